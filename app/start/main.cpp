@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::printf("Torvalo 4\n");
+    return 0;
+}

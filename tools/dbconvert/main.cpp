@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::fprintf(stderr, "quillet: nothing to do yet\n");
+    return 0;
+}
