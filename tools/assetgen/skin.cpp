@@ -168,8 +168,9 @@ Image cursorImage(int w, int h, const std::vector<CursorPart>& parts, const Rgba
 
 Image arrowCursor()
 {
-    Pts arrow = {{0.6f, 0.6f}, {0.6f, 16.8f}, {4.6f, 13.2f}, {7.4f, 19.6f}, {10.0f, 18.4f},
-                 {7.3f, 12.2f}, {12.4f, 12.2f}};
+    // The tip pokes above the image so that the hot-spot pixel is solid.
+    Pts arrow = {{0.0f, -0.5f}, {0.0f, 16.8f}, {4.2f, 13.2f}, {7.0f, 19.6f}, {9.6f, 18.4f},
+                 {6.9f, 12.2f}, {12.0f, 12.2f}};
     return cursorImage(15, 23, {{[arrow](float x, float y) { return sdPolygon(x, y, arrow); }}},
                        grey(1), grey(0.08f));
 }
