@@ -208,6 +208,23 @@ TEST_F(Window, SavedStateSurvivesForeignOpenGLAndResize)
     Flip(0);
     ASSERT_TRUE(Graphics(320, 240, 0, 60));
 
+    // Full screen on the same context: the logical 320 x 240 is scaled to the
+    // screen, and drawing, grabs and images keep working.
+    auto keep = Solid(8, 8, 0xFF00FFFFu);
+    SetBlend(SOLIDBLEND);
+    SetColor(255, 255, 255);
+    DrawImage(keep, 0, 0);                            // uploads the texture
+    ASSERT_TRUE(Graphics(320, 240, 32, 60));
+    EXPECT_TRUE(GraphicsFullScreen());
+    EXPECT_EQ(GraphicsWidth(), 320);
+    Cls();
+    DrawImage(keep, 300, 220);
+    g = GrabPixmap(0, 0, 320, 240);
+    EXPECT_TRUE(Near(g, 304, 224, {0, 255, 255}, 12));
+    EXPECT_TRUE(Near(g, 290, 210, {0, 0, 0}, 12));
+    SetGraphicsFullScreen(false);
+    EXPECT_FALSE(GraphicsFullScreen());
+
     auto modes = GraphicsModes();
     ASSERT_FALSE(modes.empty());
     for (const auto& m : modes) EXPECT_TRUE(m.depth == 16 || m.depth == 32) << m.depth;
