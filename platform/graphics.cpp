@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include "platform/draw2d.h"
+#include "platform/input.h"
 #include "platform/internal.h"
 #include "platform/system.h"
 
@@ -111,6 +112,7 @@ bool CreateWindow(int width, int height, bool full, int flags)
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     SDL_StartTextInput();
     UpdateRealSize();
+    platform_internal::ShowSystemPointer(MouseVisible());
     return true;
 }
 
@@ -275,11 +277,17 @@ bool Graphics(int width, int height, int depth, int hertz, int flags)
         int wantW = width, wantH = height;
         if (!full) {
             if (g_fullScreen) SDL_SetWindowFullscreen(g_window, 0);
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(g_window, &ww, &wh);
-            if (ww != width || wh != height) {
+            UpdateRealSize();
+            if (g_realW != width || g_realH != height) {
                 SDL_SetWindowSize(g_window, width, height);
                 SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+                if (!WaitForDrawable(width, height)) {
+                    // Back from a full screen that no window manager handled.
+                    SDL_Rect b{0, 0, width, height};
+                    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(g_window), &b);
+                    platform_internal::X11PlaceWindow(g_window, b.x + (b.w - width) / 2, b.y + (b.h - height) / 2,
+                                                      width, height);
+                }
             }
         } else {
             if (!g_fullScreen && SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)

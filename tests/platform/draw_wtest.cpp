@@ -224,6 +224,11 @@ TEST_F(Window, SavedStateSurvivesForeignOpenGLAndResize)
     EXPECT_TRUE(Near(g, 290, 210, {0, 0, 0}, 12));
     SetGraphicsFullScreen(false);
     EXPECT_FALSE(GraphicsFullScreen());
+    Cls();
+    DrawImage(keep, 312, 232);                        // the far corner, 1:1 again
+    g = GrabPixmap(0, 0, 320, 240);
+    EXPECT_TRUE(Near(g, 315, 235, {0, 255, 255}));
+    EXPECT_TRUE(Near(g, 310, 230, {0, 0, 0}));
 
     auto modes = GraphicsModes();
     ASSERT_FALSE(modes.empty());
