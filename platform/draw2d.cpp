@@ -70,9 +70,20 @@ void ApplyAll()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (GLEW_VERSION_1_3) {
+        // Texture layers the 3D renderer may have left switched on.
+        GLint units = 1;
+        glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+        for (GLint u = std::min<GLint>(units, 8) - 1; u >= 1; --u) {
+            glActiveTexture(GL_TEXTURE0 + u);
+            glDisable(GL_TEXTURE_2D);
+            glDisable(GL_TEXTURE_CUBE_MAP);
+        }
         glActiveTexture(GL_TEXTURE0);
         glClientActiveTexture(GL_TEXTURE0);
+        glDisable(GL_TEXTURE_CUBE_MAP);
     }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
