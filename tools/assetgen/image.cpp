@@ -104,11 +104,6 @@ void Image::draw(const Image& src, int ox, int oy, float opacity)
         }
 }
 
-void Image::fade(float factor)
-{
-    for (float& v : px_) v *= factor;
-}
-
 void Image::blur(float sigma)
 {
     if (sigma <= 0) return;

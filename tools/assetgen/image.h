@@ -47,8 +47,6 @@ public:
     void draw(const Image& src, int x, int y, float opacity = 1.0f);
     // Gaussian blur of all four channels (premultiplied, so edges stay clean).
     void blur(float sigma);
-    // Multiplies every pixel's alpha (and premultiplied colour) by a factor.
-    void fade(float factor);
 
     // Straight 8-bit RGBA rows, top to bottom.
     std::vector<unsigned char> toRgba8() const;
@@ -65,8 +63,6 @@ float sdRoundBox(float px, float py, float x0, float y0, float x1, float y1, flo
 float sdCapsule(float px, float py, float ax, float ay, float bx, float by, float r);
 float sdPolygon(float px, float py, const std::vector<std::pair<float, float>>& pts);
 inline float sdUnion(float a, float b) { return a < b ? a : b; }
-inline float sdSubtract(float a, float b) { return a > -b ? a : -b; }
-inline float sdIntersect(float a, float b) { return a > b ? a : b; }
 // Coverage of a pixel whose centre lies at signed distance d.
 float coverageAt(float d);
 

@@ -11,7 +11,13 @@
 //   seed <n>                 humanising and noise
 //   humanise time=<s> velocity=<0..1>
 //   reverb wet=<0..1> room=<0..1> damp=<0..1>
-//   inst <name> <kind> [gain=] [pan=] [shift=semitones] [rev=send] [...]
+//   inst <name> <kind> [gain=] [pan=-1..1] [rev=reverb send] [shift=semitones]
+//        [legato=fraction of the written length sounded, 0.95]
+//        [cutoff= (pad)] [bright= (lead, brass)] [ring=seconds (guitar, strum)]
+//        [strum=seconds between a chord's strings] [tune=pitch factor (drums)]
+//   kinds: bass upright epiano pad lead brass flute vibes guitar strum organ;
+//   drums: kick snare clap hat openhat ride shaker brush conga bongo clave
+//          cowbell rim castanet
 //   play <name> <bar>[-<bar>] <tokens...>
 // A play line lays its tokens out from the start of the first bar; with a
 // second bar the sequence repeats until the end of that bar. Tokens of a

@@ -88,9 +88,9 @@ Image arrowImage(int w, int h, const Pts& tri, float shade)
 }
 
 // A scroll-bar arrow button: a small raised box with a light triangle.
-Image scrollButton(const Record& box, const Record& p, int direction)
+Image scrollButton(const Record& p, int direction)
 {
-    Image img = bevelBox(box, 15, 15);
+    Image img = bevelBox(p, 15, 15);
     // Triangle pointing up, then turned for the other directions.
     Pts up = {{7.5f, 4.6f}, {11.2f, 9.6f}, {3.8f, 9.6f}};
     Pts tri;
@@ -273,11 +273,11 @@ void buildSkin(const std::string& paramsPath, const std::string& dataOut)
     out(g / "search.png", searchIcon(rec("search")));
     out(g / "combobox arrow.png",
         arrowImage(7, 4, {{0.2f, 0.2f}, {6.8f, 0.2f}, {3.5f, 3.9f}}, float(rec("comboarrow").num("shade"))));
-    const Record& scrollBox = rec("scrollbutton");
-    out(g / "scrollup.png", scrollButton(scrollBox, scrollBox, 0));
-    out(g / "scrolldown.png", scrollButton(scrollBox, scrollBox, 1));
-    out(g / "scrollleft.png", scrollButton(scrollBox, scrollBox, 2));
-    out(g / "scrollright.png", scrollButton(scrollBox, scrollBox, 3));
+    const Record& scroll = rec("scrollbutton");
+    out(g / "scrollup.png", scrollButton(scroll, 0));
+    out(g / "scrolldown.png", scrollButton(scroll, 1));
+    out(g / "scrollleft.png", scrollButton(scroll, 2));
+    out(g / "scrollright.png", scrollButton(scroll, 3));
     // The track is stretched along either axis and squeezed for sliders, so
     // it is one flat, translucent shade.
     const Record& track = rec("scrollback");

@@ -109,8 +109,8 @@ Mono pop(const Record& r, Mono m, Rng& rng)
     Svf f;
     for (size_t i = 0; i < m.size(); ++i) {
         double t = double(i) / kRate;
-        double env = std::sin(kPi * std::min(1.0, t / 0.22)) * 0.18;
-        m[i] += float(env * f.bandpass(rng.bipolar(), 1200 + 5000 * t / 0.22, 1.5));
+        double env = std::sin(kPi * std::min(1.0, t / 0.22)) * 0.08;
+        m[i] += float(env * f.bandpass(rng.bipolar(), 800 + 2200 * t / 0.22, 1.5));
     }
     return m;
 }
@@ -124,12 +124,12 @@ Mono paper(const Record&, Mono m, Rng& rng)
         double t = double(i) / kRate / len;
         double env = std::exp(-std::pow((t - 0.35) / 0.18, 2.0));
         double hz = 900 + 2500 * t;
-        m[i] += float(0.35 * env * f.bandpass(rng.bipolar(), hz, 0.7) + 0.15 * env * g.highpass(rng.bipolar(), 4000));
+        m[i] += float(0.35 * env * f.bandpass(rng.bipolar(), hz, 0.7) + 0.05 * env * g.highpass(rng.bipolar(), 4000));
     }
     // Crinkles scattered through the swish.
     for (int k = 0; k < 40; ++k) {
         double t = len * std::clamp(0.35 + 0.17 * (rng.bipolar() + rng.bipolar()), 0.02, 0.8);
-        addNoiseBurst(m, t, rng.range(2500, 6500), 1.5, rng.range(0.002, 0.008), rng.range(0.2, 0.6), rng);
+        addNoiseBurst(m, t, rng.range(1800, 5000), 1.5, rng.range(0.002, 0.008), rng.range(0.2, 0.6), rng);
     }
     // The paper settling.
     addNoiseBurst(m, len * 0.72, 700, 0.8, 0.03, 0.5, rng, 0.004);
@@ -238,7 +238,7 @@ Mono cheer(const Record&, Mono m, Rng& rng)
     return m;
 }
 
-Mono ambience(const Record& r, Mono m, Rng& rng)
+Mono ambience(const Record&, Mono m, Rng& rng)
 {
     size_t loop = m.size();
     size_t fade = samplesFor(1.0);
@@ -259,7 +259,6 @@ Mono ambience(const Record& r, Mono m, Rng& rng)
         for (int c = 0; c < clinks; ++c)
             addClink(longer, t + c * rng.range(0.04, 0.09), rng.range(3200, 5200), rng.range(0.25, 0.5), rng);
     }
-    (void)r;
     return loopSeamless(longer, loop, fade);
 }
 
@@ -302,7 +301,7 @@ Mono hit(const Record&, Mono m, Rng& rng)
 {
     addTone(m, 0.0, 2250, 0.03, 0.5);
     addTone(m, 0.0, 3720, 0.02, 0.3);
-    addNoiseBurst(m, 0.0, 3000, 1.0, 0.004, 0.9, rng);
+    addNoiseBurst(m, 0.0, 2200, 1.0, 0.004, 0.7, rng);
     addKnock(m, 0.075, 1900, 0.35, rng);
     addKnock(m, 0.125, 2000, 0.2, rng);
     addKnock(m, 0.16, 2050, 0.1, rng);
@@ -329,7 +328,7 @@ Mono ratchet(const Record&, Mono m, Rng& rng)
     // The lever's pawl over its teeth, faster as the arm falls, then the stop.
     double t = 0.02, gap = 0.055;
     for (int k = 0; k < 12; ++k) {
-        addKnock(m, t, rng.range(2800, 3300), 0.35 + 0.02 * k, rng);
+        addKnock(m, t, rng.range(1900, 2300), 0.35 + 0.02 * k, rng);
         t += gap;
         gap *= 0.9;
     }
