@@ -74,7 +74,8 @@ void ResetDrawState();
 
 // --- Drawing ---------------------------------------------------------------------
 
-void Cls();                                     // clears the viewport-free window
+// Clears the whole window (not only the viewport) to the clear colour.
+void Cls();
 void Plot(float x, float y);
 // A line including its last pixel (unless lastPixel is false).
 void DrawLine(float x, float y, float x2, float y2, bool lastPixel = true);

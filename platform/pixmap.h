@@ -49,7 +49,7 @@ public:
     // The rectangle is clipped to the pixmap.
     PixmapPtr Window(int x, int y, int w, int h);
     // True when this pixmap is a view into another one's pixels.
-    bool IsWindow() const { return offset_ != 0 || pitch_ != fullPitch_; }
+    bool IsWindow() const { return window_; }
 
 private:
     TPixmap() = default;
@@ -57,7 +57,8 @@ private:
     const uint8_t* base() const { return data_->data() + offset_; }
     std::shared_ptr<std::vector<uint8_t>> data_;
     size_t offset_ = 0;
-    int width_ = 0, height_ = 0, format_ = PF_RGBA8888, pitch_ = 0, fullPitch_ = 0;
+    int width_ = 0, height_ = 0, format_ = PF_RGBA8888, pitch_ = 0;
+    bool window_ = false;
 };
 
 // --- Making and changing --------------------------------------------------------
