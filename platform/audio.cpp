@@ -272,6 +272,7 @@ std::string AudioDriverName()
 bool ProbeOpenAL(std::string* detail)
 {
     auto report = [&](const std::string& s) {
+        PlatformLog(s);
         if (detail) *detail = s;
     };
     void* lib = dlopen("libopenal.so.1", RTLD_NOW | RTLD_LOCAL);

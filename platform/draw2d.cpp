@@ -17,6 +17,7 @@ using platform_internal::HaveGL;
 
 TDrawState g_s;
 bool g_dirty = true;      // OpenGL state must be set up again before drawing
+int g_appliedW = -1, g_appliedH = -1;   // drawable size the state was set up for
 int g_pushDepth = 0;
 
 // The transform of the current state.
@@ -56,6 +57,8 @@ void ApplyScissor()
 void ApplyAll()
 {
     auto lb = platform_internal::CurrentLetterbox();
+    g_appliedW = lb.drawableW;
+    g_appliedH = lb.drawableH;
     int w = GraphicsWidth(), h = GraphicsHeight();
     glViewport(int(lb.offsetX), int(lb.drawableH - lb.offsetY - h * lb.scale), int(std::lround(w * lb.scale)),
                int(std::lround(h * lb.scale)));
@@ -67,9 +70,20 @@ void ApplyAll()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (GLEW_VERSION_1_3) {
+        // Texture layers the 3D renderer may have left switched on.
+        GLint units = 1;
+        glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+        for (GLint u = std::min<GLint>(units, 8) - 1; u >= 1; --u) {
+            glActiveTexture(GL_TEXTURE0 + u);
+            glDisable(GL_TEXTURE_2D);
+            glDisable(GL_TEXTURE_CUBE_MAP);
+        }
         glActiveTexture(GL_TEXTURE0);
         glClientActiveTexture(GL_TEXTURE0);
+        glDisable(GL_TEXTURE_CUBE_MAP);
     }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
@@ -94,10 +108,21 @@ void ApplyAll()
 }
 
 // Sets up blending and colour for one drawing call; false without a window.
+// Sets up the OpenGL state when it is stale (also after the drawable
+// changed size behind our back, e.g. a late full-screen switch).
+void Prepare()
+{
+    if (!g_dirty) {
+        auto lb = platform_internal::CurrentLetterbox();
+        g_dirty = lb.drawableW != g_appliedW || lb.drawableH != g_appliedH;
+    }
+    if (g_dirty) ApplyAll();
+}
+
 bool Begin(int blend)
 {
     if (!HaveGL() || GraphicsWidth() <= 0) return false;
-    if (g_dirty) ApplyAll();
+    Prepare();
     switch (blend) {
     case MASKBLEND:
         glDisable(GL_BLEND);
@@ -377,7 +402,7 @@ void ResetDrawState()
 void Cls()
 {
     if (!HaveGL() || GraphicsWidth() <= 0) return;
-    if (g_dirty) ApplyAll();
+    Prepare();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(g_s.clsR / 255.0f, g_s.clsG / 255.0f, g_s.clsB / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -562,7 +587,7 @@ int TextHeight(std::string_view) { return TextHeight(g_s.font); }
 PixmapPtr GrabPixmap(int x, int y, int w, int h)
 {
     if (!HaveGL() || w <= 0 || h <= 0) return nullptr;
-    if (g_dirty) ApplyAll();
+    Prepare();
     auto lb = platform_internal::CurrentLetterbox();
     // The requested rectangle in drawable pixels, clipped to the drawable.
     int pw = int(std::lround(w * lb.scale)), ph = int(std::lround(h * lb.scale));

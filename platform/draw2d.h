@@ -113,8 +113,9 @@ uint32_t GetScreenPixel(int x, int y);
 
 // --- Sharing the window with the 3D renderer -------------------------------------
 
-// Saves all OpenGL state the 2D layer set (attributes and the four matrix
-// stacks). Used before 3D rendering into the same frame.
+// Saves all OpenGL state the 2D layer set (every attribute group and the
+// modelview, projection and texture matrices). Used before 3D rendering into
+// the same frame; calls nest.
 void Push2DState();
 // Restores what Push2DState saved. With nothing saved it sets the 2D layer's
 // state up afresh, so an unmatched call leaves drawing usable.

@@ -60,7 +60,10 @@ void PumpSdlEvents()
             case SDL_WINDOWEVENT_MINIMIZED: SetSuspended(true); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED: SetSuspended(false); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: RaiseSystemEvent(SystemEvent::WindowResized); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                WindowSizeChanged();
+                RaiseSystemEvent(SystemEvent::WindowResized);
+                break;
             }
             break;
         case SDL_KEYDOWN:

@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include "platform/draw2d.h"
+#include "platform/input.h"
 #include "platform/internal.h"
 #include "platform/system.h"
 
@@ -9,6 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace platform_internal {
+bool X11WindowSize(SDL_Window* window, int& w, int& h);
+bool X11PlaceWindow(SDL_Window* window, int x, int y, int w, int h);
+} // namespace platform_internal
 
 namespace {
 
@@ -23,6 +29,8 @@ bool g_fullScreen = false;
 int g_sync = 1;
 int g_appliedSync = -2;
 std::string g_title = "Torvalo";
+int g_realW = 0, g_realH = 0;   // the drawable's size as the window system has it
+bool g_onX11 = false;
 
 void ApplySync(int sync)
 {
@@ -41,6 +49,31 @@ void PresentEmptyFrame()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(g_window);
     platform_internal::PumpSdlEvents();
+}
+
+// The drawable's real size: on X11 the server's own answer (SDL takes a
+// full-screen request as done before any window manager has acted on it).
+void UpdateRealSize()
+{
+    if (!g_window) {
+        g_realW = g_realH = 0;
+        return;
+    }
+    g_onX11 = platform_internal::X11WindowSize(g_window, g_realW, g_realH);
+    if (!g_onX11) SDL_GL_GetDrawableSize(g_window, &g_realW, &g_realH);
+}
+
+// The window system answers a size change asynchronously; wait a little
+// for the drawable to take the new size.
+bool WaitForDrawable(int w, int h)
+{
+    for (int i = 0; i < 30; ++i) {
+        platform_internal::PumpSdlEvents();
+        UpdateRealSize();
+        if (g_realW == w && g_realH == h) return true;
+        SDL_Delay(10);
+    }
+    return false;
 }
 
 bool CreateWindow(int width, int height, bool full, int flags)
@@ -78,12 +111,28 @@ bool CreateWindow(int width, int height, bool full, int flags)
     PlatformLog(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     SDL_StartTextInput();
+    UpdateRealSize();
+    platform_internal::ShowSystemPointer(MouseVisible());
     return true;
 }
 
 } // namespace
 
 namespace platform_internal {
+
+// The window's size in the units of mouse events: the real size on X11
+// (where both units agree), else what SDL reports.
+void WindowPointSize(int& w, int& h)
+{
+    if (g_window && g_onX11) {
+        w = g_realW;
+        h = g_realH;
+    } else if (g_window) {
+        SDL_GetWindowSize(g_window, &w, &h);
+    }
+}
+
+void WindowSizeChanged() { UpdateRealSize(); }
 
 bool StartSdlVideo()
 {
@@ -113,7 +162,8 @@ Letterbox CurrentLetterbox()
         lb.drawableH = g_height;
         return lb;
     }
-    SDL_GL_GetDrawableSize(g_window, &lb.drawableW, &lb.drawableH);
+    lb.drawableW = g_realW;
+    lb.drawableH = g_realH;
     if (lb.drawableW == g_width && lb.drawableH == g_height) return lb;
     lb.scale = std::min(float(lb.drawableW) / g_width, float(lb.drawableH) / g_height);
     lb.offsetX = std::floor((lb.drawableW - g_width * lb.scale) / 2);
@@ -125,7 +175,7 @@ void WindowToLogical(float wx, float wy, float& lx, float& ly)
 {
     Letterbox lb = CurrentLetterbox();
     int ww = 0, wh = 0;
-    if (g_window) SDL_GetWindowSize(g_window, &ww, &wh);
+    WindowPointSize(ww, wh);
     // Window coordinates to drawable pixels (they differ on scaled desktops).
     float px = (ww > 0) ? wx * lb.drawableW / ww : wx;
     float py = (wh > 0) ? wy * lb.drawableH / wh : wy;
@@ -137,7 +187,7 @@ void LogicalToWindow(float lx, float ly, float& wx, float& wy)
 {
     Letterbox lb = CurrentLetterbox();
     int ww = 0, wh = 0;
-    if (g_window) SDL_GetWindowSize(g_window, &ww, &wh);
+    WindowPointSize(ww, wh);
     float px = lx * lb.scale + lb.offsetX, py = ly * lb.scale + lb.offsetY;
     wx = lb.drawableW > 0 ? px * ww / lb.drawableW : px;
     wy = lb.drawableH > 0 ? py * wh / lb.drawableH : py;
@@ -224,27 +274,34 @@ bool Graphics(int width, int height, int depth, int hertz, int flags)
     if (!g_window) {
         if (!CreateWindow(width, height, full, flags)) return false;
     } else {
-        if (g_fullScreen && !full) SDL_SetWindowFullscreen(g_window, 0);
+        int wantW = width, wantH = height;
         if (!full) {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(g_window, &ww, &wh);
-            if (ww != width || wh != height) {
+            if (g_fullScreen) SDL_SetWindowFullscreen(g_window, 0);
+            UpdateRealSize();
+            if (g_realW != width || g_realH != height) {
                 SDL_SetWindowSize(g_window, width, height);
                 SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-                // The window manager answers asynchronously; wait a little for it.
-                for (int i = 0; i < 50; ++i) {
-                    platform_internal::PumpSdlEvents();
-                    int dw = 0, dh = 0;
-                    SDL_GL_GetDrawableSize(g_window, &dw, &dh);
-                    if (dw == width && dh == height) break;
-                    SDL_Delay(10);
+                if (!WaitForDrawable(width, height)) {
+                    // Back from a full screen that no window manager handled.
+                    SDL_Rect b{0, 0, width, height};
+                    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(g_window), &b);
+                    platform_internal::X11PlaceWindow(g_window, b.x + (b.w - width) / 2, b.y + (b.h - height) / 2,
+                                                      width, height);
                 }
             }
-        } else if (!g_fullScreen) {
-            SDL_SetWindowSize(g_window, width, height);
-            if (SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        } else {
+            if (!g_fullScreen && SDL_SetWindowFullscreen(g_window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
                 PlatformLog(std::string("Full screen failed: ") + SDL_GetError());
+            SDL_Rect bounds{0, 0, width, height};
+            SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(g_window), &bounds);
+            wantW = bounds.w;
+            wantH = bounds.h;
+            // Without a window manager nobody carries the request out.
+            if (!WaitForDrawable(wantW, wantH))
+                platform_internal::X11PlaceWindow(g_window, bounds.x, bounds.y, bounds.w, bounds.h);
         }
+        if (!WaitForDrawable(wantW, wantH))
+            PlatformLog("The window did not take its new size in time");
     }
     g_width = width;
     g_height = height;
@@ -252,6 +309,7 @@ bool Graphics(int width, int height, int depth, int hertz, int flags)
     g_hertz = hertz;
     g_fullScreen = full;
     ApplySync(g_sync);
+    PresentEmptyFrame();
     PresentEmptyFrame();
     platform_internal::GraphicsChanged();
     return true;
@@ -267,6 +325,7 @@ void EndGraphics()
         SDL_DestroyWindow(g_window);
         g_window = nullptr;
     }
+    UpdateRealSize();
     g_width = g_height = g_depth = g_hertz = 0;
     g_fullScreen = false;
 }

@@ -54,6 +54,9 @@ int ContextGeneration();
 // The drawing layer's answer to a new or resized window.
 void GraphicsChanged();
 
+// Takes the window's new size after the window system changed it.
+void WindowSizeChanged();
+
 // Mouse helpers of the window.
 void WarpMouse(int x, int y);
 void ShowSystemPointer(bool on);

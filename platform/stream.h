@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-enum class TextEncoding { Latin1, Utf8 };
+#include "app/text_file.h"   // TextEncoding
 
 class TStream;
 using StreamPtr = std::shared_ptr<TStream>;

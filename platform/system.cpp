@@ -3,6 +3,8 @@
 #include "platform/graphics.h"
 #include "platform/internal.h"
 
+#include "app/notify.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -153,12 +155,22 @@ void SetDialogDefaults(bool confirm, int proceed)
     g_dialogProceed = proceed;
 }
 
-void Notify(const std::string& text, bool serious)
+void PlatformNotify(const std::string& text, bool serious)
 {
     PlatformLog(std::string(serious ? "Notify (serious): " : "Notify: ") + text);
     if (NullBackend()) return;
     if (ShowBox(text, serious, {{0, "OK"}}, 0, 0) < 0)
         std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+namespace {
+void PlatformFatal(const std::string& message) { PlatformNotify(message, true); }
+} // namespace
+
+void UsePlatformDialogs()
+{
+    SetNotifyHandler(PlatformNotify);
+    SetFatalHandler(PlatformFatal);
 }
 
 bool Confirm(const std::string& text, bool serious)

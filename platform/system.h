@@ -37,8 +37,11 @@ void RemoveSystemHook(int id);
 
 // --- Dialogs ------------------------------------------------------------------------------
 
-// A modal message; serious shows it as an error.
-void Notify(const std::string& text, bool serious = false);
+// A modal message box; serious shows it as an error. Programs reach it
+// through Notify (app/notify.h) once UsePlatformDialogs has run.
+void PlatformNotify(const std::string& text, bool serious = false);
+// Makes Notify and FatalError (app/notify.h) show message boxes.
+void UsePlatformDialogs();
 // Yes/No; true for Yes.
 bool Confirm(const std::string& text, bool serious = false);
 // Yes/No/Cancel: 1 Yes, 0 No, -1 Cancel.
