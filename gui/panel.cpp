@@ -31,6 +31,16 @@ void vek_TPanel::Render(float x, float y)
     RenderChildren(x, y);
 }
 
+bool vek_TPanel::HoldsActiveGadget() const
+{
+    // Every panel around the active gadget, not only the nearest: a panel
+    // nested in another is reached only through its parent's update, and the
+    // pressed gadget must get its release.
+    for (vek_TPanel* p = vek_GUI::gActiveGadget ? vek_GUI::gActiveGadget->GetPanel() : nullptr; p; p = p->GetPanel())
+        if (p == this) return true;
+    return false;
+}
+
 void vek_TPanel::Update(int x, int y)
 {
     if (gHidden) return;
@@ -40,7 +50,7 @@ void vek_TPanel::Update(int x, int y)
                 vek_MouseIn(static_cast<int>(gX + x), static_cast<int>(gY + y), static_cast<int>(gW),
                             static_cast<int>(gH));
     else
-        takes = vek_GUI::gActiveGadget->GetPanel() == this;   // wherever the pointer is
+        takes = HoldsActiveGadget();   // wherever the pointer is
     if (takes) {
         vek_GUI::SetFocusPanel(this);
         UpdateChildren(x, y);

@@ -21,6 +21,10 @@ public:
 
     void Render(float x, float y) override;
     void Update(int x, int y) override;
+
+private:
+    // True when the GUI's active gadget lies inside this panel.
+    bool HoldsActiveGadget() const;
 };
 
 // nullptr for an empty name.

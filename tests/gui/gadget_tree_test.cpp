@@ -32,7 +32,7 @@ TEST_F(GadgetTree, PathLookupIgnoresCaseAndFindsNestedPanelsAtTopLevel)
         {"settingspanel", settings},
         {"settingspanel/personabilities/prg_Shooting", shooting},
         {"personabilities/prg_Shooting", shooting},   // a nested panel is registered too
-        {"settingspanel/btn_ok:label", ok->gLabel},
+        {"settingspanel/btn_ok/BTN_OK:label", ok->gLabel},
         {"settingspanel/btn_ok/", nullptr},
         {"/btn_ok", nullptr},
         {"", nullptr},
@@ -275,9 +275,15 @@ TEST_F(GadgetTree, NestedPanelTakesTheMouseInsideItsParent)
     Frame();
     EXPECT_EQ(vek_GUI::gFocusPanel, inner);
     EXPECT_EQ(vek_GUI::gActiveGadget, b);
+    // Held and dragged outside both panels, the button still gets its release.
+    MoveTo(600, 600);
+    Frame();
     Release();
     Frame();
-    EXPECT_EQ(CountEvents(DrainEvents(), vek_EventGadgetSelect, b), 1);
+    auto events = DrainEvents();
+    EXPECT_EQ(CountEvents(events, vek_EventGadgetAction, b), 2);
+    EXPECT_EQ(CountEvents(events, vek_EventGadgetSelect, b), 1);
+    EXPECT_EQ(vek_GUI::gActiveGadget, nullptr);
 }
 
 TEST(GuiHitTests, RectangleEdgesInclusiveCircleStrict)

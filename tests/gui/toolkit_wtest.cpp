@@ -161,8 +161,11 @@ TEST_F(ToolkitWindow, TestScreenDrawsAndAClickTicksTheCheckBox)
     ASSERT_TRUE(ticked);
     auto events = DrainEvents();
     ASSERT_EQ(CountEvents(events, vek_EventGadgetAction, check), 1);
-    for (const auto& e : events)
-        if (e.gSource == check) EXPECT_EQ(e.gData, 1);
+    for (const auto& e : events) {
+        if (e.gSource == check) {
+            EXPECT_EQ(e.gData, 1);
+        }
+    }
 
     // The box now shows its ticked frame.
     ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " 700 550").c_str()), 0);
