@@ -131,7 +131,8 @@ bool vek_GUI::LoadSkin(const std::string& folder)
     g_skinErrors.clear();
     // In the order the skinned classes are listed: panel, button, combo box,
     // combo menu, progress bar, check box, scroll bar, text field, date box,
-    // date panel, search box, search panel, slider.
+    // date panel, search box, search panel, slider. Each skinned class adds
+    // its RefreshSkin call at its place here.
     vek_TPanel::RefreshSkin();
     vek_TButton::RefreshSkin();
     vek_TCheckBox::RefreshSkin();
