@@ -182,12 +182,12 @@ private:
                 statements.push_back(std::string("UPDATE person SET ") + c + " = 99");
         if (isNew("selectionno"))
             statements.push_back("UPDATE person SET modified = 0");
-        for (const char* table : {"nation", "person", "club", "competition"})
-            if (!columns(table).count("simulate") &&
-                std::find(added.begin(), added.end(), std::string(table) + ".simulate") == added.end()) {
+        for (const char* table : {"nation", "person", "club", "competition"}) {
+            if (!columns(table).count("simulate")) {
                 statements.push_back(std::string("ALTER TABLE ") + table + " ADD COLUMN simulate INTEGER");
                 added.push_back(std::string(table) + ".simulate");
             }
+        }
         if (!batch(statements))
             return false;
         out_ << (added.empty() ? "Schema already upgraded\n" : "Added " + std::to_string(added.size()) + " columns\n");

@@ -637,7 +637,8 @@ private:
         p.id = nextId_++;
         p.classification = 2;
         p.club = club;
-        p.nationality = rng_.chance(80) || hasClubs(nation) == false ? nation : drawForeignNationality(nation);
+        const bool homeGrown = rng_.chance(80) || !hasClubs(nation);
+        p.nationality = homeGrown ? nation : drawForeignNationality(nation);
         pickName(p);
         const int age = rng_.rand(36, 66);
         setBirth(p, age);
