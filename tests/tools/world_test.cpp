@@ -91,21 +91,26 @@ TEST_P(WorldTest, EveryColumnTheGameReadsHasItsAffinity)
 
 TEST_P(WorldTest, ClubsHaveSquadsWithKeepersAndPlacedStadiums)
 {
-    auto st = db.Prepare(
-        "SELECT c.id, c.name,"
-        " (SELECT count(*) FROM person p WHERE p.classification <= 1 AND ((p.club = c.id AND p.onloanto = 0) OR p.onloanto = c.id)),"
-        " (SELECT count(*) FROM person p WHERE p.position = 1 AND ((p.club = c.id AND p.onloanto = 0) OR p.onloanto = c.id)),"
-        " s.latitude, s.longitude FROM club c LEFT JOIN stadium s ON s.id = c.stadium");
+    // Who plays for a club: its players not out on loan, and those loaned to it.
+    std::map<int, int> players, keepers;
+    auto squad = db.Prepare("SELECT CASE WHEN onloanto > 0 THEN onloanto ELSE club END, position FROM person"
+                            " WHERE classification <= 1 AND club > 0");
+    while (squad.Next()) {
+        ++players[squad.Int(0)];
+        if (squad.Int(1) == 1)
+            ++keepers[squad.Int(0)];
+    }
+    auto st = db.Prepare("SELECT c.id, c.name, s.latitude, s.longitude FROM club c LEFT JOIN stadium s ON s.id = c.stadium");
     int clubs = 0;
     while (st.Next()) {
         ++clubs;
-        const int id = st.Int(0), players = st.Int(2), keepers = st.Int(3);
+        const int id = st.Int(0);
         if (id == GetParam().smallClub)
-            EXPECT_EQ(players, 14) << st.Text(1);
+            EXPECT_EQ(players[id], 14) << st.Text(1);
         else
-            EXPECT_GE(players, 16) << st.Text(1);
-        EXPECT_GE(keepers, 1) << st.Text(1);
-        EXPECT_TRUE(st.Double(4) != 0.0 || st.Double(5) != 0.0) << st.Text(1) << " has no stadium position";
+            EXPECT_GE(players[id], 16) << st.Text(1);
+        EXPECT_GE(keepers[id], 1) << st.Text(1);
+        EXPECT_TRUE(st.Double(2) != 0.0 || st.Double(3) != 0.0) << st.Text(1) << " has no stadium position";
     }
     EXPECT_GT(clubs, 0);
     EXPECT_EQ(intOf(db, "SELECT count(*) FROM nation n LEFT JOIN stadium s ON s.id = n.stadium WHERE s.id IS NULL"), 0);
