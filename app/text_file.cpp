@@ -3,6 +3,9 @@
 #include "app/text.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 
@@ -36,12 +39,28 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, Tex
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, TextEncoding enc)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = true;
+    std::string bytes;
     for (const auto& l : lines) {
-        const std::string bytes = (enc == TextEncoding::Latin1 ? Utf8ToLatin1(l) : l) + "\r\n";
-        ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        bytes += enc == TextEncoding::Latin1 ? Utf8ToLatin1(l) : l;
+        bytes += "\r\n";
     }
-    return std::fclose(f) == 0 && ok;
+    // Written beside the target and renamed over it, so a crash never leaves
+    // a half-written file behind.
+    std::string tmp = path + ".XXXXXX";
+    const int fd = mkstemp(tmp.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = fsync(fd) == 0 && ok;
+    struct stat st {};
+    fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    ok = close(fd) == 0 && ok;
+    ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
 }

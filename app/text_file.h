@@ -10,7 +10,8 @@ enum class TextEncoding { Latin1, Utf8 };
 // False when the file cannot be opened (lines is then empty).
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                    TextEncoding enc = TextEncoding::Latin1);
-// Creates or overwrites path; false when it cannot be created or written.
+// Creates or replaces path (through a temporary file renamed over it);
+// false when it cannot be written.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
                     TextEncoding enc = TextEncoding::Latin1);
 // Splits bytes into lines by the rule above (no empty line after a final LF).

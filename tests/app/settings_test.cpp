@@ -133,6 +133,11 @@ TEST_F(SettingsTest, WriteNewIniByteForByte)
 
     ASSERT_TRUE(WriteSettingsFile(SettingsIniPath(), {{"language", "fr"}, {"name", "José"}}));
     EXPECT_EQ(readFile(SettingsIniPath()), "language=fr\r\nname=Jos\xE9\r\n");
+    // Replaced through a temporary file that does not stay behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(save_.path() / "Settings"))
+        ++files;
+    EXPECT_EQ(files, 1);
 }
 
 TEST(TextFile, LinesEndAtLfAndDropCr)
