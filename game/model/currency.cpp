@@ -11,6 +11,7 @@
 #include <set>
 
 std::vector<std::unique_ptr<TCurrency>> TCurrency::list;
+std::string OpCurrency = "GBP";
 
 const TCurrency& TCurrency::Base()
 {

@@ -50,5 +50,9 @@ public:
     int Compare(const TCurrency& other) const;
 };
 
+// The user's display currency (a code of the list); "GBP" until a career's
+// options are loaded.
+extern std::string OpCurrency;
+
 // "1234567" -> "1,234,567"; a leading sign stays in front ("-1,000").
 std::string GetStringNumberWithCommas(const std::string& number);

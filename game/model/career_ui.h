@@ -1,7 +1,7 @@
 #pragma once
 // What the data model needs of the screens: the message box, interface
 // sounds, and the few tables and buttons that the model's own functions fill.
-// The screens layer installs its implementation with SetModelUi; until then
+// The screens layer installs its implementation with SetCareerUi; until then
 // (and in headless runs and tests) a null version does nothing, answers a
 // message box as if Enter was pressed and reports no selection.
 #include <string>
@@ -40,9 +40,9 @@ struct TSponsorRow {
     std::string amount; // money text
 };
 
-class TModelUi {
+class TCareerUi {
 public:
-    virtual ~TModelUi() = default;
+    virtual ~TCareerUi() = default;
 
     // The modal message box: 1 for Yes, Ok or Enter, 0 for No, Tips Off or Esc.
     virtual int DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount);
@@ -83,6 +83,6 @@ public:
 };
 
 // The installed UI (the null version unless one is installed).
-TModelUi& ModelUi();
+TCareerUi& CareerUi();
 // Installs ui (nullptr: the null version again); the caller keeps it alive.
-void SetModelUi(TModelUi* ui);
+void SetCareerUi(TCareerUi* ui);

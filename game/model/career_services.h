@@ -1,14 +1,14 @@
 #pragma once
 // Services of the higher layers (world data access, the day loop, display and
 // finances, the career screens, the match engine, the casino) that the data
-// model calls. Each layer installs its implementation with SetModelServices
+// model calls. Each layer installs its implementation with SetCareerServices
 // once it exists; the null version here makes every call harmless: nothing
 // happens, reads give 0 or "".
 #include <string>
 
-class TModelServices {
+class TCareerServices {
 public:
-    virtual ~TModelServices() = default;
+    virtual ~TCareerServices() = default;
 
     // World data access.
     // The person's known name, else first and last name (last only: the
@@ -31,10 +31,6 @@ public:
     virtual int GetWorldRankingPercentage(float globalRank) { return 0; }
     // The per-update speed factor of moving screen messages.
     virtual float GetGameSpeed() { return 1.0f; }
-    // The program clock in milliseconds.
-    virtual int Millisecs() { return 0; }
-    virtual int ScreenWidth() { return 800; }
-    virtual int ScreenHeight() { return 600; }
 
     // Career management screens.
     // Adds the user's club-history row when he leaves his club.
@@ -48,7 +44,7 @@ public:
     virtual void CasinoWin(int amount, int x, int y) {}
 };
 
-TModelServices& ModelServices();
+TCareerServices& CareerServices();
 // Installs services (nullptr: the null version again); the caller keeps it
 // alive.
-void SetModelServices(TModelServices* services);
+void SetCareerServices(TCareerServices* services);
