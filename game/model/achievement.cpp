@@ -14,10 +14,6 @@
 
 #include <algorithm>
 
-std::vector<std::unique_ptr<TAchievement>> TAchievement::list;
-int TAchievement::gSortBy = 0;
-bool TAchievement::auctionEnabled = false;
-
 namespace {
 
 int today()
@@ -70,18 +66,17 @@ int TAchievement::SetUpAchievementsDatabase(const std::string& path)
 
 TAchievement* TAchievement::Create(int id, const std::string& description, int type, int awarded)
 {
-    auto a = std::make_unique<TAchievement>();
+    auto a = std::make_shared<TAchievement>();
     a->m_Id = id;
     a->m_Description = description;
     a->m_Type = type;
     a->m_Awarded = awarded;
-    list.push_back(std::move(a));
-    return list.back().get();
+    return list.Append(std::move(a)).get();
 }
 
 void TAchievement::SelectAchievements()
 {
-    list.clear();
+    list.Clear();
     TStatement st = db.Prepare("SELECT * FROM achievements ORDER BY id");
     while (st.Next())
         Create(st.Int("id"), st.Text("description"), st.Int("type"), st.Int("awarded"));
@@ -98,7 +93,7 @@ void TAchievement::RefreshAchievementsTable()
 {
     SelectAchievements();
     gSortBy = 43;
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return b->Compare(*a) > 0; });
+    list.Sort(true);
     TAwardsView view;
     int firstToday = -1;
     const int day = today();
@@ -212,7 +207,7 @@ void TAchievement::SellShirt()
         }
     }
     if (!shirt) {
-        ui.DoMessage("CMESSAGE_CHOOSESHIRT", "", "", 0);
+        ui.Message("CMESSAGE_CHOOSESHIRT", "", "", 0);
         return;
     }
     const int shirtId = shirt->m_Id;
@@ -229,12 +224,12 @@ void TAchievement::SellShirt()
     if (exists) {
         price = ShirtPrice(CareerServices().GetWorldRankingPercentage(rank));
         const std::string name = CareerServices().GetPersonName(shirt->m_Awarded, 0);
-        if (ui.DoMessage("CMESSAGE_SELLSHIRT", "", name, 0) != 1) {
+        if (ui.Message("CMESSAGE_SELLSHIRT", "", name, 0) != 1) {
             RefreshAchievementsTable();
             return;
         }
     }
-    ui.DoMessage("CMESSAGE_SOLDSHIRT", "", "", price);
+    ui.Message("CMESSAGE_SOLDSHIRT", "", "", price);
     {
         TDbBatch batch;
         db.Execute("DELETE FROM achievements WHERE id = ?", shirtId);

@@ -5,9 +5,9 @@
 // club and international awards (types 101 and 102) and swapped shirts
 // (type 103, which can be auctioned). `m_Awarded` is the day number of the
 // award, 0 while not awarded; for a shirt it is the person whose shirt it is.
-#include <memory>
+#include "game/model/class_list.h"
+
 #include <string>
-#include <vector>
 
 class TAchievement {
 public:
@@ -20,8 +20,8 @@ public:
     static constexpr int kInternationalAward = 102;
     static constexpr int kShirt = 103;
 
-    static std::vector<std::unique_ptr<TAchievement>> list;
-    static int gSortBy; // 43: by type
+    static inline TClassList<TAchievement> list;
+    static inline int gSortBy = 0; // 43: by type
 
     // The achievements file of a language (the current one when "").
     static std::string FilePath(const std::string& language = "");
@@ -52,5 +52,5 @@ public:
 
 private:
     static void insert(const std::string& description, int type, int awarded);
-    static bool auctionEnabled;
+    static inline bool auctionEnabled = false;
 };

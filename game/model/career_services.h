@@ -1,7 +1,7 @@
 #pragma once
-// Services of the higher layers (world data access, the day loop, display and
-// finances, the career screens, the match engine, the casino) that the data
-// model calls. Each layer installs its implementation with SetCareerServices
+// Services of the higher layers (world data access, display and finances, the
+// career screens, the casino) that the career's records call, beside those of
+// model_services.h. Each layer installs its implementation with SetCareerServices
 // once it exists; the null version here makes every call harmless: nothing
 // happens, reads give 0 or "".
 #include <string>
@@ -35,9 +35,6 @@ public:
     // Career management screens.
     // Adds the user's club-history row when he leaves his club.
     virtual void UpdateTableClubHistory() {}
-
-    // Match engine: true while the running match is a quick match.
-    virtual bool QuickMatchRunning() { return false; }
 
     // Casino: pays amount to the user's cash with the cash sound and a
     // floating text at x, y (-1, -1: at the title bar).

@@ -1,8 +1,29 @@
 #include "game/model/career_ui.h"
 
-int TCareerUi::DoMessage(const std::string&, const std::string&, const std::string&, int)
+#include "game/model/news_item.h"
+#include "game/model/screen_message.h"
+
+int TCareerUi::Message(const std::string&, const std::string&, const std::string&, int)
 {
     return 1;
+}
+
+void TCareerUi::DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount)
+{
+    Message(key, file, item, amount);
+}
+
+void TCareerUi::ScreenMessage(const std::string& text, int seconds, int fontSize, int x, int y, int align, int shadow,
+                              int drift)
+{
+    TScreenMessage::Create(text, seconds, fontSize, x, y, align, shadow, drift);
+}
+
+void TCareerUi::AddNewsItem(const TNewsArgs& n)
+{
+    TNewsItem::Create(n.type, n.key, n.personId, n.clubId, n.otherClubId, n.competitionId,
+                      n.date ? &*n.date : nullptr, n.money, n.number, n.horseId, n.sound, n.value, n.text,
+                      n.listFlag);
 }
 
 namespace {
@@ -18,4 +39,5 @@ TCareerUi& CareerUi()
 void SetCareerUi(TCareerUi* ui)
 {
     gUi = ui ? ui : &gNullUi;
+    SetModelUi(gUi);
 }

@@ -10,6 +10,7 @@
 #include "game/model/career_services.h"
 #include "game/model/career_ui.h"
 #include "game/model/news_item.h"
+#include "game/model/value_helpers.h"
 #include "game/world/core/db_batch.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@
 
 float cTopWage = 50000.0f;
 
-std::vector<std::shared_ptr<TContractOffer>> TContractOffer::list;
-int TContractOffer::m_SortBy = 0;
 
 void PlayerValueRoundOff(int& amount)
 {
@@ -28,12 +27,6 @@ void PlayerValueRoundOff(int& amount)
     else if (amount > 10000) amount -= amount % 1000;
     else if (amount > 1000) amount -= amount % 100;
     else if (amount > 100) amount -= amount % 10;
-}
-
-void AdjustByPercentageFloat(float& value, float percent)
-{
-    percent = std::clamp(percent, -100.0f, 100.0f);
-    value = value + value * percent / 100.0f;
 }
 
 namespace {
@@ -192,7 +185,7 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
     if (personId == PlayerId && potential < 100.0f && club > 0) {
         TStatement st = db.Prepare("SELECT name FROM club WHERE id = ?", club);
         const std::string name = st.Next() ? st.Text(0) : "";
-        CareerUi().DoMessage(offer->m_Loan == 1 ? "CMESSAGE_LOANOFFER" : "CMESSAGE_CONTRACTOFFER", "", name, 0);
+        CareerUi().Message(offer->m_Loan == 1 ? "CMESSAGE_LOANOFFER" : "CMESSAGE_CONTRACTOFFER", "", name, 0);
     }
     return offer;
 }
@@ -214,12 +207,13 @@ int TContractOffer::GetProspectiveClub(int loan)
         while (st.Next()) ids.push_back(st.Int(0));
         if (ids.empty()) continue;
         const int club = ids[static_cast<std::size_t>(Rand(1, static_cast<int>(ids.size())) - 1)];
+        auto& offers = list.Items();
         const auto offered =
-            std::find_if(list.begin(), list.end(), [club](const auto& o) { return o->m_ClubId == club; });
-        if (offered == list.end()) return club;
+            std::find_if(offers.begin(), offers.end(), [club](const auto& o) { return o->m_ClubId == club; });
+        if (offered == offers.end()) return club;
         // Past a window of 20 a club that already made an offer may be
         // picked again on a later try.
-        if (w > 20) list.erase(offered);
+        if (w > 20) offers.erase(offered);
     }
     AppLog("GetProspectiveClub: no club found for person " + IntToText(m_PlayerId), LOG_ERROR);
     return 0;
@@ -227,7 +221,8 @@ int TContractOffer::GetProspectiveClub(int loan)
 
 int TContractOffer::SelectContracts(int all, int userOnly)
 {
-    list.clear();
+    list.Make();
+    list.Clear();
     std::string sql = all == 0 ? "SELECT * FROM contractoffer WHERE delay < 1" : "SELECT * FROM contractoffer";
     if (userOnly != 0) sql += all == 0 ? " AND playerid = ?" : " WHERE playerid = ?";
     sql += " ORDER BY id";
@@ -251,9 +246,9 @@ int TContractOffer::SelectContracts(int all, int userOnly)
         o->m_OfferCount = st.Int("offercount");
         o->m_Delay = st.Int("delay");
         o->m_Loan = st.Int("loan");
-        list.push_back(std::move(o));
+        list.Append(std::move(o));
     }
-    return static_cast<int>(list.size());
+    return static_cast<int>(list.Count());
 }
 
 int TContractOffer::GetNextContractId(int currentId)
@@ -371,7 +366,7 @@ int TContractOffer::UpdateDelay()
     SelectContracts(1, 1);
     const bool open = CareerServices().TransferWindowOpen() != 0;
     const int wage = readInt("wage", "personcontract", PlayerId);
-    const auto offers = list;
+    const auto offers = list.Items();
     for (const auto& o : offers) {
         if (open || wage <= 100) {
             --o->m_Delay;
@@ -435,8 +430,9 @@ void TContractOffer::DeleteContractOffer()
         db.Execute("DELETE FROM contractoffer WHERE id = ?", m_Id);
         db.Execute("DELETE FROM shortlist WHERE playerid = ?", m_PlayerId);
     }
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; }),
-               list.end());
+    auto& offers = list.Items();
+    offers.erase(std::remove_if(offers.begin(), offers.end(), [this](const auto& o) { return o.get() == this; }),
+                 offers.end());
 }
 
 void TContractOffer::AcceptOffer()
@@ -447,7 +443,7 @@ void TContractOffer::AcceptOffer()
     const std::shared_ptr<TContractOffer> self = keep != list.end() ? *keep : nullptr;
     SignContract();
     SetUpContractOfferDatabase();
-    list.clear();
+    list.Clear();
     db.Execute("DELETE FROM shortlist WHERE playerid = ?", m_PlayerId);
 }
 

@@ -3,9 +3,10 @@
 // negotiation. Offers to the user's footballer live in the career table
 // `contractoffer` until they are accepted, rejected, withdrawn or run out;
 // computer free transfers build an offer and sign it at once.
+#include "game/model/class_list.h"
+
 #include <memory>
 #include <string>
-#include <vector>
 
 // Engine.ini tuning: the top weekly wage (50000 to 500000), set at start-up.
 extern float cTopWage;
@@ -30,8 +31,8 @@ public:
     int m_OfferCount = 0; // rounds (1 when made)
     int m_Delay = 0;      // days until the club's answer; shown when below 1
 
-    static std::vector<std::shared_ptr<TContractOffer>> list;
-    static int m_SortBy; // 33: by id
+    static inline TClassList<TContractOffer> list;
+    static inline int m_SortBy = 0; // 33: by id
 
     // The widest strength window the prospective-club search tries.
     static constexpr int kMaxSearchWindow = 200;
@@ -77,5 +78,3 @@ public:
 // 100,000 to 10,000s, above 10,000 to 1,000s, above 1,000 to 100s, above 100
 // to 10s); a negative amount becomes 0.
 void PlayerValueRoundOff(int& amount);
-// value += value x percent / 100, the percent clamped to -100..100.
-void AdjustByPercentageFloat(float& value, float percent);

@@ -3,9 +3,9 @@
 // pound); a currency shows it converted by its exchange rate. The list comes
 // from the data file "Media/Spend/Currencies.ini" (ISO-8859-1), one currency a
 // line: code,description,rate,symbol (the symbol is the rest of the line).
-#include <memory>
+#include "game/model/class_list.h"
+
 #include <string>
-#include <vector>
 
 class TCurrency {
 public:
@@ -15,7 +15,7 @@ public:
     std::string m_sDescription;
 
     // The currencies read by SetUpCurrencies, sorted by code.
-    static std::vector<std::unique_ptr<TCurrency>> list;
+    static inline TClassList<TCurrency> list;
 
     // The base money itself, shown when a code is unknown and "EUR" is
     // missing too (no data file): "GBP", rate 1, symbol "£".

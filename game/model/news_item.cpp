@@ -6,6 +6,7 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/model/currency.h"
+#include "game/model/value_helpers.h"
 #include "game/model/career_services.h"
 #include "game/model/career_ui.h"
 #include "game/world/core/db_batch.h"
@@ -30,16 +31,6 @@ int personNationality(int personId)
 }
 
 } // namespace
-
-std::string GetFloatAsString(float value, int decimals)
-{
-    std::string t = FloatToText(value);
-    if (t.find('e') != std::string::npos || t.find('n') != std::string::npos) t = FixedToText(value, 9);
-    const std::size_t point = t.find('.');
-    if (point == std::string::npos) return t;
-    if (decimals <= 0) return t.substr(0, point);
-    return t.substr(0, std::min(t.size(), point + 1 + static_cast<std::size_t>(decimals)));
-}
 
 int TNewsItem::SetUpNewsDatabase()
 {

@@ -35,7 +35,3 @@ public:
     // of a type (2 transfers, 3 abilities, any other: the personal news).
     static int ListNewsItems(int type);
 };
-
-// A value cut (not rounded) after `decimals` digits behind the point; with 0
-// the whole part alone.
-std::string GetFloatAsString(float value, int decimals);

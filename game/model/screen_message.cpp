@@ -8,13 +8,11 @@
 
 #include <algorithm>
 
-std::vector<std::shared_ptr<TScreenMessage>> TScreenMessage::list;
-
 int TScreenMessage::Create(const std::string& text, int seconds, int size, int x, int y, int xalign, int shadow,
                            int direction)
 {
     AppLog("ScreenMessage: " + text);
-    if (list.size() >= kMaxMessages) list.erase(list.begin());
+    if (list.Count() >= kMaxMessages) list.Items().erase(list.Items().begin());
     if (x == 0 && y == 0) {
         x = screenW / 2;
         y = screenH / 2;
@@ -45,7 +43,7 @@ int TScreenMessage::Create(const std::string& text, int seconds, int size, int x
     m->xalign = xalign;
     m->shadow = shadow;
     m->direction = direction;
-    list.push_back(std::move(m));
+    list.Append(std::move(m));
     return 0;
 }
 
@@ -72,8 +70,9 @@ void TScreenMessage::Update()
         alpha = std::clamp(alpha, 0.0f, 1.0f);
     }
     if (now > end) {
-        const auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-        if (it != list.end()) list.erase(it);
+        auto& items = list.Items();
+        const auto it = std::find_if(items.begin(), items.end(), [this](const auto& p) { return p.get() == this; });
+        if (it != items.end()) items.erase(it);
     }
 }
 
@@ -87,7 +86,7 @@ void TScreenMessage::Draw() const
 void TScreenMessage::UpdateAll()
 {
     // A copy: a message that ends is still drawn in the frame it goes.
-    const auto snapshot = list;
+    const auto snapshot = list.Items();
     for (const auto& m : snapshot) {
         m->Update();
         m->Draw();
@@ -101,5 +100,5 @@ void TScreenMessage::Clear()
         m->starttime = 0;
         m->message.clear();
     }
-    list.clear();
+    list.Clear();
 }

@@ -2,9 +2,9 @@
 // Short texts that float over any screen for a few seconds, fading in over
 // the first quarter of their time and out over the last. At most 11 exist;
 // a new one pushes out the oldest. The display draws them every frame.
-#include <memory>
+#include "game/model/class_list.h"
+
 #include <string>
-#include <vector>
 
 class TScreenMessage {
 public:
@@ -19,7 +19,7 @@ public:
     int shadow = 0;          // not 0: a black shadow
     int direction = 0;       // 0 still, -1 up, 1 down, -2 left, 2 right
 
-    static std::vector<std::shared_ptr<TScreenMessage>> list;
+    static inline TClassList<TScreenMessage> list;
     static constexpr std::size_t kMaxMessages = 11;
 
     // x = 0 and y = 0 put the message in the screen's centre. A message of

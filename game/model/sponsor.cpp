@@ -13,9 +13,6 @@
 
 #include <algorithm>
 
-std::vector<std::shared_ptr<TSponsor>> TSponsor::list;
-int TSponsor::gSortBy = 0;
-
 void TSponsor::SetUpSponsorDatabase()
 {
     AppLog("SetUpSponsorDatabase");
@@ -37,13 +34,12 @@ TSponsor* TSponsor::Create(int id, const TDateTime& expiry, int amount)
     s->m_DateExpiry = expiry;
     s->m_Amount = amount;
     s->m_RandNo = Rand(1, 1000);
-    list.push_back(s);
-    return s.get();
+    return list.Append(std::move(s)).get();
 }
 
 void TSponsor::SelectSponsors()
 {
-    list.clear();
+    list.Clear();
     TStatement st = db.Prepare("SELECT * FROM sponsor ORDER BY id");
     while (st.Next()) {
         TDateTime expiry;
@@ -92,7 +88,7 @@ long long TSponsor::GetSponsorshipTotal()
 void TSponsor::CheckSponsorRelationship()
 {
     SelectSponsors();
-    if (list.empty()) return; // no sponsor table
+    if (list.Empty()) return; // no sponsor table
     const int active = CountSponsors();
     const float rel = GetRelationship();
     if (active == 0 && rel > 0.0f) SetRelationship(0.0f);
@@ -128,11 +124,11 @@ int TSponsor::Compare(const TSponsor& other) const
 void TSponsor::CancelRandomContract()
 {
     SelectSponsors();
-    if (list.empty()) return;
+    if (list.Empty()) return;
     gSortBy = 5;
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return b->Compare(*a) > 0; });
+    list.Sort(true);
     // Cancelling reloads the list: keep the sponsor alive through it.
-    const auto snapshot = list;
+    const auto snapshot = list.Items();
     for (const auto& s : snapshot) {
         if (s->m_Amount > 0) {
             s->CancelContract();
@@ -145,7 +141,7 @@ void TSponsor::CancelRandomContract()
 void TSponsor::CheckSponsorExpiry()
 {
     SelectSponsors();
-    const auto snapshot = list;
+    const auto snapshot = list.Items();
     for (const auto& s : snapshot) {
         if (s->m_Amount <= 0) continue;
         if (TDateTime::Diff("D", s->m_DateExpiry, dateGame) < 0) continue;

@@ -6,6 +6,7 @@
 // amount is above 0 and ends on its expiry day. The sponsors relationship
 // (row 4 of `relations`) follows the deals.
 #include "app/datetime.h"
+#include "game/model/class_list.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +21,8 @@ public:
     int m_RandNo = 0;         // 1..1000, drawn when made: sort key 5
 
     static constexpr int kTypes = 11;
-    static std::vector<std::shared_ptr<TSponsor>> list;
-    static int gSortBy;
+    static inline TClassList<TSponsor> list;
+    static inline int gSortBy = 0;
 
     static void SetUpSponsorDatabase();
     static void SelectSponsors();

@@ -1,14 +1,12 @@
 #include "game/model/transfer_priority.h"
 
-std::vector<std::unique_ptr<TTransferPriority>> TTransferPriority::list;
-
 int TTransferPriority::CreateTransferPriority(int position, int side, float averageRank)
 {
-    auto p = std::make_unique<TTransferPriority>();
+    auto p = std::make_shared<TTransferPriority>();
     p->iPosition = position;
     p->iSide = side;
     p->fAverageRank = averageRank;
-    list.push_back(std::move(p));
+    list.Append(std::move(p));
     return 0;
 }
 

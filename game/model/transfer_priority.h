@@ -1,8 +1,7 @@
 #pragma once
 // One squad need of a computer club while its transfer shortlist is built:
 // a position and side and the average rank of the club's players there.
-#include <memory>
-#include <vector>
+#include "game/model/class_list.h"
 
 class TTransferPriority {
 public:
@@ -10,7 +9,7 @@ public:
     int iSide = 0;
     float fAverageRank = 0.0f;
 
-    static std::vector<std::unique_ptr<TTransferPriority>> list;
+    static inline TClassList<TTransferPriority> list;
 
     static int CreateTransferPriority(int position, int side, float averageRank);
     // Ascending by average rank: 1 when this rank is greater, else -1.

@@ -16,7 +16,7 @@ protected:
     }
     void TearDown() override
     {
-        TAchievement::list.clear();
+        TAchievement::list.Clear();
         CareerTest::TearDown();
     }
     int newsCount() { return count("SELECT COUNT(*) FROM news"); }

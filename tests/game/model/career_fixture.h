@@ -39,7 +39,7 @@ public:
     int rejects = 0;
     int squadNo = 7;
 
-    int DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount) override
+    int Message(const std::string& key, const std::string& file, const std::string& item, int amount) override
     {
         messages.push_back({key, file, item, amount});
         if (answers.empty()) return 1;
@@ -69,7 +69,6 @@ public:
 
 class TFakeServices : public TCareerServices {
 public:
-    bool quickMatch = false;
     int window = 1;
     int cashPaid = 0;
     int rankPercent = 50;
@@ -87,11 +86,17 @@ public:
     }
     void CasinoWin(int amount, int, int) override { cashPaid += amount; }
     int GetWorldRankingPercentage(float rank) override { return static_cast<int>(rank); }
-    bool QuickMatchRunning() override { return quickMatch; }
 };
 
 // A world database with the career tables (see world_db.h) open as `db`, the
 // game date at the start of a career and no user.
+class TFakeMatch : public TModelMatch {
+public:
+    bool running = false, quick = false;
+    bool Running() const override { return running; }
+    bool QuickMatch() const override { return quick; }
+};
+
 class CareerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -108,11 +113,13 @@ protected:
         gAppLoc = testsupport::dataDir();
         SetCareerUi(&ui);
         SetCareerServices(&services);
+        SetModelMatch(&match);
     }
     void TearDown() override
     {
         SetCareerUi(nullptr);
         SetCareerServices(nullptr);
+        SetModelMatch(nullptr);
         world.reset();
     }
     void setDate(int year, int month, int day) { dateGame.Set_DateTimeSerial(year, month, day, 12, 0, 0); }
@@ -125,4 +132,5 @@ protected:
     std::unique_ptr<testsupport::WorldDb> world;
     TFakeUi ui;
     TFakeServices services;
+    TFakeMatch match;
 };

@@ -1,5 +1,6 @@
 #include "game/model/currency.h"
 #include "game/model/news_item.h"
+#include "game/model/value_helpers.h"
 #include "game/model/screen_message.h"
 #include "game/model/transfer_priority.h"
 #include "career_fixture.h"
@@ -144,13 +145,13 @@ protected:
 TEST_F(ScreenMessageTest, CentredPlacementAndTheTwelfthPushesOutTheOldest)
 {
     TScreenMessage::Create("abcd", 4, 2, 0, 0, 0, 0, 0);
-    ASSERT_EQ(TScreenMessage::list.size(), 1u);
+    ASSERT_EQ(TScreenMessage::list.Count(), 1u);
     EXPECT_EQ(TScreenMessage::list[0]->x, screenW / 2 - 20); // 40 pixels wide, centred
     EXPECT_EQ(TScreenMessage::list[0]->y, screenH / 2 - 10);
     TScreenMessage::Create("right", 4, 2, 300, 100, 1, 0, 0);
     EXPECT_EQ(TScreenMessage::list[1]->x, 250);
     for (int i = 2; i < 12; ++i) TScreenMessage::Create("m" + std::to_string(i), 4, 1, 10, 10, 2, 0, 0);
-    ASSERT_EQ(TScreenMessage::list.size(), 11u);
+    ASSERT_EQ(TScreenMessage::list.Count(), 11u);
     EXPECT_EQ(TScreenMessage::list[0]->message, "right");
     EXPECT_EQ(TScreenMessage::list[10]->message, "m11");
 }
@@ -161,7 +162,7 @@ TEST_F(ScreenMessageTest, LongMessagesBreakAfterCharacterFifty)
     text += " ";
     text += std::string(65, 'b'); // 120 characters, a blank at 55
     TScreenMessage::Create(text, 3, 1, 400, 200, 2, 0, 0);
-    ASSERT_EQ(TScreenMessage::list.size(), 2u);
+    ASSERT_EQ(TScreenMessage::list.Count(), 2u);
     const auto& first = *TScreenMessage::list[1];
     const auto& second = *TScreenMessage::list[0];
     EXPECT_EQ(first.message, std::string(54, 'a') + " ");
@@ -170,7 +171,7 @@ TEST_F(ScreenMessageTest, LongMessagesBreakAfterCharacterFifty)
 
     TScreenMessage::Clear();
     TScreenMessage::Create(std::string(90, 'x'), 3, 1, 400, 200, 2, 0, 0); // nowhere to break
-    EXPECT_EQ(TScreenMessage::list.size(), 1u);
+    EXPECT_EQ(TScreenMessage::list.Count(), 1u);
 }
 
 TEST_F(ScreenMessageTest, FadesInAndOutAndGoesAfterItsTime)
@@ -187,15 +188,15 @@ TEST_F(ScreenMessageTest, FadesInAndOutAndGoesAfterItsTime)
         EXPECT_NEAR(m->alpha, s.alpha, 1e-4) << s.at;
     }
     EXPECT_LT(m->y, 100.0f - 10.0f); // drifting up
-    EXPECT_EQ(TScreenMessage::list.size(), 1u);
+    EXPECT_EQ(TScreenMessage::list.Count(), 1u);
     gMillisecs = 14001;
     TScreenMessage::UpdateAll();
-    EXPECT_TRUE(TScreenMessage::list.empty());
+    EXPECT_TRUE(TScreenMessage::list.Empty());
 }
 
 TEST(TransferPriority, AscendingByAverageRank)
 {
-    TTransferPriority::list.clear();
+    TTransferPriority::list.Clear();
     TTransferPriority::CreateTransferPriority(3, 2, 60.0f);
     TTransferPriority::CreateTransferPriority(5, 1, 40.0f);
     const auto& a = *TTransferPriority::list[0];
@@ -203,5 +204,5 @@ TEST(TransferPriority, AscendingByAverageRank)
     EXPECT_EQ(a.Compare(b), 1);
     EXPECT_EQ(b.Compare(a), -1);
     EXPECT_EQ(a.Compare(a), -1); // equal ranks sort "before"
-    TTransferPriority::list.clear();
+    TTransferPriority::list.Clear();
 }

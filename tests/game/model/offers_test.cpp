@@ -29,8 +29,8 @@ protected:
     }
     void TearDown() override
     {
-        TContractOffer::list.clear();
-        TAchievement::list.clear();
+        TContractOffer::list.Clear();
+        TAchievement::list.Clear();
         CareerTest::TearDown();
     }
     void addClub(int id, const std::string& name, int strength, int financial, int simulate = 1)
@@ -122,7 +122,9 @@ TEST_F(OffersTest, WageLengthAndBonusesFollowTheFormula)
         EXPECT_EQ(o->m_Bonus_Goal, c.goal) << c.what;
         EXPECT_EQ(o->m_Bonus_Assist, c.assist) << c.what;
         EXPECT_EQ(o->m_Bonus_CleanSheet, c.cleanSheet) << c.what;
-        if (c.length >= 0) EXPECT_EQ(o->m_Length, c.length) << c.what;
+        if (c.length >= 0) {
+            EXPECT_EQ(o->m_Length, c.length) << c.what;
+        }
         EXPECT_GE(o->m_Length, 1);
         EXPECT_LE(o->m_Length, 5);
     }

@@ -19,8 +19,8 @@ protected:
     }
     void TearDown() override
     {
-        TSponsor::list.clear();
-        TAchievement::list.clear();
+        TSponsor::list.Clear();
+        TAchievement::list.Clear();
         CareerTest::TearDown();
     }
     // A deal of that type ending on the given date.
