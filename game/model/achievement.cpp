@@ -10,7 +10,9 @@
 #include "game/model/career_services.h"
 #include "game/model/career_ui.h"
 #include "game/model/news_item.h"
+#include "game/model/person.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/row_reader.h"
 
 #include <algorithm>
 
@@ -213,17 +215,19 @@ void TAchievement::SellShirt()
     const int shirtId = shirt->m_Id;
     bool exists = false;
     float rank = 0.0f;
+    std::string name;
     {
-        TStatement st = db.Prepare("SELECT globalrankF FROM person WHERE id = ?", shirt->m_Awarded);
+        TStatement st = db.Prepare("SELECT * FROM person WHERE id = ?", shirt->m_Awarded);
         if (st.Next()) {
+            const TPerson player = TPerson::FromRow(TRowReader(st));
             exists = true;
-            rank = static_cast<float>(st.Double(0));
+            rank = player.m_GlobalRankF;
+            name = player.GetKnownName();
         }
     }
-    int price = 1000;
+    int price = 1000; // the player has left the game
     if (exists) {
         price = ShirtPrice(CareerServices().GetWorldRankingPercentage(rank));
-        const std::string name = CareerServices().GetPersonName(shirt->m_Awarded, 0);
         if (ui.Message("CMESSAGE_SELLSHIRT", "", name, 0) != 1) {
             RefreshAchievementsTable();
             return;

@@ -12,6 +12,7 @@
 #include "game/model/news_item.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,25 +32,9 @@ void PlayerValueRoundOff(int& amount)
 
 namespace {
 
-// One integer column of a row by id; 0 when there is no row. Only fixed
-// column and table names reach this.
-int readInt(const char* column, const char* table, int id)
-{
-    if (id < 1) return 0;
-    TStatement st = db.Prepare(std::string("SELECT ") + column + " FROM " + table + " WHERE id = ?", id);
-    return st.Next() ? static_cast<int>(st.Double(0)) : 0;
-}
-
-float readFloat(const char* column, const char* table, int id)
-{
-    if (id < 1) return 0.0f;
-    TStatement st = db.Prepare(std::string("SELECT ") + column + " FROM " + table + " WHERE id = ?", id);
-    return st.Next() ? static_cast<float>(st.Double(0)) : 0.0f;
-}
-
 std::string newspaperOfClub(int clubId)
 {
-    return CareerServices().GetRandomNewspaper(readInt("nation", "club", clubId));
+    return CareerServices().GetRandomNewspaper(GetDatabaseInt("nation", "club", clubId));
 }
 
 void setBossTeamFans(double value)
@@ -88,9 +73,9 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
     const int club = offer->m_ClubId;
     db.Execute("DELETE FROM contractoffer WHERE playerid = ? AND clubid = ?", personId, club);
 
-    const int myStrength = readInt("strength", "club", PlayerClubId);
-    const int strength = readInt("strength", "club", club);
-    int financial = readInt("financialstatus", "club", club);
+    const int myStrength = GetDatabaseInt("strength", "club", PlayerClubId);
+    const int strength = GetDatabaseInt("strength", "club", club);
+    int financial = GetDatabaseInt("financialstatus", "club", club);
     if (financial == 0) financial = strength;
     financial = std::clamp(financial, 1, 100);
     int age = 0, squadStatus = 0, position = 0;
@@ -107,8 +92,8 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
             position = st.Int(4);
         }
     }
-    const int currentWage = readInt("wage", "personcontract", personId);
-    const int listed = readInt("transferlisted", "personcontract", personId);
+    const int currentWage = GetDatabaseInt("wage", "personcontract", personId);
+    const int listed = GetDatabaseInt("transferlisted", "personcontract", personId);
 
     offer->m_Loan = loan;
     if (personId == PlayerId && age < 21 && strength < myStrength / 2) offer->m_Loan = 1;
@@ -192,8 +177,8 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
 
 int TContractOffer::GetProspectiveClub(int loan)
 {
-    const int ownClub = readInt("club", "person", m_PlayerId);
-    int rank = static_cast<int>(readFloat("globalrankF", "person", m_PlayerId));
+    const int ownClub = GetDatabaseInt("club", "person", m_PlayerId);
+    int rank = static_cast<int>(GetDatabaseFloat("globalrankF", "person", m_PlayerId));
     if (loan != 0) rank = static_cast<int>(0.75 * rank);
     const int r = CareerServices().GetWorldRankingPercentage(static_cast<float>(rank));
     SelectContracts(1, 1);
@@ -286,7 +271,7 @@ int TContractOffer::CheckForOffers()
         desired = 0;
         db.Execute("UPDATE person SET desiredclub = 0 WHERE id = ?", PlayerId);
     }
-    const int listed = readInt("transferlisted", "personcontract", PlayerId);
+    const int listed = GetDatabaseInt("transferlisted", "personcontract", PlayerId);
     bool made = false;
     if (CareerServices().TransferWindowOpen() != 0) {
         AppLog("Window Open");
@@ -328,8 +313,8 @@ int TContractOffer::CheckForOffers()
             }
         }
         if (!made && Rand(1, 5) == 1 && desired > 0) {
-            const int clubStrength = readInt("strength", "club", club);
-            if (club == 0 || readInt("strength", "club", desired) > 0.6 * clubStrength) made = makeOffer(desired, 0);
+            const int clubStrength = GetDatabaseInt("strength", "club", club);
+            if (club == 0 || GetDatabaseInt("strength", "club", desired) > 0.6 * clubStrength) made = makeOffer(desired, 0);
         }
     } else {
         AppLog("Window closed");
@@ -350,7 +335,7 @@ int TContractOffer::CheckNewContract()
         TStatement st = db.Prepare("SELECT started, sub FROM personstatscareer WHERE id = ?", PlayerId);
         if (st.Next()) appearances = st.Int(0) + st.Int(1);
     }
-    const int wage = readInt("wage", "personcontract", PlayerId);
+    const int wage = GetDatabaseInt("wage", "personcontract", PlayerId);
     if (wage != 100) return 0;
     if (!(appearances > 8 || (dateGame.Month > CSTARTMONTH + 1 && dateGame.Day > 25))) return 0;
     if (appearances <= 10 || Rand(1, 3) == 3)
@@ -365,7 +350,7 @@ int TContractOffer::UpdateDelay()
     AppLog("Update delay");
     SelectContracts(1, 1);
     const bool open = CareerServices().TransferWindowOpen() != 0;
-    const int wage = readInt("wage", "personcontract", PlayerId);
+    const int wage = GetDatabaseInt("wage", "personcontract", PlayerId);
     const auto offers = list.Items();
     for (const auto& o : offers) {
         if (open || wage <= 100) {
@@ -459,7 +444,7 @@ void TContractOffer::Negotiate()
         if (m_NegWage < m_Wage) {
             m_Wage = m_NegWage;
         } else if (Rand(1, 4) > 1) {
-            const int financial = readInt("financialstatus", "club", m_ClubId);
+            const int financial = GetDatabaseInt("financialstatus", "club", m_ClubId);
             const float percent = static_cast<float>(financial > 85 ? Rnd(10, 20) : Rnd(5, 10));
             float wage = static_cast<float>(m_Wage);
             AdjustByPercentageFloat(wage, percent);

@@ -10,6 +10,7 @@
 #include "game/model/career_services.h"
 #include "game/model/career_ui.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
 
 std::vector<std::string> TNewsItem::l_tableids;
 
@@ -17,17 +18,7 @@ namespace {
 
 std::string nameOf(const char* table, int id)
 {
-    if (id < 1) return "";
-    // Only fixed table names reach this statement.
-    TStatement st = db.Prepare(std::string("SELECT name FROM ") + table + " WHERE id = ?", id);
-    return st.Next() ? st.Text(0) : "";
-}
-
-int personNationality(int personId)
-{
-    if (personId < 1) return 0;
-    TStatement st = db.Prepare("SELECT nationality FROM person WHERE id = ?", personId);
-    return st.Next() ? st.Int(0) : 0;
+    return GetDatabaseString("name", table, id);
 }
 
 } // namespace
@@ -50,7 +41,7 @@ std::string TNewsItem::ComposeText(const std::string& key, int personId, int clu
     if (clubId > 0)
         s = TextReplace(s, "$clubname", nameOf("club", clubId));
     else
-        s = TextReplace(s, "$clubname", nameOf("nation", personNationality(personId)));
+        s = TextReplace(s, "$clubname", nameOf("nation", GetDatabaseInt("nationality", "person", personId)));
     if (oppClubId > 0) s = TextReplace(s, "$oppclubname", nameOf("club", oppClubId));
     if (competitionId > 0) s = TextReplace(s, "$competition", nameOf("competition", competitionId));
     if (date) s = TextReplace(s, "$date", TDateTime::Get_String(*date, "DD-MMM-YY"));

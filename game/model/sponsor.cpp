@@ -10,6 +10,7 @@
 #include "game/model/career_ui.h"
 #include "game/model/news_item.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
 
 #include <algorithm>
 
@@ -61,14 +62,12 @@ std::string TSponsor::GetSponsorTypeString(int type)
 
 float TSponsor::GetRelationship()
 {
-    TStatement st = db.Prepare("SELECT relationship FROM relations WHERE id = 4");
-    return st.Next() ? static_cast<float>(st.Double(0)) : 0.0f;
+    return GetDatabaseFloat("relationship", "relations", kRelationRow);
 }
 
 void TSponsor::SetRelationship(float value)
 {
-    TDbBatch batch;
-    db.Execute("UPDATE relations SET relationship = ? WHERE id = 4", static_cast<double>(value));
+    UpdateDatabaseFloat("relations", "relationship", value, kRelationRow);
 }
 
 int TSponsor::CountSponsors()

@@ -21,6 +21,7 @@ public:
     int m_RandNo = 0;         // 1..1000, drawn when made: sort key 5
 
     static constexpr int kTypes = 11;
+    static constexpr int kRelationRow = 4; // the sponsors relationship
     static inline TClassList<TSponsor> list;
     static inline int gSortBy = 0;
 

@@ -332,3 +332,60 @@ TEST_F(OffersTest, FirstProperContractComesOnATuesday)
     TContractOffer::CheckNewContract(); // his club has already offered
     EXPECT_EQ(offers(), 1);
 }
+
+TEST_F(OffersTest, ListedPlayersAndDesiredClubsAttractOffers)
+{
+    addClub(30, "City", 80, 90);
+    db.Query("UPDATE person SET dobyear = 1980 WHERE id = 1"); // past the age of loans to weak clubs
+    // A desired club that is his own is forgotten.
+    db.Query("UPDATE person SET desiredclub = 10 WHERE id = 1");
+    db.Query("UPDATE personcontract SET transferlisted = 3 WHERE id = 1");
+    TContractOffer::CheckForOffers();
+    EXPECT_EQ(count("SELECT desiredclub FROM person WHERE id = 1"), 0);
+
+    struct Case {
+        const char* what;
+        int window, listed, desired, club, loan;
+    } cases[] = {
+        {"desired club", 1, 3, 30, 30, 0},
+        {"listed for loan, window closed", 0, 2, 0, 20, 1},
+        {"listed, window open", 1, 1, 0, 20, 0},
+    };
+    for (const Case& c : cases) {
+        services.window = c.window;
+        db.Execute("UPDATE personcontract SET transferlisted = ? WHERE id = 1", c.listed);
+        db.Execute("UPDATE person SET desiredclub = ? WHERE id = 1", c.desired);
+        int made = 0;
+        for (int seed = 1; seed <= 30; ++seed) {
+            SeedRnd(static_cast<std::uint64_t>(seed));
+            TContractOffer::SetUpContractOfferDatabase();
+            const int result = TContractOffer::CheckForOffers();
+            EXPECT_EQ(result, offers()) << c.what;
+            if (result == 1) {
+                ++made;
+                EXPECT_EQ(count("SELECT clubid FROM contractoffer"), c.club) << c.what;
+                EXPECT_EQ(count("SELECT loan FROM contractoffer"), c.loan) << c.what;
+            }
+        }
+        EXPECT_GT(made, 0) << c.what;
+        EXPECT_LT(made, 30) << c.what; // a chance, not a certainty
+    }
+}
+
+TEST_F(OffersTest, FreeTransferContractRow)
+{
+    addPerson(60, 1985, 50.0f, 50.0f, 0, 5, 0);
+    db.Query("DELETE FROM personcontract WHERE id = 60");
+    PlayerId = 0;
+    auto o = TContractOffer::CreateContractOffer(60, 20, 0);
+    EXPECT_EQ(o->GetStringInsertInPersonContractDb(),
+              "INSERT INTO personcontract VALUES(60, " + std::to_string(o->m_Wage) + ", " +
+                  std::to_string(o->m_Bonus_Goal) + ", " + std::to_string(o->m_Bonus_Assist) + ", 0, 0, 0, 0, 0, 0)");
+    o->InsertInPersonContractDb(1);
+    o->SignContract();
+    EXPECT_EQ(count("SELECT wage FROM personcontract WHERE id = 60"), o->m_Wage);
+    EXPECT_EQ(count("SELECT club FROM person WHERE id = 60"), 20);
+    const int squadNo = count("SELECT squadno FROM person WHERE id = 60");
+    EXPECT_GE(squadNo, 30); // no squad-number service yet: 30 to 49
+    EXPECT_LE(squadNo, 49);
+}
