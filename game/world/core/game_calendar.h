@@ -1,0 +1,9 @@
+#pragma once
+// Age and the transfer-window calendar, on a given game date.
+#include "app/datetime.h"
+
+// Whole years from the date of birth to today: one less while this year's
+// birthday is still to come.
+int GetAgeFromDOB(const TDateTime& dob, const TDateTime& today);
+// 1 in June, July, August and January, else 0.
+int TransferWindowOpen(const TDateTime& today);
