@@ -1,7 +1,7 @@
 #pragma once
 // What the text placeholders, match reports and incidents need from parts of
-// the game that sit elsewhere: the career's program-wide values, persons,
-// clubs and nations, money, and the screens. Each is a small interface whose
+// the game that sit elsewhere: the career's program-wide values and the
+// persons, clubs and nations. Each is a small interface whose
 // default answers are harmless (0, empty text, nothing done); the owning
 // layer installs the real one with the matching Set... function, and tests
 // install fakes. Passing nullptr restores the default.
@@ -25,6 +25,8 @@ public:
     virtual long long Millisecs() { return 0; }
     // The chosen language's folder name below "Languages/".
     virtual std::string Language() { return "en"; }
+    // The code of the user's currency option.
+    virtual std::string CurrencyCode() { return "GBP"; }
 };
 
 // Persons, clubs and nations as the texts name them.
@@ -65,17 +67,7 @@ public:
     virtual bool Married() { return false; }
 };
 
-// Money in the user's currency and the game's rounding of money.
-class ICareerMoney {
-public:
-    virtual ~ICareerMoney() = default;
-    // An amount written in the user's currency.
-    virtual std::string MoneyText(long long amount) { return std::to_string(amount); }
-};
-
 void SetCareerState(ICareerState* state);
 void SetCareerPeople(ICareerPeople* people);
-void SetCareerMoney(ICareerMoney* money);
 ICareerState& CareerState();
 ICareerPeople& CareerPeople();
-ICareerMoney& CareerMoney();

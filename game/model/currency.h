@@ -3,6 +3,8 @@
 // pound); a currency shows it converted by its exchange rate. The list comes
 // from the data file "Media/Spend/Currencies.ini" (ISO-8859-1), one currency a
 // line: code,description,rate,symbol (the symbol is the rest of the line).
+#include "game/world/core/number_text.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,5 +52,3 @@ public:
     int Compare(const TCurrency& other) const;
 };
 
-// "1234567" -> "1,234,567"; a leading sign stays in front ("-1,000").
-std::string GetStringNumberWithCommas(const std::string& number);

@@ -7,6 +7,7 @@
 #include "app/text_file.h"
 #include "app/volumes.h"
 #include "game/model/career_seams.h"
+#include "game/model/currency.h"
 
 #include <filesystem>
 
@@ -30,7 +31,7 @@ void replaceMoney(std::string& text)
     const std::size_t second = text.find(kPound, start);
     if (second == std::string::npos) return;
     const long long amount = TextToLong(std::string_view(text).substr(start, second - start));
-    text.replace(first, second + 2 - first, CareerMoney().MoneyText(amount));
+    text.replace(first, second + 2 - first, UserMoneyText(amount));
 }
 
 std::string vehicleName()
@@ -114,6 +115,11 @@ int ReplaceTextModifiers(std::string& text, int upper)
 
     if (upper) text = TextUpper(text);
     return 0;
+}
+
+std::string UserMoneyText(long long amount)
+{
+    return TCurrency::GetString(CareerState().CurrencyCode(), amount);
 }
 
 std::string WithTextModifiers(std::string text, int upper)

@@ -12,6 +12,9 @@ int ReplaceTextModifiers(std::string& text, int upper);
 // The same on a copy.
 std::string WithTextModifiers(std::string text, int upper = 0);
 
+// An amount of money in the user's currency.
+std::string UserMoneyText(long long amount);
+
 // Every placeholder ReplaceTextModifiers fills, in the order it fills them.
 const std::vector<std::string>& CareerPlaceholders();
 
