@@ -324,6 +324,21 @@ TIncident::Ptr TIncident::CheckForSponsorshipIncident()
 TIncident::Ptr TIncident::Prepared() const
 {
     auto copy = std::make_shared<TIncident>(*this);
+    // A random girl or teammate is drawn once per showing, so the incident and
+    // its outcomes speak of the same person.
+    std::vector<std::string*> texts{&copy->m_Description};
+    for (TIncidentChoice& c : copy->m_ChoiceList) {
+        texts.push_back(&c.m_Description);
+        for (TIncidentOutcome& o : c.m_OutComeList) texts.push_back(&o.m_OutCome);
+    }
+    for (const char* token : {"$girlname", "$randomteammate"}) {
+        const bool used = std::any_of(texts.begin(), texts.end(),
+                                      [&](const std::string* t) { return t->find(token) != std::string::npos; });
+        if (!used) continue;
+        const std::string value = WithTextModifiers(token);
+        if (value == token) continue; // no career open
+        for (std::string* t : texts) *t = TextReplace(*t, token, value);
+    }
     copy->MyReplaceTextModifiers();
     return copy;
 }

@@ -34,7 +34,8 @@ std::string shotPowerWord(int power)
     return "delicate";
 }
 
-// "" for a kind of kick the report has no word for.
+// A kind of kick the report has no word for is just a shot: the
+// placeholder must not reach the page.
 std::string shotTypeWord(int kick)
 {
     switch (kick) {
@@ -46,7 +47,7 @@ std::string shotTypeWord(int kick)
     case 5:
     case 6: return Rand(1, 2) == 1 ? "headed shot" : "header";
     case 7: return "looping header";
-    default: return {};
+    default: return "shot";
     }
 }
 
@@ -183,10 +184,8 @@ int TMatchReport::GetDetails()
         std::string text = eventText(e);
         if (text.find("$shotpower") != std::string::npos)
             text = TextReplace(text, "$shotpower", GetLocaleText(shotPowerWord(e.m_KickPower)));
-        if (text.find("$shottype") != std::string::npos) {
-            const std::string word = shotTypeWord(e.m_KickType);
-            if (!word.empty()) text = TextReplace(text, "$shottype", GetLocaleText(word));
-        }
+        if (text.find("$shottype") != std::string::npos)
+            text = TextReplace(text, "$shottype", GetLocaleText(shotTypeWord(e.m_KickType)));
         text = replaced(text, "$matchtime", IntToText(e.m_MatchTime));
         text = replaced(text, "$player1", people.PersonName(e.m_PlayerId1, 1));
         text = replaced(text, "$player2", people.PersonName(e.m_PlayerId2, 1));
