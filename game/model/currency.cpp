@@ -10,7 +10,7 @@
 #include <cmath>
 #include <set>
 
-std::vector<std::unique_ptr<TCurrency>> TCurrency::list;
+std::string OpCurrency = "GBP";
 
 const TCurrency& TCurrency::Base()
 {
@@ -45,7 +45,8 @@ bool TCurrency::ParseLine(const std::string& line, TCurrency& out)
 int TCurrency::SetUpCurrencies(const std::string& path)
 {
     AppLog("SetUpCurrencies");
-    list.clear();
+    list.Make();
+    list.Clear();
     const std::string file = path.empty() ? gAppLoc + kDataFile : path;
     std::vector<std::string> lines;
     if (!ReadTextLines(file, lines, TextEncoding::Latin1)) {
@@ -54,16 +55,15 @@ int TCurrency::SetUpCurrencies(const std::string& path)
     }
     for (const std::string& line : lines) {
         if (line.empty() || line[0] == ';') continue;
-        auto c = std::make_unique<TCurrency>();
+        auto c = std::make_shared<TCurrency>();
         if (!ParseLine(line, *c)) {
             AppLog("Currency line skipped: " + line, LOG_ERROR);
             continue;
         }
-        list.push_back(std::move(c));
+        list.Append(std::move(c));
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return b->Compare(*a) > 0; });
-    return static_cast<int>(list.size());
+    list.Sort(true);
+    return static_cast<int>(list.Count());
 }
 
 TCurrency* TCurrency::GetCurrency(const std::string& code)

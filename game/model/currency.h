@@ -3,11 +3,10 @@
 // pound); a currency shows it converted by its exchange rate. The list comes
 // from the data file "Media/Spend/Currencies.ini" (ISO-8859-1), one currency a
 // line: code,description,rate,symbol (the symbol is the rest of the line).
+#include "game/model/class_list.h"
 #include "game/world/core/number_text.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
 class TCurrency {
 public:
@@ -17,7 +16,7 @@ public:
     std::string m_sDescription;
 
     // The currencies read by SetUpCurrencies, sorted by code.
-    static std::vector<std::unique_ptr<TCurrency>> list;
+    static inline TClassList<TCurrency> list;
 
     // The base money itself, shown when a code is unknown and "EUR" is
     // missing too (no data file): "GBP", rate 1, symbol "£".
@@ -52,3 +51,6 @@ public:
     int Compare(const TCurrency& other) const;
 };
 
+// The user's display currency (a code of the list); "GBP" until a career's
+// options are loaded.
+extern std::string OpCurrency;

@@ -2,8 +2,8 @@
 
 #include "app/applog.h"
 #include "app/sqliter.h"
+#include "game/model/career_ui.h"
 #include "game/model/model_services.h"
-#include "game/model/model_ui.h"
 
 const std::vector<std::string>& TMessageTip::Tags()
 {
@@ -62,14 +62,14 @@ void TMessageTip::SetUpMessageTipDatabase()
 
 int TMessageTip::DoTip(const std::string& tag)
 {
-    if (ModelServices().QuickMatchRunning()) return 0;
+    if (ModelMatch().Running() && ModelMatch().QuickMatch()) return 0;
     int seen = 0;
     {
         TStatement st = db.Prepare("SELECT seentip FROM messagetips WHERE tag = ?", tag);
         while (st.Next()) seen = st.Int(0);
     }
     if (seen != 0) return 0;
-    if (ModelUi().DoMessage(tag, "", "", 0) == 1)
+    if (CareerUi().Message(tag, "", "", 0) == 1)
         db.Execute("UPDATE messagetips SET seentip = 1 WHERE tag = ?", tag);
     else
         TipsOff();

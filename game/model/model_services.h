@@ -1,54 +1,110 @@
 #pragma once
-// Services of the higher layers (world data access, the day loop, display and
-// finances, the career screens, the match engine, the casino) that the data
-// model calls. Each layer installs its implementation with SetModelServices
-// once it exists; the null version here makes every call harmless: nothing
-// happens, reads give 0 or "".
+// What the data model calls in the layers above it. The model sits low in
+// the build order, so it reaches world access, the season loop, the screens
+// and the match through these interfaces, which those layers fill in at
+// start-up (Set...). Each base class is the null version: it answers 0, ""
+// or nothing, so the model runs without them (tests install their own).
+#include "app/datetime.h"
+
+#include <optional>
 #include <string>
 
-class TModelServices {
+// World data access and the season loop.
+class TModelWorldServices {
 public:
-    virtual ~TModelServices() = default;
-
-    // World data access.
-    // The person's known name, else first and last name (last only: the
-    // last name).
-    virtual std::string GetPersonName(int personId, int lastOnly) { return ""; }
-    // The lowest free squad number at the club that suits the person, 0 none.
-    virtual int ChooseSquadNumber(int personId, int clubId) { return 0; }
-    // Squad statuses of the club by world rank (2, then 1 for fourteen, 0).
-    virtual void RefreshSquadStatus(int clubId) {}
-
-    // Display, persistence and finances.
-    // 1 while a transfer window is open.
-    virtual int TransferWindowOpen() { return 0; }
-    // A random newspaper name of the nation.
-    virtual std::string GetRandomNewspaper(int nationId) { return ""; }
-    // Adds amount to the user's cash; with check set a payment that the cash
-    // cannot cover is refused (0). 1 when done.
-    virtual int UpdateCash(int amount, int check) { return 0; }
-    // Global rank x 100 / the best global rank of the world, truncated.
-    virtual int GetWorldRankingPercentage(float globalRank) { return 0; }
-    // The per-update speed factor of moving screen messages.
-    virtual float GetGameSpeed() { return 1.0f; }
-    // The program clock in milliseconds.
-    virtual int Millisecs() { return 0; }
-    virtual int ScreenWidth() { return 800; }
-    virtual int ScreenHeight() { return 600; }
-
-    // Career management screens.
-    // Adds the user's club-history row when he leaves his club.
-    virtual void UpdateTableClubHistory() {}
-
-    // Match engine: true while the running match is a quick match.
-    virtual bool QuickMatchRunning() { return false; }
-
-    // Casino: pays amount to the user's cash with the cash sound and a
-    // floating text at x, y (-1, -1: at the title bar).
-    virtual void CasinoWin(int amount, int x, int y) {}
+    virtual ~TModelWorldServices() = default;
+    // Club name (short != 0: the short name when there is one); a negative
+    // id is a placeholder, "Team" and the number.
+    virtual std::string GetClubNameFromId(int teamId, int shortName) { return {}; }
+    // The winner's name of a tie once decided, else both names joined by " or ".
+    virtual std::string GetStringFixtureWinner(int competitionId, int fixtureId, int level, int shortName)
+    {
+        return {};
+    }
+    // Competition links through the promotion places (0: none).
+    virtual int GetNextCompetitionId(int competitionId) { return 0; }
+    virtual int GetPrevCompetitionId(int competitionId) { return 0; }
+    virtual int GetPrevLeagueContinuationCompetitionId(int competitionId) { return 0; }
+    // The nation's active top league (0: none).
+    virtual int GetTopDivisionByNationId(int nationId) { return 0; }
+    // Coordinates of a club's stadium.
+    virtual float GetLatitude(int clubId) { return 0.0f; }
+    virtual float GetLongitude(int clubId) { return 0.0f; }
+    // Refill TCompetition::list (simulatedOnly 1: only simulated ones).
+    virtual void SelectCompetitionsAll(int simulatedOnly) {}
+    // Fill TFixture::list from a competition's fixtures (round 0 and year
+    // 9999: all; result -1: any) and sort it by fixture order.
+    virtual void SelectFixtures(int competitionId, int round, int year, int month, int day, int clear, int result) {}
+    // Fill TLeague::list from a competition's table in standings order.
+    virtual void SelectLeagueTable(int competitionId, int group, int clear) {}
+    // Entrants of a competition counted from its promotion places.
+    virtual int GetNoofTeamsInRound(int competitionId, int keepList) { return 0; }
+    // The transfer value of a global rank as short money text in the user's currency.
+    virtual std::string GetStringPlayerValue(int globalRank) { return {}; }
 };
 
-TModelServices& ModelServices();
-// Installs services (nullptr: the null version again); the caller keeps it
-// alive.
-void SetModelServices(TModelServices* services);
+// The arguments of a news item of the news feed.
+struct TNewsArgs {
+    int type = 0;
+    std::string key; // language key, "CNEWS_..."
+    int personId = 0, clubId = 0, otherClubId = 0, competitionId = 0;
+    std::optional<TDateTime> date;
+    int money = 0, number = 0, horseId = 0, sound = 0;
+    float value = 0.0f;
+    std::string text;
+    int listFlag = 0;
+};
+
+// Messages and sounds for the user.
+class TModelUi {
+public:
+    virtual ~TModelUi() = default;
+    // The modal message box: language key, file text, item, amount.
+    virtual void DoMessage(const std::string& key, const std::string& fileText, const std::string& item, int amount) {}
+    // A timed text floating over the screen.
+    virtual void ScreenMessage(const std::string& text, int seconds, int fontSize, int x, int y, int align,
+                               int shadow, int drift)
+    {
+    }
+    virtual void AddNewsItem(const TNewsArgs& news) {}
+};
+
+// Weights of the match rating.
+struct TRatingWeights {
+    float minute = -0.25f, passes = 3.0f, goals = 17.0f, saves = 5.0f, defensiveHeaders = 3.0f, shots = 1.0f,
+          assists = 12.0f, tackles = 5.0f, yellows = -8.0f, reds = -22.0f;
+};
+
+// The 3D match being played, when there is one.
+class TModelMatch {
+public:
+    virtual ~TModelMatch() = default;
+    virtual bool Running() const { return false; }
+    virtual bool TeamMode() const { return false; }
+    virtual bool QuickMatch() const { return false; }
+    virtual int FixtureMatchType() const { return 0; }
+    virtual int FixtureCompetitionId() const { return 0; }
+    virtual TRatingWeights RatingWeights() const { return {}; }
+    // How the active ball was last put into play (-1: no ball).
+    virtual int BallPlayStatusWhenKicked() const { return -1; }
+    // The skill sound on the whistle channel, unless that channel is playing.
+    virtual void PlaySkillSound() {}
+};
+
+// A person's actor in the 3D match (owned by the match, not by the person).
+class TPersonActor {
+public:
+    virtual ~TPersonActor() = default;
+    virtual int Team() const = 0; // 1 home, 2 away
+    // The position key (11..18) of a selection number in his club's formation.
+    virtual int PosFromSelectionNo(int selectionNo) const = 0;
+    virtual bool QuickPassing() const = 0;
+};
+
+TModelWorldServices& ModelWorld();
+TModelUi& ModelUi();
+TModelMatch& ModelMatch();
+// nullptr puts the null version back.
+void SetModelWorld(TModelWorldServices* services);
+void SetModelUi(TModelUi* ui);
+void SetModelMatch(TModelMatch* match);

@@ -9,9 +9,6 @@
 
 #include <charconv>
 
-std::vector<std::unique_ptr<TShopItem>> TShopItem::list;
-std::vector<std::string> TShopItem::idlist;
-
 namespace {
 
 // A whole number written with digits only (an optional "-" in front),
@@ -68,19 +65,18 @@ int TShopItem::SetUpShopDatabase(const std::string& path)
 
 TShopItem* TShopItem::Create(int id, const std::string& nameKey, int itemType, int value, int owned)
 {
-    auto item = std::make_unique<TShopItem>();
+    auto item = std::make_shared<TShopItem>();
     item->m_Id = id;
     item->m_Name = GetLocaleText(nameKey);
     item->m_ItemType = itemType;
     item->m_Value = value;
     item->m_Owned = owned;
-    list.push_back(std::move(item));
-    return list.back().get();
+    return list.Append(std::move(item)).get();
 }
 
 void TShopItem::SelectShopItems(int itemType)
 {
-    list.clear();
+    list.Clear();
     idlist.clear();
     TStatement st = db.Prepare("SELECT * FROM shopitems WHERE itemtype = ? ORDER BY value", itemType);
     while (st.Next()) {

@@ -6,7 +6,8 @@
 // 2 property (resell at full value), 3 gym equipment (no resale value here).
 // A row's id is its line number among the catalogue's items: other code refers
 // to items by id (the gym machines are 42 to 49).
-#include <memory>
+#include "game/model/class_list.h"
+
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ public:
     int m_Value = 0;    // price in base money
     int m_Owned = 0;
 
-    static std::vector<std::unique_ptr<TShopItem>> list; // the last selection
-    static std::vector<std::string> idlist;              // their ids, in row order
+    static inline TClassList<TShopItem> list;           // the last selection
+    static inline std::vector<std::string> idlist;     // their ids, in row order
 
     static constexpr const char* kDataFile = "Media/Spend/ShopItems.ini";
 

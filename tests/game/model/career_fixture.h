@@ -1,21 +1,24 @@
 #pragma once
 // A career database in memory as the global `db`, with the language file of
 // the build loaded, and UI and service fakes installed for one test.
+#include "app/globals.h"
 #include "app/locale.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
-#include "game/model/model_services.h"
-#include "game/model/model_ui.h"
+#include "game/model/career_services.h"
+#include "game/model/career_ui.h"
 #include "support/test_support.h"
+#include "support/world_db.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 // Records what the model asks of the screens; message boxes answer from a
 // queue (1 when it is empty).
-class TFakeUi : public TModelUi {
+class TFakeUi : public TCareerUi {
 public:
     struct Message {
         std::string key, file, item;
@@ -36,7 +39,7 @@ public:
     int rejects = 0;
     int squadNo = 7;
 
-    int DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount) override
+    int Message(const std::string& key, const std::string& file, const std::string& item, int amount) override
     {
         messages.push_back({key, file, item, amount});
         if (answers.empty()) return 1;
@@ -64,11 +67,9 @@ public:
     int TextHeight(int) override { return 20; }
 };
 
-class TFakeServices : public TModelServices {
+class TFakeServices : public TCareerServices {
 public:
-    bool quickMatch = false;
     int window = 1;
-    int millis = 0;
     int cashPaid = 0;
     int rankPercent = 50;
     std::string GetPersonName(int id, int) override
@@ -85,35 +86,51 @@ public:
     }
     void CasinoWin(int amount, int, int) override { cashPaid += amount; }
     int GetWorldRankingPercentage(float rank) override { return static_cast<int>(rank); }
-    int Millisecs() override { return millis; }
-    bool QuickMatchRunning() override { return quickMatch; }
+};
+
+// A world database with the career tables (see world_db.h) open as `db`, the
+// game date at the start of a career and no user.
+class TFakeMatch : public TModelMatch {
+public:
+    bool running = false, quick = false;
+    bool Running() const override { return running; }
+    bool QuickMatch() const override { return quick; }
 };
 
 class CareerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(db.Open(":memory:"), SQLITE_OK);
+        world = std::make_unique<testsupport::WorldDb>();
+        dateGame.Set_DateTimeSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY, 12, 0, 0);
+        PlayerId = 0;
+        PlayerClubId = 0;
         static bool loaded = false;
         if (!loaded) {
             LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
             loaded = true;
         }
         gAppLoc = testsupport::dataDir();
-        SetModelUi(&ui);
-        SetModelServices(&services);
+        SetCareerUi(&ui);
+        SetCareerServices(&services);
+        SetModelMatch(&match);
     }
     void TearDown() override
     {
-        SetModelUi(nullptr);
-        SetModelServices(nullptr);
-        db.Close();
+        SetCareerUi(nullptr);
+        SetCareerServices(nullptr);
+        SetModelMatch(nullptr);
+        world.reset();
     }
+    void setDate(int year, int month, int day) { dateGame.Set_DateTimeSerial(year, month, day, 12, 0, 0); }
+    int today() const { return TDateTime::Conv_Date2Julian(dateGame); }
     int count(const std::string& sql)
     {
         TStatement st = db.Prepare(sql);
         return st.Next() ? st.Int(0) : -1;
     }
+    std::unique_ptr<testsupport::WorldDb> world;
     TFakeUi ui;
     TFakeServices services;
+    TFakeMatch match;
 };

@@ -18,7 +18,7 @@ protected:
     }
     void TearDown() override
     {
-        TCurrency::list.clear();
+        TCurrency::list.Clear();
         CareerTest::TearDown();
     }
 };
@@ -36,7 +36,7 @@ TEST_F(CurrencyTest, ShippedFileHasTheMainCurrenciesSortedByCode)
     EXPECT_EQ(TCurrency::GetCurrency("GBP")->m_sSymbol, kPound); // ISO-8859-1 byte decoded
     EXPECT_EQ(TCurrency::GetCurrency("GBP")->m_fExchangeRate, 1.0f);
     EXPECT_EQ(TCurrency::GetCurrency("EUR")->m_sSymbol, kEuro);
-    for (std::size_t i = 1; i < TCurrency::list.size(); ++i)
+    for (std::size_t i = 1; i < TCurrency::list.Count(); ++i)
         EXPECT_LT(TCurrency::list[i - 1]->m_sName, TCurrency::list[i]->m_sName);
     // An unknown code falls back to the euro.
     EXPECT_EQ(TCurrency::GetCurrency("XXX")->m_sName, "EUR");
@@ -73,7 +73,7 @@ TEST_F(CurrencyTest, ConvertedAmountsAreTruncated)
     ASSERT_TRUE(TCurrency::ParseLine("XYZ,Test money,0.5,", half));
     EXPECT_EQ(half.m_sSymbol, "");
     EXPECT_DOUBLE_EQ(half.DoConversion(5), 2.5);
-    TCurrency::list.push_back(std::make_unique<TCurrency>(half));
+    TCurrency::list.Append(std::make_shared<TCurrency>(half));
     EXPECT_EQ(TCurrency::GetString("XYZ", 5), "2");
     EXPECT_EQ(TCurrency::GetString("XYZ", -5), "-2");
     EXPECT_EQ(TCurrency::GetDescription("XYZ"), "Test money");
@@ -89,7 +89,7 @@ TEST_F(CurrencyTest, MissingFileFallsBackToTheBaseMoney)
 {
     testsupport::TempDir dir;
     EXPECT_EQ(TCurrency::SetUpCurrencies(dir.str() + "Currencies.ini"), 0);
-    EXPECT_TRUE(TCurrency::list.empty());
+    EXPECT_TRUE(TCurrency::list.Empty());
     EXPECT_EQ(TCurrency::GetCurrency("GBP"), nullptr);
     EXPECT_EQ(TCurrency::GetString("GBP", 1234), kPound + "1,234");
     EXPECT_EQ(TCurrency::GetStringShort("USD", 1234567), kPound + "1.2" + GetLocaleText("sla_Million"));

@@ -9,7 +9,7 @@ class ShopTest : public CareerTest {
 protected:
     void TearDown() override
     {
-        TShopItem::list.clear();
+        TShopItem::list.Clear();
         TShopItem::idlist.clear();
         CareerTest::TearDown();
     }
@@ -31,7 +31,7 @@ TEST_F(ShopTest, ShippedCatalogueNumbersTheItemsOthersReferTo)
     EXPECT_EQ(count("SELECT COUNT(*) FROM shopitems WHERE id <= 22 AND itemtype = 1"), 22);
     EXPECT_EQ(count("SELECT COUNT(*) FROM shopitems WHERE id >= 42 AND itemtype = 3"), 8);
     TShopItem::SelectShopItems(3);
-    ASSERT_EQ(TShopItem::list.size(), 8u);
+    ASSERT_EQ(TShopItem::list.Count(), 8u);
     for (const auto& item : TShopItem::list) {
         EXPECT_GE(item->m_Id, 42);
         EXPECT_NE(item->m_Name.substr(0, 1), "@") << item->m_Id; // every key has a text
@@ -93,6 +93,6 @@ TEST_F(ShopTest, MissingCatalogueLeavesAnEmptyShop)
     EXPECT_EQ(TShopItem::SetUpShopDatabase(dir.str() + "none.ini"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM shopitems"), 0);
     TShopItem::SelectShopItems(1);
-    EXPECT_TRUE(TShopItem::list.empty());
+    EXPECT_TRUE(TShopItem::list.Empty());
     EXPECT_EQ(TShopItem::CountItemsOwned(1), 0);
 }

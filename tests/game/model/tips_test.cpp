@@ -60,10 +60,10 @@ TEST_F(TipsTest, TipsOffSilencesEveryTip)
 
 TEST_F(TipsTest, NoTipDuringAQuickMatchAndUnknownTagsAlwaysShow)
 {
-    services.quickMatch = true;
+    match.running = match.quick = true;
     TMessageTip::DoTip("CMESSAGETIP_MATCH");
     EXPECT_TRUE(ui.messages.empty());
-    services.quickMatch = false;
+    match.quick = false; // a career match does not hold tips back
     EXPECT_EQ(count("SELECT seentip FROM messagetips WHERE tag = 'CMESSAGETIP_MATCH'"), 0);
 
     TMessageTip::DoTip("CMESSAGETIP_NOT_A_TIP");

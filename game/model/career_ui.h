@@ -1,9 +1,15 @@
 #pragma once
-// What the data model needs of the screens: the message box, interface
-// sounds, and the few tables and buttons that the model's own functions fill.
-// The screens layer installs its implementation with SetModelUi; until then
-// (and in headless runs and tests) a null version does nothing, answers a
-// message box as if Enter was pressed and reports no selection.
+// What the career's records (offers, news, sponsors, achievements, tips)
+// need of the screens: the message box with its answer, interface sounds, and
+// the few tables and buttons that the model's own functions fill. It extends
+// the model's UI interface, so the screens layer implements one object and
+// installs it with SetCareerUi (which installs it as ModelUi() as well).
+// The null version does nothing on screen, answers a message box as if Enter
+// was pressed and reports no selection; news items and screen messages that
+// other records send through ModelUi() are still written (TNewsItem,
+// TScreenMessage).
+#include "game/model/model_services.h"
+
 #include <string>
 #include <vector>
 
@@ -40,12 +46,16 @@ struct TSponsorRow {
     std::string amount; // money text
 };
 
-class TModelUi {
+class TCareerUi : public TModelUi {
 public:
-    virtual ~TModelUi() = default;
-
     // The modal message box: 1 for Yes, Ok or Enter, 0 for No, Tips Off or Esc.
-    virtual int DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount);
+    virtual int Message(const std::string& key, const std::string& file, const std::string& item, int amount);
+    void DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount) override;
+    // To TScreenMessage::Create and TNewsItem::Create.
+    void ScreenMessage(const std::string& text, int seconds, int fontSize, int x, int y, int align, int shadow,
+                       int drift) override;
+    void AddNewsItem(const TNewsArgs& news) override;
+
     // Interface sounds: 2 newspaper, 3 personal news, 4 injury recovery,
     // 5 cash, 6 achievement.
     virtual void PlayMySound(int kind) {}
@@ -83,6 +93,7 @@ public:
 };
 
 // The installed UI (the null version unless one is installed).
-TModelUi& ModelUi();
-// Installs ui (nullptr: the null version again); the caller keeps it alive.
-void SetModelUi(TModelUi* ui);
+TCareerUi& CareerUi();
+// Installs ui as CareerUi() and ModelUi() (nullptr: the null version); the
+// caller keeps it alive.
+void SetCareerUi(TCareerUi* ui);
