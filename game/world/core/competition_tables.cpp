@@ -58,7 +58,7 @@ int CreateFixturesTable(int compId)
     db.Execute("CREATE TABLE " + table + kFixtureColumns);
     db.Execute("CREATE INDEX dateindex" + id + " ON " + table + " (dateYY, dateMM, dateDD)");
     db.Execute("CREATE INDEX roundindex" + id + " ON " + table + " (round)");
-    batch.Commit();
+    batch.Release();
     return 0;
 }
 
@@ -68,7 +68,7 @@ int CreateLeagueTable(int compId)
     TDbBatch batch;
     db.Execute("DROP TABLE IF EXISTS " + table);
     db.Execute("CREATE TABLE " + table + kLeagueColumns);
-    batch.Commit();
+    batch.Release();
     return 0;
 }
 

@@ -1,18 +1,29 @@
 #pragma once
-// Many writes in one transaction. The batch is a savepoint, so it nests: on
-// its own it is a transaction of its own; inside a caller's open transaction
-// it becomes part of that one and commits nothing early.
+// A group of writes that commits as one, and that nests: it opens a
+// savepoint, so inside a caller's open transaction (BEGIN or another batch)
+// it only joins it. Releasing an inner batch commits nothing; the caller's
+// COMMIT or ROLLBACK decides. Outside any transaction the batch is its own
+// transaction and its release commits.
 #include "app/sqliter.h"
 
 class TDbBatch {
 public:
-    explicit TDbBatch(TSQLiter& d = db);
+    // open false makes an empty batch (for "own transaction" flags).
+    explicit TDbBatch(bool open = true, TSQLiter& database = db);
     ~TDbBatch();
     TDbBatch(const TDbBatch&) = delete;
     TDbBatch& operator=(const TDbBatch&) = delete;
-    // Ends the batch: its writes stand (committed when no outer transaction).
-    void Commit();
+
+    bool Active() const { return active_; }
+    // Keeps what ran (the destructor does the same).
+    int Release();
+    // Undoes everything run since the batch began.
+    int Rollback();
+
 private:
     TSQLiter& db_;
-    bool open_ = false;
+    bool active_ = false;
 };
+
+// True while the connection has a transaction open.
+bool DbInTransaction(TSQLiter& database = db);
