@@ -45,9 +45,6 @@ std::optional<TDateTime> dateOfFirstRow(const std::string& sql)
 
 } // namespace
 
-std::string FixturesTableName(int compId) { return "fixtures" + IntToText(compId); }
-std::string LeagueTableName(int compId) { return "league" + IntToText(compId); }
-
 int CreateFixturesTable(int compId)
 {
     AppLog("CreateFixturesTable:" + IntToText(compId));
