@@ -45,9 +45,6 @@ std::optional<TDateTime> dateOfFirstRow(const std::string& sql)
 
 } // namespace
 
-std::string FixturesTableName(int compId) { return "fixtures" + IntToText(compId); }
-std::string LeagueTableName(int compId) { return "league" + IntToText(compId); }
-
 int CreateFixturesTable(int compId)
 {
     AppLog("CreateFixturesTable:" + IntToText(compId));
@@ -58,7 +55,7 @@ int CreateFixturesTable(int compId)
     db.Execute("CREATE TABLE " + table + kFixtureColumns);
     db.Execute("CREATE INDEX dateindex" + id + " ON " + table + " (dateYY, dateMM, dateDD)");
     db.Execute("CREATE INDEX roundindex" + id + " ON " + table + " (round)");
-    batch.Commit();
+    batch.Release();
     return 0;
 }
 
@@ -68,7 +65,7 @@ int CreateLeagueTable(int compId)
     TDbBatch batch;
     db.Execute("DROP TABLE IF EXISTS " + table);
     db.Execute("CREATE TABLE " + table + kLeagueColumns);
-    batch.Commit();
+    batch.Release();
     return 0;
 }
 

@@ -4,13 +4,10 @@
 // from the competition id alone. Every function works on the open career
 // database `db`; a table that does not exist reads as empty.
 #include "app/datetime.h"
+#include "game/world/core/db_names.h" // FixturesTableName, LeagueTableName
 
 #include <optional>
 #include <string>
-
-// "fixtures12", "league12".
-std::string FixturesTableName(int compId);
-std::string LeagueTableName(int compId);
 
 // Drops and creates the competition's fixture table with its date and round
 // indexes (their names carry the id, so every table has both).

@@ -1,5 +1,7 @@
 #include "game/world/core/game_calendar.h"
 
+#include "app/globals.h"
+
 int GetAgeFromDOB(const TDateTime& dob, const TDateTime& today)
 {
     int age = today.Year - dob.Year;
@@ -7,8 +9,12 @@ int GetAgeFromDOB(const TDateTime& dob, const TDateTime& today)
     return age;
 }
 
+int GetAgeFromDOB(const TDateTime& dob) { return GetAgeFromDOB(dob, dateGame); }
+
 int TransferWindowOpen(const TDateTime& today)
 {
     const int m = today.Month;
     return m == 6 || m == 7 || m == 8 || m == 1 ? 1 : 0;
 }
+
+int TransferWindowOpen() { return TransferWindowOpen(dateGame); }
