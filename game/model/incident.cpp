@@ -1,11 +1,12 @@
 #include "game/model/incident.h"
 
 #include "app/applog.h"
+#include "app/globals.h"
 #include "app/locale.h"
 #include "app/random.h"
 #include "app/text.h"
 #include "app/volumes.h"
-#include "game/model/career_seams.h"
+#include "game/model/sponsor.h"
 #include "game/model/text_placeholders.h"
 #include "game/world/core/player_value.h"
 
@@ -234,7 +235,7 @@ TIncident::Ptr TIncident::ChooseIncident(const TIncidentSubject& subject, int to
 
 int TIncident::CheckForIncident()
 {
-    if (CareerState().PlayerClubId() == 0) return 0;
+    if (PlayerClubId == 0) return 0;
     const TIncidentSubject subject = LoadIncidentSubject();
     if (subject.internationalSelected >= 1) return 0;
     gCurrentIncident = CheckForSponsorshipIncident();
@@ -262,7 +263,7 @@ TIncident::Ptr TIncident::MakeSponsorOffer(int type, int yearly, int years)
     auto inc = std::make_shared<TIncident>();
     inc->m_Type = "newsponsor";
     std::string d = GetLocaleText("CSPONSORS_OFFER");
-    d = TextReplace(d, "$dealtype", IncidentCareer().SponsorTypeString(type));
+    d = TextReplace(d, "$dealtype", TSponsor::GetSponsorTypeString(type));
     d = TextReplace(d, "$dealamount", UserMoneyText(total));
     d = TextReplace(d, "$dealperweek", UserMoneyText(total / years / 52));
     d = TextReplace(d, "$dealyears", IntToText(years));

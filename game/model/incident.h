@@ -44,10 +44,10 @@ public:
     virtual void Refresh() {}
 };
 
-// What incidents read and change outside their own tables: the person's
-// averages and standing, the relationship and money rules of the career
-// screens, contract offers, sponsors and the newspaper. The default reads 0
-// and does nothing.
+// What incidents read and change through layers above the model: the
+// user's averages and standing (from his loaded person), the relationship
+// and confidence rules of the career screens and the newspaper page. The
+// default reads 0 and does nothing.
 class IIncidentCareer {
 public:
     virtual ~IIncidentCareer() = default;
@@ -58,13 +58,8 @@ public:
     virtual float GlobalRank() { return 0; }
     virtual void UpdateRelationship(int row, int amount) {}
     virtual void UpdateConfidence(int amount) {}
-    // A new contract offer from the user's club, with the contract button.
-    virtual void RenewContract() {}
     // Opens the newspaper with the text as its story.
     virtual void NewsPaper(const std::string& text) {}
-    virtual std::string SponsorTypeString(int type) { return {}; }
-    virtual void NewSponsorRelation() {}
-    virtual void CheckAchievementSponsors() {}
 };
 
 void SetIncidentScreen(IIncidentScreen* screen);

@@ -3,12 +3,14 @@
 #include "game/model/incident.h"
 
 #include "app/applog.h"
+#include "app/globals.h"
 #include "app/datetime.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/model/career_seams.h"
-#include "game/model/model_services.h"
+#include "game/model/career_services.h"
+#include "game/model/contract_offer.h"
 #include "game/model/shop_item.h"
+#include "game/model/sponsor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,22 +74,20 @@ void addClamped(const TColumn& c, int amount, int id)
 
 } // namespace
 
-int IncidentToday() { return TDateTime::Conv_Date2Julian(CareerState().GameDate()); }
+int IncidentToday() { return TDateTime::Conv_Date2Julian(dateGame); }
 
 TIncidentSubject LoadIncidentSubject()
 {
     TIncidentSubject s;
-    ICareerState& state = CareerState();
-    const TDateTime date = state.GameDate();
-    s.gameYear = date.Year;
-    s.gameMonth = date.Month;
-    s.startYear = state.StartYear();
+    s.gameYear = dateGame.Year;
+    s.gameMonth = dateGame.Month;
+    s.startYear = CSTARTYEAR;
     IIncidentCareer& career = IncidentCareer();
     s.averageRatingClub = career.AverageRatingClub();
     s.averageRatingInternational = career.AverageRatingInternational();
     s.internationalCaps = career.InternationalCaps();
     if (!db.IsOpen()) return s;
-    const int id = state.PlayerId();
+    const int id = PlayerId;
 
     for (TStatement st = db.Prepare("SELECT id, relationship FROM relations"); st.Ok() && st.Next();) {
         const int row = st.Int(0);
@@ -137,7 +137,7 @@ TIncidentSubject LoadIncidentSubject()
         s.internationalStarted = st.Int(0);
         s.internationalSelected = st.Int(1);
     }
-    const int division = readInt("SELECT division FROM club WHERE id = ?", state.PlayerClubId());
+    const int division = readInt("SELECT division FROM club WHERE id = ?", PlayerClubId);
     if (division > 0) {
         const std::string sql = "SELECT clubid FROM league" + IntToText(division) +
                                 " ORDER BY points DESC, for - against DESC, for DESC, won DESC, drawn DESC";
@@ -145,7 +145,7 @@ TIncidentSubject LoadIncidentSubject()
         for (TStatement st = db.Prepare(sql); st.Ok() && st.Next();) {
             ++s.leagueRows;
             ++rank;
-            if (st.Int(0) == state.PlayerClubId()) s.leagueRank = rank;
+            if (st.Int(0) == PlayerClubId) s.leagueRank = rank;
         }
     }
     return s;
@@ -180,7 +180,7 @@ void TIncident::ApplyEffect(const TIncidentEffect& e, const std::string& outcome
 {
     const std::string& k = e.m_Type;
     const int a = e.m_Effect;
-    const int id = CareerState().PlayerId();
+    const int id = PlayerId;
     IIncidentCareer& career = IncidentCareer();
     for (const TRelationWord& r : kRelationEffects)
         if (k == r.keyword) return career.UpdateRelationship(r.row, a);
@@ -191,26 +191,29 @@ void TIncident::ApplyEffect(const TIncidentEffect& e, const std::string& outcome
         return;
     }
     if (k == "cash") {
-        ModelServices().UpdateCash(a, 0);
+        CareerServices().UpdateCash(a, 0);
         return;
     }
     for (const TColumn& c : kClamped)
         if (k == c.keyword) return addClamped(c, a, id);
     if (k == "transferlisted") return write("UPDATE personcontract SET transferlisted = ? WHERE id = ?", a, id);
-    if (k == "renewcontract") return career.RenewContract();
+    if (k == "renewcontract") {
+        if (auto offer = TContractOffer::CreateContractOffer(PlayerId, PlayerClubId, 0)) offer->InsertOfferIntoDb();
+        TContractOffer::CheckContractButton();
+        return;
+    }
     if (k == "newsheadline") return career.NewsPaper(outcomeText);
     if (k == "confidence") return career.UpdateConfidence(a);
     if (const int type = SponsorTypeForKeyword(k)) {
-        career.NewSponsorRelation();
+        TSponsor::NewSponsorRelation();
         write("UPDATE sponsor SET amount = ? WHERE id = ?", a, type);
-        career.CheckAchievementSponsors();
+        TSponsor::CheckAchievementSponsors();
         return;
     }
     if (const int type = SponsorTypeForKeyword(k, true)) {
-        const TDateTime date = CareerState().GameDate();
         if (!db.IsOpen()) return;
-        db.Execute("UPDATE sponsor SET exp_year = ?, exp_month = ?, exp_day = ? WHERE id = ?", date.Year + a,
-                   date.Month, date.Day, type);
+        db.Execute("UPDATE sponsor SET exp_year = ?, exp_month = ?, exp_day = ? WHERE id = ?", dateGame.Year + a,
+                   dateGame.Month, dateGame.Day, type);
         return;
     }
     AppLog("Unknown incident effect: " + k);

@@ -1,11 +1,11 @@
 #include "game/model/match_report.h"
 
 #include "app/applog.h"
+#include "app/globals.h"
 #include "app/datetime.h"
 #include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
-#include "game/model/career_seams.h"
 
 #include <array>
 #include <filesystem>
@@ -42,7 +42,7 @@ constexpr std::array<int TMatchEvent::*, 10> kEventFields = {
 
 std::string userFilePath(const char* stem, const char* ext)
 {
-    return gSaveLoc + "Images/Temp/" + stem + IntToText(CareerState().PlayerId()) + ext;
+    return gSaveLoc + "Images/Temp/" + stem + IntToText(PlayerId) + ext;
 }
 
 } // namespace
@@ -72,7 +72,7 @@ std::unique_ptr<TMatchReport> TMatchReport::CreateMatchReport(int clubId1, int c
     AppLog("1: " + IntToText(clubId1));
     AppLog("2: " + IntToText(clubId2));
     auto r = std::make_unique<TMatchReport>();
-    r->m_DateJulian = TDateTime::Conv_Date2Julian(CareerState().GameDate());
+    r->m_DateJulian = TDateTime::Conv_Date2Julian(dateGame);
     r->m_ClubId1 = clubId1;
     r->m_ClubId2 = clubId2;
     r->l_MatchReport = std::make_unique<std::vector<TMatchEvent>>();
@@ -84,7 +84,7 @@ int TMatchReport::AddEvent(int type, int matchTime, int score1, int score2, int 
 {
     // The memory of the last event belongs to this report, so a new match
     // never loses its first event to the previous one's last.
-    const long long now = CareerState().Millisecs();
+    const long long now = gMillisecs;
     if (type == m_LastEventType && now < m_LastEventTime + 500) return 0;
     m_LastEventType = type;
     m_LastEventTime = now;

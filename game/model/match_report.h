@@ -134,6 +134,9 @@ public:
     int FreeMatchReport();
     int GetMyPlayerPerformance();
 
+    // The user's appearances for his present club (level 0) or his country
+    // (level 1); 0 at any other level.
+    static int Appearances(int personId, int level);
     // The headline template for a result.
     static std::string HeadlineFile(int score1, int score2, int pens1, int pens2, bool rivals);
     // The placeholders the write-up fills in the lines of a template file

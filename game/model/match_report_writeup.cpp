@@ -2,10 +2,15 @@
 #include "game/model/match_report.h"
 
 #include "app/applog.h"
+#include "app/globals.h"
 #include "app/locale.h"
 #include "app/random.h"
 #include "app/text.h"
-#include "game/model/career_seams.h"
+#include "app/sqliter.h"
+#include "game/model/career_services.h"
+#include "game/model/model_services.h"
+#include "game/model/nation.h"
+#include "game/world/core/db_helpers.h"
 #include "game/model/text_placeholders.h"
 
 #include <cstdlib>
@@ -79,12 +84,27 @@ const std::vector<std::string> kEventMarks = {"$shotpower", "$shottype",        
 
 } // namespace
 
+int TMatchReport::Appearances(int personId, int level)
+{
+    auto played = [&](const char* table) {
+        return GetDatabaseInt("started", table, personId) + GetDatabaseInt("sub", table, personId);
+    };
+    if (level == 1) return played("personstatsinternational");
+    if (level != 0) return 0;
+    // Career appearances less those for earlier clubs.
+    int earlier = 0;
+    if (db.IsOpen())
+        for (TStatement st = db.Prepare("SELECT started, sub FROM personstatsclubhistory"); st.Ok() && st.Next();)
+            earlier += st.Int(0) + st.Int(1);
+    return played("personstatscareer") - earlier;
+}
+
 const IFontMeasure& TMatchReport::bodyFont() const { return m_NewsFont2 ? *m_NewsFont2 : kHeadlessFont; }
 
 std::string TMatchReport::GetShortTeamName(int id, int level) const
 {
-    if (level == 0) return CareerPeople().ClubShortName(id);
-    if (level == 1) return CareerPeople().NationName(id, 1);
+    if (level == 0) return ModelWorld().GetClubNameFromId(id, 1);
+    if (level == 1) return TNation::GetNationNameFromId(id, 1);
     return {};
 }
 
@@ -114,7 +134,7 @@ std::string TMatchReport::HeadlineFile(int score1, int score2, int pens1, int pe
 int TMatchReport::GetHeadLine()
 {
     GetWinningLosingClubNames();
-    const bool rivals = CareerPeople().RivalClub1(m_ClubId1) == m_ClubId2;
+    const bool rivals = GetDatabaseInt("rivalclub1", "club", m_ClubId1) == m_ClubId2;
     std::string line = GetRandomLine(HeadlineFile(m_matchscore1, m_matchscore2, m_penscore1, m_penscore2, rivals), 0);
     line = replaced(line, "$winningclubname", m_WinningClubName);
     line = replaced(line, "$losingclubname", m_LosingClubName);
@@ -174,9 +194,9 @@ std::string TMatchReport::eventText(const TMatchEvent& e) const
 int TMatchReport::GetDetails()
 {
     if (!l_MatchReport) return 0;
-    const int playerId = CareerState().PlayerId();
+    const int playerId = PlayerId;
     const int goals = m_matchscore1 + m_matchscore2;
-    ICareerPeople& people = CareerPeople();
+    TCareerServices& people = CareerServices();
     for (const TMatchEvent& e : *l_MatchReport) {
         if (e.m_PlayerId1 != playerId && e.m_PlayerId2 != playerId && e.m_EventType >= 8) continue;
         // The user's paragraph leads into the full-time line of every kind of finish.
@@ -187,8 +207,8 @@ int TMatchReport::GetDetails()
         if (text.find("$shottype") != std::string::npos)
             text = TextReplace(text, "$shottype", GetLocaleText(shotTypeWord(e.m_KickType)));
         text = replaced(text, "$matchtime", IntToText(e.m_MatchTime));
-        text = replaced(text, "$player1", people.PersonName(e.m_PlayerId1, 1));
-        text = replaced(text, "$player2", people.PersonName(e.m_PlayerId2, 1));
+        text = replaced(text, "$player1", e.m_PlayerId1 > 0 ? people.GetPersonName(e.m_PlayerId1, 1) : std::string());
+        text = replaced(text, "$player2", e.m_PlayerId2 > 0 ? people.GetPersonName(e.m_PlayerId2, 1) : std::string());
         text = replaced(text, "$score1", IntToText(e.m_Score1));
         text = replaced(text, "$score2", IntToText(e.m_Score2));
         text = replaced(text, "$passcount", IntToText(e.m_PassCount));
@@ -220,11 +240,10 @@ void TMatchReport::addMyLine(const std::string& file, const std::string& tag1, c
 int TMatchReport::GetMyPlayerPerformance()
 {
     AppLog("GetMyPlayerPerformance");
-    ICareerPeople& people = CareerPeople();
-    const int playerId = CareerState().PlayerId();
-    const int clubId = CareerState().PlayerClubId();
+    const int playerId = PlayerId;
+    const int clubId = PlayerClubId;
     const std::string age = m_MyAge < 18 ? "age<18" : "";
-    const int appearances = (m_MatchLevel == 0 || m_MatchLevel == 1) ? people.Appearances(playerId, m_MatchLevel) : 0;
+    const int appearances = Appearances(playerId, m_MatchLevel);
 
     if (appearances == 1) {
         const bool sub = m_MySubbedOn > 0;
@@ -243,7 +262,7 @@ int TMatchReport::GetMyPlayerPerformance()
         else if (m_MySaves >= 8) addMyLine("Report_MySaves.txt", "saves>7", age, m_MySaves);
         else if (m_MySaves >= 3) addMyLine("Report_MySaves.txt", "saves>2", age, m_MySaves);
     } else {
-        if (people.PersonValue(playerId, "position") >= 7 || m_MyGoals > 0) {
+        if (GetDatabaseInt("position", "person", playerId) >= 7 || m_MyGoals > 0) {
             if (m_MyGoals == 0) addMyLine("Report_MyGoals.txt", "goals=0", "", 0);
             else if (m_MyGoals == 2) addMyLine("Report_MyGoals.txt", "goals=2", "", 2);
             else if (m_MyGoals == 3) addMyLine("Report_MyGoals.txt", "goals=3", "", 3);
@@ -258,8 +277,8 @@ int TMatchReport::GetMyPlayerPerformance()
         else if (m_MyPasses >= 2) addMyLine("Report_MyPasses.txt", "passes>1", age, m_MyPasses);
     }
 
-    const int favourite = people.PersonValue(playerId, "favouriteclub");
-    const int disliked = people.PersonValue(playerId, "dislikedclub");
+    const int favourite = GetDatabaseInt("favouriteclub", "person", playerId);
+    const int disliked = GetDatabaseInt("dislikedclub", "person", playerId);
     auto opponent = [&](int club) { return (club == m_ClubId1 || club == m_ClubId2) && club != clubId; };
     if (favourite > 0 && opponent(favourite))
         AddToSummary(GetRandomLine("Report_MyFavouriteClub.txt", 1));

@@ -1,13 +1,17 @@
 #include "game/model/text_placeholders.h"
 
 #include "app/applog.h"
+#include "app/globals.h"
 #include "app/locale.h"
 #include "app/random.h"
+#include "app/sqliter.h"
 #include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
 #include "game/model/career_seams.h"
 #include "game/model/currency.h"
+#include "game/model/nation.h"
+#include "game/world/core/db_helpers.h"
 
 #include <filesystem>
 
@@ -34,13 +38,27 @@ void replaceMoney(std::string& text)
     text.replace(first, second + 2 - first, UserMoneyText(amount));
 }
 
+int owned(int item) { return GetDatabaseInt("owned", "shopitems", item); }
+
 std::string vehicleName()
 {
-    ICareerPeople& people = CareerPeople();
-    if (people.ShopItemOwned(15) >= 1) return GetLocaleText("Super Car");
-    if (people.ShopItemOwned(14) >= 1) return GetLocaleText("4x4 Offroad");
-    if (people.ShopItemOwned(11) >= 1) return GetLocaleText("Power Car");
+    if (owned(15) >= 1) return GetLocaleText("Super Car");
+    if (owned(14) >= 1) return GetLocaleText("4x4 Offroad");
+    if (owned(11) >= 1) return GetLocaleText("Power Car");
     return GetLocaleText("Car");
+}
+
+// The first person of a query on one bound id, 0 when none.
+int firstPerson(const char* sql, int id)
+{
+    TStatement st = db.Prepare(sql, id);
+    return st.Ok() && st.Next() ? st.Int(0) : 0;
+}
+
+std::string clubName(int clubId)
+{
+    const std::string shortName = GetDatabaseString("shortname", "club", clubId);
+    return shortName.empty() ? GetDatabaseString("name", "club", clubId) : shortName;
 }
 
 struct TStat {
@@ -73,17 +91,19 @@ const std::vector<std::string>& CareerPlaceholders()
 
 int ReplaceTextModifiers(std::string& text, int upper)
 {
-    ICareerState& state = CareerState();
-    if (!state.CareerOpen()) return 0;
+    if (!db.IsOpen()) return 0;
     ICareerPeople& people = CareerPeople();
-    const int playerId = state.PlayerId();
-    const int clubId = state.PlayerClubId();
+    const int playerId = PlayerId;
+    const int clubId = PlayerClubId;
     const bool player = playerId > 0 && people.PersonExists(playerId);
 
     int coach = 0, manager = 0;
     if (player) {
-        manager = people.ClubManagerId(clubId);
-        coach = people.NationalCoachId(people.Nationality(playerId));
+        manager = firstPerson("SELECT id FROM person WHERE club = ? AND (classification = 2 OR classification = 1)",
+                              clubId);
+        // A national team is stored as the club whose id is the nation's.
+        coach = firstPerson("SELECT id FROM person WHERE club = ? AND classification = 3",
+                            people.Nationality(playerId));
         if (coach > 0 && !people.PersonExists(coach)) coach = 0;
         if (manager > 0 && !people.PersonExists(manager)) manager = 0;
     }
@@ -93,14 +113,14 @@ int ReplaceTextModifiers(std::string& text, int upper)
         replaceAll(text, "$playernamefull", people.FullName(playerId));
         replaceAll(text, "$playernamefirst", people.FirstName(playerId));
         replaceAll(text, "$playername", people.KnownName(playerId));
-        replaceAll(text, "$yourcountry", people.NationName(people.Nationality(playerId), 0));
+        replaceAll(text, "$yourcountry", TNation::GetNationNameFromId(people.Nationality(playerId), 0));
     }
     const std::string boss = GetLocaleText("Boss");
     replaceAll(text, "$bossnamefull_int", coach > 0 ? people.FullName(coach) : boss);
     replaceAll(text, "$bossname_int", coach > 0 ? people.KnownName(coach) : boss);
     replaceAll(text, "$bossnamefull", manager > 0 ? people.FullName(manager) : boss);
     replaceAll(text, "$bossname", manager > 0 ? people.KnownName(manager) : boss);
-    replaceAll(text, "$clubname", people.ClubShortName(clubId));
+    replaceAll(text, "$clubname", clubName(clubId));
     replaceMoney(text);
     if (contains(text, "$girlfriend"))
         replaceAll(text, "$girlfriend", GetLocaleText(people.Married() ? "wife" : "girlfriend"));
@@ -108,9 +128,9 @@ int ReplaceTextModifiers(std::string& text, int upper)
         replaceAll(text, "$randomteammate", GetRandomTeammateName(playerId, clubId));
     for (const TStat& s : kStats)
         if (contains(text, s.placeholder))
-            replaceAll(text, s.placeholder, IntToText(people.LeagueStat(playerId, s.column)));
+            replaceAll(text, s.placeholder, IntToText(GetDatabaseInt(s.column, "personstatsleague", playerId)));
     if (contains(text, "$girlname"))
-        replaceAll(text, "$girlname", "Maria " + people.RandomLastName(people.ClubNation(clubId)));
+        replaceAll(text, "$girlname", "Maria " + people.RandomLastName(GetDatabaseInt("nation", "club", clubId)));
     if (contains(text, "$vehicle")) replaceAll(text, "$vehicle", vehicleName());
 
     if (upper) text = TextUpper(text);
@@ -119,7 +139,7 @@ int ReplaceTextModifiers(std::string& text, int upper)
 
 std::string UserMoneyText(long long amount)
 {
-    return TCurrency::GetString(CareerState().CurrencyCode(), amount);
+    return TCurrency::GetString(OpCurrency, amount);
 }
 
 std::string WithTextModifiers(std::string text, int upper)
@@ -130,7 +150,17 @@ std::string WithTextModifiers(std::string text, int upper)
 
 std::string GetRandomTeammateName(int personId, int clubId)
 {
-    return CareerPeople().RandomTeammateName(personId, clubId);
+    const int loanClub = GetDatabaseInt("onloanto", "person", personId);
+    if (loanClub >= 1) clubId = loanClub;
+    if (!db.IsOpen()) return {};
+    TStatement st = db.Prepare("SELECT firstname, lastname, knownname FROM person WHERE club = ? AND id <> ? "
+                               "AND classification = 0 ORDER BY RANDOM() LIMIT 1",
+                               clubId, personId);
+    if (!st.Ok() || !st.Next()) return {};
+    const std::string first = st.Text(0), last = st.Text(1), known = st.Text(2);
+    if (!known.empty()) return known;
+    if (!first.empty()) return first + " " + last;
+    return last;
 }
 
 std::vector<std::string> SelectTemplateLines(const std::vector<std::string>& lines, const std::string& section,
@@ -163,7 +193,7 @@ std::string NewspaperTemplateFolder(const std::string& language)
 std::string GetRandomLine(const std::string& file, int dots, const std::string& section, const std::string& subsection)
 {
     std::vector<std::string> lines;
-    if (!ReadTextLines(NewspaperTemplateFolder(CareerState().Language()) + file, lines, TextEncoding::Utf8)) {
+    if (!ReadTextLines(NewspaperTemplateFolder(GetCurrentLocale()) + file, lines, TextEncoding::Utf8)) {
         AppLog("File doesn't exist:" + file);
         return {};
     }

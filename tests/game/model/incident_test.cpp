@@ -2,8 +2,8 @@
 
 #include "app/random.h"
 #include "app/volumes.h"
-#include "career_fixture.h"
-#include "game/model/shop_item.h"
+#include "game/model/contract_offer.h"
+#include "game/model/sponsor.h"
 #include "game/model/text_placeholders.h"
 #include "report_fakes.h"
 
@@ -32,13 +32,9 @@ class FakeIncidentCareer : public IIncidentCareer {
 public:
     std::vector<std::pair<int, int>> relationships;
     std::vector<std::string> newspapers;
-    int sponsorRelations = 0, renewals = 0;
     float rank = 0;
     void UpdateRelationship(int row, int amount) override { relationships.push_back({row, amount}); }
     void NewsPaper(const std::string& text) override { newspapers.push_back(text); }
-    void NewSponsorRelation() override { ++sponsorRelations; }
-    void RenewContract() override { ++renewals; }
-    std::string SponsorTypeString(int type) override { return "Type" + std::to_string(type); }
     float GlobalRank() override { return rank; }
 };
 
@@ -63,11 +59,11 @@ const char* const kSample = R"(<?xml version="1.0" encoding="UTF-8"?>
 </incidents>
 )";
 
-class IncidentTest : public CareerTest {
+class IncidentTest : public ReportTest {
 protected:
     void SetUp() override
     {
-        CareerTest::SetUp();
+        ReportTest::SetUp();
         SetIncidentScreen(&screen);
         SetIncidentCareer(&career);
         SeedRnd(11);
@@ -82,7 +78,7 @@ protected:
         TIncident::list.clear();
         TIncident::newgirllist.clear();
         gCurrentIncident.reset();
-        CareerTest::TearDown();
+        ReportTest::TearDown();
     }
     std::string writeXml(const std::string& name, const std::string& text)
     {
@@ -92,17 +88,11 @@ protected:
     // The career tables incidents read and write, for player 10.
     void makeCareerTables()
     {
-        TShopItem::SetUpShopDatabase();
-        db.Query("CREATE TABLE relations (id INTEGER PRIMARY KEY, relationship FLOAT)");
-        for (int row = 1; row <= 11; ++row) db.Execute("INSERT INTO relations VALUES (?, 50)", row);
-        db.Query("CREATE TABLE sponsor (id INTEGER UNIQUE NOT NULL PRIMARY KEY, exp_year INTEGER, "
-                 "exp_month INTEGER, exp_day INTEGER, amount INTEGER)");
-        for (int t = 1; t <= 11; ++t) db.Execute("INSERT INTO sponsor VALUES(?, 0, 0, 0, 0)", t);
-        db.Query("CREATE TABLE personhealth (id INTEGER UNIQUE NOT NULL PRIMARY KEY, energy FLOAT, freetime FLOAT, "
-                 "confidence FLOAT, gambling FLOAT, alcohol FLOAT, drugs FLOAT, injurytype FLOAT, injurylength FLOAT)");
-        db.Query("INSERT INTO personhealth VALUES (10, 50, 40, 50, 0, 95, 0, 0, 2)");
-        db.Query("CREATE TABLE personstatsinternational (id INTEGER PRIMARY KEY, started INTEGER, selected INTEGER)");
-        db.Query("INSERT INTO personstatsinternational VALUES (10, 0, 0)");
+        for (int row = 1; row <= 11; ++row)
+            db.Execute("INSERT OR REPLACE INTO relations (id, relationship) VALUES (?, 50)", row);
+        TSponsor::SetUpSponsorDatabase();
+        world->exec("UPDATE personhealth SET energy = 50, freetime = 40, confidence = 50, gambling = 0, "
+                    "alcohol = 95, drugs = 0, injurylength = 2 WHERE id = 10");
     }
     int value(const std::string& sql)
     {
@@ -110,7 +100,6 @@ protected:
         return st.Next() ? st.Int(0) : -1;
     }
     testsupport::TempDir dir;
-    TReportWorld world;
     FakeIncidentScreen screen;
     FakeIncidentCareer career;
 };
@@ -269,7 +258,7 @@ TEST_F(IncidentTest, NinetyDayRestAndTenDayGap)
     EXPECT_EQ(TIncident::CheckForIncident(), 1);
     ASSERT_NE(gCurrentIncident, nullptr);
     // No club, no incident.
-    world.state.clubId = 0;
+    PlayerClubId = 0;
     db.Query("DELETE FROM incidents");
     EXPECT_EQ(TIncident::CheckForIncident(), 0);
 }
@@ -295,7 +284,6 @@ TEST_F(IncidentTest, SecondCareerLoadAddsNoDuplicatesAndIdsDoNotCollide)
 {
     const std::string old = gAppLoc;
     gAppLoc = dir.str();
-    world.state.language = "en";
     SetCurrentLocale("en");
     testsupport::writeFile(dir.path() / "Languages/en/Incidents/a.xml", kSample);
     testsupport::writeFile(dir.path() / "Languages/en/Incidents/b.xml", kSample);
@@ -317,7 +305,7 @@ TEST_F(IncidentTest, PreparedCopiesLeaveTheDefinitionAlone)
     TIncident::ParseIncidentsFile(writeXml("sample.xml", kSample), 1);
     const TIncident& def = *TIncident::list[0];
     EXPECT_NE(def.Prepared()->m_Description.find("for Rovers"), std::string::npos);
-    world.people.clubs[1] = "United";
+    world->exec("UPDATE club SET shortname = 'United' WHERE id = 1");
     EXPECT_NE(def.Prepared()->m_Description.find("for United"), std::string::npos);
     EXPECT_NE(def.m_Description.find("$clubname"), std::string::npos);
     EXPECT_EQ(TIncident::newgirllist[0]->Prepared()->m_Description, "Hello Maria Lastname1");
@@ -326,6 +314,7 @@ TEST_F(IncidentTest, PreparedCopiesLeaveTheDefinitionAlone)
 TEST_F(IncidentTest, ChoicesApplyEffectsWithinBounds)
 {
     makeCareerTables();
+    TContractOffer::SetUpContractOfferDatabase();
     db.Query("UPDATE shopitems SET owned = 1 WHERE id = 7");
     auto inc = simpleIncident(4);
     inc->m_ChoiceList[0].m_OutComeList[0].m_EffectList = {
@@ -339,7 +328,7 @@ TEST_F(IncidentTest, ChoicesApplyEffectsWithinBounds)
     EXPECT_EQ(value("SELECT energy FROM personhealth WHERE id = 10"), 0);
     EXPECT_EQ(value("SELECT injurylength FROM personhealth WHERE id = 10"), 0);
     EXPECT_EQ(career.relationships, (std::vector<std::pair<int, int>>{{3, 5}, {9, -4}}));
-    EXPECT_EQ(career.renewals, 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM contractoffer WHERE playerid = 10"), 1);
     EXPECT_EQ(screen.description, "Went");
     EXPECT_TRUE(screen.play);
     EXPECT_EQ(screen.refreshes, 1);
@@ -388,18 +377,19 @@ TEST_F(IncidentTest, SponsorOfferAmounts)
     auto offer = TIncident::MakeSponsorOffer(3, 260000, 2);
     EXPECT_EQ(offer->m_Type, "newsponsor");
     EXPECT_EQ(offer->m_Id, 0);
-    EXPECT_NE(offer->m_Description.find("Type3"), std::string::npos);
+    EXPECT_NE(offer->m_Description.find("Sports Clothing"), std::string::npos);
     EXPECT_NE(offer->m_Description.find("\xC2\xA3" "520,000"), std::string::npos);
     EXPECT_NE(offer->m_Description.find("\xC2\xA3" "5,000"), std::string::npos);
     EXPECT_NE(offer->m_Description.find(" 2 years"), std::string::npos);
     ASSERT_EQ(offer->m_ChoiceList.size(), 2u);
     EXPECT_EQ(offer->m_ChoiceList[0].m_Description, GetLocaleText("CSPONSORS_ACCEPT"));
 
+    world->exec("UPDATE relations SET relationship = 0 WHERE id = 4");
     offer->DisplayIncident();
     EXPECT_EQ(value("SELECT COUNT(*) FROM incidents"), 0); // offers are not recorded
     offer->MakeChoice(1);
     EXPECT_EQ(value("SELECT amount FROM sponsor WHERE id = 3"), 260000);
-    EXPECT_EQ(value("SELECT exp_year FROM sponsor WHERE id = 3"), world.state.date.Year + 2);
-    EXPECT_EQ(career.sponsorRelations, 1);
+    EXPECT_EQ(value("SELECT exp_year FROM sponsor WHERE id = 3"), dateGame.Year + 2);
+    EXPECT_EQ(value("SELECT relationship FROM relations WHERE id = 4"), 25); // halfway to 50
     EXPECT_EQ(screen.description, GetLocaleText("CSPONSORS_ACCEPTED"));
 }

@@ -4,7 +4,6 @@
 #include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
-#include "career_fixture.h"
 #include "report_fakes.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +14,11 @@ namespace {
 
 // Reports are saved into a temporary save folder; templates come from the
 // built data folder unless a test writes its own.
-class MatchReportTest : public CareerTest {
+class MatchReportTest : public ReportTest {
 protected:
     void SetUp() override
     {
-        CareerTest::SetUp();
+        ReportTest::SetUp();
         oldSave_ = gSaveLoc;
         gSaveLoc = save.str();
         SeedRnd(7);
@@ -27,18 +26,21 @@ protected:
     void TearDown() override
     {
         gSaveLoc = oldSave_;
-        CareerTest::TearDown();
+        ReportTest::TearDown();
     }
     // A language folder "zz" of one-line templates.
     void useTemplates(const std::vector<std::pair<std::string, std::string>>& files)
     {
         gAppLoc = langs.str();
-        world.state.language = "zz";
+        SetCurrentLocale("zz");
         for (const auto& [name, text] : files)
             testsupport::writeFile(langs.path() / "Languages/zz/Newspaper" / name, text + "\r\n");
     }
+    void setPerson(const std::string& column, int value)
+    {
+        world->exec("UPDATE person SET " + column + " = " + std::to_string(value) + " WHERE id = 10");
+    }
     testsupport::TempDir save, langs;
-    TReportWorld world;
     TFixedPitchMeasure font{6};
 
 private:
@@ -84,10 +86,10 @@ TEST(MatchEventLine, WritesTheFileOrderWithATrailingComma)
 TEST_F(MatchReportTest, ReportRoundTripsThroughItsFile)
 {
     auto r = TMatchReport::CreateMatchReport(1, 2);
-    EXPECT_EQ(r->m_DateJulian, TDateTime::Conv_Date2Julian(world.state.date));
-    world.state.millis = 1000;
+    EXPECT_EQ(r->m_DateJulian, TDateTime::Conv_Date2Julian(dateGame));
+    gMillisecs = 1000;
     r->AddEvent(6, 23, 1, 0, 1234, 1250, 3, 1, 85, 20);
-    world.state.millis = 2000;
+    gMillisecs = 2000;
     r->AddEvent(13, 40, 1, 0, 10, 0, 0, 2, 50, 14);
     r->AddEvent(9, 41, 1, 0, 1250, 0, 0, 0, 0, 0);
     TMatchFigures me;
@@ -137,7 +139,7 @@ TEST_F(MatchReportTest, SameEventTypeWithinHalfASecondIsIgnoredPerReport)
     // A goal, the same goal again 400 ms on (ignored), a save 100 ms after
     // that (kept), another goal 600 ms after the first (kept).
     for (const Step& s : {Step{5000, 6}, Step{5400, 6}, Step{5500, 13}, Step{5600, 6}}) {
-        world.state.millis = s.at;
+        gMillisecs = s.at;
         r->AddEvent(s.type, 10, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     ASSERT_EQ(r->l_MatchReport->size(), 3u);
@@ -193,7 +195,7 @@ TEST_F(MatchReportTest, EventLinesFillTheirPlaceholders)
     auto r = TMatchReport::CreateMatchReport(1, 2);
     r->m_NewsFont2 = &font;
     r->AddEvent(6, 23, 1, 0, 1234, 1250, 3, 1, 85, 20);
-    world.state.millis = 1000;
+    gMillisecs = 1000;
     r->AddEvent(9, 30, 1, 0, 1250, 0, 0, 0, 0, 0); // someone else's card: no line
     r->AddEvent(13, 31, 1, 0, 10, 0, 0, 0, 0, 0);  // involves the user: a line
     r->GetDetails();
@@ -239,7 +241,7 @@ TEST_F(MatchReportTest, UsersParagraphPicksLinesByHisFigures)
                   {"Report_MyPasses.txt", "passes>10\nPASSES %i\n/"},
                   {"Report_MyDebut_Club_Sub.txt", "rating>8\nSUB DEBUT\n/"}});
     auto paragraph = [&](int position, int goals, int age) {
-        world.people.values["position"] = position;
+        setPerson("position", position);
         auto r = TMatchReport::CreateMatchReport(1, 2);
         r->m_MySaves = -1;
         r->m_MyRating = 7;
@@ -253,7 +255,7 @@ TEST_F(MatchReportTest, UsersParagraphPicksLinesByHisFigures)
     EXPECT_EQ(paragraph(8, 0, 20), "GOOD... BLANK... PASSES 12... "); // a forward who did not
     EXPECT_EQ(paragraph(5, 2, 17), "YOUNG... BRACE 2... PASSES 12... ");
 
-    world.people.appearances = 1;
+    world->exec("UPDATE personstatscareer SET started = 1, sub = 0 WHERE id = 10");
     auto r = TMatchReport::CreateMatchReport(1, 2);
     r->m_MySubbedOn = 1;
     r->m_MyRating = 9;
@@ -311,15 +313,15 @@ TEST_F(MatchReportTest, ShippedTemplatesWriteUpAWholeMatch)
 {
     for (int seed = 1; seed <= 20; ++seed) {
         SeedRnd(static_cast<std::uint64_t>(seed));
-        world.people.values["position"] = 8;
-        world.people.values["favouriteclub"] = 2;
+        setPerson("position", 8);
+        setPerson("favouriteclub", 2);
         auto r = TMatchReport::CreateMatchReport(1, 2);
         r->m_NewsFont2 = &font;
         for (int t : {6, 7, 8, 9, 10, 11, 12, 13, 0}) {
-            world.state.millis += 1000;
+            gMillisecs += 1000;
             r->AddEvent(t, 10 + t, 1, 0, 10, 1250, 4, seed % 9, seed * 5, 18);
         }
-        world.state.millis += 1000;
+        gMillisecs += 1000;
         r->AddEvent(1 + seed % 5, 90, 2, 1, 0, 0, 0, 0, 0, 0);
         TMatchFigures me;
         me.appearance = 1;

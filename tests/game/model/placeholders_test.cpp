@@ -1,18 +1,15 @@
 #include "game/model/text_placeholders.h"
 
+#include "app/locale.h"
 #include "app/random.h"
 #include "app/volumes.h"
-#include "career_fixture.h"
 #include "report_fakes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PlaceholdersTest : public CareerTest {
-protected:
-    TReportWorld world;
-};
+class PlaceholdersTest : public ReportTest {};
 
 } // namespace
 
@@ -39,9 +36,8 @@ TEST_F(PlaceholdersTest, FillsPlayerBossClubAndStatistics)
 
 TEST_F(PlaceholdersTest, MissingBossesReadAsBossAndMarriedPlayersHaveWives)
 {
-    world.people.manager = 0;
-    world.people.coach = 99; // not a person
-    world.people.married = true;
+    world->exec("DELETE FROM person WHERE id IN (20, 30)");
+    people.married = true;
     EXPECT_EQ(WithTextModifiers("$bossname, $bossnamefull_int, your $girlfriend"), "Boss, Boss, your wife");
 }
 
@@ -57,33 +53,40 @@ TEST_F(PlaceholdersTest, MoneyBetweenPoundSignsUsesTheUsersCurrency)
 TEST_F(PlaceholdersTest, VehicleIsTheBestCarOwned)
 {
     EXPECT_EQ(WithTextModifiers("my $vehicle"), "my Car");
-    world.people.owned[11] = 1;
+    world->exec("UPDATE shopitems SET owned = 1 WHERE id = 11");
     EXPECT_EQ(WithTextModifiers("my $vehicle"), "my Power Car");
-    world.people.owned[14] = 2;
+    world->exec("UPDATE shopitems SET owned = 2 WHERE id = 14");
     EXPECT_EQ(WithTextModifiers("my $vehicle"), "my 4x4 Offroad");
-    world.people.owned[15] = 1;
+    world->exec("UPDATE shopitems SET owned = 1 WHERE id = 15");
     EXPECT_EQ(WithTextModifiers("my $vehicle"), "my Super Car");
 }
 
 TEST_F(PlaceholdersTest, RandomNamesAreDrawnOnlyWhenUsedAndOncePerText)
 {
     EXPECT_EQ(WithTextModifiers("nothing random"), "nothing random");
-    EXPECT_EQ(world.people.teammateCalls + world.people.lastNameCalls, 0);
+    EXPECT_EQ(people.lastNameCalls, 0);
+    // Sammy is the only other player at Rovers; the manager is no teammate.
     EXPECT_EQ(WithTextModifiers("$girlname and $girlname met $randomteammate"),
-              "Maria Lastname1 and Maria Lastname1 met Teammate1");
+              "Maria Lastname1 and Maria Lastname1 met Sammy");
+    // A player on loan is a teammate of the loan club's players.
+    world->exec("UPDATE person SET onloanto = 2 WHERE id = 10");
+    EXPECT_EQ(GetRandomTeammateName(10, 1), "Varga");
+    world->exec("UPDATE person SET knownname = '' WHERE id = 1234");
+    EXPECT_EQ(GetRandomTeammateName(10, 1), "Leo Varga");
 }
 
 TEST_F(PlaceholdersTest, NothingChangesWithoutACareerOrWithoutThePlayer)
 {
-    world.state.open = false;
-    EXPECT_EQ(WithTextModifiers("$playername $bossname"), "$playername $bossname");
-    world.state.open = true;
-    world.state.playerId = 77; // no such person: his own names stay, the bosses are not looked for
-    EXPECT_EQ(WithTextModifiers("$playername $bossname"), "$playername Boss");
     // The input string is left alone; the filled text is a new one.
     const std::string templ = "$clubname";
     EXPECT_EQ(WithTextModifiers(templ), "Rovers");
     EXPECT_EQ(templ, "$clubname");
+    world->exec("UPDATE club SET shortname = '' WHERE id = 1");
+    EXPECT_EQ(WithTextModifiers(templ), "Rovers FC");
+    PlayerId = 77; // no such person: his own names stay, the bosses are not looked for
+    EXPECT_EQ(WithTextModifiers("$playername $bossname"), "$playername Boss");
+    world.reset(); // no career open
+    EXPECT_EQ(WithTextModifiers("$playername $bossname"), "$playername $bossname");
 }
 
 TEST(TemplateLines, SectionsSubsectionsAndComments)
@@ -104,8 +107,7 @@ TEST(TemplateLines, RandomLineFromTheLanguageFolderAndMissingFiles)
     testsupport::TempDir dir;
     const std::string old = gAppLoc;
     gAppLoc = dir.str();
-    TReportWorld world;
-    world.state.language = "xx";
+    SetCurrentLocale("xx");
     testsupport::writeFile(dir.path() / "Languages/xx/Newspaper/T.txt", "only line\r\n");
     EXPECT_EQ(GetRandomLine("T.txt", 0), "only line");
     EXPECT_EQ(GetRandomLine("T.txt", 1), "only line... ");
@@ -118,4 +120,5 @@ TEST(TemplateLines, RandomLineFromTheLanguageFolderAndMissingFiles)
     testsupport::writeFile(dir.path() / "Media/Newspapers/NewspaperNames_3.txt", "The Local\r\n");
     EXPECT_EQ(GetRandomNewspaper(3), "The Local");
     gAppLoc = old;
+    SetCurrentLocale("en");
 }

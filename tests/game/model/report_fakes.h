@@ -1,90 +1,98 @@
 #pragma once
 // A small made-up career for the placeholder, report and incident tests:
-// the user (person 10) plays for club 1; person 20 manages the club and
-// person 30 coaches the national team. Installed for one test by
-// TReportWorld and removed again when it goes.
+// the user (person 10) plays for Rovers (club 1, nation 5 Freedonia);
+// person 20 manages Rovers, person 30 coaches Freedonia; 1234 and 1250 are
+// other players. Persons' names come through the people seam (a fake that
+// reads the person rows); club names through the world services.
+#include "app/globals.h"
+#include "app/locale.h"
+#include "career_fixture.h"
 #include "game/model/career_seams.h"
+#include "game/model/model_services.h"
+#include "game/model/shop_item.h"
 
-#include <map>
 #include <string>
-
-class TFakeCareerState : public ICareerState {
-public:
-    bool open = true;
-    int playerId = 10;
-    int clubId = 1;
-    TDateTime date = TDateTime::FromDate(2009, 3, 14);
-    long long millis = 0;
-    std::string language = "en";
-    bool CareerOpen() override { return open; }
-    int PlayerId() override { return playerId; }
-    int PlayerClubId() override { return clubId; }
-    TDateTime GameDate() override { return date; }
-    long long Millisecs() override { return millis; }
-    std::string Language() override { return language; }
-};
 
 class TFakePeople : public ICareerPeople {
 public:
-    struct Person {
-        std::string first, last, known;
-        int nationality = 0;
-    };
-    std::map<int, Person> persons{{10, {"Daniel", "Okafor", "Danny Okafor", 5}},
-                                  {20, {"Harold", "Brenn", "Harry Brenn", 5}},
-                                  {30, {"Miguel", "Soto", "Soto", 5}},
-                                  {1234, {"Leo", "Varga", "", 5}},
-                                  {1250, {"Sam", "Ide", "Sammy", 5}}};
-    std::map<int, std::string> clubs{{1, "Rovers"}, {2, "Athletic"}};
-    std::map<int, std::string> nations{{5, "Freedonia"}, {6, "Sylvania"}};
-    std::map<std::string, int> stats{{"goals", 12}, {"yellows", 3}};
-    std::map<int, int> owned;
-    std::map<std::string, int> values; // person values of the user
-    int manager = 20, coach = 30, rival = 0, appearances = 5;
     bool married = false;
-    int teammateCalls = 0, lastNameCalls = 0;
-
-    bool PersonExists(int id) override { return persons.count(id) > 0; }
-    std::string FullName(int id) override { return get(id).first + " " + get(id).last; }
-    std::string FirstName(int id) override { return get(id).first; }
-    std::string KnownName(int id) override { return get(id).known.empty() ? get(id).last : get(id).known; }
-    std::string PersonName(int id, int) override { return persons.count(id) ? KnownName(id) : ""; }
-    int Nationality(int id) override { return get(id).nationality; }
-    std::string NationName(int id, int) override { return nations.count(id) ? nations[id] : ""; }
-    std::string ClubShortName(int id) override { return clubs.count(id) ? clubs[id] : ""; }
-    int ClubNation(int) override { return 5; }
-    int RivalClub1(int) override { return rival; }
-    int ClubManagerId(int) override { return manager; }
-    int NationalCoachId(int) override { return coach; }
-    std::string RandomTeammateName(int, int) override { return "Teammate" + std::to_string(++teammateCalls); }
+    int lastNameCalls = 0;
+    bool PersonExists(int id) override { return text("id", id) != ""; }
+    std::string FullName(int id) override { return text("firstname", id) + " " + text("lastname", id); }
+    std::string FirstName(int id) override { return text("firstname", id); }
+    std::string KnownName(int id) override
+    {
+        const std::string known = text("knownname", id);
+        return known.empty() ? text("lastname", id) : known;
+    }
+    int Nationality(int id) override { return std::atoi(text("nationality", id).c_str()); }
     std::string RandomLastName(int) override { return "Lastname" + std::to_string(++lastNameCalls); }
-    int LeagueStat(int, const std::string& column) override { return stats.count(column) ? stats[column] : 0; }
-    int PersonValue(int, const std::string& column) override { return values.count(column) ? values[column] : 0; }
-    int Appearances(int, int) override { return appearances; }
-    int ShopItemOwned(int item) override { return owned.count(item) ? owned[item] : 0; }
     bool Married() override { return married; }
 
 private:
-    const Person& get(int id) const
+    static std::string text(const std::string& column, int id)
     {
-        static const Person none;
-        auto it = persons.find(id);
-        return it == persons.end() ? none : it->second;
+        TStatement st = db.Prepare("SELECT " + column + " FROM person WHERE id = ?", id);
+        return st.Next() ? st.Text(0) : "";
     }
 };
 
-// Installs the fakes for the lifetime of the object.
-struct TReportWorld {
-    TFakeCareerState state;
-    TFakePeople people;
-    TReportWorld()
+class TFakeWorld : public TModelWorldServices {
+public:
+    std::string GetClubNameFromId(int id, int) override
     {
-        SetCareerState(&state);
+        TStatement st = db.Prepare("SELECT shortname FROM club WHERE id = ?", id);
+        return st.Next() ? st.Text(0) : "";
+    }
+};
+
+class ReportTest : public CareerTest {
+protected:
+    void SetUp() override
+    {
+        CareerTest::SetUp();
         SetCareerPeople(&people);
+        SetModelWorld(&worldServices);
+        PlayerId = 10;
+        PlayerClubId = 1;
+        gMillisecs = 0;
+        setDate(2009, 3, 14);
+        SetCurrentLocale("en");
+        world->insert("nation", {{"id", 5LL}, {"name", std::string("Freedonia")}, {"shortname", std::string("FRE")}});
+        world->insert("club", {{"id", 1LL}, {"name", std::string("Rovers FC")}, {"shortname", std::string("Rovers")},
+                               {"nation", 5LL}, {"rivalclub1", 0LL}});
+        world->insert("club", {{"id", 2LL}, {"name", std::string("Athletic")}, {"shortname", std::string("Athletic")},
+                               {"nation", 5LL}});
+        person(10, "Daniel", "Okafor", "Danny Okafor", 0, 1);
+        person(20, "Harold", "Brenn", "Harry Brenn", 2, 1);
+        person(30, "Miguel", "Soto", "", 3, 5);
+        person(1234, "Leo", "Varga", "Varga", 0, 2);
+        person(1250, "Sam", "Ide", "Sammy", 0, 1);
+        world->addPersonRows(10);
+        world->exec("UPDATE personstatsleague SET goals = 12, yellows = 3 WHERE id = 10");
+        world->exec("UPDATE personstatscareer SET started = 4, sub = 1 WHERE id = 10");
+        TShopItem::SetUpShopDatabase();
     }
-    ~TReportWorld()
+    void TearDown() override
     {
-        SetCareerState(nullptr);
         SetCareerPeople(nullptr);
+        SetModelWorld(nullptr);
+        SetCurrentLocale("en");
+        PlayerId = 0;
+        PlayerClubId = 0;
+        CareerTest::TearDown();
     }
+    void person(int id, const char* first, const char* last, const char* known, int classification, int club)
+    {
+        world->insert("person", {{"id", static_cast<long long>(id)},
+                                 {"firstname", std::string(first)},
+                                 {"lastname", std::string(last)},
+                                 {"knownname", std::string(known)},
+                                 {"classification", static_cast<long long>(classification)},
+                                 {"nationality", 5LL},
+                                 {"club", static_cast<long long>(club)},
+                                 {"onloanto", 0LL}});
+    }
+    TFakePeople people;
+    TFakeWorld worldServices;
 };
