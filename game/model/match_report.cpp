@@ -6,6 +6,7 @@
 #include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
+#include "game/model/person.h"
 
 #include <array>
 #include <filesystem>
@@ -157,6 +158,33 @@ int TMatchReport::FinalizeReport(const TMatchFigures* person, const TMatchStats&
         m_MyAge = person->age;
     }
     return SaveMatchReport();
+}
+
+TMatchFigures TMatchReport::FiguresOf(const TPerson& p)
+{
+    TMatchFigures f;
+    f.appearance = p.m_MatchAppearance;
+    f.subbedOff = p.m_MatchSubbedOff;
+    f.subbedOn = p.m_MatchSubbedOn;
+    f.passes = p.m_MatchPasses;
+    f.shots = p.m_MatchShots;
+    f.goals = p.m_MatchGoals;
+    f.assists = p.m_MatchAssists;
+    f.saves = p.m_MatchSaves;
+    f.tackles = p.m_MatchTackles;
+    f.yellows = p.m_MatchYellows;
+    f.reds = p.m_MatchReds;
+    f.rating = p.m_MatchRating;
+    f.injured = p.m_MatchInjured;
+    f.age = p.GetAge();
+    return f;
+}
+
+int TMatchReport::FinalizeReport(const TPerson* person, const TMatchStats& stats)
+{
+    if (!person) return FinalizeReport(static_cast<const TMatchFigures*>(nullptr), stats);
+    const TMatchFigures figures = FiguresOf(*person);
+    return FinalizeReport(&figures, stats);
 }
 
 std::string TMatchReport::ReportPath() { return userFilePath("Report", ".txt"); }

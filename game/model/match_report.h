@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TPerson;
+
 class TMatchEvent {
 public:
     int m_EventType = 0;
@@ -117,6 +119,9 @@ public:
     // Stores the full-time statistics and the user's figures (none: he did
     // not take part) and writes the report file.
     int FinalizeReport(const TMatchFigures* person, const TMatchStats& stats);
+    int FinalizeReport(const TPerson* person, const TMatchStats& stats);
+    // A person's figures of the match just played.
+    static TMatchFigures FiguresOf(const TPerson& person);
     int SaveMatchReport();
     static std::unique_ptr<TMatchReport> LoadMatchReport();
     // The report file of the user's player.

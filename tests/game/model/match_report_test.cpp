@@ -4,6 +4,7 @@
 #include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
+#include "game/model/person.h"
 #include "report_fakes.h"
 
 #include <gtest/gtest.h>
@@ -344,4 +345,25 @@ TEST_F(MatchReportTest, ShippedTemplatesWriteUpAWholeMatch)
             EXPECT_EQ(line.find("%i"), std::string::npos) << line;
         }
     }
+}
+
+TEST_F(MatchReportTest, FinalizingCopiesThePersonsMatchFigures)
+{
+    TPerson me;
+    me.m_MatchAppearance = 1;
+    me.m_MatchGoals = 2;
+    me.m_MatchSaves = -1;
+    me.m_MatchRating = 9;
+    me.m_DateOfBirth = TDateTime::FromDate(1992, 6, 1);
+    auto r = TMatchReport::CreateMatchReport(1, 2);
+    r->FinalizeReport(&me, stats(3, 1));
+    EXPECT_EQ(r->m_MyGoals, 2);
+    EXPECT_EQ(r->m_MySaves, -1);
+    EXPECT_EQ(r->m_MyRating, 9);
+    EXPECT_EQ(r->m_MyAge, 16); // on 14 March 2009
+    EXPECT_EQ(r->m_matchscore1, 3);
+    // Without a person the user's figures stay as they were.
+    auto other = TMatchReport::CreateMatchReport(1, 2);
+    other->FinalizeReport(static_cast<const TPerson*>(nullptr), stats(0, 0));
+    EXPECT_EQ(other->m_MyAppearance, 0);
 }
