@@ -248,6 +248,7 @@ int TContractOffer::CheckContractsForOffer(int personId, int clubId)
 int TContractOffer::CheckForOffers()
 {
     AppLog("CheckForOffers");
+    if (PlayerId < 1) return 0; // a career without a footballer of the user's
     int club = 0, onLoanTo = 0, desired = 0;
     {
         TStatement st = db.Prepare("SELECT club, onloanto, desiredclub FROM person WHERE id = ?", PlayerId);
@@ -318,7 +319,7 @@ int TContractOffer::CheckForOffers()
 int TContractOffer::CheckNewContract()
 {
     AppLog("CheckNewContract");
-    if (TDateTime::WeekDay(dateGame) != 2) return 0;
+    if (PlayerId < 1 || TDateTime::WeekDay(dateGame) != 2) return 0;
     if (CheckContractsForOffer(PlayerId, PlayerClubId) != 0) return 0;
     int appearances = 0;
     {

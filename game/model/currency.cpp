@@ -6,7 +6,6 @@
 #include "app/text_file.h"
 #include "app/volumes.h"
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -70,6 +69,9 @@ TCurrency* TCurrency::GetCurrency(const std::string& code)
 {
     for (const auto& c : list)
         if (c->m_sName == code) return c.get();
+    // Logged once per code: money is formatted every frame.
+    static std::set<std::string> logged;
+    if (logged.insert(code).second) AppLog("Currency not found: " + code, LOG_ERROR);
     for (const auto& c : list)
         if (c->m_sName == "EUR") return c.get();
     return nullptr;
@@ -78,10 +80,6 @@ TCurrency* TCurrency::GetCurrency(const std::string& code)
 const TCurrency& TCurrency::GetCurrencyOrBase(const std::string& code)
 {
     if (const TCurrency* c = GetCurrency(code)) return *c;
-    // Logged once per code: money is formatted every frame.
-    static std::set<std::string> logged;
-    if (logged.insert(code).second)
-        AppLog("Currency not found: " + code + ", using " + Base().m_sName, LOG_ERROR);
     return Base();
 }
 

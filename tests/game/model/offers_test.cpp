@@ -388,4 +388,10 @@ TEST_F(OffersTest, FreeTransferContractRow)
     const int squadNo = count("SELECT squadno FROM person WHERE id = 60");
     EXPECT_GE(squadNo, 30); // no squad-number service yet: 30 to 49
     EXPECT_LE(squadNo, 49);
+
+    // Without a footballer of the user's nobody makes him offers.
+    TContractOffer::SetUpContractOfferDatabase();
+    setDate(2008, 6, 3);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(TContractOffer::CheckForOffers(), 0);
+    EXPECT_EQ(offers(), 0);
 }
