@@ -64,3 +64,4 @@ function(tvl_bench name)
 endfunction()
 
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TvlEmbed.cmake)

@@ -1,0 +1,41 @@
+#pragma once
+// Glyph cache of an image font, shared by font.cpp and the drawing code.
+#include "platform/font.h"
+#include "platform/pixmap.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct TGlyph {
+    int page = -1;                 // atlas page, -1 for an empty glyph (space)
+    int x = 0, y = 0, w = 0, h = 0;   // rectangle on the page
+    int left = 0, top = 0;         // bitmap offset from the pen (top: above the baseline)
+    int advance = 0;               // pen advance in pixels
+};
+
+struct TGlyphPage {
+    PixmapPtr pix;                 // PF_A8 coverage
+    unsigned texture = 0;          // OpenGL texture name, 0 when not uploaded
+    int generation = -1;           // context generation the texture belongs to
+    bool dirty = true;
+    int shelfX = 0, shelfY = 0, shelfH = 0;
+};
+
+struct TImageFont::Impl {
+    std::vector<uint8_t> bytes;    // the font file; FreeType reads from it
+    FT_Face face = nullptr;
+    int size = 0, style = 0;
+    int ascent = 0, descent = 0;
+    std::unordered_map<char32_t, TGlyph> glyphs;
+    std::vector<TGlyphPage> pages;
+
+    ~Impl();
+    const TGlyph& Glyph(char32_t cp);
+};
+
+// Code points of UTF-8 text (invalid bytes read as ISO-8859-1).
+std::u32string DecodeUtf8Lenient(std::string_view s);

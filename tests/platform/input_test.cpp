@@ -1,0 +1,104 @@
+#include "platform/input.h"
+
+#include <gtest/gtest.h>
+
+class Input : public ::testing::Test {
+protected:
+    void SetUp() override { ResetInput(); }
+    void TearDown() override { ResetInput(); }
+};
+
+TEST_F(Input, KeyHitCountsPressesSinceTheLastQuestion)
+{
+    PostKeyDown(KEY_SPACE);
+    PostKeyUp(KEY_SPACE);
+    PostKeyDown(KEY_SPACE);
+    EXPECT_TRUE(KeyDown(KEY_SPACE));
+    EXPECT_EQ(KeyHit(KEY_SPACE), 2);
+    EXPECT_EQ(KeyHit(KEY_SPACE), 0);
+    EXPECT_TRUE(KeyDown(KEY_SPACE));   // still held
+    // A second "down" without a release (auto-repeat) is no new press.
+    PostKeyDown(KEY_SPACE);
+    EXPECT_EQ(KeyHit(KEY_SPACE), 0);
+    PostKeyUp(KEY_SPACE);
+    EXPECT_FALSE(KeyDown(KEY_SPACE));
+    // Keys are counted apart.
+    PostKeyDown(KEY_A);
+    EXPECT_EQ(KeyHit(KEY_B), 0);
+    EXPECT_EQ(KeyHit(KEY_A), 1);
+}
+
+TEST_F(Input, FlushForgetsPressesHeldKeysAndCharacters)
+{
+    PostKeyDown(KEY_ESCAPE);
+    PostText("ab");
+    FlushKeys();
+    EXPECT_EQ(KeyHit(KEY_ESCAPE), 0);
+    EXPECT_FALSE(KeyDown(KEY_ESCAPE));
+    EXPECT_EQ(GetChar(), 0);
+    // The next press counts again.
+    PostKeyUp(KEY_ESCAPE);
+    PostKeyDown(KEY_ESCAPE);
+    EXPECT_EQ(KeyHit(KEY_ESCAPE), 1);
+}
+
+TEST_F(Input, OutOfRangeKeysAreIgnored)
+{
+    PostKeyDown(0);
+    PostKeyDown(-5);
+    PostKeyDown(KEY_MAX);
+    EXPECT_EQ(KeyHit(-5), 0);
+    EXPECT_EQ(KeyHit(KEY_MAX), 0);
+    EXPECT_FALSE(KeyDown(1000));
+}
+
+TEST_F(Input, WaitKeyGivesPressesInOrderAndNeverBlocksHeadless)
+{
+    PostKeyDown(KEY_LSHIFT);
+    PostKeyDown(KEY_A);
+    EXPECT_EQ(WaitKey(), KEY_LSHIFT);
+    EXPECT_EQ(WaitKey(), KEY_A);
+    EXPECT_EQ(WaitKey(), 0);
+}
+
+TEST_F(Input, CharactersComeAsCodePoints)
+{
+    PostText("a\xC3\xA9\xE2\x82\xAC");   // a, e acute, euro sign
+    EXPECT_EQ(GetChar(), 'a');
+    EXPECT_EQ(GetChar(), 0xE9);
+    EXPECT_EQ(GetChar(), 0x20AC);
+    EXPECT_EQ(GetChar(), 0);
+}
+
+TEST_F(Input, MouseButtonsWheelAndPosition)
+{
+    PostMouseMove(120, 45);
+    EXPECT_EQ(MouseX(), 120);
+    EXPECT_EQ(MouseY(), 45);
+    PostMouseDown(1);
+    PostMouseUp(1);
+    PostMouseDown(2);
+    EXPECT_EQ(MouseHit(1), 1);
+    EXPECT_FALSE(MouseDown(1));
+    EXPECT_TRUE(MouseDown(2));
+    EXPECT_EQ(MouseHit(1), 0);
+    // The wheel is a running total.
+    PostMouseWheel(1);
+    PostMouseWheel(1);
+    PostMouseWheel(-3);
+    EXPECT_EQ(MouseZ(), -1);
+    FlushMouse();
+    EXPECT_FALSE(MouseDown(2));
+    EXPECT_EQ(MouseHit(2), 0);
+    EXPECT_EQ(MouseZ(), -1);
+}
+
+TEST_F(Input, NoJoystickReadsAsNothing)
+{
+    EXPECT_EQ(JoyCount(), 0);
+    EXPECT_EQ(JoyX(0), 0.0f);
+    EXPECT_FALSE(JoyDown(0, 0));
+    EXPECT_EQ(JoyHit(3, 0), 0);
+    EXPECT_EQ(JoyHat(0), -1.0f);
+    FlushJoy(-1);
+}
