@@ -148,23 +148,6 @@ std::optional<TFirstLegRow> FindFirstLegRow(int compId, int round, int homeTeam,
     return row;
 }
 
-int FixturesTodayByComp(const TDateTime& date, int result, int compId)
-{
-    std::string sql = "SELECT id FROM " + FixturesTableName(compId) +
-                      " WHERE dateYY = ? AND dateMM = ? AND dateDD = ?";
-    if (result != 99) sql += " AND result = ?";
-    TStatement st = db.Prepare(sql, date.Year, date.Month, date.Day);
-    if (result != 99) st.Bind(4, result);
-    return hasRow(st) ? 1 : 0;
-}
-
-int CheckFixturesFinished(int compId)
-{
-    TStatement st = db.Prepare("SELECT result FROM " + FixturesTableName(compId) +
-                               " WHERE result = 0 AND leg < 3 LIMIT 1");
-    return hasRow(st) ? 0 : 1;
-}
-
 int CompetitionExists(int compId)
 {
     TStatement league = db.Prepare("SELECT clubid FROM " + LeagueTableName(compId) + " LIMIT 1");

@@ -42,10 +42,5 @@ struct TFirstLegRow {
 };
 std::optional<TFirstLegRow> FindFirstLegRow(int compId, int round, int homeTeam, int awayTeam);
 
-// 1 when the competition has a fixture on that date, with that result unless
-// result is 99 (any).
-int FixturesTodayByComp(const TDateTime& date, int result, int compId);
-// 1 when no unplayed main fixture (result 0, not a replay) is left.
-int CheckFixturesFinished(int compId);
 // 1 when the standings or the fixture table has a row.
 int CompetitionExists(int compId);

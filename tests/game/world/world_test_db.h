@@ -1,34 +1,52 @@
 #pragma once
-// A small career database for the world tests: the world schema from its
-// source, with the columns the converter adds, opened as the program's `db`.
+// A small career database for the world tests (the upgraded world schema and
+// the career tables, in memory) with the world services installed and the
+// program-wide lists empty.
 #include "app/sqliter.h"
-#include "support/test_support.h"
+#include "game/model/competition.h"
+#include "game/model/fixture.h"
+#include "game/model/league.h"
+#include "game/model/nation.h"
+#include "game/world/world_services.h"
+#include "support/world_db.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+// Club names as the club selection gives them (built elsewhere in the world
+// layer): the short name when asked for and present, else the name.
+class TestWorldServices : public TWorldServices {
+public:
+    std::string GetClubNameFromId(int id, int shortName) override
+    {
+        TStatement st = db.Prepare("SELECT name, shortname FROM club WHERE id = ?", id);
+        if (!st.Next()) return "";
+        return shortName && !st.Text(1).empty() ? st.Text(1) : st.Text(0);
+    }
+};
+
 class WorldDbTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(db.Open(dir_.str() + "career.db", 1), SQLITE_OK);
-        const std::string schema = testsupport::readFile(testsupport::sourceDir() + "/data/Database/Sources/schema.sql");
-        ASSERT_FALSE(schema.empty());
-        ASSERT_EQ(sqlite3_exec(db.Handle(), schema.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        for (const char* t : {"nation", "club", "competition"})
-            exec(std::string("ALTER TABLE ") + t + " ADD COLUMN simulate INTEGER DEFAULT 1");
+        SetModelWorld(&services_);
+        dropLists();
     }
-    void TearDown() override { db.Close(); }
-
-    // Runs statements that must work.
-    void exec(const std::string& sql)
+    void TearDown() override
     {
-        char* err = nullptr;
-        const int rc = sqlite3_exec(db.Handle(), sql.c_str(), nullptr, nullptr, &err);
-        ASSERT_EQ(rc, SQLITE_OK) << sql << ": " << (err ? err : "");
-        sqlite3_free(err);
+        dropLists();
+        SetModelWorld(nullptr);
     }
+    static void dropLists()
+    {
+        TFixture::list.Drop();
+        TLeague::list.Drop();
+        TCompetition::list.Drop();
+        TNation::list.Drop();
+    }
+
+    void exec(const std::string& sql) { world_.exec(sql); }
     int count(const std::string& sql)
     {
         TStatement st = db.Prepare(sql);
@@ -38,13 +56,14 @@ protected:
     void addCompetition(int id, const std::string& name, int locale, int level, int based, int type,
                         int status = 1, int groups = 0, int simulate = 1)
     {
-        TStatement st = db.Prepare(
-            "INSERT INTO competition (id, name, tla, locale, level, based, competitiontype, startyear,"
-            " startmonth, startweek, duration, break, primarymatchday, secondarymatchday, groups, rounds,"
-            " nooflegs, region, midbreakmonth, midbreakweek, midbreakduration, status, simulate)"
-            " VALUES (?, ?, 'TLA', ?, ?, ?, ?, 2008, 8, 1, 9, 0, 6, 3, ?, 2, 0, 0, 0, 0, 0, ?, ?)",
-            id, name, locale, level, based, type, groups, status, simulate);
-        ASSERT_EQ(st.Run(), SQLITE_OK);
+        world_.insert("competition", {{"id", id}, {"name", name}, {"tla", "TLA"}, {"locale", locale},
+                                      {"level", level}, {"based", based}, {"competitiontype", type},
+                                      {"startyear", 2008}, {"startmonth", 8}, {"startweek", 1},
+                                      {"duration", 9}, {"break", 0}, {"primarymatchday", 6},
+                                      {"secondarymatchday", 3}, {"groups", groups}, {"rounds", 2},
+                                      {"nooflegs", 0}, {"region", 0}, {"midbreakmonth", 0},
+                                      {"midbreakweek", 0}, {"midbreakduration", 0}, {"status", status},
+                                      {"simulate", simulate}});
     }
     // One fixture row of fixtures<comp>.
     void addFixture(int comp, int id, int y, int m, int d, int round, int group, int matchtype, int leg,
@@ -55,8 +74,17 @@ protected:
                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0)",
                                    id, y, m, d, round, group, matchtype, leg, home, away, result, resulttype,
                                    s1, s2, p1, p2);
-        ASSERT_EQ(st.Run(), SQLITE_OK);
+        ASSERT_EQ(st.Run(), SQLITE_OK) << db.LastError();
+    }
+    void addClub(int id, const std::string& name, const std::string& shortName, int nation)
+    {
+        world_.insert("club", {{"id", id}, {"name", name}, {"shortname", shortName}, {"nation", nation}});
+    }
+    void addNation(int id, const std::string& name, const std::string& shortName, int continent)
+    {
+        world_.insert("nation", {{"id", id}, {"name", name}, {"shortname", shortName}, {"continent", continent}});
     }
 
-    testsupport::TempDir dir_;
+    testsupport::WorldDb world_;
+    TestWorldServices services_;
 };
