@@ -571,6 +571,9 @@ void vek_TTable::Render(float x, float y)
         return;
     }
     LayOutRows();
+    // The rows follow the bar even when the table was not updated since it
+    // moved (the wheel steps it after the copy; the pointer may then leave).
+    if (gScroll) gOY = -gScroll->GetValue();
     vek_State::Push();
     SetImageFont(gFont);
     const float tx = x + gX, ty = y + gY;
