@@ -177,7 +177,8 @@ vek_TTable* vek_TTable::Create(const std::string& name, int x, int y, int h, con
 {
     auto* t = vek_NewGadget<vek_TTable>();
     t->PopulateGadget(name, x, y, 0, h, parent);
-    t->gIH = itemHeight == 0 ? 20 : itemHeight;
+    // Rows need a height: the row pitch divides pointer positions.
+    t->gIH = itemHeight <= 0 ? 20 : itemHeight;
     t->gHeader = header;
     const int length = h - t->gIH - 3;
     t->gScroll = vek_TScrollBar::Create(name + ":Scroll", x + 2, y + t->gIH + 3, length, 0, 0, length, parent);

@@ -553,6 +553,9 @@ TEST_F(GuiTable, GuardedCasesDrawAndClickWithoutHarm)
     TraceFrame();
     EXPECT_TRUE(Click(115, 150).empty());
 
+    // Row heights 0 or below give the default 20.
+    for (int ih : {0, -2}) EXPECT_EQ(vek_CreateTable("ih", 0, 0, 200, "", 50, nullptr, 0, ih)->gIH, 20) << ih;
+
     // An empty table: maximum 1, no bar; clicks select nothing.
     vek_GUI::Reset();
     t = MakeTable({100}, 0);
