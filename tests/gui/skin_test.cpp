@@ -10,15 +10,6 @@ using namespace guitest;
 
 class GuiSkin : public GuiTest {};
 
-std::vector<vek_DrawCall> TraceFrame()
-{
-    std::vector<vek_DrawCall> calls;
-    vek_TraceDrawing(&calls);
-    vek_Refresh();
-    vek_TraceDrawing(nullptr);
-    return calls;
-}
-
 TEST_F(GuiSkin, MissingImagesAreReportedByName)
 {
     testsupport::TempDir dir;
@@ -45,7 +36,9 @@ TEST_F(GuiSkin, MissingImagesAreReportedByName)
     EXPECT_EQ(images, 9 + 1);   // the panel's pieces and the cursor
 
     EXPECT_FALSE(vek_LoadSkin(dir.str() + "NoSkin"));
-    EXPECT_EQ(vek_SkinErrors().size(), 7u);   // panel, button, check box and four cursors
+    // Panel, button, progress bar, check box, the scroll bar's seven files
+    // (the slider shares three of them, reported once) and four cursors.
+    EXPECT_EQ(vek_SkinErrors().size(), 15u);
     EXPECT_TRUE(vek_LoadSkin(TestSkin()));
     EXPECT_TRUE(vek_SkinErrors().empty());
 }
