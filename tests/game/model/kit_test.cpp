@@ -74,7 +74,9 @@ TEST(KitColours, TableAndItsTwoReaders)
     EXPECT_EQ(kitRgb(24, false), 0xF0C850u);
     EXPECT_EQ(kitRgb(24, true), 0xF0C84Fu);
     for (int code = 0; code < kKitColourCount; ++code) {
-        if (code != 24) EXPECT_EQ(kitRgb(code, false), kitRgb(code, true)) << code;
+        if (code != 24) {
+            EXPECT_EQ(kitRgb(code, false), kitRgb(code, true)) << code;
+        }
     }
     r = g = b = 7;
     EXPECT_FALSE(GetKitColour(31, r, g, b));
