@@ -1,6 +1,7 @@
 #include "game/model/person.h"
 
 #include "app/applog.h"
+#include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "app/text.h"
@@ -72,6 +73,11 @@ TPerson::TPerson()
     : m_AbConsistency(Rand(1, 100)), m_AbAggression(Rand(1, 100)), m_AbDetermination(Rand(1, 100)),
       m_Ego(Rand(1, 100)), m_Flamboyance(Rand(1, 100)), m_Intelligence(Rand(1, 100))
 {
+}
+
+bool TPerson::IsUsersPlayer() const
+{
+    return PlayerId > 0 && m_Id == PlayerId;
 }
 
 std::array<float*, 16> TPerson::Abilities()

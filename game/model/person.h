@@ -233,6 +233,9 @@ public:
 
     int Compare(const TPerson& other) const;
 
+    // True for the user's own footballer (never while there is no user).
+    bool IsUsersPlayer() const;
+
     // The sixteen playing abilities in column order, for loops.
     std::array<float*, 16> Abilities();
     std::array<const float*, 16> Abilities() const;

@@ -47,7 +47,7 @@ int TPerson::ElegibleToPlay(int showMessage, int nationalTeam) const
     }
     if (m_Alcohol > 90.0f) return 0;
     if (!nationalTeam && TDateTime::Conv_Date2Julian(dateGame) < m_InternationalSelection) return 0;
-    if (m_Id == PlayerId && GetDatabaseInt("resting", "gamedata", 1) == 1) return 0;
+    if (IsUsersPlayer() && GetDatabaseInt("resting", "gamedata", 1) == 1) return 0;
     return 1;
 }
 
@@ -110,7 +110,7 @@ void TPerson::UpdateMatchRating(int minutes, int homeGoals, int awayGoals, int t
 
 void TPerson::AddAbility(int n, float x)
 {
-    if (m_Id != PlayerId) return;
+    if (!IsUsersPlayer()) return;
     const TModelMatch& match = ModelMatch();
     if ((match.TeamMode() && match.QuickMatch()) || match.FixtureMatchType() == 8) return;
     float g = x * std::max(m_AbPotentialF, 10.0f) * cSkillProgression / 100.0f * (101.0f - m_Alcohol);

@@ -79,7 +79,7 @@ float baseRating(const TPerson& p, int key, int side)
 
 float TPerson::GetRatingByPosition(int key, int side) const
 {
-    const bool isUser = m_Id == PlayerId;
+    const bool isUser = IsUsersPlayer();
     int p1 = m_Position, p2 = m_SecondPosition;
     if (isUser && PlayerPrefPos == 1) std::swap(p1, p2);
     // The side code; the user's preferred side replaces the stored one.

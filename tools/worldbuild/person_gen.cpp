@@ -637,7 +637,8 @@ private:
         p.id = nextId_++;
         p.classification = 2;
         p.club = club;
-        p.nationality = rng_.chance(80) || hasClubs(nation) == false ? nation : drawForeignNationality(nation);
+        const bool homeGrown = rng_.chance(80) || !hasClubs(nation);
+        p.nationality = homeGrown ? nation : drawForeignNationality(nation);
         pickName(p);
         const int age = rng_.rand(36, 66);
         setBirth(p, age);
@@ -707,6 +708,7 @@ private:
     void makeLoans()
     {
         std::map<int, int> size;   // players a club fields, loans counted
+        std::map<int, int> loansOut;
         for (const auto& p : w_.persons)
             if (p.club > 0 && p.classification <= 1 && w_.clubs.count(p.club))
                 ++size[p.club];
@@ -718,7 +720,8 @@ private:
                 continue;
             ++players;
             const int age = w_.settings.startYear - p.dob[0];
-            if (p.position != 1 && p.squadStatus == 0 && age <= 24 && size[p.club] >= 22)
+            // Squads of a size the sources fixed stay as they are.
+            if (p.position != 1 && p.squadStatus == 0 && age <= 24 && size[p.club] >= 22 && w_.clubs.at(p.club).squadSize == 0)
                 cands.push_back(i);
         }
         int wanted = players * w_.settings.loanPercent / 100;
@@ -727,11 +730,11 @@ private:
             Person& p = w_.persons[cands[pick]];
             cands.erase(cands.begin() + static_cast<long>(pick));
             const Club& parent = w_.clubs.at(p.club);
-            if (size[p.club] < 22)
+            if (size[p.club] < 22 || loansOut[p.club] >= 3)
                 continue;
             std::vector<int> targets;
             for (const auto& [cid, c] : w_.clubs)
-                if (c.nation == parent.nation && c.strength < parent.strength && c.division != 0 && size[cid] < 29)
+                if (c.nation == parent.nation && c.strength < parent.strength && c.division != 0 && size[cid] < 29 && c.squadSize == 0)
                     targets.push_back(cid);
             if (targets.empty())
                 continue;
@@ -740,6 +743,7 @@ private:
             p.onLoanTo = to;
             p.loanLength = lengths[rng_.rand(0, 5)];
             --size[p.club];
+            ++loansOut[p.club];
             ++size[to];
             --wanted;
         }

@@ -1,0 +1,17 @@
+#pragma once
+// The GUI toolkit in one include.
+#include "gui/button.h"
+#include "gui/canvas.h"
+#include "gui/check_box.h"
+#include "gui/draw_state.h"
+#include "gui/drawing.h"
+#include "gui/event.h"
+#include "gui/gadget.h"
+#include "gui/group.h"
+#include "gui/gui_manager.h"
+#include "gui/image.h"
+#include "gui/label.h"
+#include "gui/misc.h"
+#include "gui/panel.h"
+#include "gui/screen.h"
+#include "gui/skin.h"

@@ -1,0 +1,54 @@
+// assetgen: builds the game's pictures, skin images, sounds, music and
+// credits from the committed parameter files. Every output is a pure
+// function of its inputs, so a rebuild gives the same bytes.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/credits.h"
+#include "tools/assetgen/music.h"
+#include "tools/assetgen/pictures.h"
+#include "tools/assetgen/skin.h"
+#include "tools/assetgen/sounds.h"
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage:\n"
+               "  assetgen skin <skin.txt> <data folder>\n"
+               "  assetgen picture <splash|exit|background> <pictures.txt> <title font.ttf> <out.jpg>...\n"
+               "  assetgen sounds <sounds.txt> <sound folder>\n"
+               "  assetgen music <note script.txt> <out.ogg>\n"
+               "  assetgen credits <credits.txt> <out.txt>\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> a(argv + 1, argv + argc);
+    if (a.empty()) return usage();
+    try {
+        const std::string& cmd = a[0];
+        if (cmd == "skin" && a.size() == 3)
+            assetgen::buildSkin(a[1], a[2]);
+        else if (cmd == "picture" && a.size() >= 5)
+            assetgen::buildPicture(a[1], a[2], a[3], {a.begin() + 4, a.end()});
+        else if (cmd == "sounds" && a.size() == 3)
+            assetgen::buildSounds(a[1], a[2]);
+        else if (cmd == "music" && a.size() == 3)
+            assetgen::buildMusic(a[1], a[2]);
+        else if (cmd == "credits" && a.size() == 3)
+            assetgen::buildCredits(a[1], a[2]);
+        else
+            return usage();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
