@@ -266,6 +266,18 @@ TEST_F(ClubTest, NationalSquadTakesCalledUpThenTwoEightEightSix)
     EXPECT_EQ(groups[2], 8);
     EXPECT_EQ(groups[3], 5); // 24 in all
     EXPECT_EQ(nation.l_Squad.Count(), 24u);
+
+    // Nobody called up yet: 2, 8, 8 and 6, in rank order.
+    for (int i = 0; i < 3; ++i) pool[i]->m_InternationalSelection = 0;
+    nation.LoadInternationalSquad(1, 0);
+    int again[5] = {};
+    for (const auto& p : nation.l_Squad) {
+        const int pos = p->m_Position;
+        ++again[pos == 1 ? 0 : pos <= 3 ? 1 : pos <= 6 ? 2 : pos <= 8 ? 3 : 4];
+    }
+    EXPECT_EQ(std::vector<int>(again, again + 5), (std::vector<int>{2, 8, 8, 6, 0}));
+    EXPECT_TRUE(nation.SelectPersonFromSquadById(1) && nation.SelectPersonFromSquadById(2));
+    EXPECT_FALSE(nation.SelectPersonFromSquadById(3));
 }
 
 TEST_F(ClubTest, NationalSquadAndTheUsersClubMatchToday)
