@@ -111,7 +111,6 @@ vek_TDatePanel* vek_TDatePanel::Create(const std::string& name, vek_TDate* box)
     for (int i = 0; i < 6; ++i) p->gCalendar->AddColumn(22, "");
     // The day initials are fixed English texts, like the month names.
     p->gCalendar->SetColumnTextAll({"S", "M", "T", "W", "T", "F", "S"});
-    p->gCalendar->Refresh();
     p->gCalendar->HexColour("000000", 2, -1);
     p->gCalendar->SetAlpha(0.5f, 2, -1);
     p->gCalendar->HexTextColour("FFFFFF", 2, -1);

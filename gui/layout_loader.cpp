@@ -27,6 +27,25 @@ std::string LocalName(xmlTextReaderPtr r)
     return n ? std::string(reinterpret_cast<const char*>(n)) : std::string();
 }
 
+// libxml2 reports a few problems (a file it cannot open, say) on its generic
+// error channel, which prints to standard error: silenced while a layout file
+// is read; the reader's own errors are reported by LayoutFile.
+class QuietGenericErrors {
+public:
+    QuietGenericErrors() : context_(xmlGenericErrorContext), handler_(xmlGenericError)
+    {
+        xmlSetGenericErrorFunc(nullptr, &QuietGenericErrors::Ignore);
+    }
+    ~QuietGenericErrors() { xmlSetGenericErrorFunc(context_, handler_); }
+    QuietGenericErrors(const QuietGenericErrors&) = delete;
+    QuietGenericErrors& operator=(const QuietGenericErrors&) = delete;
+
+private:
+    static void Ignore(void*, const char*, ...) {}
+    void* context_;
+    xmlGenericErrorFunc handler_;
+};
+
 // One open layout file: the reader and the first error it reported.
 class LayoutFile {
 public:
@@ -73,6 +92,7 @@ private:
         f->errorLine_ = locator ? xmlTextReaderLocatorLineNumber(locator) : 0;
     }
 
+    QuietGenericErrors quiet_;
     std::string path_;
     xmlTextReaderPtr reader_ = nullptr;
     std::string errorText_;

@@ -31,6 +31,17 @@ std::string ButtonImagePath(const std::string& url, const vek_TLayoutElement& e)
     return folder.empty() ? url : folder + "/" + url;
 }
 
+// The colours of one colour index (0 normal rows, 1 selected row, 2 header)
+// of a table (column -1) or of one column, from four attributes.
+void TableColours(vek_TTable* t, const vek_TLayoutElement& e, int index, int column, const char* colour,
+                  const char* text, const char* alpha, const char* textAlpha)
+{
+    if (e.Has(colour)) t->HexColour(e.Text(colour), index, column);
+    if (e.Has(text)) t->HexTextColour(e.Text(text), index, column);
+    if (e.Has(alpha)) t->SetAlpha(e.Float(alpha), index, column);
+    if (e.Has(textAlpha)) t->SetTextAlpha(e.Float(textAlpha), index, column);
+}
+
 } // namespace
 
 vek_TGadget* vek_Parse_Panel(const std::string& name, int x, int y, int w, int h, const std::string&,
@@ -146,21 +157,6 @@ vek_TGadget* vek_Parse_ComboItem(const std::string&, int, int, int, int, const s
     if (auto* c = dynamic_cast<vek_TComboBox*>(parent)) c->AddItem(text, e.Int("data"));
     return nullptr;
 }
-
-namespace {
-
-// The colours of one colour index (0 normal rows, 1 selected row, 2 header)
-// of a table (column -1) or of one column, from four attributes.
-void TableColours(vek_TTable* t, const vek_TLayoutElement& e, int index, int column, const char* colour,
-                  const char* text, const char* alpha, const char* textAlpha)
-{
-    if (e.Has(colour)) t->HexColour(e.Text(colour), index, column);
-    if (e.Has(text)) t->HexTextColour(e.Text(text), index, column);
-    if (e.Has(alpha)) t->SetAlpha(e.Float(alpha), index, column);
-    if (e.Has(textAlpha)) t->SetTextAlpha(e.Float(textAlpha), index, column);
-}
-
-} // namespace
 
 vek_TGadget* vek_Parse_Table(const std::string& name, int x, int y, int w, int h, const std::string&,
                              vek_TGadget* parent, const vek_TLayoutElement& e)

@@ -147,7 +147,9 @@ TEST_F(ComboTest, APressOutsideClosesTheListWithoutReachingTheScreen)
     std::vector<Ev> want{{vek_EventGadgetClose, menu()}, {vek_EventHide, menu()}};
     EXPECT_EQ(Ids(events), want);
     for (const auto& e : events)
-        if (e.gID == vek_EventGadgetClose) EXPECT_EQ(std::any_cast<vek_TComboMenu*>(e.gExtra), menu());
+        if (e.gID == vek_EventGadgetClose) {
+            EXPECT_EQ(std::any_cast<vek_TComboMenu*>(e.gExtra), menu());
+        }
     EXPECT_EQ(menu()->gHidden, 1);
     EXPECT_EQ(combo->SelectedItem(), 2);
     EXPECT_EQ(combo->gText, "Blue");

@@ -146,7 +146,9 @@ TEST_F(DatePickerTest, APressOutsideClosesAndKeepsTheDate)
     ASSERT_EQ(CountEvents(events, vek_EventGadgetClose, calendar()), 1);
     EXPECT_EQ(CountEvents(events, vek_EventGadgetClose, date), 0);
     for (const auto& e : events)
-        if (e.gID == vek_EventGadgetClose) EXPECT_EQ(std::any_cast<vek_TDatePanel*>(e.gExtra), calendar());
+        if (e.gID == vek_EventGadgetClose) {
+            EXPECT_EQ(std::any_cast<vek_TDatePanel*>(e.gExtra), calendar());
+        }
 }
 
 TEST_F(DatePickerTest, ChoosingAMonthInTheCalendarRebuildsTheGrid)

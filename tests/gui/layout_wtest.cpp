@@ -151,7 +151,9 @@ TEST_F(LayoutWindow, TestScreenFromXmlTakesARealComboPickAndTypedKeys)
     auto events = DrainEvents();
     ASSERT_EQ(CountEvents(events, vek_EventGadgetSelect, combo), 1);
     for (const auto& e : events)
-        if (e.gSource == combo) EXPECT_EQ(e.gData, 16);
+        if (e.gSource == combo) {
+            EXPECT_EQ(e.gData, 16);
+        }
     shot = DrawFrame();
     EXPECT_TRUE(Near(shot, 150, 256, underList, 2));   // the list is gone
 
@@ -166,7 +168,9 @@ TEST_F(LayoutWindow, TestScreenFromXmlTakesARealComboPickAndTypedKeys)
     events = DrainEvents();
     ASSERT_EQ(CountEvents(events, vek_EventGadgetAction, name), 1);
     for (const auto& e : events)
-        if (e.gSource == name) EXPECT_EQ(std::any_cast<std::string>(e.gExtra), "NameBob");
+        if (e.gSource == name) {
+            EXPECT_EQ(std::any_cast<std::string>(e.gExtra), "NameBob");
+        }
 }
 
 } // namespace

@@ -101,7 +101,9 @@ TEST_F(SearchPickerTest, ASearchFillsTheResultsAndAClickChoosesOne)
     EXPECT_EQ(CountEvents(events, vek_EventGadgetSelect, box), 1);
     EXPECT_EQ(CountEvents(events, vek_EventGadgetClose, box), 1);
     for (const auto& e : events)
-        if (e.gSource == box && e.gID == vek_EventGadgetSelect) EXPECT_EQ(e.gData, 11);
+        if (e.gSource == box && e.gID == vek_EventGadgetSelect) {
+            EXPECT_EQ(e.gData, 11);
+        }
 
     // "None" restores the empty choice.
     Click(150, 130);
