@@ -1,7 +1,11 @@
-#include <cstdio>
+// quillet: upgrades TVL4.db in the current folder (see quillet.h). Takes no
+// arguments; what the Windows tool showed in its window goes to the console.
+#include <filesystem>
+#include <iostream>
+
+#include "tools/dbconvert/quillet.h"
 
 int main()
 {
-    std::fprintf(stderr, "quillet: nothing to do yet\n");
-    return 0;
+    return RunQuillet(std::filesystem::current_path(), std::cout);
 }
