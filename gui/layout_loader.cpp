@@ -282,6 +282,11 @@ void vek_ParseScreens()
 
 void vek_ParseGUI()
 {
+    if (vek_GUI::gSkin.empty()) {
+        // Without a skin folder the paths would point at the file system's root.
+        vek_DebugLog("No skin folder: vek_LoadSkin comes before vek_ParseGUI");
+        return;
+    }
     // Fonts before the gadgets that take them, panels before the screens
     // that list them, links last (a button may lead to any screen).
     vek_ParseFonts();

@@ -289,6 +289,8 @@ TEST_F(LayoutLoader, MissingFoldersAndFilesAreSkippedSilently)
     vek_GUI::gDebugOutput = true;
     ::testing::internal::CaptureStderr();
     Parse();   // no Fonts, Panels or Screens
+    vek_GUI::gSkin.clear();   // no skin folder: nothing is read, not even from "/"
+    vek_ParseGUI();
     vek_ParsePanelFile(skin + "/Panels/none.xml");
     vek_ParseScreenFile(skin + "/Screens/none.xml");
     const std::string debug = ::testing::internal::GetCapturedStderr();
