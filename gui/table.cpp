@@ -177,7 +177,8 @@ vek_TTable* vek_TTable::Create(const std::string& name, int x, int y, int h, con
 {
     auto* t = vek_NewGadget<vek_TTable>();
     t->PopulateGadget(name, x, y, 0, h, parent);
-    t->gIH = itemHeight == 0 ? 20 : itemHeight;
+    // Rows need a height: the row pitch divides pointer positions.
+    t->gIH = itemHeight <= 0 ? 20 : itemHeight;
     t->gHeader = header;
     const int length = h - t->gIH - 3;
     t->gScroll = vek_TScrollBar::Create(name + ":Scroll", x + 2, y + t->gIH + 3, length, 0, 0, length, parent);
@@ -571,6 +572,9 @@ void vek_TTable::Render(float x, float y)
         return;
     }
     LayOutRows();
+    // The rows follow the bar even when the table was not updated since it
+    // moved (the wheel steps it after the copy; the pointer may then leave).
+    if (gScroll) gOY = -gScroll->GetValue();
     vek_State::Push();
     SetImageFont(gFont);
     const float tx = x + gX, ty = y + gY;

@@ -201,6 +201,14 @@ TEST_F(GuiTable, ShowItemScrollsAndClearKeepsTheExtent)
     t->ShowItem(-3);
     EXPECT_EQ(t->gScroll->GetValue(), 0);
 
+    // The rows follow the bar when drawn, even while the table is not updated.
+    MoveTo(5, 5);
+    t->gScroll->SetValue(44);
+    auto calls = TraceFrame();
+    const vek_DrawCall* row2 = TextOf(calls, "r2c0");
+    ASSERT_TRUE(row2);
+    EXPECT_EQ(row2->y, 132 + 3);
+
     t->ShowItem(10);
     t->ClearItems();
     EXPECT_EQ(t->gScroll->GetMax(), 658);   // until the next re-layout
@@ -544,6 +552,9 @@ TEST_F(GuiTable, GuardedCasesDrawAndClickWithoutHarm)
     EXPECT_EQ(t->GetColumn(0)->gReduction, 0);
     TraceFrame();
     EXPECT_TRUE(Click(115, 150).empty());
+
+    // Row heights 0 or below give the default 20.
+    for (int ih : {0, -2}) EXPECT_EQ(vek_CreateTable("ih", 0, 0, 200, "", 50, nullptr, 0, ih)->gIH, 20) << ih;
 
     // An empty table: maximum 1, no bar; clicks select nothing.
     vek_GUI::Reset();
