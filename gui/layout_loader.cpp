@@ -133,9 +133,10 @@ bool ParseNodes(vek_TGadget* parent, LayoutFile& file)
             vek_TGadget* made = nullptr;
             // By index: a parser may register further kinds.
             for (size_t i = 0; i < vek_TGadgetType::gTypeList.size(); ++i) {
-                const vek_TGadgetType t = vek_TGadgetType::gTypeList[i];
-                if (t.gName != kind || !t.fFunction) continue;
-                if (vek_TGadget* g = t.fFunction(name, e.Int("x"), e.Int("y"), e.Int("w"), e.Int("h"), text, parent, e))
+                if (vek_TGadgetType::gTypeList[i].gName != kind) continue;
+                const vek_TParser parser = vek_TGadgetType::gTypeList[i].fFunction;
+                if (!parser) continue;
+                if (vek_TGadget* g = parser(name, e.Int("x"), e.Int("y"), e.Int("w"), e.Int("h"), text, parent, e))
                     made = g;
             }
             if (made) {
