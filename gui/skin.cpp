@@ -4,13 +4,17 @@
 #include "app/text.h"
 #include "gui/button.h"
 #include "gui/check_box.h"
+#include "gui/combo_box.h"
+#include "gui/date_picker.h"
 #include "gui/drawing.h"
 #include "gui/gui_manager.h"
 #include "gui/misc.h"
 #include "gui/panel.h"
 #include "gui/progress_bar.h"
 #include "gui/scroll_bar.h"
+#include "gui/search_picker.h"
 #include "gui/slider.h"
+#include "gui/text_field.h"
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
 
@@ -163,9 +167,16 @@ bool vek_GUI::LoadSkin(const std::string& folder)
     // its RefreshSkin call at its place here.
     vek_TPanel::RefreshSkin();
     vek_TButton::RefreshSkin();
+    vek_TComboBox::RefreshSkin();
+    vek_TComboMenu::RefreshSkin();
     vek_TProgressBar::RefreshSkin();
     vek_TCheckBox::RefreshSkin();
     vek_TScrollBar::RefreshSkin();
+    vek_TTextField::RefreshSkin();
+    vek_TDate::RefreshSkin();
+    vek_TDatePanel::RefreshSkin();
+    vek_TSearchBox::RefreshSkin();
+    vek_TSearchPanel::RefreshSkin();
     vek_TSlider::RefreshSkin();
     LoadCursors();
     return g_skinErrors.empty();
