@@ -19,6 +19,7 @@
 
 float cTopWage = 50000.0f;
 
+
 namespace {
 
 std::string newspaperOfClub(int clubId)
