@@ -6,6 +6,7 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "app/text.h"
+#include "game/model/career_ui.h"
 #include "game/model/model_services.h"
 #include "game/model/squad_services.h"
 #include "game/world/core/db_batch.h"
@@ -205,7 +206,7 @@ int TClub::LoadInternationalSquad(int mode, int tableFlag)
     if (user) {
         const auto next = SquadServices().GetClubsNextFixtureDate(PlayerClubId);
         if (next && TDateTime::Diff("D", dateGame, *next) == 0) {
-            if (SquadServices().AskYesNo("CMESSAGE_INTERNATIONALCLASH")) {
+            if (CareerUi().Message("CMESSAGE_INTERNATIONALCLASH", "", "", 0)) {
                 SquadServices().UpdateRelationship(1, -10.0f);
                 SquadServices().UpdateRelationship(9, 5.0f);
                 if (user->m_InternationalSelection < today) user->m_InternationalSelection = today;

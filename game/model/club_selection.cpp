@@ -4,6 +4,7 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
+#include "game/model/career_ui.h"
 #include "game/model/model_services.h"
 #include "game/model/squad_services.h"
 #include "game/world/core/db_helpers.h"
@@ -140,7 +141,7 @@ int TClub::CheckIfSelectedForMatch()
     if (PlayerClass != 0) return 0;
     const PersonPtr user = PlayerId != 0 ? SelectPersonFromSquadById(PlayerId) : nullptr;
     if (!user) {
-        if (m_NationalTeam && !SquadServices().AskYesNo("CMESSAGE_PREMATCH_NOTSELECTED"))
+        if (m_NationalTeam && !CareerUi().Message("CMESSAGE_PREMATCH_NOTSELECTED", "", "", 0))
             SquadServices().PlayCurrentFixtureWithoutUser();
         return 0;
     }

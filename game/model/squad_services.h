@@ -3,7 +3,8 @@
 // need of the layers above the data model (world data access, the season
 // loop, the screens and the match engine). Those layers install their
 // implementations at start-up; the base classes are the null versions used
-// until then and in tests: they answer "nothing found", 0 or Yes.
+// until then and in tests: they answer "nothing found" or 0. Message boxes
+// go through the career UI (CareerUi().Message answers Yes or No).
 #include "app/datetime.h"
 
 #include <optional>
@@ -28,8 +29,6 @@ public:
     virtual std::string GetRandomName(const std::string& kind, int nationality) { return {}; }
     // Changes the user's relationship row (1 boss, 9 national-team boss ...).
     virtual void UpdateRelationship(int relation, float change) {}
-    // A message box with Yes and No: 1 Yes, 0 No.
-    virtual int AskYesNo(const std::string& key) { return 1; }
     // The squad screen's text for a selection number's place in a formation.
     virtual std::string GetTacticsPositionString(int selectionNo, const TFormation& formation) { return {}; }
     // The user declined to watch a national-team match without him: the

@@ -266,6 +266,18 @@ TEST_F(ClubTest, NationalSquadTakesCalledUpThenTwoEightEightSix)
     EXPECT_EQ(groups[2], 8);
     EXPECT_EQ(groups[3], 5); // 24 in all
     EXPECT_EQ(nation.l_Squad.Count(), 24u);
+
+    // Nobody called up yet: 2, 8, 8 and 6, in rank order.
+    for (int i = 0; i < 3; ++i) pool[i]->m_InternationalSelection = 0;
+    nation.LoadInternationalSquad(1, 0);
+    int again[5] = {};
+    for (const auto& p : nation.l_Squad) {
+        const int pos = p->m_Position;
+        ++again[pos == 1 ? 0 : pos <= 3 ? 1 : pos <= 6 ? 2 : pos <= 8 ? 3 : 4];
+    }
+    EXPECT_EQ(std::vector<int>(again, again + 5), (std::vector<int>{2, 8, 8, 6, 0}));
+    EXPECT_TRUE(nation.SelectPersonFromSquadById(1) && nation.SelectPersonFromSquadById(2));
+    EXPECT_FALSE(nation.SelectPersonFromSquadById(3));
 }
 
 TEST_F(ClubTest, NationalSquadAndTheUsersClubMatchToday)
@@ -280,15 +292,15 @@ TEST_F(ClubTest, NationalSquadAndTheUsersClubMatchToday)
 
     TClub nation;
     nation.m_NationalTeam = 1;
-    services.answer = 0; // stays with his club
+    ui.answer = 0; // stays with his club
     nation.LoadInternationalSquad(1, 0);
-    EXPECT_EQ(services.asked, (std::vector<std::string>{"CMESSAGE_INTERNATIONALCLASH"}));
+    EXPECT_EQ(ui.asked, (std::vector<std::string>{"CMESSAGE_INTERNATIONALCLASH"}));
     EXPECT_FALSE(nation.SelectPersonFromSquadById(3));
     EXPECT_EQ(nation.l_Squad.Count(), 5u);
     EXPECT_EQ(services.relations[9], -10.0f);
     EXPECT_EQ(services.relations[1], 5.0f);
 
-    services.answer = 1; // joins his nation
+    ui.answer = 1; // joins his nation
     services.relations.clear();
     nation.LoadInternationalSquad(1, 0);
     ASSERT_TRUE(nation.SelectPersonFromSquadById(3));
@@ -298,10 +310,10 @@ TEST_F(ClubTest, NationalSquadAndTheUsersClubMatchToday)
 
     // Fewer than 30 career starts: not called up, and no question.
     world.exec("UPDATE personstatscareer SET started = 29 WHERE id = 3");
-    services.asked.clear();
+    ui.asked.clear();
     nation.LoadInternationalSquad(1, 0);
     EXPECT_FALSE(nation.SelectPersonFromSquadById(3));
-    EXPECT_TRUE(services.asked.empty());
+    EXPECT_TRUE(ui.asked.empty());
 }
 
 TEST_F(ClubTest, CaptainTrainingTeamAndSquadLookups)
@@ -369,13 +381,13 @@ TEST_F(ClubTest, PreMatchChecksTellTheUserWhy)
     // Not in his national squad: asked whether to watch; No plays it without him.
     PlayerId = 77;
     club->m_NationalTeam = 1;
-    services.answer = 0;
+    ui.answer = 0;
     club->CheckIfSelectedForMatch();
-    EXPECT_EQ(services.asked, (std::vector<std::string>{"CMESSAGE_PREMATCH_NOTSELECTED"}));
+    EXPECT_EQ(ui.asked, (std::vector<std::string>{"CMESSAGE_PREMATCH_NOTSELECTED"}));
     EXPECT_EQ(services.playedWithoutUser, 1);
     club->m_NationalTeam = 0;
     club->CheckIfSelectedForMatch(); // not in his club's squad: nothing
-    EXPECT_EQ(services.asked.size(), 1u);
+    EXPECT_EQ(ui.asked.size(), 1u);
     PlayerClass = 2; // a manager is never checked
     PlayerId = 5;
     ui.messages.clear();

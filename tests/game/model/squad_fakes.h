@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/volumes.h"
+#include "game/model/career_ui.h"
 #include "game/model/club.h"
 #include "game/model/model_services.h"
 #include "game/model/squad_services.h"
@@ -19,13 +20,18 @@
 
 namespace squadtest {
 
-struct Message {
+struct ScreenLine {
     std::string text;
     int y;
 };
 
-class FakeUi : public TModelUi {
+class FakeUi : public TCareerUi {
 public:
+    int Message(const std::string& key, const std::string&, const std::string&, int) override
+    {
+        asked.push_back(key);
+        return answer;
+    }
     void DoMessage(const std::string& key, const std::string&, const std::string&, int) override
     {
         messages.push_back(key);
@@ -36,8 +42,10 @@ public:
     }
     void AddNewsItem(const TNewsArgs& n) override { news.push_back(n); }
     std::vector<std::string> messages;
-    std::vector<Message> screen;
+    std::vector<ScreenLine> screen;
     std::vector<TNewsArgs> news;
+    std::vector<std::string> asked; // questions with Yes and No
+    int answer = 1;
 };
 
 class FakeServices : public TSquadServices {
@@ -55,11 +63,6 @@ public:
         return kind + std::to_string(nationality);
     }
     void UpdateRelationship(int relation, float change) override { relations[relation] += change; }
-    int AskYesNo(const std::string& key) override
-    {
-        asked.push_back(key);
-        return answer;
-    }
     std::string GetTacticsPositionString(int selectionNo, const TFormation&) override
     {
         return "P" + std::to_string(selectionNo);
@@ -71,8 +74,6 @@ public:
     std::vector<std::pair<int, int>> selected;
     std::optional<TDateTime> nextFixture;
     std::map<int, float> relations;
-    std::vector<std::string> asked;
-    int answer = 1;
     int playedWithoutUser = 0;
     std::vector<std::pair<int, std::string>> progress;
 };
@@ -172,7 +173,7 @@ protected:
         gAppLoc = data_.str();
         gSaveLoc = save_.str();
         testsupport::loadTestTexts();
-        SetModelUi(&ui);
+        SetCareerUi(&ui);
         SetModelMatch(&modelMatch);
         SetSquadServices(&services);
         SetSquadMatch(&match);
@@ -204,7 +205,7 @@ protected:
     }
     void TearDown() override
     {
-        SetModelUi(nullptr);
+        SetCareerUi(nullptr);
         SetModelMatch(nullptr);
         SetSquadServices(nullptr);
         SetSquadMatch(nullptr);
