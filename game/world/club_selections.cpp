@@ -9,7 +9,6 @@
 #include "game/world/fixture_lists.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {

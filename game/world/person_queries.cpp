@@ -8,7 +8,6 @@
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/number_text.h"
 
-#include <cmath>
 
 namespace {
 
