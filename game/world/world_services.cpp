@@ -1,10 +1,25 @@
 #include "game/world/world_services.h"
 
+#include "game/world/club_selections.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/competition_links.h"
 #include "game/world/core/competition_tables.h"
 #include "game/world/fixture_lists.h"
 #include "game/world/league_tables.h"
+#include "game/world/person_queries.h"
+#include "game/world/person_selections.h"
+#include "game/world/squad_numbers.h"
+
+#include <utility>
+#include <vector>
+
+std::string TWorldServices::GetClubNameFromId(int teamId, int shortName)
+{
+    return ::GetClubNameFromId(teamId, shortName);
+}
+
+float TWorldServices::GetLatitude(int clubId) { return ::GetLatitude(clubId); }
+float TWorldServices::GetLongitude(int clubId) { return ::GetLongitude(clubId); }
 
 std::string TWorldServices::GetStringFixtureWinner(int competitionId, int fixtureId, int level, int shortName)
 {
@@ -33,8 +48,43 @@ void TWorldServices::SelectLeagueTable(int competitionId, int group, int clear)
     ::SelectLeagueTable(competitionId, group, clear);
 }
 
+void TWorldSquadServices::SelectPerson(int id, int kind, int tableFlag) { ::SelectPerson(id, kind, tableFlag); }
+
+std::optional<TDateTime> TWorldSquadServices::GetClubsNextFixtureDate(int clubId)
+{
+    // The caller may be walking the fixture list (a match day).
+    const bool existed = TFixture::list.Exists();
+    std::vector<TFixture::Ptr> kept = TFixture::list.Items();
+    std::optional<TDateTime> date;
+    if (const auto next = GetClubsNextFixture(clubId)) date = next->m_FixtureDate;
+    TFixture::list.Items() = std::move(kept);
+    if (!existed && TFixture::list.Empty()) TFixture::list.Drop();
+    return date;
+}
+
+std::string TWorldSquadServices::GetRandomName(const std::string& kind, int nationality)
+{
+    return ::GetRandomName(kind, nationality);
+}
+
+std::string TWorldCareerServices::GetPersonName(int personId, int lastOnly)
+{
+    return ::GetPersonName(personId, lastOnly);
+}
+
+int TWorldCareerServices::ChooseSquadNumber(int personId, int clubId)
+{
+    return ::ChooseSquadNumber(personId, clubId);
+}
+
+void TWorldCareerServices::RefreshSquadStatus(int clubId) { ::RefreshSquadStatus(clubId); }
+
 void InstallWorldServices()
 {
     static TWorldServices services;
+    static TWorldSquadServices squad;
+    static TWorldCareerServices career;
     SetModelWorld(&services);
+    SetSquadServices(&squad);
+    SetCareerServices(&career);
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Persons loaded into TPerson::list: one person, a club's squad, the best
+// players of a nationality, a person of the search, the managers; and the
+// id of a new person row.
+#include "game/model/person.h"
+
+// What SelectPerson loads.
+namespace PersonSelect {
+constexpr int ById = 0;          // the person with that id
+constexpr int ClubSquad = 1;     // the club's players not lent out, and those lent to it
+constexpr int BestOfNation = 2;  // the best 250 players of a nationality, best first
+} // namespace PersonSelect
+
+// Empties TPerson::list (making it when needed) and loads persons in row
+// order. quick != 0 reads the narrow table tempperson2 and builds light
+// persons without their health, contract and statistics; full persons get
+// them. Returns the person in mode ById (nullptr when none), else nullptr:
+// the squad is the list.
+TPerson::Ptr SelectPerson(int id, int mode, int quick);
+// Appends the full person of that id (no extra tables). Returns 0.
+int SelectSearchPerson(int id);
+// Empties TPerson::list and loads every manager and player-manager, only the
+// simulated ones and only those without a club when asked. Returns 0.
+int SelectCoaches(int simulatedOnly, int unattachedOnly);
+// The highest person id plus 1 (1 for none).
+int GetNextPersonID();
