@@ -18,6 +18,8 @@
 #include "game/world/fixture_lists.h"
 #include "game/world/league_tables.h"
 
+#include <algorithm>
+
 namespace {
 
 int roundUpEven(int n)

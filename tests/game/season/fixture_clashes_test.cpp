@@ -165,7 +165,7 @@ TEST_F(FixtureClashes, MovedFixtureLandsThreeDaysLaterAndPushesLessImportantOnes
     addFixture(11, 1, 2008, 10, 4, 1, 4);
     auto league = find(11);
     auto f = ReArrangeClubFixture(1, *league);
-    EXPECT_EQ(f->m_FixtureDate, date(2008, 10, 8));
+    EXPECT_EQ(DayNumber(f->m_FixtureDate), DayNumber(date(2008, 10, 8)));
     EXPECT_EQ(fixture(11, 1).date(), date(2008, 10, 8));
 
     // The cup match of club 2 moves from 2 October; 8 October holds a league

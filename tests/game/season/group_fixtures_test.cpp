@@ -1,5 +1,7 @@
 #include "game/season/group_fixtures.h"
 
+#include "game/season/league_fixtures.h"
+
 #include "season_test_support.h"
 
 #include <map>

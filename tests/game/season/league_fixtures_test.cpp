@@ -48,7 +48,7 @@ protected:
                 if (a != b) {
                     const int both = met[{a, b}] + met[{b, a}];
                     EXPECT_EQ(both, rounds) << a << " v " << b;
-                    if (rounds % 2 == 0) EXPECT_EQ(met[{a, b}], rounds / 2) << a << " v " << b;
+                    if (rounds % 2 == 0) EXPECT_EQ(met[std::make_pair(a, b)], rounds / 2) << a << " v " << b;
                 }
     }
 };

@@ -78,7 +78,7 @@ TEST(ScheduleTables, EveryPairMeetsHomeAndAwayForEverySize)
         }
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
-                if (i != j) EXPECT_EQ(ordered[{i, j}], cyclesOf(n)) << i << " v " << j;
+                if (i != j) EXPECT_EQ(ordered[std::make_pair(i, j)], cyclesOf(n)) << i << " v " << j;
     }
 }
 

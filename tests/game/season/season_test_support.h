@@ -112,6 +112,14 @@ protected:
         db_ = std::make_unique<testsupport::WorldDb>();
         SetUp();
     }
+    // Starts again on a copy of the built test world.
+    void useTestWorld()
+    {
+        TearDown();
+        db_.reset();
+        db_ = testsupport::WorldDb::TestWorldCopy();
+        SetUp();
+    }
     void exec(const std::string& sql) { db_->exec(sql); }
     int count(const std::string& sql)
     {
