@@ -285,3 +285,45 @@ TEST_F(CupFixtures, ContinentalKnockOutDrawsItsEnteredClubs)
     EXPECT_EQ(placed, (std::set<int>{300, 301, 302, 303}));
     EXPECT_EQ(roundRows(33, 2).size(), 1u);
 }
+
+// International matches of continent 6 on every day for two years: no day
+// is free for a cup, a continental group stage or a national-team group
+// stage of that continent; each search gives up after a year and the
+// schedules are still written.
+TEST_F(CupFixtures, GeneratorsEndWhenNoDayIsFree)
+{
+    addNation(12, 6, 70);
+    CompSpec busy;
+    busy.id = 52;
+    busy.locale = 1;
+    busy.level = 1;
+    busy.based = 6;
+    busy.startyear = 2007;
+    addCompetition(busy);
+    CreateFixturesTable(52);
+    TDateTime d = TDateTime::FromDate(2008, 7, 1);
+    for (int i = 1; i <= 730; ++i, d = AddDays(d, 1)) addFixture(52, i, d.Year, d.Month, d.Day, 1, 12);
+
+    auto cup = nationalCup(8, 8, 2);
+    CreateFixturesClubKO(*cup);
+    EXPECT_EQ(fixtures(14).size(), 14u);
+
+    for (int i = 0; i < 4; ++i) addClub(300 + i, 1, 12, 70 - i, 31);
+    world_.entrants[31] = 4;
+    CompSpec continental;
+    continental.id = 31;
+    continental.locale = 1;
+    continental.based = 6;
+    CreateFixtures(*addCompetition(continental));
+    EXPECT_EQ(fixtures(31).size(), 12u);
+
+    CompSpec qualifying;
+    qualifying.id = 51;
+    qualifying.locale = 1;
+    qualifying.level = 1;
+    qualifying.based = 6;
+    qualifying.startmonth = 9;
+    qualifying.duration = 22;
+    CreateFixtures(*addCompetition(qualifying));
+    EXPECT_EQ(fixtures(51).size(), 2u); // nations 1 and 12, home and away
+}
