@@ -62,7 +62,7 @@ protected:
         addClubs(101, clubs, 1, 11);
         addPlace(1, 11, 100, 14);
         world_.entrants[14] = q;
-        CompSpec s;
+        CompRow s;
         s.id = 14;
         s.type = 1;
         s.startmonth = 10;
@@ -91,7 +91,7 @@ protected:
 TEST_F(CupFixtures, InternationalKnockOutDatesAndPlaceholders)
 {
     world_.entrants[54] = 8;
-    CompSpec s;
+    CompRow s;
     s.id = 54;
     s.locale = 2;
     s.level = 1;
@@ -129,7 +129,7 @@ TEST_F(CupFixtures, InternationalKnockOutDatesAndPlaceholders)
 TEST_F(CupFixtures, InternationalKnockOutOfFiveLeavesNoEmptyPlace)
 {
     world_.entrants[54] = 5;
-    CompSpec s;
+    CompRow s;
     s.id = 54;
     s.level = 1;
     s.type = 1;
@@ -264,7 +264,7 @@ TEST_F(CupFixtures, ContinentalKnockOutDrawsItsEnteredClubs)
 {
     for (int i = 0; i < 4; ++i) addClub(300 + i, 1, 11, 70 - i, 33);
     world_.entrants[33] = 4;
-    CompSpec s;
+    CompRow s;
     s.id = 33;
     s.locale = 1;
     s.based = 6;
@@ -293,7 +293,7 @@ TEST_F(CupFixtures, ContinentalKnockOutDrawsItsEnteredClubs)
 TEST_F(CupFixtures, GeneratorsEndWhenNoDayIsFree)
 {
     addNation(12, 6, 70);
-    CompSpec busy;
+    CompRow busy;
     busy.id = 52;
     busy.locale = 1;
     busy.level = 1;
@@ -310,14 +310,14 @@ TEST_F(CupFixtures, GeneratorsEndWhenNoDayIsFree)
 
     for (int i = 0; i < 4; ++i) addClub(300 + i, 1, 12, 70 - i, 31);
     world_.entrants[31] = 4;
-    CompSpec continental;
+    CompRow continental;
     continental.id = 31;
     continental.locale = 1;
     continental.based = 6;
     CreateFixtures(*addCompetition(continental));
     EXPECT_EQ(fixtures(31).size(), 12u);
 
-    CompSpec qualifying;
+    CompRow qualifying;
     qualifying.id = 51;
     qualifying.locale = 1;
     qualifying.level = 1;

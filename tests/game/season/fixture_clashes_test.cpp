@@ -23,7 +23,7 @@ protected:
     }
     TCompetition::Ptr comp(int id, int locale, int level, int based, int type, int status = 1, int simulate = 1)
     {
-        CompSpec s;
+        CompRow s;
         s.id = id;
         s.name = "Comp " + std::to_string(id);
         s.locale = locale;

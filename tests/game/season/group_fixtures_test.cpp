@@ -41,7 +41,7 @@ protected:
     TCompetition::Ptr finals(int q, int groups, int duration = 1, int secondary = 99)
     {
         world_.entrants[53] = q;
-        CompSpec s;
+        CompRow s;
         s.id = 53;
         s.locale = 2;
         s.level = 1;
@@ -117,7 +117,7 @@ TEST_F(GroupFixtures, ContinentsNationsAreDrawnNowByPots)
     for (int i = 0; i < 7; ++i) addNation(10 + i, 6, strengths[i]);
     addNation(99, 4, 99); // another continent
     // An international date of the continent elsewhere keeps the matches away.
-    CompSpec other;
+    CompRow other;
     other.id = 52;
     other.locale = 1;
     other.level = 1;
@@ -127,7 +127,7 @@ TEST_F(GroupFixtures, ContinentsNationsAreDrawnNowByPots)
     CreateFixturesTable(52);
     addFixture(52, 1, 2008, 10, 11, 98, 97);
 
-    CompSpec s;
+    CompRow s;
     s.id = 51;
     s.locale = 1;
     s.level = 1;
@@ -172,7 +172,7 @@ TEST_F(GroupFixtures, ContinentalGroupsFillMissingClubsWithPlaceholders)
     const int strengths[] = {70, 90, 60, 80, 50, 85};
     for (int i = 0; i < 6; ++i) addClub(200 + i, 1, 11, strengths[i], 31);
     world_.entrants[31] = 8;
-    CompSpec s;
+    CompRow s;
     s.id = 31;
     s.locale = 1;
     s.based = 6;
@@ -209,7 +209,7 @@ TEST_F(GroupFixtures, MoreEnteredClubsThanQualifiersAllPlay)
     addNation(1, 6, 80);
     for (int i = 0; i < 10; ++i) addClub(200 + i, 1, 11, 90 - i, 31);
     world_.entrants[31] = 8;
-    CompSpec s;
+    CompRow s;
     s.id = 31;
     s.locale = 1;
     s.based = 6;
@@ -235,7 +235,7 @@ TEST_F(GroupFixtures, AwkwardCountsEnd)
     }
     // A continent without nations.
     freshDb();
-    CompSpec s;
+    CompRow s;
     s.id = 51;
     s.locale = 1;
     s.level = 1;

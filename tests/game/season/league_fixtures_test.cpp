@@ -22,7 +22,7 @@ protected:
     // A national-team qualifier of nation 1's continent with the given fixtures.
     void addInternationals(const std::vector<std::tuple<int, int, int, int, int>>& games)
     {
-        CompSpec q;
+        CompRow q;
         q.id = 51;
         q.name = "Qualifying";
         q.locale = 1;
@@ -58,7 +58,7 @@ protected:
 TEST_F(LeagueFixtures, TwentyClubsPlayThirtyEightRoundsOnFreeMatchDays)
 {
     addClubs(101, 20, 1, 11);
-    CompSpec s;
+    CompRow s;
     s.id = 11;
     s.midmonth = 12;
     s.midweek = 3;
@@ -104,7 +104,7 @@ TEST_F(LeagueFixtures, TwentyClubsPlayThirtyEightRoundsOnFreeMatchDays)
 TEST_F(LeagueFixtures, NineteenClubsLeaveOneOutEachRoundWithConsecutiveIds)
 {
     addClubs(101, 19, 1, 11);
-    CompSpec s;
+    CompRow s;
     s.id = 11;
     CreateFixturesLeague(*addCompetition(s));
     const auto rows = fixtures(11);
@@ -126,7 +126,7 @@ TEST_F(LeagueFixtures, EveryPairMeetsRoundsTimesForSeveralSizes)
         SCOPED_TRACE(std::to_string(c.clubs) + " clubs, rounds " + std::to_string(c.rounds));
         ++compId;
         addClubs(compId * 100, c.clubs, 1, compId);
-        CompSpec s;
+        CompRow s;
         s.id = compId;
         s.rounds = c.rounds;
         CreateFixturesLeague(*addCompetition(s));
@@ -144,7 +144,7 @@ TEST_F(LeagueFixtures, EveryPairMeetsRoundsTimesForSeveralSizes)
 
 TEST_F(LeagueFixtures, NoClubOrOneClubGivesNoFixtures)
 {
-    CompSpec s;
+    CompRow s;
     s.id = 11;
     CreateFixturesLeague(*addCompetition(s));
     EXPECT_TRUE(fixtures(11).empty());
@@ -161,7 +161,7 @@ TEST_F(LeagueFixtures, ShortSeasonsPlayMidweekAndSecondary99MeansSaturdaysOnly)
 {
     addClubs(101, 10, 1, 11);
     addClubs(201, 10, 1, 12);
-    CompSpec s;
+    CompRow s;
     s.id = 11;
     s.duration = 3; // 13 weeks less 2 spare for 18 match days
     s.rounds = 2;
@@ -186,7 +186,7 @@ TEST_F(LeagueFixtures, NoFreeDateStillEnds)
     for (int i = 0; i < 730; ++i, d = AddDays(d, 1)) every.emplace_back(d.Year, d.Month, d.Day, 1, 2);
     addInternationals(every);
     addClubs(101, 4, 1, 11);
-    CompSpec s;
+    CompRow s;
     s.id = 11;
     CreateFixturesLeague(*addCompetition(s));
     const auto rows = fixtures(11);
@@ -207,7 +207,7 @@ TEST_F(LeagueFixtures, DispatcherMovesTheStartYearOnByOneEdition)
     };
     for (const auto& c : cases) {
         if (c.runOnce) seams_.runOnce.insert(c.id);
-        CompSpec s;
+        CompRow s;
         s.id = c.id;
         s.type = c.type;
         s.duration = c.duration;
@@ -225,7 +225,7 @@ TEST_F(LeagueFixtures, DispatcherMovesTheStartYearOnByOneEdition)
 
 TEST_F(LeagueFixtures, ContinuationWaitsForItsQualifiersAfterItsParent)
 {
-    CompSpec parent;
+    CompRow parent;
     parent.id = 21;
     addCompetition(parent);
     CreateFixturesTable(21);
@@ -236,7 +236,7 @@ TEST_F(LeagueFixtures, ContinuationWaitsForItsQualifiersAfterItsParent)
     addPlace(2, 21, 2, 22);
     addPlace(3, 21, 3, 22);
     world_.entrants[22] = 3;
-    CompSpec s;
+    CompRow s;
     s.id = 22;
     s.type = 4;
     s.rounds = 2;

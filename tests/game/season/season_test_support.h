@@ -67,7 +67,7 @@ struct Row {
 };
 
 // The competition row's columns, with the defaults of a yearly national league.
-struct CompSpec {
+struct CompRow {
     int id = 0;
     std::string name = "Comp";
     int locale = 0, level = 0, based = 1, type = 0;
@@ -129,7 +129,7 @@ protected:
 
     // Inserts the competition row and returns the competition as the
     // season loop holds it (in TCompetition::list, match day 99 read as 6).
-    TCompetition::Ptr addCompetition(const CompSpec& c)
+    TCompetition::Ptr addCompetition(const CompRow& c)
     {
         db_->insert("competition",
                     {{"id", c.id}, {"name", c.name}, {"tla", "TLA"}, {"locale", c.locale}, {"level", c.level},
