@@ -26,3 +26,7 @@ int SelectStadiumInto(int id, int clear)
     if (const int other = RandomStadiumWithPosition()) load(other);
     return 0;
 }
+
+// Loads one stadium with a position into TStadium::list (another one drawn at
+// random when that stadium has none); see SelectStadiumInto.
+int SelectStadium(int id, int clear);

@@ -1,7 +1,9 @@
 // The world access on the project's small test world, copied to a career file.
 #include "app/globals.h"
+#include "app/random.h"
 #include "app/sqliter.h"
 #include "game/model/competition.h"
+#include "game/model/stadium.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/competition_links.h"
 #include "game/world/core/competition_tables.h"
@@ -220,4 +222,59 @@ TEST_F(TestWorldTest, SelectStadium)
     SelectStadiumInto<TestStadium>(99999, 1);
     EXPECT_TRUE(TestStadium::list.Empty());
     TestStadium::list.Drop();
+}
+
+TEST_F(TestWorldTest, SelectStadiumOfTheGame)
+{
+    TStadium::list.Drop();
+    // Two clubs play at the Italian stadium: club 2 first in row order.
+    db.Query("UPDATE club SET stadium = 10 WHERE stadium = 4");
+    db.Query("UPDATE club SET stadium = 4, name = 'Short Name', shortname = 'SN' WHERE id = 2");
+    db.Query("UPDATE club SET stadium = 4, name = 'Second Club', shortname = 'C32' WHERE id = 32");
+    SelectStadium(4, 1);
+    ASSERT_EQ(TStadium::list.Count(), 1u);
+    const TStadium& s = *TStadium::list[0];
+    EXPECT_EQ(s.m_Id, 4);
+    EXPECT_EQ(s.m_Name, "Italian Test Stadium");
+    EXPECT_EQ(s.m_FileName, "Stadium4.jpg");
+    EXPECT_EQ(s.m_Nation, 4);
+    EXPECT_EQ(s.m_Capacity, 30000);
+    EXPECT_NEAR(s.m_Longitude, 12.45f, 1e-4f);
+    EXPECT_NEAR(s.m_Latitude, -41.93f, 1e-4f); // negated for the globe
+    TStatement nation = db.Prepare("SELECT name FROM nation WHERE id = 4");
+    ASSERT_TRUE(nation.Next());
+    EXPECT_EQ(s.m_NationName, nation.Text(0));
+    EXPECT_EQ(s.m_ClubName, "Short Name, C32");
+    // A first name over 16 characters gives way to the short name.
+    db.Query("UPDATE club SET name = 'Seventeen Chars X' WHERE id = 2");
+    EXPECT_EQ(TStadium::ClubNamesOfStadium(4), "SN, C32");
+    EXPECT_EQ(TStadium::ClubNamesOfStadium(99999), "");
+
+    // Without a position a stadium drawn with the seeded generator stands in.
+    db.Query("UPDATE stadium SET latitude = 0, longitude = 0 WHERE id = 4");
+    SeedRnd(5);
+    SelectStadium(4, 1);
+    ASSERT_EQ(TStadium::list.Count(), 1u);
+    const int drawn = TStadium::list[0]->m_Id;
+    EXPECT_NE(drawn, 4);
+    SeedRnd(5);
+    SelectStadium(4, 1);
+    ASSERT_EQ(TStadium::list.Count(), 1u);
+    EXPECT_EQ(TStadium::list[0]->m_Id, drawn);
+
+    // Nearer first under sort key 23.
+    SelectStadium(1, 0);
+    ASSERT_EQ(TStadium::list.Count(), 2u);
+    TStadium::list[0]->m_Distance = 3.0f;
+    TStadium::list[1]->m_Distance = 1.0f;
+    TStadium::m_SortBy = 23;
+    TStadium::list.Sort();
+    EXPECT_EQ(TStadium::list[0]->m_Id, 1);
+    TStadium::m_SortBy = 0;
+
+    // No stadium has a position: returns at once with an empty list.
+    db.Query("UPDATE stadium SET latitude = 0, longitude = 0");
+    SelectStadium(2, 1);
+    EXPECT_TRUE(TStadium::list.Empty());
+    TStadium::list.Drop();
 }
