@@ -13,6 +13,16 @@ int InsertNationArrayIntoLeagueGroups(int compId, int perGroup, int extra, const
     return InsertTeamArrayIntoLeagueGroups(compId, perGroup, extra, nations);
 }
 
+int InsertClubArrayIntoLeagueGroups(int compId, int perGroup, int extra, const std::vector<TClub::Ptr>& clubs)
+{
+    return InsertTeamArrayIntoLeagueGroups(compId, perGroup, extra, clubs);
+}
+
+int InsertClubListIntoLeague(int compId, int group)
+{
+    return InsertTeamListIntoLeague<TClub>(compId, group);
+}
+
 int UpdateDbLeagueTable(int compId, int ownTransaction)
 {
     if (!TLeague::list.Exists()) return 0;

@@ -4,6 +4,7 @@
 // goals for, wins, draws, each from high to low; a table in which nobody has
 // a point yet is in name order. The table itself is made by
 // CreateLeagueTable (game/world/core/competition_tables.h).
+#include "game/model/club.h"
 #include "game/model/league.h"
 #include "game/model/nation.h"
 #include "game/world/core/league_rows.h"
@@ -12,8 +13,7 @@
 #include <vector>
 
 // One row with every count 0 for each team of Team::list, in list order,
-// all in one group; nothing when the list was never made. For the clubs:
-// InsertTeamListIntoLeague<TClub> (InsertClubListIntoLeague).
+// all in one group; nothing when the list was never made.
 template <class Team>
 int InsertTeamListIntoLeague(int compId, int group)
 {
@@ -35,8 +35,11 @@ int InsertTeamArrayIntoLeagueGroups(int compId, int perGroup, int extra,
     return InsertTeamIdsIntoLeagueGroups(compId, perGroup, extra, ids);
 }
 
-// The nations' member of that family.
+// The nations' and the clubs' members of that family.
 int InsertNationArrayIntoLeagueGroups(int compId, int perGroup, int extra, const std::vector<TNation::Ptr>& nations);
+int InsertClubArrayIntoLeagueGroups(int compId, int perGroup, int extra, const std::vector<TClub::Ptr>& clubs);
+// InsertTeamListIntoLeague for TClub::list.
+int InsertClubListIntoLeague(int compId, int group);
 // Writes every row of TLeague::list back; with ownTransaction 0 the caller
 // holds the transaction (the rows then commit with it).
 int UpdateDbLeagueTable(int compId, int ownTransaction);

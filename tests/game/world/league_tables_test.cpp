@@ -125,6 +125,32 @@ TEST_F(LeagueTablesTest, ProgramWideListIntoOneGroup)
     EXPECT_EQ(count("SELECT COUNT(*) FROM league5 WHERE groupno = 1 AND played = 0 AND points = 0"), 3);
 }
 
+TEST_F(LeagueTablesTest, ClubsIntoOneGroupAndIntoGroups)
+{
+    addCompetition(6, "League", 0, 0, 5, 0);
+    addCompetition(7, "Cup Groups", 1, 0, 6, 3, 1, 2);
+    CreateLeagueTable(6);
+    CreateLeagueTable(7);
+    TClub::list.Drop();
+    InsertClubListIntoLeague(6, 1); // never made: nothing
+    EXPECT_EQ(count("SELECT COUNT(*) FROM league6"), 0);
+    std::vector<TClub::Ptr> clubs;
+    for (int id : {40, 41, 42, 43, 44}) {
+        auto c = std::make_shared<TClub>();
+        c->m_Id = id;
+        clubs.push_back(TClub::list.Append(c));
+    }
+    InsertClubListIntoLeague(6, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM league6 WHERE groupno = 1 AND played = 0 AND points = 0"), 5);
+
+    // Five clubs in two groups: the first group takes the one left over.
+    InsertClubArrayIntoLeagueGroups(7, 2, 1, clubs);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM league7 WHERE groupno = 1"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM league7 WHERE groupno = 2"), 2);
+    EXPECT_EQ(count("SELECT groupno FROM league7 WHERE clubid = 43"), 2);
+    TClub::list.Drop();
+}
+
 TEST_F(LeagueTablesTest, UpdateInsideTheCallersTransaction)
 {
     addCompetition(4, "League", 0, 0, 5, 0);
