@@ -184,6 +184,8 @@ TPerson::Ptr TPerson::CreateQuickFromRow(const TRowReader& row)
     p->m_Id = row.Int("id");
     p->m_Classification = row.Int("classification");
     p->m_Club = row.Int("club");
+    // Kept so a light person in a match is not taken for left-footed.
+    p->m_Foot = row.Int("foot");
     p->m_Position = row.Int("position");
     p->m_SecondPosition = row.Int("secondposition");
     p->m_Side = row.Int("side");

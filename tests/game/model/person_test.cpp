@@ -194,7 +194,7 @@ TEST_F(PersonTest, LightPersonsAndFillers)
     const auto q = TPerson::CreateQuickFromRow(row);
     EXPECT_EQ(q->m_QuickPlayer, 1);
     EXPECT_EQ(std::tuple(q->m_Id, q->m_Club, q->m_Position, q->m_SquadStatus), std::tuple(3, 12, 5, 2));
-    EXPECT_EQ(q->m_Foot, 0) << "the foot is not kept";
+    EXPECT_EQ(q->m_Foot, 1) << "the row's foot is kept";
     EXPECT_EQ(q->m_PreferredFormation, 0);
     EXPECT_EQ(q->m_AbPassingF, 57.25f);
     EXPECT_EQ(q->m_FirstName, "");
