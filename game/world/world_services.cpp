@@ -1,5 +1,6 @@
 #include "game/world/world_services.h"
 
+#include "game/world/career_people.h"
 #include "game/world/club_selections.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/competition_links.h"
@@ -84,7 +85,9 @@ void InstallWorldServices()
     static TWorldServices services;
     static TWorldSquadServices squad;
     static TWorldCareerServices career;
+    static TWorldCareerPeople people;
     SetModelWorld(&services);
     SetSquadServices(&squad);
     SetCareerServices(&career);
+    SetCareerPeople(&people);
 }

@@ -42,7 +42,8 @@ public:
     void RefreshSquadStatus(int clubId) override;
 };
 
-// Makes the program's one TWorldServices, TWorldSquadServices and
-// TWorldCareerServices the model's world, squad and career services. Layers
-// above install their derived versions after this.
+// Makes the program's one TWorldServices, TWorldSquadServices,
+// TWorldCareerServices and TWorldCareerPeople the model's world, squad and
+// career services and the placeholders' persons. Layers above install their
+// derived versions after this.
 void InstallWorldServices();

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
+#include "game/model/career_seams.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
 #include "game/model/fixture.h"
@@ -42,6 +43,7 @@ protected:
         SetModelWorld(nullptr);
         SetSquadServices(nullptr);
         SetCareerServices(nullptr);
+        SetCareerPeople(nullptr);
         world_.reset();
     }
     static void dropLists()

@@ -2,6 +2,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
+#include "game/model/career_seams.h"
 #include "game/model/competition.h"
 #include "game/model/stadium.h"
 #include "game/world/competition_selections.h"
@@ -14,6 +15,7 @@
 #include "game/world/stadium_selection.h"
 #include "game/world/league_tables.h"
 #include "game/world/world_services.h"
+#include "game/model/text_placeholders.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -277,4 +279,28 @@ TEST_F(TestWorldTest, SelectStadiumOfTheGame)
     SelectStadium(2, 1);
     EXPECT_TRUE(TStadium::list.Empty());
     TStadium::list.Drop();
+}
+
+TEST_F(TestWorldTest, PlaceholdersGetPersonsNamesFromTheWorld)
+{
+    TStatement st = db.Prepare("SELECT id, club FROM person WHERE classification = 0 ORDER BY id LIMIT 1");
+    ASSERT_TRUE(st.Next());
+    const int person = st.Int(0);
+    db.Query("UPDATE person SET firstname = 'Ann', lastname = 'Example', knownname = '' WHERE id = " +
+             std::to_string(person));
+    PlayerId = person;
+    PlayerClubId = st.Int(1);
+    const std::string text = "$playernamefull/$playernamefirst/$playername";
+
+    SetCareerPeople(nullptr); // the null version knows nobody
+    EXPECT_EQ(WithTextModifiers(text, 0), text);
+
+    InstallWorldServices();
+    EXPECT_EQ(WithTextModifiers(text, 0), "Ann Example/Ann/Example");
+    db.Query("UPDATE person SET knownname = 'Exa' WHERE id = " + std::to_string(person));
+    EXPECT_EQ(WithTextModifiers(text, 0), "Exa/Exa/Exa");
+    EXPECT_FALSE(CareerPeople().PersonExists(999999));
+    EXPECT_EQ(CareerPeople().FullName(999999), "");
+    PlayerId = 0;
+    PlayerClubId = 0;
 }
