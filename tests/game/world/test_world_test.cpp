@@ -72,7 +72,11 @@ protected:
         TCompetition::list.Drop();
         TFixture::list.Drop();
         TLeague::list.Drop();
+        // Every seam InstallWorldServices filled goes back to its null version.
         SetModelWorld(nullptr);
+        SetSquadServices(nullptr);
+        SetCareerServices(nullptr);
+        SetCareerPeople(nullptr);
         db.Close();
     }
     int count(const std::string& sql)
