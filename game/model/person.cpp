@@ -1,0 +1,393 @@
+#include "game/model/person.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/random.h"
+#include "app/sqliter.h"
+#include "app/text.h"
+#include "game/model/value_helpers.h"
+#include "game/world/core/db_batch.h"
+#include "game/world/core/row_reader.h"
+#include "game/world/core/row_update.h"
+
+namespace {
+
+// The sixteen skills in column order; the float columns add "F".
+const char* const kSkillColumns[16] = {"tackling", "shooting", "passing", "heading", "crossing", "dribbling",
+                                       "setpiece", "weakfoot", "flair",   "control",  "pace",      "acceleration",
+                                       "strength", "stamina",  "positioning", "vision"};
+const char* const kSkillColumnsF[16] = {"tacklingF", "shootingF", "passingF", "headingF", "crossingF", "dribblingF",
+                                        "setpieceF", "weakfootF", "flairF",   "controlF",  "paceF",      "accelerationF",
+                                        "strengthF", "staminaF",  "positioningF", "visionF"};
+
+int TPerson::*const kCoachSkills[16] = {
+    &TPerson::m_CoachAbTackling, &TPerson::m_CoachAbShooting,    &TPerson::m_CoachAbPassing,
+    &TPerson::m_CoachAbHeading,  &TPerson::m_CoachAbCrossing,    &TPerson::m_CoachAbDribbling,
+    &TPerson::m_CoachAbSetPiece, &TPerson::m_CoachAbWeakFoot,    &TPerson::m_CoachAbFlair,
+    &TPerson::m_CoachAbControl,  &TPerson::m_CoachAbPace,        &TPerson::m_CoachAbAcceleration,
+    &TPerson::m_CoachAbStrength, &TPerson::m_CoachAbStamina,     &TPerson::m_CoachAbPositioning,
+    &TPerson::m_CoachAbVision};
+
+const char* const kStatsTables[StatsIndex::Count] = {"personstatsleague", "personstatscup", "personstatscontinent",
+                                                     "personstatsinternational", "personstatscareer"};
+
+const std::pair<const char*, TPerson::StatArray TPerson::*> kStatColumns[] = {
+    {"started", &TPerson::m_AppStarted},
+    {"sub", &TPerson::m_AppOnAsSub},
+    {"goals", &TPerson::m_Goals},
+    {"hattricks", &TPerson::m_Hattricks},
+    {"tackles", &TPerson::m_Tackles},
+    {"passes", &TPerson::m_Passes},
+    {"shots", &TPerson::m_Shots},
+    {"assists", &TPerson::m_Assists},
+    {"motm", &TPerson::m_MOTM},
+    {"reds", &TPerson::m_Reds},
+    {"yellows", &TPerson::m_Yellows},
+    {"currentban", &TPerson::m_CurrentBan},
+    {"currentyellows", &TPerson::m_CurrentYellows},
+    {"averagerating", &TPerson::m_AverageRating},
+};
+const char* const kFormColumns[5] = {"form0", "form1", "form2", "form3", "form4"};
+
+void setDate(TDateTime& date, const TRowReader& row, const std::string& prefix)
+{
+    date.Set_DateSerial(row.Int(prefix + "year"), row.Int(prefix + "month"), row.Int(prefix + "day"));
+}
+
+void setDate(TRowUpdate& u, const TDateTime& date, const char* year, const char* month, const char* day)
+{
+    u.Set(year, date.Year).Set(month, date.Month).Set(day, date.Day);
+}
+
+// Runs the statements of one save, in a transaction of their own when asked.
+template <typename F>
+void save(int ownTransaction, F&& statements)
+{
+    TDbBatch batch(ownTransaction != 0);
+    statements();
+}
+
+} // namespace
+
+TPerson::TPerson()
+    : m_AbConsistency(Rand(1, 100)), m_AbAggression(Rand(1, 100)), m_AbDetermination(Rand(1, 100)),
+      m_Ego(Rand(1, 100)), m_Flamboyance(Rand(1, 100)), m_Intelligence(Rand(1, 100))
+{
+}
+
+bool TPerson::IsUsersPlayer() const
+{
+    return PlayerId > 0 && m_Id == PlayerId;
+}
+
+std::array<float*, 16> TPerson::Abilities()
+{
+    return {&m_AbTacklingF, &m_AbShootingF, &m_AbPassingF, &m_AbHeadingF, &m_AbCrossingF, &m_AbDribblingF,
+            &m_AbSetPieceF, &m_AbWeakFootF, &m_AbFlairF,   &m_AbControlF, &m_AbPaceF,     &m_AbAccelerationF,
+            &m_AbStrengthF, &m_AbStaminaF,  &m_AbPositioningF, &m_AbVisionF};
+}
+
+std::array<const float*, 16> TPerson::Abilities() const
+{
+    const auto a = const_cast<TPerson*>(this)->Abilities();
+    std::array<const float*, 16> out{};
+    for (int i = 0; i < 16; ++i) out[i] = a[i];
+    return out;
+}
+
+// --- creation --------------------------------------------------------------
+
+TPerson TPerson::FromRow(const TRowReader& row)
+{
+    TPerson p;
+    p.m_Id = row.Int("id");
+    p.m_FirstName = row.Text("firstname");
+    p.m_LastName = row.Text("lastname");
+    p.m_KnownName = row.Text("knownname");
+    p.m_Classification = row.Int("classification");
+    p.m_Nationality = row.Int("nationality");
+    p.m_SecondaryNationality = row.Int("secondnationality");
+    p.m_Club = row.Int("club");
+    p.m_FavouriteClub = row.Int("favouriteclub");
+    p.m_DislikedClub = row.Int("dislikedclub");
+    setDate(p.m_DateOfBirth, row, "dob");
+    setDate(p.m_JoinedClubDate, row, "joinedclub");
+    setDate(p.m_ContractStart, row, "contractstart");
+    setDate(p.m_ContractExpires, row, "contractend");
+    p.m_Foot = row.Int("foot");
+    p.m_Position = row.Int("position");
+    p.m_SecondPosition = row.Int("secondposition");
+    p.m_Side = row.Int("side");
+    const auto abilities = p.Abilities();
+    for (int i = 0; i < 16; ++i) {
+        p.*kCoachSkills[i] = row.Int(kSkillColumns[i]);
+        *abilities[i] = row.Float(kSkillColumnsF[i]);
+    }
+    p.m_AbPotentialF = row.Float("potentialF");
+    p.m_AbConsistency = row.Int("consistency");
+    p.m_AbAggression = row.Int("aggression");
+    p.m_AbDetermination = row.Int("determination");
+    p.m_Height = row.Int("height");
+    p.m_Weight = row.Int("weight");
+    p.m_HairCol = row.Int("haircol");
+    p.m_HairStyle = row.Int("hairstyle");
+    p.m_SkinCol = row.Int("skincol");
+    p.m_EyeCol = row.Int("eyecol");
+    p.m_BootCol = row.Int("bootcol");
+    p.m_Ego = row.Int("ego");
+    p.m_Flamboyance = row.Int("flamboyance");
+    p.m_Intelligence = row.Int("intelligence");
+    p.m_Loyalty = row.Int("loyalty");
+    p.m_TacticalAbility = row.Int("tacticalability");
+    p.m_Motivation = row.Int("motivation");
+    p.m_PreferredFormation = row.Int("preferredformation");
+    p.m_KeeperCoaching = row.Int("keepercoaching");
+    p.m_IntCaps = row.Int("intcaps");
+    p.m_IntGoals = row.Int("intgoals");
+    p.m_SquadNumber = row.Int("squadno");
+    p.m_PreferredSquadNumber = row.Int("prefsquadno");
+    p.m_PlaceOfBirth = row.Text("placeofbirth");
+    p.m_JoinedAs = row.Int("joinedas");
+    p.m_SquadStatus = row.Int("squadstatus");
+    p.m_InternationalStatus = row.Int("internationalstatus");
+    p.m_OnLoanTo = row.Int("onloanto");
+    p.m_LoanLength = row.Int("loanlength");
+    p.m_SelectionNo = row.Int("selectionno");
+    p.m_GlobalRankF = row.Float("globalrankF");
+    p.m_FreeKickOrder = row.Int("freekickorder");
+    p.m_CornerOrder = row.Int("cornerorder");
+    p.m_PenaltyOrder = row.Int("penaltyorder");
+    return p;
+}
+
+TPerson::Ptr TPerson::Create(TPerson values)
+{
+    auto p = std::make_shared<TPerson>(std::move(values));
+    p->m_RandNo = Rand(1, 1000);
+    if (p->m_AbPotentialF < 0.0f) p->m_AbPotentialF = 0.0f;
+    CheckEyeColour(p->m_EyeCol);
+    if (p->m_SquadNumber < 1) p->m_SquadNumber = 0;
+    p->CheckAbilities(1);
+    return list.Append(std::move(p));
+}
+
+TPerson::Ptr TPerson::CreateFromRow(const TRowReader& row)
+{
+    return Create(FromRow(row));
+}
+
+TPerson::Ptr TPerson::CreateQuickFromRow(const TRowReader& row)
+{
+    auto p = std::make_shared<TPerson>();
+    p->m_QuickPlayer = 1;
+    p->m_RandNo = Rand(1, 1000);
+    p->m_Id = row.Int("id");
+    p->m_Classification = row.Int("classification");
+    p->m_Club = row.Int("club");
+    p->m_Position = row.Int("position");
+    p->m_SecondPosition = row.Int("secondposition");
+    p->m_Side = row.Int("side");
+    p->m_AbConsistency = row.Int("consistency");
+    p->m_AbAggression = row.Int("aggression");
+    p->m_AbDetermination = row.Int("determination");
+    p->m_Ego = row.Int("ego");
+    p->m_Flamboyance = row.Int("flamboyance");
+    p->m_Intelligence = row.Int("intelligence");
+    p->m_SquadStatus = row.Int("squadstatus");
+    const auto abilities = p->Abilities();
+    for (int i = 0; i < 16; ++i) *abilities[i] = row.Float(kSkillColumnsF[i]);
+    p->m_SelectionNo = row.Int("selectionno");
+    p->m_GlobalRankF = row.Float("globalrankF");
+    p->m_FreeKickOrder = row.Int("freekickorder");
+    p->m_CornerOrder = row.Int("cornerorder");
+    p->m_PenaltyOrder = row.Int("penaltyorder");
+    p->m_PreferredFormation = row.Int("preferredformation");
+    p->CheckAbilities(1);
+    return list.Append(std::move(p));
+}
+
+TPerson::Ptr TPerson::CreateDummy(int level)
+{
+    auto p = std::make_shared<TPerson>();
+    p->m_QuickPlayer = 1;
+    p->m_Id = 0;
+    p->m_RandNo = Rand(1, 1000);
+    for (float* a : p->Abilities()) *a = static_cast<float>(level - Rand(1, 10));
+    p->CheckAbilities(0);
+    return p;
+}
+
+void TPerson::UpdateDatabaseAll()
+{
+    TDbBatch batch;
+    for (const auto& p : list) {
+        p->UpdateDatabase(0);
+        p->UpdateHealth(0);
+        p->UpdateContract(0);
+        p->UpdateStats(0, 0);
+    }
+}
+
+// --- loading ---------------------------------------------------------------
+
+int TPerson::CheckAbilities(int saveRow)
+{
+    int repaired = 0;
+    for (float* a : Abilities()) {
+        if (*a < 1.0f) {
+            *a = static_cast<float>(Rand(1, 100));
+            repaired = 1;
+        }
+    }
+    if (repaired && saveRow) {
+        UpdateDatabase(1);
+        AppLog("CORRECTED FAULTY PLAYER!");
+    }
+    return repaired;
+}
+
+void TPerson::SelectPersonExtraTables(int k)
+{
+    SelectPersonHealth();
+    if (k == 0) SelectPersonContract();
+    SelectPersonStats(k);
+}
+
+void TPerson::SelectPersonHealth()
+{
+    TStatement st = db.Prepare("SELECT * FROM personhealth WHERE id=?", m_Id);
+    const TRowReader row(st);
+    while (st.Next()) {
+        m_EnergyF = row.Float("energy");
+        m_FreeTime = row.Float("freetime");
+        m_Confidence = row.Float("confidence");
+        m_Gambling = row.Float("gambling");
+        m_Alcohol = row.Float("alcohol");
+        m_Drugs = row.Float("drugs");
+        m_InjuryType = row.Int("injurytype");
+        m_InjuryLength = row.Int("injurylength");
+    }
+}
+
+void TPerson::SelectPersonContract()
+{
+    TStatement st = db.Prepare("SELECT * FROM personcontract WHERE id=?", m_Id);
+    const TRowReader row(st);
+    while (st.Next()) {
+        m_Wage = row.Int("wage");
+        m_GoalBonus = row.Int("goalbonus");
+        m_AssistBonus = row.Int("assistbonus");
+        m_CleanSheetBonus = row.Int("cleansheetbonus");
+        m_ClauseMinFee = row.Int("minfee");
+        m_ClauseBigClub = row.Int("bigclub");
+        m_ClauseManagerJob = row.Int("managerjob");
+        m_ClauseRelegation = row.Int("relegation");
+        m_TransferListed = row.Int("transferlisted");
+    }
+}
+
+void TPerson::SelectPersonStats(int k)
+{
+    bool load[StatsIndex::Count] = {};
+    switch (k) {
+    case 0: std::fill(std::begin(load), std::end(load), true); break;
+    case 1: load[StatsIndex::Cup] = load[StatsIndex::Career] = true; break;
+    case 2: load[StatsIndex::Continental] = load[StatsIndex::Career] = true; break;
+    case 3: load[StatsIndex::International] = true; break;
+    case 4: load[StatsIndex::Career] = true; break;
+    default: break;
+    }
+    for (int i = 0; i < StatsIndex::Count; ++i) {
+        if (!load[i]) continue;
+        TStatement st = db.Prepare(std::string("SELECT * FROM ") + kStatsTables[i] + " WHERE id=?", m_Id);
+        const TRowReader row(st);
+        while (st.Next()) {
+            for (const auto& [column, field] : kStatColumns) (this->*field)[i] = row.Int(column);
+            for (int slot = 0; slot < 5; ++slot) m_Form[i][slot] = row.Int(kFormColumns[slot]);
+            if (i == StatsIndex::International) m_InternationalSelection = row.Int("selected");
+        }
+    }
+}
+
+// --- saving ----------------------------------------------------------------
+
+void TPerson::UpdateDatabase(int ownTransaction)
+{
+    if (m_QuickPlayer != 0) return;
+    TRowUpdate u("person");
+    u.Set("firstname", m_FirstName).Set("lastname", m_LastName).Set("knownname", m_KnownName);
+    u.Set("classification", m_Classification).Set("nationality", m_Nationality);
+    u.Set("secondnationality", m_SecondaryNationality).Set("club", m_Club).Set("favouriteclub", m_FavouriteClub);
+    u.Set("dislikedclub", m_DislikedClub);
+    setDate(u, m_DateOfBirth, "dobyear", "dobmonth", "dobday");
+    setDate(u, m_JoinedClubDate, "joinedclubyear", "joinedclubmonth", "joinedclubday");
+    setDate(u, m_ContractStart, "contractstartyear", "contractstartmonth", "contractstartday");
+    setDate(u, m_ContractExpires, "contractendyear", "contractendmonth", "contractendday");
+    u.Set("foot", m_Foot).Set("position", m_Position).Set("secondposition", m_SecondPosition).Set("side", m_Side);
+    for (int i = 0; i < 16; ++i) u.Set(kSkillColumns[i], this->*kCoachSkills[i]);
+    u.Set("potentialF", m_AbPotentialF).Set("consistency", m_AbConsistency).Set("aggression", m_AbAggression);
+    u.Set("determination", m_AbDetermination).Set("height", m_Height).Set("weight", m_Weight);
+    u.Set("haircol", m_HairCol).Set("hairstyle", m_HairStyle).Set("skincol", m_SkinCol).Set("eyecol", m_EyeCol);
+    u.Set("bootcol", m_BootCol).Set("ego", m_Ego).Set("flamboyance", m_Flamboyance);
+    u.Set("intelligence", m_Intelligence).Set("loyalty", m_Loyalty).Set("tacticalability", m_TacticalAbility);
+    u.Set("motivation", m_Motivation).Set("preferredformation", m_PreferredFormation);
+    u.Set("keepercoaching", m_KeeperCoaching).Set("intcaps", m_IntCaps).Set("intgoals", m_IntGoals);
+    u.Set("squadno", m_SquadNumber).Set("prefsquadno", m_PreferredSquadNumber).Set("placeofbirth", m_PlaceOfBirth);
+    u.Set("joinedas", m_JoinedAs).Set("squadstatus", m_SquadStatus);
+    u.Set("internationalstatus", m_InternationalStatus).Set("onloanto", m_OnLoanTo).Set("loanlength", m_LoanLength);
+    const auto abilities = Abilities();
+    for (int i = 0; i < 16; ++i) u.Set(kSkillColumnsF[i], *abilities[i]);
+    u.Set("selectionno", m_SelectionNo).Set("freekickorder", m_FreeKickOrder).Set("cornerorder", m_CornerOrder);
+    u.Set("penaltyorder", m_PenaltyOrder);
+    save(ownTransaction, [&] { u.Run(m_Id); });
+}
+
+void TPerson::UpdateHealth(int ownTransaction)
+{
+    TRowUpdate u("personhealth");
+    u.Set("energy", m_EnergyF).Set("freetime", m_FreeTime).Set("confidence", m_Confidence);
+    u.Set("gambling", m_Gambling).Set("alcohol", m_Alcohol).Set("drugs", m_Drugs);
+    u.Set("injurytype", m_InjuryType).Set("injurylength", m_InjuryLength);
+    save(ownTransaction, [&] { u.Run(m_Id); });
+}
+
+void TPerson::UpdateConsistencyAggression(int ownTransaction)
+{
+    save(ownTransaction, [&] {
+        TRowUpdate("person").Set("consistency", m_AbConsistency).Run(m_Id);
+        TRowUpdate("person").Set("aggression", m_AbAggression).Run(m_Id);
+    });
+}
+
+void TPerson::UpdateContract(int ownTransaction)
+{
+    TRowUpdate u("personcontract");
+    u.Set("wage", m_Wage).Set("goalbonus", m_GoalBonus).Set("assistbonus", m_AssistBonus);
+    u.Set("cleansheetbonus", m_CleanSheetBonus).Set("minfee", m_ClauseMinFee).Set("bigclub", m_ClauseBigClub);
+    u.Set("managerjob", m_ClauseManagerJob).Set("relegation", m_ClauseRelegation);
+    u.Set("transferlisted", m_TransferListed);
+    save(ownTransaction, [&] { u.Run(m_Id); });
+}
+
+void TPerson::UpdateStats(int ownTransaction, int k)
+{
+    if (k < 0 || k >= StatsIndex::Count) return;
+    save(ownTransaction, [&] {
+        for (int i = 0; i < StatsIndex::Count; ++i) {
+            if (k != 0 && i != k) continue;
+            TRowUpdate u(kStatsTables[i]);
+            for (const auto& [column, field] : kStatColumns) u.Set(column, (this->*field)[i]);
+            for (int slot = 0; slot < 5; ++slot) u.Set(kFormColumns[slot], m_Form[i][slot]);
+            if (i == StatsIndex::International) u.Set("selected", m_InternationalSelection);
+            u.Run(m_Id);
+        }
+    });
+}
+
+void TPerson::UpdateSelectionNo(int ownTransaction)
+{
+    TRowUpdate u("person");
+    u.Set("selectionno", m_SelectionNo).Set("freekickorder", m_FreeKickOrder).Set("cornerorder", m_CornerOrder);
+    u.Set("penaltyorder", m_PenaltyOrder);
+    save(ownTransaction, [&] { u.Run(m_Id); });
+}

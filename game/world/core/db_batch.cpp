@@ -1,0 +1,42 @@
+#include "game/world/core/db_batch.h"
+
+#include "app/applog.h"
+
+namespace {
+constexpr const char* kSavepoint = "SAVEPOINT tvl_write";
+constexpr const char* kRelease = "RELEASE tvl_write";
+constexpr const char* kRollback = "ROLLBACK TO tvl_write; RELEASE tvl_write";
+} // namespace
+
+TDbBatch::TDbBatch(bool open, TSQLiter& database) : db_(database)
+{
+    if (!open || !db_.Handle()) return;
+    active_ = sqlite3_exec(db_.Handle(), kSavepoint, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!active_) AppLog("TDbBatch: could not begin: " + db_.LastError(), LOG_ERROR);
+}
+
+TDbBatch::~TDbBatch()
+{
+    Release();
+}
+
+int TDbBatch::Release()
+{
+    if (!active_) return SQLITE_OK;
+    active_ = false;
+    const int rc = sqlite3_exec(db_.Handle(), kRelease, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) AppLog("TDbBatch: could not commit: " + db_.LastError(), LOG_ERROR);
+    return rc;
+}
+
+int TDbBatch::Rollback()
+{
+    if (!active_) return SQLITE_OK;
+    active_ = false;
+    return sqlite3_exec(db_.Handle(), kRollback, nullptr, nullptr, nullptr);
+}
+
+bool DbInTransaction(TSQLiter& database)
+{
+    return database.Handle() && sqlite3_get_autocommit(database.Handle()) == 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A group of writes that commits as one, and that nests: it opens a
+// savepoint, so inside a caller's open transaction (BEGIN or another batch)
+// it only joins it. Releasing an inner batch commits nothing; the caller's
+// COMMIT or ROLLBACK decides. Outside any transaction the batch is its own
+// transaction and its release commits.
+#include "app/sqliter.h"
+
+class TDbBatch {
+public:
+    // open false makes an empty batch (for "own transaction" flags).
+    explicit TDbBatch(bool open = true, TSQLiter& database = db);
+    ~TDbBatch();
+    TDbBatch(const TDbBatch&) = delete;
+    TDbBatch& operator=(const TDbBatch&) = delete;
+
+    bool Active() const { return active_; }
+    // Keeps what ran (the destructor does the same).
+    int Release();
+    // Undoes everything run since the batch began.
+    int Rollback();
+
+private:
+    TSQLiter& db_;
+    bool active_ = false;
+};
+
+// True while the connection has a transaction open.
+bool DbInTransaction(TSQLiter& database = db);

@@ -1,0 +1,136 @@
+#pragma once
+// A career database in memory as the global `db`, with the language file of
+// the build loaded, and UI and service fakes installed for one test.
+#include "app/globals.h"
+#include "app/locale.h"
+#include "app/sqliter.h"
+#include "app/volumes.h"
+#include "game/model/career_services.h"
+#include "game/model/career_ui.h"
+#include "support/test_support.h"
+#include "support/world_db.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records what the model asks of the screens; message boxes answer from a
+// queue (1 when it is empty).
+class TFakeUi : public TCareerUi {
+public:
+    struct Message {
+        std::string key, file, item;
+        int amount = 0;
+    };
+    std::vector<Message> messages;
+    std::vector<int> answers;
+    std::vector<int> sounds;
+    std::vector<TNavButton> highlighted;
+    std::string screen = "homescreen";
+    std::vector<std::vector<TNewsListRow>> newsLists;
+    std::vector<TAwardsView> awards;
+    int shirtRow = -1;
+    std::vector<TSponsorRow> sponsorRows;
+    std::string sponsorTotal;
+    int contractButton = -1; // -1 untouched, 0 hidden, 1 shown
+    int contractsShown = 0;
+    int rejects = 0;
+    int squadNo = 7;
+
+    int Message(const std::string& key, const std::string& file, const std::string& item, int amount) override
+    {
+        messages.push_back({key, file, item, amount});
+        if (answers.empty()) return 1;
+        const int a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    }
+    void PlayMySound(int kind) override { sounds.push_back(kind); }
+    std::string CurrentScreen() override { return screen; }
+    void HighlightButton(TNavButton b) override { highlighted.push_back(b); }
+    void ShowNewsList(int, const std::vector<TNewsListRow>& rows) override { newsLists.push_back(rows); }
+    void ShowAwards(const TAwardsView& v) override { awards.push_back(v); }
+    int SelectedShirtRow() override { return shirtRow; }
+    void ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total) override
+    {
+        sponsorRows = rows;
+        sponsorTotal = total;
+    }
+    void SetContractButtonVisible(bool v) override { contractButton = v ? 1 : 0; }
+    void ShowContract() override { ++contractsShown; }
+    void ButtonContractReject() override { ++rejects; }
+    int DoSquadNo(int) override { return squadNo; }
+    // Fixed metrics: 10 pixels a character, 20 pixels a line.
+    int TextWidth(int, const std::string& text) override { return 10 * static_cast<int>(text.size()); }
+    int TextHeight(int) override { return 20; }
+};
+
+class TFakeServices : public TCareerServices {
+public:
+    int window = 1;
+    int cashPaid = 0;
+    int rankPercent = 50;
+    std::string GetPersonName(int id, int) override
+    {
+        TStatement st = db.Prepare("SELECT knownname FROM person WHERE id = ?", id);
+        return st.Next() ? st.Text(0) : "";
+    }
+    int TransferWindowOpen() override { return window; }
+    std::string GetRandomNewspaper(int) override { return "The Daily Post"; }
+    int UpdateCash(int amount, int) override
+    {
+        cashPaid += amount;
+        return 1;
+    }
+    void CasinoWin(int amount, int, int) override { cashPaid += amount; }
+    int GetWorldRankingPercentage(float rank) override { return static_cast<int>(rank); }
+};
+
+// A world database with the career tables (see world_db.h) open as `db`, the
+// game date at the start of a career and no user.
+class TFakeMatch : public TModelMatch {
+public:
+    bool running = false, quick = false;
+    bool Running() const override { return running; }
+    bool QuickMatch() const override { return quick; }
+};
+
+class CareerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        world = std::make_unique<testsupport::WorldDb>();
+        dateGame.Set_DateTimeSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY, 12, 0, 0);
+        PlayerId = 0;
+        PlayerClubId = 0;
+        static bool loaded = false;
+        if (!loaded) {
+            LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
+            loaded = true;
+        }
+        gAppLoc = testsupport::dataDir();
+        SetCareerUi(&ui);
+        SetCareerServices(&services);
+        SetModelMatch(&match);
+    }
+    void TearDown() override
+    {
+        SetCareerUi(nullptr);
+        SetCareerServices(nullptr);
+        SetModelMatch(nullptr);
+        world.reset();
+    }
+    void setDate(int year, int month, int day) { dateGame.Set_DateTimeSerial(year, month, day, 12, 0, 0); }
+    int today() const { return TDateTime::Conv_Date2Julian(dateGame); }
+    int count(const std::string& sql)
+    {
+        TStatement st = db.Prepare(sql);
+        return st.Next() ? st.Int(0) : -1;
+    }
+    std::unique_ptr<testsupport::WorldDb> world;
+    TFakeUi ui;
+    TFakeServices services;
+    TFakeMatch match;
+};
