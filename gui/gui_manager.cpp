@@ -3,6 +3,7 @@
 #include "app/text.h"
 #include "gui/draw_state.h"
 #include "gui/drawing.h"
+#include "gui/layout_loader.h"
 #include "gui/panel.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
@@ -64,6 +65,7 @@ void vek_GUI::Reset()
     gExtras.clear();
     gPanels.clear();
     gScreens.clear();
+    vek_Link::Links.clear();   // they point at the gadgets that go now
     owned_.clear();
     gWidth = 800;
     gHeight = 600;

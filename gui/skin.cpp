@@ -8,6 +8,7 @@
 #include "gui/gui_manager.h"
 #include "gui/misc.h"
 #include "gui/panel.h"
+#include "gui/text_field.h"
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
 
@@ -136,6 +137,7 @@ bool vek_GUI::LoadSkin(const std::string& folder)
     vek_TPanel::RefreshSkin();
     vek_TButton::RefreshSkin();
     vek_TCheckBox::RefreshSkin();
+    vek_TTextField::RefreshSkin();
     LoadCursors();
     return g_skinErrors.empty();
 }

@@ -15,6 +15,10 @@ namespace guitest {
 // Colours of the test skin: nine-slice corners, edges and centre.
 constexpr uint32_t kPanelCorner = 0xFFDC2828, kPanelEdge = 0xFF28B428, kPanelCentre = 0xFFE6E6E6;
 constexpr uint32_t kButtonCorner = 0xFF1E1EA0, kButtonEdge = 0xFF1E1EA0, kButtonCentre = 0xFF78A0E6;
+constexpr uint32_t kFieldCorner = 0xFF505050, kFieldEdge = 0xFF606060, kFieldCentre = 0xFFFAFAF0;
+constexpr uint32_t kComboCorner = 0xFF804000, kComboEdge = 0xFF905000, kComboCentre = 0xFFF0E0C0;
+constexpr uint32_t kMenuCorner = 0xFF004080, kMenuEdge = 0xFF005090, kMenuCentre = 0xFFC0E0F0;
+constexpr uint32_t kSearchIcon = 0xFF0000C8, kComboArrow = 0xFFC80000;
 constexpr uint32_t kBoxUnticked = 0xFFFFFFFF, kBoxTicked = 0xFF00A000, kBoxBorder = 0xFF000000;
 
 // A 15 x 15 nine-slice image with solid corners, edges and centre.
@@ -52,6 +56,11 @@ inline void WriteTestSkin(const std::string& folder)
             box->WritePixel(x, y, border ? kBoxBorder : x < 15 ? kBoxUnticked : kBoxTicked);
         }
     SavePixmapPNG(box, folder + "/graphics/checkbox.png");
+    SavePixmapPNG(NineSlicePixmap(kFieldCorner, kFieldEdge, kFieldCentre), folder + "/graphics/textfield.png");
+    SavePixmapPNG(SolidPixmap(12, 12, kSearchIcon), folder + "/graphics/search.png");
+    SavePixmapPNG(NineSlicePixmap(kComboCorner, kComboEdge, kComboCentre), folder + "/graphics/combobox.png");
+    SavePixmapPNG(SolidPixmap(8, 6, kComboArrow), folder + "/graphics/combobox arrow.png");
+    SavePixmapPNG(NineSlicePixmap(kMenuCorner, kMenuEdge, kMenuCentre), folder + "/graphics/menu.png");
     SavePixmapPNG(SolidPixmap(8, 8, 0xFF000000), folder + "/graphics/cursors/normal.png");
     SavePixmapPNG(SolidPixmap(8, 8, 0xFFFFFF00), folder + "/graphics/cursors/mouseover.png");
     SavePixmapPNG(SolidPixmap(8, 8, 0xFFFF00FF), folder + "/graphics/cursors/mousedown.png");

@@ -45,7 +45,16 @@ TEST_F(GuiSkin, MissingImagesAreReportedByName)
     EXPECT_EQ(images, 9 + 1);   // the panel's pieces and the cursor
 
     EXPECT_FALSE(vek_LoadSkin(dir.str() + "NoSkin"));
-    EXPECT_EQ(vek_SkinErrors().size(), 7u);   // panel, button, check box and four cursors
+    // Every skinned class names its missing files; among them these.
+    for (const char* file : {"panel.png", "button.png", "checkbox.png", "textfield.png", "search.png",
+                             "cursors/normal.png", "cursors/mouseover.png", "cursors/mousedown.png",
+                             "cursors/caret.png"}) {
+        const std::string path = dir.str() + "NoSkin/graphics/" + file;
+        EXPECT_EQ(std::count_if(vek_SkinErrors().begin(), vek_SkinErrors().end(),
+                                [&](const std::string& e) { return e.find(path) != std::string::npos; }),
+                  1)
+            << file;
+    }
     EXPECT_TRUE(vek_LoadSkin(TestSkin()));
     EXPECT_TRUE(vek_SkinErrors().empty());
 }
