@@ -107,9 +107,9 @@ void SetUpConstants()
     AppLog("Include TVL_Setup");
     ReadScreenSettings();
 
-    // Sound always goes through the software mixer; OpenAL is only looked for.
-    std::string openal;
-    AppLog(ProbeOpenAL(&openal) ? "OpenAL found: " + openal : "OpenAL not used: " + openal);
+    // Sound always goes through the software mixer; OpenAL is only looked
+    // for (the platform logs what it found).
+    AppLog(ProbeOpenAL() ? "OpenAL found; sound uses the software mixer" : "OpenAL not found");
     if (!OpenAudio()) AppLog("No audio device: the game is silent");
     AppLog("Using " + AudioDriverName());
 
