@@ -27,6 +27,25 @@ std::string LocalName(xmlTextReaderPtr r)
     return n ? std::string(reinterpret_cast<const char*>(n)) : std::string();
 }
 
+// libxml2 reports a few problems (a file it cannot open, say) on its generic
+// error channel, which prints to standard error: silenced while a layout file
+// is read; the reader's own errors are reported by LayoutFile.
+class QuietGenericErrors {
+public:
+    QuietGenericErrors() : context_(xmlGenericErrorContext), handler_(xmlGenericError)
+    {
+        xmlSetGenericErrorFunc(nullptr, &QuietGenericErrors::Ignore);
+    }
+    ~QuietGenericErrors() { xmlSetGenericErrorFunc(context_, handler_); }
+    QuietGenericErrors(const QuietGenericErrors&) = delete;
+    QuietGenericErrors& operator=(const QuietGenericErrors&) = delete;
+
+private:
+    static void Ignore(void*, const char*, ...) {}
+    void* context_;
+    xmlGenericErrorFunc handler_;
+};
+
 // One open layout file: the reader and the first error it reported.
 class LayoutFile {
 public:
@@ -73,6 +92,7 @@ private:
         f->errorLine_ = locator ? xmlTextReaderLocatorLineNumber(locator) : 0;
     }
 
+    QuietGenericErrors quiet_;
     std::string path_;
     xmlTextReaderPtr reader_ = nullptr;
     std::string errorText_;
@@ -262,6 +282,11 @@ void vek_ParseScreens()
 
 void vek_ParseGUI()
 {
+    if (vek_GUI::gSkin.empty()) {
+        // Without a skin folder the paths would point at the file system's root.
+        vek_DebugLog("No skin folder: vek_LoadSkin comes before vek_ParseGUI");
+        return;
+    }
     // Fonts before the gadgets that take them, panels before the screens
     // that list them, links last (a button may lead to any screen).
     vek_ParseFonts();

@@ -5,11 +5,18 @@
 #include "gui/button.h"
 #include "gui/canvas.h"
 #include "gui/check_box.h"
+#include "gui/combo_box.h"
+#include "gui/date_picker.h"
 #include "gui/group.h"
 #include "gui/gui_manager.h"
 #include "gui/image.h"
 #include "gui/label.h"
 #include "gui/panel.h"
+#include "gui/progress_bar.h"
+#include "gui/scroll_bar.h"
+#include "gui/search_picker.h"
+#include "gui/slider.h"
+#include "gui/table.h"
 #include "gui/text_field.h"
 #include "platform/filesystem.h"
 
@@ -22,6 +29,17 @@ std::string ButtonImagePath(const std::string& url, const vek_TLayoutElement& e)
     if (url.empty() || url.front() == '/' || url.front() == '\\') return url;
     std::string folder = ExtractDir(e.File());
     return folder.empty() ? url : folder + "/" + url;
+}
+
+// The colours of one colour index (0 normal rows, 1 selected row, 2 header)
+// of a table (column -1) or of one column, from four attributes.
+void TableColours(vek_TTable* t, const vek_TLayoutElement& e, int index, int column, const char* colour,
+                  const char* text, const char* alpha, const char* textAlpha)
+{
+    if (e.Has(colour)) t->HexColour(e.Text(colour), index, column);
+    if (e.Has(text)) t->HexTextColour(e.Text(text), index, column);
+    if (e.Has(alpha)) t->SetAlpha(e.Float(alpha), index, column);
+    if (e.Has(textAlpha)) t->SetTextAlpha(e.Float(textAlpha), index, column);
 }
 
 } // namespace
@@ -108,51 +126,88 @@ vek_TGadget* vek_Parse_Group(const std::string& name, int x, int y, int w, int h
     return g;
 }
 
-// TODO(gui2): the kinds built on tables, scroll bars, sliders and progress bars.
-vek_TGadget* vek_Parse_ScrollBar(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                                 const vek_TLayoutElement&)
+vek_TGadget* vek_Parse_ScrollBar(const std::string& name, int x, int y, int, int, const std::string&,
+                                 vek_TGadget* parent, const vek_TLayoutElement& e)
 {
+    return vek_CreateScrollBar(name, x, y, e.Int("length"), e.Int("align"), e.Int("max"), e.Int("range"), parent);
+}
+
+vek_TGadget* vek_Parse_ProgressBar(const std::string& name, int x, int y, int w, int h, const std::string& text,
+                                   vek_TGadget* parent, const vek_TLayoutElement& e)
+{
+    vek_TProgressBar* p = vek_CreateProgressBar(name, text, x, y, w, h, parent);
+    if (!p) return nullptr;
+    p->SetValue(e.Int("value"));
+    if (e.Has("fillcolour")) p->HexColour(e.Text("fillcolour"), 1, 0);
+    return p;
+}
+
+vek_TGadget* vek_Parse_ComboBox(const std::string& name, int x, int y, int w, int h, const std::string& text,
+                                vek_TGadget* parent, const vek_TLayoutElement& e)
+{
+    vek_TComboBox* c = vek_CreateComboBox(name, text, x, y, w, h, e.Int("mw"), e.Int("mh"), e.Int("ih"), parent);
+    if (c && e.Has("iconwidth")) c->SetIconWidth(e.Int("iconwidth"));
+    return c;
+}
+
+vek_TGadget* vek_Parse_ComboItem(const std::string&, int, int, int, int, const std::string& text,
+                                 vek_TGadget* parent, const vek_TLayoutElement& e)
+{
+    // Only inside a combo box; elsewhere ignored.
+    if (auto* c = dynamic_cast<vek_TComboBox*>(parent)) c->AddItem(text, e.Int("data"));
     return nullptr;
 }
-vek_TGadget* vek_Parse_ProgressBar(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                                   const vek_TLayoutElement&)
+
+vek_TGadget* vek_Parse_Table(const std::string& name, int x, int y, int w, int h, const std::string&,
+                             vek_TGadget* parent, const vek_TLayoutElement& e)
 {
+    // The table looks its heading up in the language texts itself.
+    vek_TTable* t = vek_CreateTable(name, x, y, h, e.Text("heading"), w, nullptr, e.Int("imagewidth"), e.Int("ih"), 1,
+                                    parent);
+    if (!t) return nullptr;
+    TableColours(t, e, 2, -1, "headcolour", "headtext", "headalpha", "headtextalpha");
+    TableColours(t, e, 1, -1, "selectcolour", "selecttext", "selectalpha", "selecttextalpha");
+    if (e.Has("background")) t->SetBackground(0, e.Int("background"));
+    if (e.Has("headbackground")) t->SetBackground(1, e.Int("headbackground"));
+    if (e.IsFalse("header")) t->SetHeader(0);
+    if (e.IsFalse("highlight")) t->SetItemHighlight(0);
+    return t;
+}
+
+vek_TGadget* vek_Parse_TableColumn(const std::string&, int, int, int w, int, const std::string&, vek_TGadget* parent,
+                                   const vek_TLayoutElement& e)
+{
+    // Only inside a table; elsewhere ignored.
+    auto* t = dynamic_cast<vek_TTable*>(parent);
+    if (!t) return nullptr;
+    t->AddColumn(w, e.Text("heading"), nullptr, e.Int("imagewidth"), e.Int("centre"));
+    const int column = t->CountColumns() - 1;
+    TableColours(t, e, 2, column, "headcolour", "headtext", "headalpha", "headtextalpha");
+    TableColours(t, e, 1, column, "selectcolour", "selecttext", "selectalpha", "selecttextalpha");
+    TableColours(t, e, 0, column, "colour", "textcolour", "alpha", "textalpha");
     return nullptr;
 }
-vek_TGadget* vek_Parse_ComboBox(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                                const vek_TLayoutElement&)
+
+vek_TGadget* vek_Parse_SearchBox(const std::string& name, int x, int y, int w, int h, const std::string&,
+                                 vek_TGadget* parent, const vek_TLayoutElement& e)
 {
-    return nullptr;
+    vek_TSearchBox* s =
+        vek_CreateSearchBox(name, x, y, w, h, e.Int("pw"), e.Int("ph"), e.Int("ih"), e.Int("null"), parent);
+    if (s && e.Has("iconwidth")) s->SetIconWidth(e.Int("iconwidth"));
+    return s;
 }
-vek_TGadget* vek_Parse_ComboItem(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                                 const vek_TLayoutElement&)
+
+vek_TGadget* vek_Parse_Date(const std::string& name, int x, int y, int w, int h, const std::string&,
+                            vek_TGadget* parent, const vek_TLayoutElement& e)
 {
-    return nullptr;
+    return vek_CreateDate(name, x, y, w, h, e.Int("start"), e.Int("end"), parent);
 }
-vek_TGadget* vek_Parse_Table(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                             const vek_TLayoutElement&)
+
+vek_TGadget* vek_Parse_Slider(const std::string& name, int x, int y, int, int, const std::string&,
+                              vek_TGadget* parent, const vek_TLayoutElement& e)
 {
-    return nullptr;
-}
-vek_TGadget* vek_Parse_TableColumn(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                                   const vek_TLayoutElement&)
-{
-    return nullptr;
-}
-vek_TGadget* vek_Parse_SearchBox(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                                 const vek_TLayoutElement&)
-{
-    return nullptr;
-}
-vek_TGadget* vek_Parse_Date(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                            const vek_TLayoutElement&)
-{
-    return nullptr;
-}
-vek_TGadget* vek_Parse_Slider(const std::string&, int, int, int, int, const std::string&, vek_TGadget*,
-                              const vek_TLayoutElement&)
-{
-    return nullptr;
+    return vek_CreateSlider(name, x, y, e.Int("length"), e.Int("align"), e.Int("start"), e.Int("end"), e.Int("inc"),
+                            parent);
 }
 
 void vek_Initialise_XML()

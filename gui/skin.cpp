@@ -4,10 +4,16 @@
 #include "app/text.h"
 #include "gui/button.h"
 #include "gui/check_box.h"
+#include "gui/combo_box.h"
+#include "gui/date_picker.h"
 #include "gui/drawing.h"
 #include "gui/gui_manager.h"
 #include "gui/misc.h"
 #include "gui/panel.h"
+#include "gui/progress_bar.h"
+#include "gui/scroll_bar.h"
+#include "gui/search_picker.h"
+#include "gui/slider.h"
 #include "gui/text_field.h"
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
@@ -21,6 +27,8 @@ std::vector<std::string> g_skinErrors;
 void SkinMissing(const std::string& path)
 {
     std::string msg = "Could not load skin image: " + path;
+    // Classes sharing a file (scroll bars and sliders) report it once.
+    if (std::find(g_skinErrors.begin(), g_skinErrors.end(), msg) != g_skinErrors.end()) return;
     g_skinErrors.push_back(msg);
     AppLog(msg, LOG_ERROR);
 }
@@ -124,6 +132,29 @@ void vek_DrawNineSlice(const vek_NineSlice& p, int x, int y, int w, int h, bool 
     vek_DrawImageRect(p[4], x + 5, y + 5, iw, ih);
 }
 
+std::vector<ImagePtr> vek_CutSkinPieces(const std::string& file, const std::vector<vek_SkinRect>& rects)
+{
+    std::vector<ImagePtr> pieces(rects.size());
+    ImagePtr src = vek_LoadSkinImage(file);
+    if (!src) return pieces;
+    PixmapPtr from = LockImage(src, 0, true, false);
+    const int sw = ImageWidth(src), sh = ImageHeight(src);
+    for (size_t k = 0; k < rects.size(); ++k) {
+        const auto [rx, ry, rw, rh] = rects[k];
+        if (rw <= 0 || rh <= 0) continue;
+        pieces[k] = CreateImage(rw, rh, 1);
+        PixmapPtr to = LockImage(pieces[k], 0, false, true);
+        for (int i = 0; i < rh; ++i)
+            for (int j = 0; j < rw; ++j) {
+                int sx = rx + j, sy = ry + i;
+                if (from && to && sx >= 0 && sy >= 0 && sx < sw && sy < sh) to->WritePixel(j, i, from->ReadPixel(sx, sy));
+            }
+        UnlockImage(pieces[k], 0);
+    }
+    UnlockImage(src, 0);
+    return pieces;
+}
+
 const std::vector<std::string>& vek_SkinErrors() { return g_skinErrors; }
 
 bool vek_GUI::LoadSkin(const std::string& folder)
@@ -136,8 +167,17 @@ bool vek_GUI::LoadSkin(const std::string& folder)
     // its RefreshSkin call at its place here.
     vek_TPanel::RefreshSkin();
     vek_TButton::RefreshSkin();
+    vek_TComboBox::RefreshSkin();
+    vek_TComboMenu::RefreshSkin();
+    vek_TProgressBar::RefreshSkin();
     vek_TCheckBox::RefreshSkin();
+    vek_TScrollBar::RefreshSkin();
     vek_TTextField::RefreshSkin();
+    vek_TDate::RefreshSkin();
+    vek_TDatePanel::RefreshSkin();
+    vek_TSearchBox::RefreshSkin();
+    vek_TSearchPanel::RefreshSkin();
+    vek_TSlider::RefreshSkin();
     LoadCursors();
     return g_skinErrors.empty();
 }

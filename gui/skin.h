@@ -47,6 +47,13 @@ vek_NineSlice vek_CutNineSlice(const std::string& file);
 // stretched over the whole rectangle.
 void vek_DrawNineSlice(const vek_NineSlice& pieces, int x, int y, int w, int h, bool border = true);
 
+// A rectangle of a skin image, in pixels: x, y, w, h.
+using vek_SkinRect = std::array<int, 4>;
+// Cuts the rectangles out of a skin image into images of their own, in the
+// order given (all null when the image is missing; pixels outside the image
+// stay transparent).
+std::vector<ImagePtr> vek_CutSkinPieces(const std::string& file, const std::vector<vek_SkinRect>& rects);
+
 // Cursor types.
 enum : int { vek_CursorNormal = 0, vek_CursorOver = 1, vek_CursorDown = 2, vek_CursorCaret = 3 };
 // 1: the system pointer serves as the normal cursor in a window.

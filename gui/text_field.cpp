@@ -4,6 +4,7 @@
 #include "gui/draw_state.h"
 #include "gui/drawing.h"
 #include "gui/gui_manager.h"
+#include "gui/search_picker.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -107,7 +108,11 @@ void vek_TTextField::Deactivate()
     vek_GUI::ClearActiveGadget();
     gState = IDLE_STATE;
     gMode = IDLE_MODE;
-    // SEARCHPANEL
+    // The search field of a search picker hands its text to the picker.
+    if (auto* panel = dynamic_cast<vek_TSearchPanel*>(gParent)) {
+        if (panel->gSearchBox) panel->gSearchBox->Search(gText);
+        return;
+    }
     vek_CreateEvent(vek_EventGadgetAction, this, 0, 0, 0, gText);
 }
 

@@ -19,7 +19,6 @@
 
 float cTopWage = 50000.0f;
 
-
 void PlayerValueRoundOff(int& amount)
 {
     if (amount < 0) amount = 0;

@@ -6,7 +6,6 @@
 #include "app/text_file.h"
 #include "app/volumes.h"
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 

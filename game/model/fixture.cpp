@@ -1,5 +1,6 @@
 #include "game/model/fixture.h"
 
+#include "app/applog.h"
 #include "app/sqliter.h"
 #include "game/model/model_codes.h"
 #include "game/model/model_services.h"
@@ -145,18 +146,22 @@ void TFixture::UpdateAllFixtures(int ownTransaction)
 void TFixture::UpdateFixtureInDb(int ownTransaction) const
 {
     TDbBatch batch(ownTransaction != 0);
-    db.Execute("UPDATE " + FixturesTableName(m_CompetitionId)
-                   + " SET hometeam = ?, awayteam = ?, result = ?, resulttype = ?, score1 = ?, score2 = ?, "
-                     "pens1 = ?, pens2 = ?, prevgroup = ?, rank = ?, prevcompid = ? WHERE id = ?",
-               m_HomeTeam, m_AwayTeam, m_Result, m_ResultType, m_Score1, m_Score2, m_Pens1, m_Pens2, m_PrevGroup,
-               m_Rank, m_PrevCompId, m_Id);
+    const int rc = db.Execute("UPDATE " + FixturesTableName(m_CompetitionId)
+                                  + " SET hometeam = ?, awayteam = ?, result = ?, resulttype = ?, score1 = ?, "
+                                    "score2 = ?, pens1 = ?, pens2 = ?, prevgroup = ?, rank = ?, prevcompid = ? "
+                                    "WHERE id = ?",
+                              m_HomeTeam, m_AwayTeam, m_Result, m_ResultType, m_Score1, m_Score2, m_Pens1, m_Pens2,
+                              m_PrevGroup, m_Rank, m_PrevCompId, m_Id);
+    if (rc != SQLITE_OK) AppLog("UpdateFixtureInDb: " + db.LastError(), LOG_ERROR);
 }
 
 void TFixture::UpdateFixtureDateInDb(int ownTransaction) const
 {
     TDbBatch batch(ownTransaction != 0);
-    db.Execute("UPDATE " + FixturesTableName(m_CompetitionId) + " SET dateYY = ?, dateMM = ?, dateDD = ? WHERE id = ?",
-               m_FixtureDate.Year, m_FixtureDate.Month, m_FixtureDate.Day, m_Id);
+    const int rc = db.Execute("UPDATE " + FixturesTableName(m_CompetitionId)
+                                  + " SET dateYY = ?, dateMM = ?, dateDD = ? WHERE id = ?",
+                              m_FixtureDate.Year, m_FixtureDate.Month, m_FixtureDate.Day, m_Id);
+    if (rc != SQLITE_OK) AppLog("UpdateFixtureDateInDb: " + db.LastError(), LOG_ERROR);
 }
 
 TFixture::Ptr TFixture::SelectFixture(int id, int competitionId)

@@ -5,14 +5,12 @@
 #include "app/locale.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/model/currency.h"
-#include "game/model/value_helpers.h"
 #include "game/model/career_services.h"
 #include "game/model/career_ui.h"
+#include "game/model/currency.h"
+#include "game/model/value_helpers.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
-
-std::vector<std::string> TNewsItem::l_tableids;
 
 namespace {
 

@@ -14,7 +14,7 @@ public:
     std::string sContent;
 
     // Row ids of the home news table, in its row order.
-    static std::vector<std::string> l_tableids;
+    static inline std::vector<std::string> l_tableids;
 
     // (Re)creates the table, empty.
     static int SetUpNewsDatabase();

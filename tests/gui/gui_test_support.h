@@ -20,6 +20,11 @@ constexpr uint32_t kComboCorner = 0xFF804000, kComboEdge = 0xFF905000, kComboCen
 constexpr uint32_t kMenuCorner = 0xFF004080, kMenuEdge = 0xFF005090, kMenuCentre = 0xFFC0E0F0;
 constexpr uint32_t kSearchIcon = 0xFF0000C8, kComboArrow = 0xFFC80000;
 constexpr uint32_t kBoxUnticked = 0xFFFFFFFF, kBoxTicked = 0xFF00A000, kBoxBorder = 0xFF000000;
+// Progress bar: frame corners and edges; a white centre takes the fill colours as they are.
+constexpr uint32_t kProgressCorner = 0xFF404040, kProgressEdge = 0xFF606060, kProgressCentre = 0xFFFFFFFF;
+// Scroll bars and sliders: track, arrows, thumb caps and middle.
+constexpr uint32_t kScrollTrack = 0xFFB4B4B4, kScrollArrow = 0xFF5050C8, kScrollCap = 0xFF3C3C3C,
+                   kScrollMiddle = 0xFF787878;
 
 // A 15 x 15 nine-slice image with solid corners, edges and centre.
 inline PixmapPtr NineSlicePixmap(uint32_t corner, uint32_t edge, uint32_t centre)
@@ -61,6 +66,20 @@ inline void WriteTestSkin(const std::string& folder)
     SavePixmapPNG(NineSlicePixmap(kComboCorner, kComboEdge, kComboCentre), folder + "/graphics/combobox.png");
     SavePixmapPNG(SolidPixmap(8, 6, kComboArrow), folder + "/graphics/combobox arrow.png");
     SavePixmapPNG(NineSlicePixmap(kMenuCorner, kMenuEdge, kMenuCentre), folder + "/graphics/menu.png");
+    SavePixmapPNG(NineSlicePixmap(kProgressCorner, kProgressEdge, kProgressCentre), folder + "/graphics/progress.png");
+    SavePixmapPNG(SolidPixmap(15, 15, kScrollTrack), folder + "/graphics/scrollback.png");
+    for (const char* arrow : {"scrollup", "scrolldown", "scrollleft", "scrollright"})
+        SavePixmapPNG(SolidPixmap(15, 15, kScrollArrow), folder + "/graphics/" + arrow + ".png");
+    // Thumb pieces: caps 3 pixels long either side of a 1-pixel middle.
+    PixmapPtr vbar = CreatePixmap(15, 7, PF_RGBA8888), hbar = CreatePixmap(7, 15, PF_RGBA8888);
+    for (int a = 0; a < 7; ++a)
+        for (int b = 0; b < 15; ++b) {
+            uint32_t c = a == 3 ? kScrollMiddle : kScrollCap;
+            vbar->WritePixel(b, a, c);
+            hbar->WritePixel(a, b, c);
+        }
+    SavePixmapPNG(vbar, folder + "/graphics/vscrollbar.png");
+    SavePixmapPNG(hbar, folder + "/graphics/hscrollbar.png");
     SavePixmapPNG(SolidPixmap(8, 8, 0xFF000000), folder + "/graphics/cursors/normal.png");
     SavePixmapPNG(SolidPixmap(8, 8, 0xFFFFFF00), folder + "/graphics/cursors/mouseover.png");
     SavePixmapPNG(SolidPixmap(8, 8, 0xFFFF00FF), folder + "/graphics/cursors/mousedown.png");
@@ -136,6 +155,27 @@ protected:
     static void Frame(int n = 1)
     {
         for (int i = 0; i < n; ++i) vek_Refresh();
+    }
+    // Presses at (x, y) for `held` frames, then releases; returns the events
+    // without MouseOver.
+    static std::vector<vek_TEvent> Click(int x, int y, int held = 1)
+    {
+        vek_FlushEvents();
+        MoveTo(x, y);
+        Press();
+        Frame(held);
+        Release();
+        Frame();
+        return DrainEvents();
+    }
+    // One frame's drawing calls.
+    static std::vector<vek_DrawCall> TraceFrame()
+    {
+        std::vector<vek_DrawCall> calls;
+        vek_TraceDrawing(&calls);
+        vek_Refresh();
+        vek_TraceDrawing(nullptr);
+        return calls;
     }
     // A screen holding the given top-level panels, made current without an event.
     static vek_TScreen* ShowPanels(std::initializer_list<vek_TPanel*> panels, const std::string& name = "testscreen")

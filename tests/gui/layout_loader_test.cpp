@@ -165,6 +165,80 @@ TEST_F(LayoutLoader, EveryElementOfTheTestSkinIsMadeWithItsAttributes)
     EXPECT_EQ(vek_GetGadget("pan_Inner/lbl_Inner"), vek_GetGadget("pan_Every/pan_Inner/lbl_Inner"));
     EXPECT_EQ(PanelNames(), (std::vector<std::string>{"pan_Every", "pan_Inner", "pan_Second"}));
 
+    auto* colour = Find<vek_TComboBox>("pan_Every/cmb_Colour");
+    EXPECT_EQ(colour->gDefText, "Choose one");
+    EXPECT_EQ(colour->gText, "Choose one");
+    EXPECT_EQ(colour->gIconWidth, 16);
+    EXPECT_EQ(colour->gMenu->gW, 180);
+    EXPECT_EQ(colour->gMenu->gMaxH, 100);
+    EXPECT_EQ(colour->gMenu->gTable->gIH, 18);
+    ASSERT_EQ(colour->CountItems(), 3);   // the stray comboitem outside went nowhere
+    EXPECT_EQ(colour->GetText(1), "Green");
+    EXPECT_EQ(colour->GetData(1), 2);
+    EXPECT_EQ(colour->GetData(2), 16);   // "$10"
+
+    auto* squad = Find<vek_TTable>("pan_Every/tbl_Squad");
+    EXPECT_EQ(squad->gIH, 18);
+    EXPECT_EQ(squad->gH, 150);
+    EXPECT_EQ(squad->gHeader, 1);
+    EXPECT_EQ(squad->gHighlight, 0);
+    EXPECT_EQ(squad->gBackground, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(squad->gColour[0], (vek_RGB{255, 255, 255}));   // "colour" reaches the first column only
+    EXPECT_EQ(squad->gColour[1], (vek_RGB{255, 0, 0}));
+    EXPECT_EQ(squad->gTextColour[1], (vek_RGB{0, 255, 0}));
+    EXPECT_FLOAT_EQ(squad->gAlpha[1], 0.3f);
+    EXPECT_FLOAT_EQ(squad->gTextAlpha[1], 0.7f);
+    EXPECT_EQ(squad->gColour[2], (vek_RGB{0, 0, 0}));
+    EXPECT_EQ(squad->gTextColour[2], (vek_RGB{255, 255, 255}));
+    EXPECT_FLOAT_EQ(squad->gAlpha[2], 0.5f);
+    EXPECT_FLOAT_EQ(squad->gTextAlpha[2], 0.9f);
+    ASSERT_EQ(squad->CountColumns(), 3);   // the stray tablecolumn outside went nowhere
+    const vek_TTableColumn& first = *squad->gColumns[0];
+    EXPECT_EQ(first.gHeading, "Name");
+    EXPECT_EQ(first.gWidth, 120);
+    EXPECT_EQ(first.gImageWidth, 16);
+    EXPECT_EQ(first.gColour[0], (vek_RGB{0xAA, 0xBB, 0xCC}));
+    const vek_TTableColumn& age = *squad->gColumns[1];
+    EXPECT_EQ(age.gHeading, "Age");
+    EXPECT_EQ(age.gWidth, 40);
+    EXPECT_EQ(age.gCentre, 1);
+    EXPECT_EQ(age.gColour[0], (vek_RGB{0x11, 0x22, 0x33}));
+    EXPECT_EQ(age.gTextColour[0], (vek_RGB{0x44, 0x55, 0x66}));
+    EXPECT_FLOAT_EQ(age.gAlpha[0], 0.4f);
+    EXPECT_FLOAT_EQ(age.gTextAlpha[0], 0.6f);
+    EXPECT_EQ(age.gColour[2], (vek_RGB{0x77, 0x88, 0x99}));
+    EXPECT_EQ(age.gTextColour[2], (vek_RGB{0xAA, 0xBB, 0xCC}));
+    EXPECT_EQ(age.gColour[1], (vek_RGB{0xDD, 0xEE, 0xFF}));
+    EXPECT_FALSE(age.gTextColour[1].has_value());
+    EXPECT_EQ(squad->gColumns[2]->gHeading, "");
+    EXPECT_EQ(squad->gColumns[2]->gImageWidth, 12);
+    EXPECT_EQ(vek_GetGadget("pan_Every/tbl_Squad:Scroll"), squad->gScroll);
+
+    auto* side = Find<vek_TScrollBar>("pan_Every/scr_Side");
+    EXPECT_EQ(side->gAlign, vek_TScrollBar::HORIZ_ALIGN);
+    EXPECT_EQ(side->GetMax(), 500);
+    EXPECT_EQ(side->GetRange(), 100);
+    auto* volume = Find<vek_TSlider>("pan_Every/sld_Volume");
+    EXPECT_EQ(volume->gStartVal, 0);
+    EXPECT_EQ(volume->gEndVal, 50);
+    EXPECT_EQ(volume->gInc, 1);
+    EXPECT_EQ(volume->gAlign, vek_TSlider::VERT_ALIGN);
+    auto* load = Find<vek_TProgressBar>("pan_Every/prg_Load");
+    EXPECT_EQ(load->gText, "Loading");
+    EXPECT_EQ(load->GetValue(), 40);
+    EXPECT_EQ(load->gColour[1], (std::array<int, 3>{0, 255, 0}));
+    auto* club = Find<vek_TSearchBox>("pan_Every/sch_Club");
+    EXPECT_EQ(club->GetText(), "[None]");
+    EXPECT_EQ(club->GetData(), -1);
+    EXPECT_EQ(club->gIconWidth, 16);
+    EXPECT_EQ(club->gSearchPanel->gW, 200);
+    EXPECT_EQ(club->gSearchPanel->gH, 180);
+    EXPECT_EQ(club->gSearchPanel->gResults->gIH, 18);
+    auto* birth = Find<vek_TDate>("pan_Every/dat_Birth");
+    EXPECT_EQ(birth->gDatePanel->gStart, 1950);
+    EXPECT_EQ(birth->gDatePanel->gEnd, 2010);
+    EXPECT_EQ(birth->gW, 150);
+
     // An unknown element makes nothing, but what it holds is still read,
     // as gadgets without a parent.
     EXPECT_EQ(vek_GetGadget("pan_Every/not_a_kind"), nullptr);
@@ -215,6 +289,8 @@ TEST_F(LayoutLoader, MissingFoldersAndFilesAreSkippedSilently)
     vek_GUI::gDebugOutput = true;
     ::testing::internal::CaptureStderr();
     Parse();   // no Fonts, Panels or Screens
+    vek_GUI::gSkin.clear();   // no skin folder: nothing is read, not even from "/"
+    vek_ParseGUI();
     vek_ParsePanelFile(skin + "/Panels/none.xml");
     vek_ParseScreenFile(skin + "/Screens/none.xml");
     const std::string debug = ::testing::internal::GetCapturedStderr();

@@ -10,15 +10,6 @@ using namespace guitest;
 
 class GuiSkin : public GuiTest {};
 
-std::vector<vek_DrawCall> TraceFrame()
-{
-    std::vector<vek_DrawCall> calls;
-    vek_TraceDrawing(&calls);
-    vek_Refresh();
-    vek_TraceDrawing(nullptr);
-    return calls;
-}
-
 TEST_F(GuiSkin, MissingImagesAreReportedByName)
 {
     testsupport::TempDir dir;
@@ -45,16 +36,20 @@ TEST_F(GuiSkin, MissingImagesAreReportedByName)
     EXPECT_EQ(images, 9 + 1);   // the panel's pieces and the cursor
 
     EXPECT_FALSE(vek_LoadSkin(dir.str() + "NoSkin"));
-    // Every skinned class names its missing files; among them these.
-    for (const char* file : {"panel.png", "button.png", "checkbox.png", "textfield.png", "search.png",
-                             "cursors/normal.png", "cursors/mouseover.png", "cursors/mousedown.png",
-                             "cursors/caret.png"}) {
+    // Every skinned class names its missing files, each once (scroll bars
+    // and sliders share three of them); among them these.
+    for (const char* file : {"panel.png", "button.png", "checkbox.png", "progress.png", "textfield.png", "search.png",
+                             "combobox.png", "combobox arrow.png", "menu.png", "scrollback.png", "vscrollbar.png",
+                             "hscrollbar.png", "scrollup.png", "scrolldown.png", "scrollleft.png",
+                             "scrollright.png", "cursors/normal.png", "cursors/mouseover.png",
+                             "cursors/mousedown.png", "cursors/caret.png"}) {
         const std::string path = dir.str() + "NoSkin/graphics/" + file;
         EXPECT_EQ(std::count_if(vek_SkinErrors().begin(), vek_SkinErrors().end(),
                                 [&](const std::string& e) { return e.find(path) != std::string::npos; }),
                   1)
             << file;
     }
+    EXPECT_EQ(vek_SkinErrors().size(), 20u);
     EXPECT_TRUE(vek_LoadSkin(TestSkin()));
     EXPECT_TRUE(vek_SkinErrors().empty());
 }

@@ -70,12 +70,19 @@ void upgradeColumns()
 
 } // namespace
 
+namespace {
+std::string makeTempDir()
+{
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tvlworld-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    return tmpl;
+}
+} // namespace
+
 WorldDb::WorldDb(bool onDisk)
 {
     if (onDisk) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tvlworld-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        dir_ = tmpl;
+        dir_ = makeTempDir();
         path_ = dir_ + "/Career.db";
     } else {
         path_ = ":memory:";
@@ -84,6 +91,20 @@ WorldDb::WorldDb(bool onDisk)
     run(readFile(sourceDir() + "/data/Database/Sources/schema.sql"));
     upgradeColumns();
     run(kCareerTables);
+}
+
+WorldDb::WorldDb(FromFile, const std::string& source)
+{
+    dir_ = makeTempDir();
+    path_ = dir_ + "/Career.db";
+    std::filesystem::copy_file(source, path_);
+    if (db.Open(path_, 1, TSQLiter::OpenMode::MustExist) != SQLITE_OK) throw std::runtime_error("cannot open " + path_);
+    run(kCareerTables);
+}
+
+std::unique_ptr<WorldDb> WorldDb::TestWorldCopy()
+{
+    return std::unique_ptr<WorldDb>(new WorldDb(FromFile{}, TVL_TEST_WORLD));
 }
 
 WorldDb::~WorldDb()

@@ -5,6 +5,7 @@
 // gameoptions, relations, finances). Rows are added by the test.
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -14,11 +15,14 @@ namespace testsupport {
 using DbValue = std::variant<std::nullptr_t, long long, double, std::string>;
 
 // Opens the program's `db` on the new database and closes it again when the
-// object goes. With a file name the database is a file in a temporary folder
-// (for tests that reopen it), else it lives in memory.
+// object goes. onDisk makes it a file in a temporary folder (for tests that
+// reopen it), else it lives in memory.
 class WorldDb {
 public:
     explicit WorldDb(bool onDisk = false);
+    // A copy of the built test world (TVL_TEST_WORLD) with the career tables
+    // added, in a temporary folder.
+    static std::unique_ptr<WorldDb> TestWorldCopy();
     ~WorldDb();
     WorldDb(const WorldDb&) = delete;
     WorldDb& operator=(const WorldDb&) = delete;
@@ -40,6 +44,8 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    struct FromFile {};
+    WorldDb(FromFile, const std::string& source);
     std::string dir_;
     std::string path_;
 };

@@ -15,7 +15,6 @@ public:
     int Int(std::string_view column) const { return st_.Int(index(column)); }
     float Float(std::string_view column) const { return static_cast<float>(st_.Double(index(column))); }
     std::string Text(std::string_view column) const { return st_.Text(index(column)); }
-    bool Has(std::string_view column) const { return index(column) >= 0; }
 
 private:
     int index(std::string_view column) const;

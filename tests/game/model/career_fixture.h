@@ -118,6 +118,7 @@ protected:
     void TearDown() override
     {
         SetCareerUi(nullptr);
+        SetModelUi(nullptr); // the model's own null version, as other tests expect
         SetCareerServices(nullptr);
         SetModelMatch(nullptr);
         world.reset();

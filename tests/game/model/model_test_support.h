@@ -15,6 +15,7 @@
 #include "game/model/nation.h"
 #include "game/model/person.h"
 #include "game/model/promotion_place.h"
+#include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/db_names.h"
 #include "game/world/core/row_reader.h"
