@@ -19,15 +19,6 @@
 
 float cTopWage = 50000.0f;
 
-void PlayerValueRoundOff(int& amount)
-{
-    if (amount < 0) amount = 0;
-    else if (amount > 1000000) amount -= amount % 100000;
-    else if (amount > 100000) amount -= amount % 10000;
-    else if (amount > 10000) amount -= amount % 1000;
-    else if (amount > 1000) amount -= amount % 100;
-    else if (amount > 100) amount -= amount % 10;
-}
 
 namespace {
 

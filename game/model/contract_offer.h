@@ -4,6 +4,7 @@
 // `contractoffer` until they are accepted, rejected, withdrawn or run out;
 // computer free transfers build an offer and sign it at once.
 #include "game/model/class_list.h"
+#include "game/world/core/player_value.h"
 
 #include <memory>
 #include <string>
@@ -73,8 +74,3 @@ public:
     void ContractTimeOut();
     int Compare(const TContractOffer& other) const;
 };
-
-// Rounds an amount down by its size (above 1,000,000 to 100,000s, above
-// 100,000 to 10,000s, above 10,000 to 1,000s, above 1,000 to 100s, above 100
-// to 10s); a negative amount becomes 0.
-void PlayerValueRoundOff(int& amount);

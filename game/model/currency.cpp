@@ -100,20 +100,6 @@ long long wholePart(double v)
 
 } // namespace
 
-std::string GetStringNumberWithCommas(const std::string& number)
-{
-    std::size_t start = 0;
-    if (!number.empty() && (number[0] == '-' || number[0] == '+')) start = 1;
-    const std::string digits = number.substr(start);
-    std::string out = number.substr(0, start);
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 std::string TCurrency::GetString(const std::string& code, long long amount)
 {
     const TCurrency& c = GetCurrencyOrBase(code);

@@ -4,6 +4,7 @@
 // from the data file "Media/Spend/Currencies.ini" (ISO-8859-1), one currency a
 // line: code,description,rate,symbol (the symbol is the rest of the line).
 #include "game/model/class_list.h"
+#include "game/world/core/number_text.h"
 
 #include <string>
 
@@ -53,6 +54,3 @@ public:
 // The user's display currency (a code of the list); "GBP" until a career's
 // options are loaded.
 extern std::string OpCurrency;
-
-// "1234567" -> "1,234,567"; a leading sign stays in front ("-1,000").
-std::string GetStringNumberWithCommas(const std::string& number);

@@ -1,0 +1,163 @@
+// The world access on the project's small test world, copied to a career file.
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "game/model/competition.h"
+#include "game/world/competition_selections.h"
+#include "game/world/core/competition_links.h"
+#include "game/world/core/competition_tables.h"
+#include "game/world/core/fixtures_of_day.h"
+#include "game/world/core/stadium_positions.h"
+#include "game/world/fixture_lists.h"
+#include "game/world/league_tables.h"
+#include "game/world/world_services.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+class TestWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path world = TVL_TEST_WORLD;
+        ASSERT_TRUE(std::filesystem::exists(world)) << world;
+        career_ = dir_.path() / "Career.db";
+        std::filesystem::copy_file(world, career_);
+        ASSERT_EQ(db.Open(career_.string(), 1, TSQLiter::OpenMode::MustExist), SQLITE_OK);
+        // The career set-up marks what is simulated; here every nation with clubs.
+        db.Query("UPDATE competition SET simulate = 1; UPDATE nation SET simulate = 1; UPDATE club SET simulate = 1;");
+        InstallWorldServices();
+        TCompetition::list.Drop();
+        TFixture::list.Drop();
+        TLeague::list.Drop();
+    }
+    void TearDown() override
+    {
+        TCompetition::list.Drop();
+        TFixture::list.Drop();
+        TLeague::list.Drop();
+        SetModelWorld(nullptr);
+        db.Close();
+    }
+    int count(const std::string& sql)
+    {
+        TStatement st = db.Prepare(sql);
+        return st.Ok() && st.Next() ? st.Int(0) : -1;
+    }
+
+    testsupport::TempDir dir_;
+    std::filesystem::path career_;
+};
+
+TDateTime date(int y, int m, int d)
+{
+    TDateTime t;
+    t.Set_DateSerial(y, m, d);
+    return t;
+}
+
+} // namespace
+
+TEST_F(TestWorldTest, CompetitionsAndTheirLinks)
+{
+    SelectCompetitionsAll(0);
+    const int all = count("SELECT COUNT(*) FROM competition");
+    ASSERT_GT(all, 10);
+    EXPECT_EQ(static_cast<int>(TCompetition::list.Count()), all);
+
+    // Nothing is in play before fixtures exist.
+    SelectCompetitionsByCreation();
+    EXPECT_TRUE(TCompetition::list.Empty());
+
+    EXPECT_EQ(GetTopDivisionByNationId(1), 11);
+    EXPECT_EQ(GetTopDivisionByNationId(2), 21);
+    EXPECT_EQ(GetTopDivisionByNationId(21), 0); // national team only
+    EXPECT_EQ(ClubCompetitionInThisNationCheck(1, 0), 1);
+    EXPECT_EQ(ClubCompetitionInThisNationCheck(1, 1), 0);
+    EXPECT_EQ(ClubCompetitionInThisNationCheck(21, 0), 0);
+
+    // The play-offs feed the first division back (place 103); the trophy is
+    // fed by the first division's named places.
+    EXPECT_EQ(GetNextCompetitionId(13), 11);
+    EXPECT_EQ(GetPrevCompetitionId(15), 11);
+    EXPECT_EQ(GetPrevLeagueContinuationCompetitionId(15), 11); // place 107; 100 does not count
+    EXPECT_EQ(ParentCompetition(31), 31);
+    EXPECT_EQ(ParentCompetition(24), 0);
+
+    SelectClubCompetitionsByContinentId(6, 1);
+    std::vector<int> continental;
+    for (const auto& c : TCompetition::list) continental.push_back(c->m_Id);
+    EXPECT_EQ(continental, (std::vector<int>{31, 32, 33, 34}));
+}
+
+TEST_F(TestWorldTest, EveryCompetitionGetsItsTablesAndIndexes)
+{
+    std::vector<int> ids;
+    {
+        TStatement st = db.Prepare("SELECT id FROM competition");
+        while (st.Next()) ids.push_back(st.Int(0));
+    }
+    for (int id : ids) {
+        CreateFixturesTable(id);
+        CreateLeagueTable(id);
+    }
+    for (int id : ids) {
+        const std::string t = FixturesTableName(id);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"
+                        " AND tbl_name = '" + t + "'"), 2) << t;
+    }
+    EXPECT_EQ(count("PRAGMA integrity_check") , 0); // "ok" reads as 0
+
+    // A league of the first division's clubs, nobody with a point: name order.
+    std::vector<int> clubs;
+    {
+        TStatement st = db.Prepare("SELECT id FROM club WHERE division = 11 ORDER BY id");
+        while (st.Next()) clubs.push_back(st.Int(0));
+    }
+    ASSERT_GE(clubs.size(), 4u);
+    TFixture::list.Make();
+    int fid = 0;
+    for (std::size_t i = 0; i + 1 < clubs.size(); i += 2)
+        TFixture::Create(++fid, 2008, 8, 9, 1, 0, 1, 0, clubs[i], clubs[i + 1], 0, 0, 0, 0, 0, 0, 0, 0, 11, 0);
+    InsertFixtureListIntoDb(11);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM fixtures11"), fid);
+    EXPECT_EQ(FixturesToday(date(2008, 8, 9), 0, 1), 1);
+    EXPECT_EQ(FixturesToday(date(2008, 8, 9), 99, 1), 1);
+    EXPECT_EQ(FixturesToday(date(2008, 8, 10), 99, 1), 0);
+    EXPECT_EQ(CheckFixturesFinished(11), 0);
+    SelectCompetitionsByCreation();
+    ASSERT_EQ(TCompetition::list.Count(), 1u);
+    EXPECT_EQ(TCompetition::list[0]->m_Id, 11);
+
+    SelectFixtures(11, 0, 2008, 8, 9, 1, 0);
+    EXPECT_EQ(static_cast<int>(TFixture::list.Count()), fid);
+    for (const auto& f : TFixture::list) {
+        f->m_Result = 1;
+        f->m_ResultType = 1;
+        f->m_Score1 = 1;
+        f->m_FixtureDate.Set_DateSerial(2008, 8, 9);
+    }
+    TFixture::UpdateAllFixtures(1);
+    EXPECT_EQ(FixturesToday(date(2008, 8, 9), 0, 1), 0);
+    EXPECT_EQ(FixturesToday(date(2008, 8, 9), 99, 1), 1);
+    EXPECT_EQ(CheckFixturesFinished(11), 1);
+}
+
+TEST_F(TestWorldTest, StadiumsWithAPosition)
+{
+    EXPECT_EQ(StadiumHasPosition(1), 1);
+    db.Query("UPDATE stadium SET latitude = 0, longitude = 0 WHERE id = 1");
+    EXPECT_EQ(StadiumHasPosition(1), 0);
+    EXPECT_EQ(StadiumHasPosition(99999), 0);
+    for (int i = 0; i < 20; ++i) {
+        const int id = RandomStadiumWithPosition();
+        EXPECT_NE(id, 1);
+        EXPECT_EQ(StadiumHasPosition(id), 1);
+    }
+    db.Query("UPDATE stadium SET latitude = 0, longitude = 0");
+    EXPECT_EQ(RandomStadiumWithPosition(), 0);
+}
