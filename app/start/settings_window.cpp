@@ -22,10 +22,10 @@ std::vector<std::string> locales;
 ImagePtr imgTVL4;
 ImagePtr imgLang;
 vek_TButton* btn_ok = nullptr;
-vek_TGadget* cmb_Language = nullptr;
-vek_TGadget* cmb_Screen = nullptr;
-vek_TGadget* cmb_Res = nullptr;
-vek_TGadget* cmb_Detail = nullptr;
+vek_TComboBox* cmb_Language = nullptr;
+vek_TComboBox* cmb_Screen = nullptr;
+vek_TComboBox* cmb_Res = nullptr;
+vek_TComboBox* cmb_Detail = nullptr;
 vek_TLabel* lbl_Joypad = nullptr;
 
 namespace {
@@ -34,11 +34,18 @@ constexpr int kWindowW = 600;
 constexpr int kWindowH = 400;
 constexpr int kJoystickPollMillis = 1500;
 
-// --- The combo boxes (each may be missing from the layout) ------------------------------
+// The boxes may be missing from the layout: every use checks.
+void ComboAdd(vek_TComboBox* combo, const std::string& text)
+{
+    if (combo) combo->AddItem(text);
+}
 
-void ComboAdd(vek_TGadget* combo, const std::string& text) { (void)combo; (void)text; }
-void ComboSelect(vek_TGadget* combo, int index) { (void)combo; (void)index; }
-int ComboSelected(vek_TGadget* combo) { (void)combo; return -1; }
+void ComboSelect(vek_TComboBox* combo, int index)
+{
+    if (combo) combo->SelectItem(index);
+}
+
+int ComboSelected(const vek_TComboBox* combo) { return combo ? combo->SelectedItem() : -1; }
 
 int SettingInt(const char* key, float min, float max)
 {
@@ -168,10 +175,10 @@ void RunSettingsWindow()
     imgTVL4 = LoadMyImage(gAppLoc + "Skin/Graphics/Buttons/LogoTVL4_Large.png");
 
     btn_ok = vek_GetGadgetAs<vek_TButton>("settingspanel/btn_ok");
-    cmb_Language = vek_GetGadget("settingspanel/cmb_language");
-    cmb_Screen = vek_GetGadget("settingspanel/cmb_screen");
-    cmb_Res = vek_GetGadget("settingspanel/cmb_res");
-    cmb_Detail = vek_GetGadget("settingspanel/cmb_detail");
+    cmb_Language = vek_GetGadgetAs<vek_TComboBox>("settingspanel/cmb_language");
+    cmb_Screen = vek_GetGadgetAs<vek_TComboBox>("settingspanel/cmb_screen");
+    cmb_Res = vek_GetGadgetAs<vek_TComboBox>("settingspanel/cmb_res");
+    cmb_Detail = vek_GetGadgetAs<vek_TComboBox>("settingspanel/cmb_detail");
     lbl_Joypad = vek_GetGadgetAs<vek_TLabel>("settingspanel/lbl_joypad");
 
     FillBoxes();

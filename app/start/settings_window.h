@@ -11,7 +11,7 @@
 #include <vector>
 
 class vek_TButton;
-class vek_TGadget;
+class vek_TComboBox;
 class vek_TLabel;
 
 extern int ok;                         // 1 once the user confirmed
@@ -19,10 +19,10 @@ extern std::vector<std::string> locales;   // item i of the language box is loca
 extern ImagePtr imgTVL4;               // the logo
 extern ImagePtr imgLang;               // the current language's flag (or none)
 extern vek_TButton* btn_ok;
-extern vek_TGadget* cmb_Language;
-extern vek_TGadget* cmb_Screen;
-extern vek_TGadget* cmb_Res;
-extern vek_TGadget* cmb_Detail;
+extern vek_TComboBox* cmb_Language;
+extern vek_TComboBox* cmb_Screen;
+extern vek_TComboBox* cmb_Res;
+extern vek_TComboBox* cmb_Detail;
 extern vek_TLabel* lbl_Joypad;
 
 // Opens the window, runs it until the user confirms and writes the

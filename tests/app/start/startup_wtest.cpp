@@ -318,6 +318,36 @@ TEST_F(StartUpWindow, EscInTheSettingsWindowEndsWithoutWritingSettings)
     EXPECT_EQ(readFile(SaveLoc() + "Settings/Settings.ini"), kDefaultSettings);
 }
 
+TEST_F(StartUpWindow, ChoosingALanguageWritesTheSettingsAndStartsAgain)
+{
+    std::string ini = kDefaultSettings;
+    ini.replace(ini.find("debug=0"), 7, "debug=1");
+    writeFile(SaveLoc() + "Settings/Settings.ini", ini);
+    Game game(Exe(), home_.path());
+    const std::string id = SettingsWindow(game);
+    ASSERT_FALSE(id.empty());
+    // Open the language box and take its first item, with the pauses of a
+    // person's clicks.
+    for (int y : {140, 170}) {
+        Xdo("mousemove --window " + id + " 330 " + std::to_string(y));
+        Sleep(300);
+        Xdo("mousedown 1");
+        Sleep(150);
+        Xdo("mouseup 1");
+        Sleep(800);
+    }
+    ASSERT_TRUE(WaitFor(30, [&] { return game.Output().find("Restarting the program") != std::string::npos; }))
+        << game.Output();
+    // The same process runs the program again: its settings window returns.
+    const std::string again = SettingsWindow(game);
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(game.running());
+    EXPECT_EQ(readFile(SaveLoc() + "Settings/Settings.ini"), "fullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    Xdo("mousemove --window " + again + " 300 200");
+    Xdo("key Escape");
+    EXPECT_EQ(game.WaitExit(30), 0) << game.Output();
+}
+
 TEST_F(StartUpWindow, AMissingEngineIniStopsTheStart)
 {
     // The data folder is found beside the executable: a copy of it beside a
@@ -336,9 +366,11 @@ TEST_F(StartUpWindow, AMissingEngineIniStopsTheStart)
             RunText("xwininfo -root -tree 2>/dev/null | grep '\"Torvalo 4\"' | awk '{print $1}' | head -n 1");
         if (!box.empty() && presses < 20) {
             Sleep(500);
-            // Two commands: a chained key would be sent to the window as a
-            // synthetic event, which the box ignores.
+            // Without a window manager nobody gives the box the keyboard
+            // focus. Separate commands: a chained key would be sent to the
+            // window as a synthetic event, which the box ignores.
             std::system(("xdotool mousemove --window " + box + " 10 10 2>/dev/null").c_str());
+            std::system(("xdotool windowfocus " + box + " 2>/dev/null").c_str());
             std::system("xdotool key Return 2>/dev/null");
             ++presses;
         }
