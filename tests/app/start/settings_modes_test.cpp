@@ -32,7 +32,9 @@ TEST(SettingsModes, FilterAndTexts)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SettingsModeListed(c.mode), c.listed) << c.mode.width << "x" << c.mode.height << "@" << c.mode.hertz;
-        if (c.text) EXPECT_EQ(SettingsModeText(c.mode), c.text);
+        if (c.text) {
+            EXPECT_EQ(SettingsModeText(c.mode), c.text);
+        }
     }
 }
 
