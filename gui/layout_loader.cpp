@@ -112,7 +112,7 @@ void ApplyCommonAttributes(vek_TGadget* g, const vek_TLayoutElement& e)
     if (e.Has("textcolour")) g->HexTextColour(e.Text("textcolour"), 0, 0);
     if (e.Has("alpha")) g->SetAlpha(e.Float("alpha"), 0, 0);
     if (e.Has("textalpha")) g->SetTextAlpha(e.Float("textalpha"), 0, 0);
-    if (e.Has("hide") && e.IsTrue("hide")) g->Hide();
+    if (e.IsTrue("hide")) g->Hide();
     if (e.Has("font")) g->SetFont(e.Text("font"));
 }
 
@@ -131,9 +131,12 @@ bool ParseNodes(vek_TGadget* parent, LayoutFile& file)
             if (!text.empty()) text = GetLocaleText(text);
             const std::string kind = file.Name();
             vek_TGadget* made = nullptr;
-            for (const vek_TGadgetType& t : vek_TGadgetType::gTypeList) {
-                if (t.gName != kind || !t.fFunction) continue;
-                if (vek_TGadget* g = t.fFunction(name, e.Int("x"), e.Int("y"), e.Int("w"), e.Int("h"), text, parent, e))
+            // By index: a parser may register further kinds.
+            for (size_t i = 0; i < vek_TGadgetType::gTypeList.size(); ++i) {
+                if (vek_TGadgetType::gTypeList[i].gName != kind) continue;
+                const vek_TParser parser = vek_TGadgetType::gTypeList[i].fFunction;
+                if (!parser) continue;
+                if (vek_TGadget* g = parser(name, e.Int("x"), e.Int("y"), e.Int("w"), e.Int("h"), text, parent, e))
                     made = g;
             }
             if (made) {
