@@ -6,15 +6,11 @@
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/db_names.h"
-#include "game/world/core/league_rows.h"
 #include "game/world/core/row_reader.h"
 
 int InsertNationArrayIntoLeagueGroups(int compId, int perGroup, int extra, const std::vector<TNation::Ptr>& nations)
 {
-    std::vector<int> ids;
-    for (const auto& n : nations)
-        if (n) ids.push_back(n->m_Id);
-    return InsertTeamIdsIntoLeagueGroups(compId, perGroup, extra, ids);
+    return InsertTeamArrayIntoLeagueGroups(compId, perGroup, extra, nations);
 }
 
 int UpdateDbLeagueTable(int compId, int ownTransaction)

@@ -6,11 +6,36 @@
 // CreateLeagueTable (game/world/core/competition_tables.h).
 #include "game/model/league.h"
 #include "game/model/nation.h"
+#include "game/world/core/league_rows.h"
 
+#include <memory>
 #include <vector>
 
-// Rows for the nations of the array (a copy of TNation::list in draw order)
-// spread over the groups: the first `extra` groups take perGroup + 1.
+// One row with every count 0 for each team of Team::list, in list order,
+// all in one group; nothing when the list was never made. For the clubs:
+// InsertTeamListIntoLeague<TClub> (InsertClubListIntoLeague).
+template <class Team>
+int InsertTeamListIntoLeague(int compId, int group)
+{
+    if (!Team::list.Exists()) return 0;
+    std::vector<int> ids;
+    for (const auto& team : Team::list) ids.push_back(team->m_Id);
+    return InsertTeamIdsIntoLeague(compId, group, ids);
+}
+
+// Rows for the teams of the array (a copy of the program-wide list in draw
+// order) spread over the groups: the first `extra` groups take perGroup + 1.
+template <class Team>
+int InsertTeamArrayIntoLeagueGroups(int compId, int perGroup, int extra,
+                                    const std::vector<std::shared_ptr<Team>>& teams)
+{
+    std::vector<int> ids;
+    for (const auto& team : teams)
+        if (team) ids.push_back(team->m_Id);
+    return InsertTeamIdsIntoLeagueGroups(compId, perGroup, extra, ids);
+}
+
+// The nations' member of that family.
 int InsertNationArrayIntoLeagueGroups(int compId, int perGroup, int extra, const std::vector<TNation::Ptr>& nations);
 // Writes every row of TLeague::list back; with ownTransaction 0 the caller
 // holds the transaction (the rows then commit with it).

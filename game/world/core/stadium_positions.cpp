@@ -5,10 +5,25 @@
 
 #include <vector>
 
+std::optional<TStadiumRow> ReadStadiumWithPosition(int id)
+{
+    TStatement st = db.Prepare("SELECT id, name, filename, nation, capacity, longitude, latitude FROM stadium"
+                               " WHERE id = ? AND (longitude <> 0 OR latitude <> 0)", id);
+    if (!st.Ok() || !st.Next()) return std::nullopt;
+    TStadiumRow row;
+    row.id = st.Int(0);
+    row.name = st.Text(1);
+    row.filename = st.Text(2);
+    row.nation = st.Int(3);
+    row.capacity = st.Int(4);
+    row.longitude = static_cast<float>(st.Double(5));
+    row.latitude = static_cast<float>(st.Double(6));
+    return row;
+}
+
 int StadiumHasPosition(int id)
 {
-    TStatement st = db.Prepare("SELECT id FROM stadium WHERE id = ? AND (longitude <> 0 OR latitude <> 0)", id);
-    return st.Ok() && st.Next() ? 1 : 0;
+    return ReadStadiumWithPosition(id) ? 1 : 0;
 }
 
 int RandomStadiumWithPosition()

@@ -110,6 +110,21 @@ TEST_F(LeagueTablesTest, NationsInGroupsAndAllGroupsInOneOrder)
     EXPECT_EQ(order(), (std::vector<int>{9, 8, 10}));
 }
 
+TEST_F(LeagueTablesTest, ProgramWideListIntoOneGroup)
+{
+    addCompetition(5, "Nations League", 2, 1, 0, 0);
+    CreateLeagueTable(5);
+    InsertTeamListIntoLeague<TNation>(5, 1); // never made: nothing
+    EXPECT_EQ(count("SELECT COUNT(*) FROM league5"), 0);
+    for (int id : {7, 3, 9}) {
+        auto n = std::make_shared<TNation>();
+        n->m_Id = id;
+        TNation::list.Append(n);
+    }
+    InsertTeamListIntoLeague<TNation>(5, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM league5 WHERE groupno = 1 AND played = 0 AND points = 0"), 3);
+}
+
 TEST_F(LeagueTablesTest, UpdateInsideTheCallersTransaction)
 {
     addCompetition(4, "League", 0, 0, 5, 0);

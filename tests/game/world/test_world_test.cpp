@@ -7,7 +7,9 @@
 #include "game/world/core/competition_tables.h"
 #include "game/world/core/fixtures_of_day.h"
 #include "game/world/core/stadium_positions.h"
+#include "game/model/class_list.h"
 #include "game/world/fixture_lists.h"
+#include "game/world/stadium_selection.h"
 #include "game/world/league_tables.h"
 #include "game/world/world_services.h"
 #include "support/test_support.h"
@@ -18,6 +20,32 @@
 #include <vector>
 
 namespace {
+
+// A stadium class of the shape the selection fills.
+struct TestStadium {
+    using Ptr = std::shared_ptr<TestStadium>;
+    int m_Id = 0;
+    std::string m_Name;
+    std::string m_FileName;
+    int m_Nation = 0;
+    int m_Capacity = 0;
+    float m_Longitude = 0.0f;
+    float m_Latitude = 0.0f;
+    static inline TClassList<TestStadium> list;
+    static Ptr Create(int id, const std::string& name, const std::string& filename, int nation, int capacity,
+                      float longitude, float latitude)
+    {
+        auto s = std::make_shared<TestStadium>();
+        s->m_Id = id;
+        s->m_Name = name;
+        s->m_FileName = filename;
+        s->m_Nation = nation;
+        s->m_Capacity = capacity;
+        s->m_Longitude = longitude;
+        s->m_Latitude = latitude;
+        return list.Append(s);
+    }
+};
 
 class TestWorldTest : public ::testing::Test {
 protected:
@@ -160,4 +188,36 @@ TEST_F(TestWorldTest, StadiumsWithAPosition)
     }
     db.Query("UPDATE stadium SET latitude = 0, longitude = 0");
     EXPECT_EQ(RandomStadiumWithPosition(), 0);
+}
+
+TEST_F(TestWorldTest, SelectStadium)
+{
+    TestStadium::list.Drop();
+    SelectStadiumInto<TestStadium>(2, 1);
+    ASSERT_EQ(TestStadium::list.Count(), 1u);
+    EXPECT_EQ(TestStadium::list[0]->m_Id, 2);
+    EXPECT_EQ(TestStadium::list[0]->m_FileName, "Stadium2.jpg");
+    EXPECT_NEAR(TestStadium::list[0]->m_Latitude, 40.45f, 1e-4f);
+    EXPECT_NEAR(TestStadium::list[0]->m_Longitude, -3.69f, 1e-4f);
+
+    // Without a position another stadium, one that has a position, stands in.
+    db.Query("UPDATE stadium SET latitude = 0, longitude = 0 WHERE id = 1");
+    SelectStadiumInto<TestStadium>(1, 1);
+    ASSERT_EQ(TestStadium::list.Count(), 1u);
+    EXPECT_NE(TestStadium::list[0]->m_Id, 1);
+    EXPECT_EQ(StadiumHasPosition(TestStadium::list[0]->m_Id), 1);
+    // A list that already holds a stadium gets nothing more after one attempt.
+    SelectStadiumInto<TestStadium>(1, 0);
+    EXPECT_EQ(TestStadium::list.Count(), 1u);
+    SelectStadiumInto<TestStadium>(4, 0);
+    EXPECT_EQ(TestStadium::list.Count(), 2u);
+
+    // No stadium has a position: the selection returns with an empty list.
+    db.Query("UPDATE stadium SET latitude = 0, longitude = 0");
+    SelectStadiumInto<TestStadium>(2, 1);
+    EXPECT_TRUE(TestStadium::list.Exists());
+    EXPECT_TRUE(TestStadium::list.Empty());
+    SelectStadiumInto<TestStadium>(99999, 1);
+    EXPECT_TRUE(TestStadium::list.Empty());
+    TestStadium::list.Drop();
 }

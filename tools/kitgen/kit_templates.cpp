@@ -1,0 +1,159 @@
+#include "tools/kitgen/kit_templates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace kitgen {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+constexpr uint32_t rgb(int r, int g, int b)
+{
+    return kOpaque | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
+
+constexpr uint32_t kShirt1 = rgb(255, 0, 0);
+constexpr uint32_t kShirt2 = rgb(0, 0, 255);
+constexpr uint32_t kShorts = rgb(0, 255, 0);
+constexpr uint32_t kSocks = rgb(255, 255, 0);
+constexpr uint32_t kTrim = rgb(128, 128, 128);
+constexpr uint32_t kBody = rgb(0, 0, 0);
+
+constexpr uint32_t kEyes = rgb(0, 0, 128);
+constexpr uint32_t kBootA = rgb(255, 0, 255);
+constexpr uint32_t kBootB = rgb(0, 255, 255);
+constexpr uint32_t kCloth = rgb(236, 236, 236);
+
+constexpr uint32_t kShieldSocks = rgb(190, 191, 254);
+constexpr uint32_t kShieldEdge = rgb(0, 0, 0);
+constexpr uint32_t kShieldBall = rgb(255, 255, 255);
+
+// Which shirt colour a style puts at (x, y) of the shirt; x runs 0..127 over
+// the front (and again over the back), y from the collar down.
+uint32_t shirtMarker(int style, int x, int y)
+{
+    switch (style) {
+    case 1: return (x / 16) % 2 == 0 ? kShirt1 : kShirt2;          // stripes
+    case 2: return (y / 18) % 2 == 0 ? kShirt1 : kShirt2;          // hoops
+    case 3: return x < 64 ? kShirt1 : kShirt2;                     // halves
+    case 4: return std::abs(x - y) < 14 ? kShirt2 : kShirt1;       // sash
+    case 5: return (x < 24 || x >= 104) ? kShirt2 : kShirt1;       // sleeves
+    default: return kShirt1;                                       // plain
+    }
+}
+
+} // namespace
+
+PixmapPtr DrawKitPattern(int style)
+{
+    PixmapPtr pix = CreatePixmap(kTextureW, kTextureH, PF_RGB888);
+    for (int y = 0; y < kTextureH; ++y) {
+        for (int x = 0; x < kTextureW; ++x) {
+            uint32_t c = kBody;
+            if (x < 256) {
+                if (y < kShirtBottom)
+                    c = y < kCollarRows ? kTrim : shirtMarker(style, x % 128, y - kCollarRows);
+                else if (y < kShortsBottom)
+                    c = kShorts;
+                else
+                    c = y < kSocksTop + 6 ? kTrim : kSocks;
+            }
+            WritePixel(pix, x, y, c);
+        }
+    }
+    return pix;
+}
+
+PixmapPtr DrawSkin(int tone)
+{
+    static const int tones[kSkinTones][3] = {
+        {241, 194, 167}, {224, 172, 138}, {198, 134, 96}, {141, 85, 54}, {92, 56, 38}};
+    const int* t = tones[std::clamp(tone, 1, kSkinTones) - 1];
+    PixmapPtr pix = CreatePixmap(kTextureW, kTextureH, PF_RGB888);
+    for (int y = 0; y < kTextureH; ++y) {
+        for (int x = 0; x < kTextureW; ++x) {
+            uint32_t c = kCloth;
+            if (x >= 256) {
+                // A little shading down the limbs so the body is not flat.
+                const int shade = (y % 64) / 16;
+                c = rgb(std::max(0, t[0] - 4 * shade), std::max(0, t[1] - 4 * shade), std::max(0, t[2] - 4 * shade));
+                if (y >= 224)
+                    c = x < 384 ? kBootA : kBootB;
+                else if (y >= 24 && y < 30 && ((x >= 300 && x < 310) || (x >= 330 && x < 340)))
+                    c = kEyes;
+            }
+            WritePixel(pix, x, y, c);
+        }
+    }
+    return pix;
+}
+
+bool InsideShield(int x, int y)
+{
+    // A flat top, straight sides and two arcs meeting in a point at the bottom.
+    if (x < 2 || x > kShieldW - 3 || y < 2 || y > kShieldH - 3) return false;
+    if (y <= 44) return true;
+    const double cx = kShieldW / 2.0 - 0.5;
+    const double half = (kShieldW - 4) / 2.0;
+    const double t = (y - 44) / double(kShieldH - 3 - 44); // 0 at the shoulder, 1 at the point
+    const double w = half * std::sqrt(std::max(0.0, 1.0 - t * t));
+    return std::abs(x - cx) <= w;
+}
+
+PixmapPtr DrawShield(int style)
+{
+    PixmapPtr pix = CreatePixmap(kShieldW, kShieldH, PF_RGBA8888);
+    for (int y = 0; y < kShieldH; ++y) {
+        for (int x = 0; x < kShieldW; ++x) {
+            if (!InsideShield(x, y)) {
+                WritePixel(pix, x, y, 0x00000000u);
+                continue;
+            }
+            bool edge = false;
+            for (int dy = -2; dy <= 2 && !edge; ++dy)
+                for (int dx = -2; dx <= 2 && !edge; ++dx)
+                    edge = !InsideShield(x + dx, y + dy);
+            uint32_t c;
+            if (edge)
+                c = kShieldEdge;
+            else if (y < 18)
+                c = kShieldSocks; // the chief: a band across the top
+            else {
+                const int fx = x - 4, fy = y - 18;
+                switch (style) {
+                case 1: c = (fx / 7) % 2 == 0 ? kShirt1 : kShirt2; break;
+                case 2: c = (fy / 8) % 2 == 0 ? kShirt1 : kShirt2; break;
+                case 3: c = x < kShieldW / 2 ? kShirt1 : kShirt2; break;
+                case 4: c = std::abs(fx - fy) < 7 ? kShirt2 : kShirt1; break;
+                case 5: c = (x < kShieldW / 2) == (y < 46) ? kShirt1 : kShirt2; break;
+                default: c = kShirt1; break;
+                }
+                // A ball in the middle of the field.
+                const double d = std::hypot(x - 29.5, y - 46.0);
+                if (d <= 8.0) c = d > 6.5 ? kShieldEdge : kShieldBall;
+            }
+            WritePixel(pix, x, y, c);
+        }
+    }
+    return pix;
+}
+
+PixmapPtr DrawShine()
+{
+    PixmapPtr pix = CreatePixmap(kShieldW, kShieldH, PF_RGBA8888);
+    for (int y = 0; y < kShieldH; ++y) {
+        for (int x = 0; x < kShieldW; ++x) {
+            int a = 0;
+            if (InsideShield(x, y)) {
+                // Brightest at the top left, gone past the diagonal.
+                const double t = (x / double(kShieldW) + y / double(kShieldH));
+                a = t < 0.9 ? int(std::lround(255.0 * (0.9 - t) / 0.9)) : 0;
+            }
+            WritePixel(pix, x, y, (uint32_t(a) << 24) | 0x00FFFFFFu);
+        }
+    }
+    return pix;
+}
+
+} // namespace kitgen

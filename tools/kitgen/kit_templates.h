@@ -1,0 +1,37 @@
+#pragma once
+// The template pictures of kits and club shields. Marker colours tell the
+// game's kit code what to paint:
+//   kit pattern (MyKit<style>.png, 512 x 256): red shirt colour 1, blue
+//     shirt colour 2, green shorts, yellow socks, grey 128 a trim that stays;
+//     every other pixel (the body half, x >= 256) shows the skin picture.
+//   skin (Skin<n>.png, 512 x 256): the kit half is plain cloth; in the body
+//     half navy (0, 0, 128) marks the eyes, magenta and cyan the two boot
+//     colours.
+//   shield (ClubShield<style>.png, 60 x 80, alpha outside the shape): red
+//     and blue the shirt colours, (190, 191, 254) the socks colour, black,
+//     white and greys the shorts colour.
+//   shine (Shine.png, 60 x 80): a white highlight whose alpha fades out.
+#include "platform/pixmap.h"
+
+namespace kitgen {
+
+constexpr int kKitStyles = 6;  // 0 plain, 1 stripes, 2 hoops, 3 halves, 4 sash, 5 sleeves
+constexpr int kSkinTones = 5;
+constexpr int kTextureW = 512, kTextureH = 256;
+constexpr int kShieldW = 60, kShieldH = 80;
+
+// Regions of the kit half of the texture (x < 256).
+constexpr int kShirtTop = 0, kShirtBottom = 144;   // rows [top, bottom)
+constexpr int kShortsTop = 144, kShortsBottom = 200;
+constexpr int kSocksTop = 200, kSocksBottom = 256;
+constexpr int kCollarRows = 6;                     // grey trim at the top of the shirt
+
+PixmapPtr DrawKitPattern(int style);
+PixmapPtr DrawSkin(int tone); // 1..5, light to dark
+PixmapPtr DrawShield(int style);
+PixmapPtr DrawShine();
+
+// True for the pixels inside the shield's outline.
+bool InsideShield(int x, int y);
+
+} // namespace kitgen
