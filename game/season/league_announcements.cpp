@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
+#include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "game/model/achievement.h"
 #include "game/model/fixture.h"
@@ -100,6 +101,7 @@ void AnnounceCup(const TCompetition& comp)
 int CheckLeagueAnnouncements(const TCompetition& comp)
 {
     AppLog("CheckLeagueAnnouncements:" + comp.m_Name);
+    if (gOnlyCheckFixtures) return 0;
     const bool nationalLeague = comp.m_Level == 0 && comp.m_Locale == 0 &&
                                 (comp.m_CompetitionType == 0 || comp.m_CompetitionType == 4);
     if (nationalLeague) {

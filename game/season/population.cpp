@@ -3,7 +3,7 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/random.h"
-#include "app/settings.h"
+#include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "game/model/news_item.h"
 #include "game/model/person_generation.h"
@@ -20,9 +20,10 @@
 
 namespace {
 
+// Read from Engine.ini at start-up; kept within its bounds here too.
 int MinSquadCount()
 {
-    return static_cast<int>(LoadVariable("Settings/Engine.ini", "cMinSquadCount", 16, 33));
+    return std::clamp(cMinSquadCount, 16, 33);
 }
 
 bool TempPersonExists()
@@ -290,6 +291,7 @@ int DoPlayerRetirement()
 {
     if (dateGame.Year == CSTARTYEAR) return 0;
     AppLog("DoPlayerRetirement");
+    gNoofPlayers = GetNextPersonID();
 
     // Carried out: those announced a year ago.
     const std::vector<int> due = ColumnInts(db.Prepare("SELECT id FROM personcontract WHERE transferlisted = 4"));

@@ -18,7 +18,7 @@ protected:
         exec("UPDATE competition SET startmonth = " + std::to_string(startMonth) +
              ", duration = " + std::to_string(duration) + " WHERE id = 11");
     }
-    void europe(int month) { setEngine("cMinSquadCount=16\ncSetUpEurope=" + std::to_string(month) + "\n"); }
+    void europe(int month) { setEngine("cSetUpEurope=" + std::to_string(month) + "\n"); }
     // An English player of that birth year, best ranked, with league starts.
     int star(int dobyear, int starts)
     {

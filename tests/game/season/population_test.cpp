@@ -111,8 +111,9 @@ TEST_F(PopulationTest, FullSquadGetsNobodyAndTheMinimumIsTunable)
     SetUpTempPersonTable();
     CheckPlayerGeneration(club, 0, 1);
     EXPECT_EQ(players(club), 16);
-    setEngine("cMinSquadCount=20\n");
+    cMinSquadCount = 20;
     CheckPlayerGeneration(club, 0, 1);
+    cMinSquadCount = 16;
     EXPECT_EQ(players(club), 20);
 }
 

@@ -3,6 +3,7 @@
 // and honours jobs: English texts, a data folder of the test's own (its
 // Engine.ini, the test world's IntComps.ini), the news table empty.
 #include "app/locale.h"
+#include "app/program_constants.h"
 #include "app/volumes.h"
 #include "game/model/news_item.h"
 #include "game/season/season_seams.h"
@@ -30,7 +31,8 @@ protected:
         // save folder is set (an empty one matches every path).
         gSaveLoc = data_.str() + "Save/";
         std::filesystem::create_directories(data_.path() / "Settings");
-        setEngine("cMinSquadCount=16\ncSetUpEurope=8\ncSetUpSouthAmerica=1\n");
+        setEngine("cSetUpEurope=8\ncSetUpSouthAmerica=1\n");
+        cMinSquadCount = 16;
         std::filesystem::copy_file(std::string(TVL_TEST_WORLD_SOURCES) + "IntComps.ini",
                                    data_.path() / "Settings" / "IntComps.ini");
         TNewsItem::SetUpNewsDatabase();
