@@ -143,6 +143,16 @@ TEST_F(PopulationTest, EveryClubEndsWithOneManagerAndAFullSquad)
               0);
 }
 
+TEST_F(PopulationTest, NationPoolIsFilledWithoutAClub)
+{
+    exec("INSERT INTO nation (id, name, continent, strength) VALUES (99, 'Newland', 6, 40)");
+    SetUpTempPersonTable();
+    CheckPlayerGeneration(99, 1, 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM person WHERE nationality = 99 AND club = 0"), 16);
+    CheckPlayerGeneration(98, 1, 1); // no such nation: nothing
+    EXPECT_EQ(value("SELECT COUNT(*) FROM person WHERE nationality = 98"), 0);
+}
+
 class RetirementTest : public PopulationTest {
 protected:
     void SetUp() override
