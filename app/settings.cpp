@@ -19,7 +19,11 @@ namespace {
 std::string dataPath(const std::string& path)
 {
     if (!path.empty() && path.front() == '/') return path;
-    if (path.find(gAppLoc) == std::string::npos && path.find(gSaveLoc) == std::string::npos)
+    // A folder that is not set yet (empty) must not count as already in the path.
+    const auto within = [&](const std::string& folder) {
+        return !folder.empty() && path.find(folder) != std::string::npos;
+    };
+    if (!within(gAppLoc) && !within(gSaveLoc))
         return gAppLoc + path;
     return path;
 }

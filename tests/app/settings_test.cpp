@@ -75,6 +75,9 @@ TEST_F(SettingsTest, LoadVariableCases)
     // Tuning values are 4-byte floats, used in double arithmetic.
     writeFile(app_.path() / "t.ini", "f=0.9\n");
     EXPECT_EQ(static_cast<int>(80.0 * LoadVariable("t.ini", "f", 0, 1)), 71);
+    // Before the save folder is known, relative paths still go to the data folder.
+    gSaveLoc.clear();
+    EXPECT_EQ(LoadVariable("Settings/Engine.ini", "cport", 0, 1e8f), 8080);
 }
 
 TEST_F(SettingsTest, LoadVariableMissingFileIsNotFatal)
