@@ -127,3 +127,22 @@ TEST_F(PromotionPlacesTest, CompetitionCompleteModes)
     exec("UPDATE fixtures10 SET result = 1");
     EXPECT_EQ(CompetitionComplete(12, 0), 1);
 }
+
+TEST_F(PromotionPlacesTest, EntrantCountsOfTheTestWorld)
+{
+    useTestWorld();
+    SetUpRunOnceComps(std::string(TVL_TEST_WORLD_SOURCES) + "RunOnceComps.ini");
+    const int first = count("SELECT COUNT(*) FROM club WHERE division = 11");
+    const int second = count("SELECT COUNT(*) FROM club WHERE division = 12");
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(GetNoofTeamsInRound(14, 1), first + second); // the cup takes both divisions
+    EXPECT_EQ(GetNoofTeamsInRound(13, 1), 4);              // places 3 to 6 of the second division
+    EXPECT_EQ(GetNoofTeamsInRound(11, 1), 2 + 1);          // two promoted, one play-off winner
+    EXPECT_EQ(TPromotionPlace::list.Count(), 3u);
+    const int entered = count("SELECT COUNT(*) FROM club WHERE continentalcompetition1 = 34");
+    EXPECT_EQ(CompInRunOnceList(34), 1);
+    EXPECT_GE(GetNoofTeamsInRound(34, 1), entered);
+    dateGame.Set_DateTimeSerial(CSTARTYEAR + 1, 6, 1, 12, 0, 0);
+    EXPECT_EQ(GetNoofTeamsInRound(34, 1), 0);
+}
