@@ -6,6 +6,8 @@
 // entrant count of a competition comes through the model's world services
 // (ModelWorld().GetNoofTeamsInRound), which with keepList 1 also leaves the
 // places that lead to the competition in TPromotionPlace::list.
+#include "app/datetime.h"
+
 #include <string>
 
 class TSeasonSeams {
@@ -18,6 +20,9 @@ public:
     virtual void SelectPromotionPlacesByPromotionToId(int compId);
     // The one progress display of long jobs.
     virtual void SetProgressBar(int percent, const std::string& text) {}
+    // The match day's catch-up: plays the fixtures left unplayed before the
+    // date through the normal match-day path (tables, cups, statistics).
+    virtual void PlayOverdueFixtures(const TDateTime& before) {}
 };
 
 TSeasonSeams& SeasonSeams();

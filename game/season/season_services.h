@@ -1,0 +1,22 @@
+#pragma once
+// The season loop's answers to the seams below it: entrant counts for the
+// data model, the run-once list and the place loaders for fixture
+// generation. Layers above derive from these classes for the rest (the day
+// loop's progress bar, the match day's catch-up).
+#include "game/season/season_seams.h"
+#include "game/world/world_services.h"
+
+class TSeasonWorldServices : public TWorldServices {
+public:
+    int GetNoofTeamsInRound(int competitionId, int keepList) override;
+};
+
+class TSeasonLoopSeams : public TSeasonSeams {
+public:
+    int CompInRunOnceList(int compId) override;
+    void SelectPromotionPlacesByPromotionToId(int compId) override;
+};
+
+// InstallWorldServices, then the program's one TSeasonWorldServices and
+// TSeasonLoopSeams.
+void InstallSeasonServices();
