@@ -3,7 +3,9 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/random.h"
+#include "app/settings.h"
 #include "app/sqliter.h"
+#include "game/model/achievement.h"
 #include "game/model/person.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
@@ -11,6 +13,7 @@
 #include "game/world/person_selections.h"
 
 #include <algorithm>
+#include <utility>
 #include <string>
 
 namespace {
@@ -38,6 +41,86 @@ void Grow(const std::string& ability)
 }
 
 } // namespace
+
+float cDailyPaceDrain = 0.0001f, cDailyAccelerationDrain = 0.0001f, cDailyStrengthDrain = 0.0001f,
+      cDailyStaminaDrain = 0.0001f;
+
+void LoadTrainingVariables()
+{
+    const std::string ini = "Settings/Engine.ini";
+    cDailyPaceDrain = LoadVariable(ini, "cDailyPaceDrain", 0.0001f, 10.0f);
+    cDailyAccelerationDrain = LoadVariable(ini, "cDailyAccelerationDrain", 0.0001f, 10.0f);
+    cDailyStrengthDrain = LoadVariable(ini, "cDailyStrengthDrain", 0.0001f, 10.0f);
+    cDailyStaminaDrain = LoadVariable(ini, "cDailyStaminaDrain", 0.0001f, 10.0f);
+}
+
+// w = weight - 60, h = (height - 160) * 2; integer divisions cut toward zero.
+int GetMaxPace(int weight, int height)
+{
+    (void)height;
+    return 125 - (weight - 60) / 2;
+}
+int GetMaxAcceleration(int weight, int height) { return 135 - (height - 160) * 2 / 3 - (weight - 60) / 2; }
+int GetMaxStrength(int weight, int height) { return 40 + (height - 160) * 2 / 3 + (weight - 60) / 2; }
+
+int DoTrainingHuman()
+{
+    AppLog("DoTrainingHuman");
+    const int id = PlayerId;
+    if (id <= 0) return 0; // no user: nothing of anyone changes
+    {
+        TDbBatch batch;
+        const std::pair<const char*, float> drains[] = {{"paceF", cDailyPaceDrain},
+                                                        {"accelerationF", cDailyAccelerationDrain},
+                                                        {"strengthF", cDailyStrengthDrain},
+                                                        {"staminaF", cDailyStaminaDrain}};
+        for (const auto& [column, drain] : drains) {
+            const std::string c = column;
+            db.Execute("UPDATE person SET " + c + " = " + c + " - ? WHERE id = ?", DbFloat(drain), id);
+            db.Execute("UPDATE person SET " + c + " = 1 WHERE " + c + " < 1 AND id = ?", id);
+        }
+        if (TDateTime::Conv_Date2Julian(dateGame) % 7 == 0) {
+            db.Execute("UPDATE person SET determination = determination - 1 WHERE id = ?", id);
+            db.Execute("UPDATE person SET determination = 1 WHERE determination < 1 AND id = ?", id);
+        }
+    }
+    int weight = 0, height = 0, secondPosition = 0, foot = 0;
+    double side = 0, weakFoot = 0;
+    {
+        TStatement st = db.Prepare("SELECT weight, height, side, weakfootF, foot, 0, secondposition "
+                                   "FROM person WHERE id = ?",
+                                   id);
+        if (!st.Ok() || !st.Next()) return 0;
+        weight = static_cast<int>(st.Double(0));
+        height = static_cast<int>(st.Double(1));
+        side = st.Double(2);
+        weakFoot = st.Double(3);
+        foot = st.Int(4);
+        secondPosition = st.Int(6);
+    }
+    {
+        TDbBatch batch;
+        db.Execute("UPDATE person SET paceF = ? WHERE paceF > ? AND id = ?", GetMaxPace(weight, height),
+                   GetMaxPace(weight, height), id);
+        db.Execute("UPDATE person SET accelerationF = ? WHERE accelerationF > ? AND id = ?",
+                   GetMaxAcceleration(weight, height), GetMaxAcceleration(weight, height), id);
+        db.Execute("UPDATE person SET strengthF = ? WHERE strengthF > ? AND id = ?", GetMaxStrength(weight, height),
+                   GetMaxStrength(weight, height), id);
+    }
+    if (side < 3 && weakFoot > 50) {
+        const int s = static_cast<int>(side);
+        const int wider = s == 2 ? (foot == 0 ? 4 : 5) : 3;
+        UpdateDatabaseInt("person", "side", wider, id);
+        TAchievement::CheckAchievement(49);
+    } else if (side >= 3 && side <= 5 && weakFoot > 90) {
+        UpdateDatabaseInt("person", "side", 6, id);
+        TAchievement::CheckAchievement(50);
+    }
+    // A second position is given by the new-player screens' rule; here only
+    // the achievement of having one.
+    if (secondPosition != 0) TAchievement::CheckAchievement(48);
+    return 0;
+}
 
 int DoTrainingAll()
 {
@@ -164,5 +247,20 @@ int UpdateCoachingStatsForAllPlayers()
                    PlayerId);
     }
     AppLog("Do Commit");
+    return 0;
+}
+
+int ResetCoachIntelligenceAll()
+{
+    AppLog("ResetCoachIntelligenceAll");
+    SelectCoaches(0, 0);
+    for (const auto& coach : TPerson::list) {
+        AppLog(coach->GetInitialDotLastName());
+        if (coach->m_Club <= 0) continue;
+        const double strength = GetDatabaseInt("strength", "club", coach->m_Club);
+        coach->m_Intelligence = std::clamp(static_cast<int>(strength + Rnd(-10.0, 10.0)), 10, 100);
+        AppLog(std::to_string(coach->m_Intelligence));
+    }
+    TPerson::UpdateDatabaseAll();
     return 0;
 }

@@ -49,6 +49,7 @@ void MakeTempPersonTable()
     db.Execute("CREATE TABLE tempperson AS SELECT id, classification, club, favouriteclub, contractstartyear, "
                "position, secondposition, side, ego, intelligence, flamboyance, preferredformation, staminaF, "
                "globalrankF, simulate FROM person WHERE simulate = 1");
+    db.Execute("CREATE INDEX temppersonclub ON tempperson (club)");
 }
 
 std::vector<int> SimulatedClubs()

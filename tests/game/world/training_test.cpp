@@ -189,3 +189,57 @@ TEST_F(TrainingTest, CoachesAgeAndPassOnTheirCoaching)
                     std::to_string(user) + " AND pace <> " + std::to_string(static_cast<int>(f("paceF", 23)))),
               0);
 }
+
+TEST(TrainingBodyCaps, ByWeightAndHeight)
+{
+    struct Case { int weight, height, pace, acceleration, strength; };
+    const Case cases[] = {{80, 180, 115, 112, 63}, {55, 165, 127, 134, 41}, {60, 160, 125, 135, 40}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetMaxPace(c.weight, c.height), c.pace) << c.weight;
+        EXPECT_EQ(GetMaxAcceleration(c.weight, c.height), c.acceleration) << c.weight;
+        EXPECT_EQ(GetMaxStrength(c.weight, c.height), c.strength) << c.weight;
+    }
+}
+
+TEST_F(TrainingTest, UsersDayDrainsCapsAndWidensHisSide)
+{
+    const std::string before = world_->dump("person");
+    DoTrainingHuman(); // no user: nobody changes
+    EXPECT_EQ(world_->dump("person"), before);
+
+    cDailyPaceDrain = 0.5f;
+    cDailyAccelerationDrain = 0.25f;
+    cDailyStrengthDrain = 0.125f;
+    cDailyStaminaDrain = 1.0f;
+    exec("UPDATE person SET weight = 80, height = 180, paceF = 50, accelerationF = 50, strengthF = 70, "
+         "staminaF = 0.5, side = 1, weakfootF = 50.5, secondposition = 0 WHERE id = 1;"
+         "UPDATE person SET side = 1, weakfootF = 50 WHERE id = 2");
+    PlayerId = 1;
+    DoTrainingHuman();
+    EXPECT_NEAR(f("paceF", 1), 49.5, 1e-4);
+    EXPECT_NEAR(f("accelerationF", 1), 49.75, 1e-4);
+    EXPECT_NEAR(f("strengthF", 1), 63, 1e-4); // 69.875 capped by his body
+    EXPECT_NEAR(f("staminaF", 1), 1, 1e-4);
+    EXPECT_EQ(value("SELECT side FROM person WHERE id = 1"), 3);
+    PlayerId = 2;
+    DoTrainingHuman();
+    EXPECT_EQ(value("SELECT side FROM person WHERE id = 2"), 1); // 50.0 is not above 50
+    exec("UPDATE person SET weakfootF = 95 WHERE id = 1");
+    PlayerId = 1;
+    DoTrainingHuman();
+    EXPECT_EQ(value("SELECT side FROM person WHERE id = 1"), 6);
+}
+
+TEST_F(TrainingTest, CoachIntelligenceFollowsClubStrength)
+{
+    exec("UPDATE club SET strength = 95 WHERE id = 1; UPDATE club SET strength = 5 WHERE id = 2;"
+         "UPDATE person SET intelligence = 50 WHERE id IN (23, 56, 706)");
+    ResetCoachIntelligenceAll();
+    const int strong = value("SELECT intelligence FROM person WHERE id = 23");
+    EXPECT_GE(strong, 85);
+    EXPECT_LE(strong, 100);
+    const int weak = value("SELECT intelligence FROM person WHERE id = 56");
+    EXPECT_GE(weak, 10); // floor at 10
+    EXPECT_LE(weak, 15);
+    EXPECT_EQ(value("SELECT intelligence FROM person WHERE id = 706"), 50); // no club
+}
