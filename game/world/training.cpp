@@ -3,7 +3,7 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/random.h"
-#include "app/settings.h"
+#include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "game/model/achievement.h"
 #include "game/model/person.h"
@@ -41,18 +41,6 @@ void Grow(const std::string& ability)
 }
 
 } // namespace
-
-float cDailyPaceDrain = 0.0001f, cDailyAccelerationDrain = 0.0001f, cDailyStrengthDrain = 0.0001f,
-      cDailyStaminaDrain = 0.0001f;
-
-void LoadTrainingVariables()
-{
-    const std::string ini = "Settings/Engine.ini";
-    cDailyPaceDrain = LoadVariable(ini, "cDailyPaceDrain", 0.0001f, 10.0f);
-    cDailyAccelerationDrain = LoadVariable(ini, "cDailyAccelerationDrain", 0.0001f, 10.0f);
-    cDailyStrengthDrain = LoadVariable(ini, "cDailyStrengthDrain", 0.0001f, 10.0f);
-    cDailyStaminaDrain = LoadVariable(ini, "cDailyStaminaDrain", 0.0001f, 10.0f);
-}
 
 // w = weight - 60, h = (height - 160) * 2; integer divisions cut toward zero.
 int GetMaxPace(int weight, int height)

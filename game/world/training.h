@@ -3,18 +3,13 @@
 // ranks, the monthly ageing of non-simulated persons, the clamps of a new
 // career and the coaches' season.
 
-// Engine.ini drains of the user's physical abilities a day (0.0001 to 10).
-extern float cDailyPaceDrain, cDailyAccelerationDrain, cDailyStrengthDrain, cDailyStaminaDrain;
-// Reads the four drains from "Settings/Engine.ini".
-void LoadTrainingVariables();
-
 // The body's limits of the user's pace, acceleration and strength.
 int GetMaxPace(int weight, int height);
 int GetMaxAcceleration(int weight, int height);
 int GetMaxStrength(int weight, int height);
 
-// The user's day: physical drains, body caps, a wider side for a trained
-// weak foot. Changes nothing without a user.
+// The user's day: physical drains (the cDaily*Drain tunables), body caps, a
+// wider side for a trained weak foot. Changes nothing without a user.
 int DoTrainingHuman();
 // One step of the 20-day cycle, chosen by today's day number modulo 20.
 int DoTrainingAll();
