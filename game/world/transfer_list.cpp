@@ -50,6 +50,7 @@ void MakeTempPersonTable()
                "position, secondposition, side, ego, intelligence, flamboyance, preferredformation, staminaF, "
                "globalrankF, simulate FROM person WHERE simulate = 1");
     db.Execute("CREATE INDEX temppersonclub ON tempperson (club)");
+    db.Execute("CREATE INDEX temppersonrank ON tempperson (globalrankF)");
 }
 
 std::vector<int> SimulatedClubs()
