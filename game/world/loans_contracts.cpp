@@ -1,0 +1,137 @@
+#include "game/world/loans_contracts.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/random.h"
+#include "app/sqliter.h"
+#include "game/model/contract_offer.h"
+#include "game/model/news_item.h"
+#include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
+#include "platform/system.h"
+
+#include <vector>
+
+namespace {
+
+int gTimerLogLast = 0;
+
+int DateKey(int year, int month, int day) { return year * 10000 + month * 100 + day; }
+
+} // namespace
+
+int TimerLog(const std::string& text)
+{
+    const int now = MilliSecs();
+    if (text.empty())
+        AppLog("Time taken:" + std::to_string(now - gTimerLogLast));
+    else
+        AppLog(text);
+    gTimerLogLast = now;
+    return 0;
+}
+
+int ResetLoanEndDates()
+{
+    AppLog("ResetLoanEndDates");
+    TDateTime start;
+    start.Set_DateSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY);
+    const int j = TDateTime::Conv_Date2Julian(start);
+    TDbBatch batch;
+    db.Execute("UPDATE person SET onloanto = 0 WHERE loanlength = 0");
+    db.Execute("UPDATE person SET loanlength = 0 WHERE onloanto = 0");
+    // A month of loan counts as 30 days.
+    db.Execute("UPDATE person SET loanlength = ? + loanlength * 30 WHERE onloanto > 0", j);
+    return 0;
+}
+
+int UpdateLoans()
+{
+    AppLog("UpdateLoans");
+    const int today = TDateTime::Conv_Date2Julian(dateGame);
+    const int division = PlayerClubId > 0 ? GetDatabaseInt("division", "club", PlayerClubId) : 0;
+
+    struct Ending { int id, club, loanClub; };
+    std::vector<Ending> ending;
+    {
+        TStatement st = db.Prepare(
+            "SELECT id, club, onloanto FROM person WHERE onloanto > 0 AND loanlength < ? ORDER BY id", today);
+        while (st.Ok() && st.Next()) ending.push_back({st.Int(0), st.Int(1), st.Int(2)});
+    }
+    if (ending.empty()) return 0;
+
+    TDbBatch batch;
+    db.Execute("UPDATE personcontract SET transferlisted = 0 WHERE id IN "
+               "(SELECT id FROM person WHERE onloanto > 0 AND loanlength < ?)", today);
+    db.Execute("UPDATE person SET onloanto = 0, loanlength = 0 WHERE onloanto > 0 AND loanlength < ?", today);
+    for (const Ending& e : ending) {
+        // Without a user there is no division to report on.
+        if (PlayerClubId > 0 && (GetDatabaseInt("division", "club", e.club) == division ||
+                                 GetDatabaseInt("division", "club", e.loanClub) == division))
+            TNewsItem::Create(2, "CNEWS_TRANSFER_LOANEND", e.id, e.club, e.loanClub, 0, nullptr, 0, 0, 0, 0, 0.0f,
+                              "", 1);
+        if (PlayerId > 0 && e.id == PlayerId) {
+            TNewsItem::Create(1, "CNEWS_TRANSFER_LOANEND", e.id, e.club, e.loanClub, 0, nullptr, 0, 0, 0, 0, 0.0f,
+                              "", 1);
+            PlayerClubId = GetDatabaseInt("club", "person", PlayerId);
+            UpdateDatabaseFloat("relations", "relationship", 65.0f, 1);
+            UpdateDatabaseFloat("relations", "relationship", 60.0f, 2);
+            UpdateDatabaseFloat("relations", "relationship", 60.0f, 3);
+        }
+    }
+    return 0;
+}
+
+int UpdateContracts()
+{
+    TimerLog("UpdateContracts");
+    const int year = dateGame.Year, month = dateGame.Month, day = dateGame.Day;
+    // The end date is compared whole: a contract that ended on any earlier
+    // day is due, whatever its month and day.
+    std::vector<int> expired;
+    {
+        TStatement st = db.Prepare("SELECT id FROM person WHERE club > 0 AND "
+                                   "contractendyear * 10000 + contractendmonth * 100 + contractendday <= ? "
+                                   "AND simulate = 1 AND id <> ? ORDER BY id",
+                                   DateKey(year, month, day), PlayerId);
+        while (st.Ok() && st.Next()) expired.push_back(st.Int(0));
+    }
+    {
+        TDbBatch batch;
+        for (int id : expired) {
+            int r = Rand(1, 2);
+            if (year == CSTARTYEAR) r = 2;
+            if (r == 1) {
+                db.Execute("UPDATE person SET club = 0, joinedclubyear = 0, joinedclubmonth = 0, joinedclubday = 0, "
+                           "contractstartyear = 0, contractstartmonth = 0, contractstartday = 0, "
+                           "contractendyear = 0, contractendmonth = 0, contractendday = 0, squadno = 0, "
+                           "joinedas = 0, onloanto = 0, loanlength = 0 WHERE id = ?",
+                           id);
+            } else {
+                db.Execute("UPDATE person SET contractstartyear = ?, contractstartmonth = ?, contractstartday = ?, "
+                           "contractendyear = ?, contractendmonth = ?, contractendday = ?, onloanto = 0, "
+                           "loanlength = 0 WHERE id = ?",
+                           year, month, day, year + Rand(1, 5), month, day, id);
+            }
+        }
+    }
+    TimerLog("");
+
+    // One free simulated player a day finds a club; the draw comes from the
+    // game's generator so that a seed repeats the day.
+    std::vector<int> free;
+    {
+        TStatement st = db.Prepare(
+            "SELECT id FROM person WHERE club = 0 AND classification = 0 AND simulate = 1 AND id <> ? ORDER BY id",
+            PlayerId);
+        while (st.Ok() && st.Next()) free.push_back(st.Int(0));
+    }
+    if (!free.empty()) {
+        const int id = free[Rand(1, static_cast<int>(free.size())) - 1];
+        auto offer = TContractOffer::CreateContractOffer(id, 0, 0);
+        AppLog("Free Transfer: " + std::to_string(id));
+        if (offer && offer->m_ClubId > 0) offer->SignContract();
+    }
+    TimerLog("");
+    return 0;
+}

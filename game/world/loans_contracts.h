@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// Loans that run out, contracts that end, and the one free player a day who
+// finds a club: daily jobs of the simulated world.
+
+// Turns the shipped world's loan lengths (months) into end day numbers from
+// the career's start date; a loan needs both a club and a length.
+int ResetLoanEndDates();
+// Ends every loan whose end day lies before today; the player comes off the
+// transfer list. The user's loan ending resets his boss, team and fans.
+int UpdateLoans();
+// Renews or releases the simulated persons whose contracts ended today or
+// earlier, then signs one free simulated player.
+int UpdateContracts();
+// Logs the text, or with an empty text the milliseconds since the last call.
+int TimerLog(const std::string& text);

@@ -1,0 +1,254 @@
+#include "game/world/training.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/random.h"
+#include "app/program_constants.h"
+#include "app/sqliter.h"
+#include "game/model/achievement.h"
+#include "game/model/person.h"
+#include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
+#include "game/world/core/player_value.h"
+#include "game/world/person_selections.h"
+
+#include <algorithm>
+#include <utility>
+#include <string>
+
+namespace {
+
+// Coaching value columns; the ability is the same name with "F".
+const char* const kGrowthDays1to7[] = {"tackling", "shooting", "passing", "dribbling", "heading", "crossing",
+                                       "setpiece"};
+const char* const kGrowthDays9to17[] = {"control", "pace",  "acceleration", "strength", "stamina",
+                                        "positioning", "vision", "flair", "weakfoot"};
+const char* const kAllSixteen[] = {"tackling", "shooting", "passing",      "dribbling", "heading",  "crossing",
+                                   "setpiece", "control",  "pace",         "acceleration", "strength", "stamina",
+                                   "positioning", "vision", "flair",       "weakfoot"};
+// Aged monthly in non-simulated persons (not the physical four).
+const char* const kAgedAbilities[] = {"shooting", "tackling", "passing", "heading", "crossing", "dribbling",
+                                      "setpiece", "weakfoot", "flair",   "control", "positioning", "vision"};
+
+void Grow(const std::string& ability)
+{
+    const std::string f = ability + "F";
+    db.Execute("UPDATE person SET " + f + " = " + f + " + ((0.00006667 * potentialF)+(0.00006667 * determination)"
+               "+(0.00006667 * " + ability + "))*20 WHERE simulate = 1 AND classification = 0 AND id <> ?",
+               PlayerId);
+    db.Execute("UPDATE person SET " + f + " = 1 WHERE simulate = 1 AND " + f + " < 1");
+    db.Execute("UPDATE person SET " + f + " = 100 WHERE simulate = 1 AND " + f + " > 100");
+}
+
+} // namespace
+
+// w = weight - 60, h = (height - 160) * 2; integer divisions cut toward zero.
+int GetMaxPace(int weight, int height)
+{
+    (void)height;
+    return 125 - (weight - 60) / 2;
+}
+int GetMaxAcceleration(int weight, int height) { return 135 - (height - 160) * 2 / 3 - (weight - 60) / 2; }
+int GetMaxStrength(int weight, int height) { return 40 + (height - 160) * 2 / 3 + (weight - 60) / 2; }
+
+int DoTrainingHuman()
+{
+    AppLog("DoTrainingHuman");
+    const int id = PlayerId;
+    if (id <= 0) return 0; // no user: nothing of anyone changes
+    {
+        TDbBatch batch;
+        const std::pair<const char*, float> drains[] = {{"paceF", cDailyPaceDrain},
+                                                        {"accelerationF", cDailyAccelerationDrain},
+                                                        {"strengthF", cDailyStrengthDrain},
+                                                        {"staminaF", cDailyStaminaDrain}};
+        for (const auto& [column, drain] : drains) {
+            const std::string c = column;
+            db.Execute("UPDATE person SET " + c + " = " + c + " - ? WHERE id = ?", DbFloat(drain), id);
+            db.Execute("UPDATE person SET " + c + " = 1 WHERE " + c + " < 1 AND id = ?", id);
+        }
+        if (TDateTime::Conv_Date2Julian(dateGame) % 7 == 0) {
+            db.Execute("UPDATE person SET determination = determination - 1 WHERE id = ?", id);
+            db.Execute("UPDATE person SET determination = 1 WHERE determination < 1 AND id = ?", id);
+        }
+    }
+    int weight = 0, height = 0, secondPosition = 0, foot = 0;
+    double side = 0, weakFoot = 0;
+    {
+        TStatement st = db.Prepare("SELECT weight, height, side, weakfootF, foot, 0, secondposition "
+                                   "FROM person WHERE id = ?",
+                                   id);
+        if (!st.Ok() || !st.Next()) return 0;
+        weight = static_cast<int>(st.Double(0));
+        height = static_cast<int>(st.Double(1));
+        side = st.Double(2);
+        weakFoot = st.Double(3);
+        foot = st.Int(4);
+        secondPosition = st.Int(6);
+    }
+    {
+        TDbBatch batch;
+        db.Execute("UPDATE person SET paceF = ? WHERE paceF > ? AND id = ?", GetMaxPace(weight, height),
+                   GetMaxPace(weight, height), id);
+        db.Execute("UPDATE person SET accelerationF = ? WHERE accelerationF > ? AND id = ?",
+                   GetMaxAcceleration(weight, height), GetMaxAcceleration(weight, height), id);
+        db.Execute("UPDATE person SET strengthF = ? WHERE strengthF > ? AND id = ?", GetMaxStrength(weight, height),
+                   GetMaxStrength(weight, height), id);
+    }
+    if (side < 3 && weakFoot > 50) {
+        const int s = static_cast<int>(side);
+        const int wider = s == 2 ? (foot == 0 ? 4 : 5) : 3;
+        UpdateDatabaseInt("person", "side", wider, id);
+        TAchievement::CheckAchievement(49);
+    } else if (side >= 3 && side <= 5 && weakFoot > 90) {
+        UpdateDatabaseInt("person", "side", 6, id);
+        TAchievement::CheckAchievement(50);
+    }
+    // A second position is given by the new-player screens' rule; here only
+    // the achievement of having one.
+    if (secondPosition != 0) TAchievement::CheckAchievement(48);
+    return 0;
+}
+
+int DoTrainingAll()
+{
+    const int d = TDateTime::Conv_Date2Julian(dateGame) % 20;
+    AppLog("Day:" + std::to_string(d));
+    if (d == 8 || d == 19) return UpdateTopGlobalRank();
+
+    TDbBatch batch;
+    if (d == 0) {
+        db.Execute("UPDATE person SET potentialF = potentialF - 0.468 WHERE (potentialF > 0 OR dobyear < ?) "
+                   "AND classification = 0",
+                   CSTARTYEAR - 26);
+        db.Execute("UPDATE person SET potentialF = 0 WHERE potentialF < 0");
+        db.Execute("UPDATE person SET potentialF = 100 WHERE potentialF > 100");
+    } else if (d >= 1 && d <= 7) {
+        Grow(kGrowthDays1to7[d - 1]);
+    } else if (d >= 9 && d <= 17) {
+        Grow(kGrowthDays9to17[d - 9]);
+    } else if (d == 18) {
+        db.Execute("UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100");
+        // Determination drifts by -1, 0 or +1 per person; the step comes from
+        // a hash of the id and one seed drawn from the game's generator, so
+        // a seed repeats the day (SQLite's random() cannot be seeded).
+        db.Execute("UPDATE person SET determination = determination + ((id * 7919 + ?) % 3) - 1 "
+                   "WHERE determination > 0 AND determination < 100 AND id <> ?",
+                   Rand(0, 1000000), PlayerId);
+    }
+    return 0;
+}
+
+int UpdateGlobalRank(int ownTransaction)
+{
+    TDbBatch batch(ownTransaction != 0);
+    db.Execute("UPDATE person SET globalrankF = (tacklingF + shootingF + passingF + headingF + crossingF + "
+               "dribblingF + setpieceF + weakfootF + flairF + controlF + paceF + accelerationF + strengthF + "
+               "staminaF + positioningF + visionF + (potentialF*2) + determination) WHERE classification < 2");
+    if (PlayerId > 0) {
+        const int goals = GetDatabaseInt("goals", "personstatsleague", PlayerId);
+        const int passes = GetDatabaseInt("passes", "personstatsleague", PlayerId);
+        const int tackles = GetDatabaseInt("tackles", "personstatsleague", PlayerId);
+        db.Execute("UPDATE person SET globalrankF = globalrankF + ? WHERE id = ?", goals * 3 + passes / 20 + tackles,
+                   PlayerId);
+    }
+    db.Execute("UPDATE person SET globalrankF = globalrankF * 0.95 WHERE classification < 2 AND position = 1");
+    return 0;
+}
+
+int UpdateTopGlobalRank()
+{
+    AppLog("UpdateTopGlobalRank");
+    UpdateGlobalRank(1);
+    TStatement st = db.Prepare("SELECT globalrankF FROM person ORDER BY globalrankF DESC LIMIT 1");
+    if (st.Ok() && st.Next()) gTopGlobalRank = static_cast<float>(st.Double(0));
+    return 0;
+}
+
+int UpdateNonSimulatedPlayers()
+{
+    AppLog("UpdateNonSimulatedPlayers");
+    const int year = dateGame.Year;
+    TDbBatch batch;
+    db.Execute("DELETE FROM person WHERE simulate = 0 AND dobyear < ?", year - 34);
+    for (const char* a : kAgedAbilities) {
+        const std::string f = std::string(a) + "F";
+        db.Execute("UPDATE person SET " + f + " = " + f + " + potentialF/10 WHERE " + f +
+                       " < 90 AND simulate = 0 AND dobyear < ?",
+                   year - 30);
+    }
+    db.Execute("UPDATE person SET potentialF = potentialF - 10 WHERE potentialF > 10 AND simulate = 0");
+    return 0;
+}
+
+int ValidateSkillsAll()
+{
+    AppLog("ValidateSkillsAll");
+    TDbBatch batch;
+    db.Execute("UPDATE person SET globalrankF = 0 WHERE globalrankF < 0 OR classification > 1");
+    db.Execute("UPDATE person SET potentialF = 0 WHERE potentialF < 0 OR classification > 1");
+    db.Execute("UPDATE person SET potentialF = 100 WHERE potentialF > 100");
+    for (const char* suffix : {"", "F"}) {
+        for (const char* a : kAllSixteen) {
+            const std::string c = std::string(a) + suffix;
+            db.Execute("UPDATE person SET " + c + " = 1 WHERE " + c + " < 1");
+        }
+        for (const char* a : kAllSixteen) {
+            const std::string c = std::string(a) + suffix;
+            db.Execute("UPDATE person SET " + c + " = 100 WHERE " + c + " > 100");
+        }
+    }
+    return 0;
+}
+
+int UpdateCoachingStatsForAllPlayers()
+{
+    AppLog("UpdateCoachingStatsForAllPlayers");
+    SelectCoaches(1, 0);
+    TDbBatch batch;
+    for (const auto& coach : TPerson::list) {
+        TPerson& c = *coach;
+        AppLog("Coach:" + std::to_string(c.m_Id));
+        const int d = c.GetAge() < 52 ? Rand(1, 2) : Rand(-2, -1);
+        for (float* ab : {&c.m_AbTacklingF, &c.m_AbShootingF, &c.m_AbPassingF, &c.m_AbHeadingF, &c.m_AbCrossingF,
+                          &c.m_AbDribblingF, &c.m_AbSetPieceF, &c.m_AbWeakFootF, &c.m_AbFlairF, &c.m_AbControlF,
+                          &c.m_AbPaceF, &c.m_AbAccelerationF, &c.m_AbStrengthF, &c.m_AbStaminaF,
+                          &c.m_AbPositioningF, &c.m_AbVisionF})
+            *ab += static_cast<float>(d);
+        for (int* v : {&c.m_TacticalAbility, &c.m_Motivation, &c.m_KeeperCoaching}) *v = std::clamp(*v + d, 1, 100);
+        c.ValidateAbilities(0);
+        c.UpdateDatabase(0);
+
+        // The players of his club (the free players for a coach without one)
+        // take his abilities as their coaching; the user's physical coaching
+        // never comes from his coach.
+        const auto v = [](float f) { return static_cast<int>(f); };
+        db.Execute("UPDATE person SET tackling = ?, shooting = ?, passing = ?, dribbling = ?, heading = ?, "
+                   "crossing = ?, setpiece = ?, control = ?, positioning = ?, vision = ?, flair = ?, weakfoot = ? "
+                   "WHERE (classification = 0 OR classification = 1) AND club = ?",
+                   v(c.m_AbTacklingF), v(c.m_AbShootingF), v(c.m_AbPassingF), v(c.m_AbDribblingF),
+                   v(c.m_AbHeadingF), v(c.m_AbCrossingF), v(c.m_AbSetPieceF), v(c.m_AbControlF),
+                   v(c.m_AbPositioningF), v(c.m_AbVisionF), v(c.m_AbFlairF), v(c.m_AbWeakFootF), c.m_Club);
+        db.Execute("UPDATE person SET pace = ?, acceleration = ?, strength = ?, stamina = ? "
+                   "WHERE (classification = 0 OR classification = 1) AND club = ? AND id <> ?",
+                   v(c.m_AbPaceF), v(c.m_AbAccelerationF), v(c.m_AbStrengthF), v(c.m_AbStaminaF), c.m_Club,
+                   PlayerId);
+    }
+    AppLog("Do Commit");
+    return 0;
+}
+
+int ResetCoachIntelligenceAll()
+{
+    AppLog("ResetCoachIntelligenceAll");
+    SelectCoaches(0, 0);
+    for (const auto& coach : TPerson::list) {
+        AppLog(coach->GetInitialDotLastName());
+        if (coach->m_Club <= 0) continue;
+        const double strength = GetDatabaseInt("strength", "club", coach->m_Club);
+        coach->m_Intelligence = std::clamp(static_cast<int>(strength + Rnd(-10.0, 10.0)), 10, 100);
+        AppLog(std::to_string(coach->m_Intelligence));
+    }
+    TPerson::UpdateDatabaseAll();
+    return 0;
+}

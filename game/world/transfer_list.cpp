@@ -1,0 +1,233 @@
+#include "game/world/transfer_list.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/locale.h"
+#include "app/random.h"
+#include "app/sqliter.h"
+#include "game/model/formation.h"
+#include "game/model/squad_services.h"
+#include "game/model/transfer_priority.h"
+#include "game/world/club_selections.h"
+#include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kSquadLimit = 30;
+
+const char* PositionFilter(int key)
+{
+    switch (key) {
+    case 11: return "(position = 1)";
+    case 13: return "(position = 3 OR secondposition = 3)";
+    case 14: return "(position = 4 OR secondposition = 4)";
+    case 15: return "(position = 5 OR secondposition = 5)";
+    case 16: return "(position = 6 OR secondposition = 6)";
+    case 17: return "(position = 7 OR secondposition = 7 OR position = 8 OR secondposition = 8)";
+    default: return nullptr;
+    }
+}
+
+const char* SideFilter(int key)
+{
+    switch (key) {
+    case 20: return " AND (side = 0 OR side = 3 OR side = 4 OR side = 6)";
+    case 22: return " AND (side = 1 OR side = 3 OR side = 5 OR side = 6)";
+    case 21: return " AND (side = 2 OR side = 4 OR side = 5 OR side = 6)";
+    default: return "";
+    }
+}
+
+// The narrow copy of the simulated persons that the target searches read.
+void MakeTempPersonTable()
+{
+    db.Execute("DROP TABLE IF EXISTS tempperson");
+    db.Execute("CREATE TABLE tempperson AS SELECT id, classification, club, favouriteclub, contractstartyear, "
+               "position, secondposition, side, ego, intelligence, flamboyance, preferredformation, staminaF, "
+               "globalrankF, simulate FROM person WHERE simulate = 1");
+    db.Execute("CREATE INDEX temppersonclub ON tempperson (club)");
+    db.Execute("CREATE INDEX temppersonrank ON tempperson (globalrankF)");
+}
+
+std::vector<int> SimulatedClubs()
+{
+    std::vector<int> out;
+    TStatement st = db.Prepare("SELECT id FROM club WHERE simulate = 1 ORDER BY id");
+    while (st.Ok() && st.Next()) out.push_back(st.Int(0));
+    return out;
+}
+
+void RunAll(const std::vector<std::string>& statements)
+{
+    TDbBatch batch;
+    for (const std::string& sql : statements) db.Execute(sql);
+}
+
+class Progress {
+public:
+    Progress(int total, std::string label) : total_(total), label_(std::move(label)) {}
+    void Step(int done)
+    {
+        if (total_ <= 0) return;
+        const int v = done * (100 / total_);
+        if (v > shown_) {
+            shown_ = v;
+            SquadServices().SetProgressBar(v, label_);
+        }
+    }
+
+private:
+    int total_;
+    std::string label_;
+    int shown_ = 0;
+};
+
+} // namespace
+
+int GetTransferTarget(std::vector<std::string>& statements, int clubId, int positionKey, int sideKey,
+                      float averageRank)
+{
+    const char* position = PositionFilter(positionKey);
+    if (position == nullptr) return 0;
+    const float upper = averageRank + averageRank * static_cast<float>(Rand(1, 5)) / 100.0f;
+    std::vector<std::pair<int, int>> found;
+    {
+        TStatement st = db.Prepare(std::string("SELECT id, club FROM tempperson WHERE classification = 0 AND "
+                                               "simulate = 1 AND ") +
+                                       position + SideFilter(sideKey) +
+                                       " AND contractstartyear < ? AND globalrankF > ? AND globalrankF < ? AND "
+                                       "club <> ? AND club <> favouriteclub ORDER BY id",
+                                   dateGame.Year, averageRank, upper, clubId);
+        while (st.Ok() && st.Next()) found.emplace_back(st.Int(0), st.Int(1));
+    }
+    // Three at random, drawn from the game's generator.
+    const int n = std::min<int>(3, static_cast<int>(found.size()));
+    for (int i = 0; i < n; ++i) std::swap(found[i], found[Rand(i, static_cast<int>(found.size()) - 1)]);
+    const int nation = GetDatabaseInt("nation", "club", clubId);
+    const bool buysAbroad = GetDatabaseInt("strength", "club", clubId) > 70;
+    for (int i = 0; i < n; ++i) {
+        const auto [player, seller] = found[i];
+        if (buysAbroad || GetDatabaseInt("nation", "club", seller) == nation)
+            statements.push_back("INSERT INTO shortlist2 VALUES(" + std::to_string(clubId) + "," +
+                                 std::to_string(player) + ", " + std::to_string(seller) + ", 0, 0, 0)");
+    }
+    return 0;
+}
+
+int SetUpTransferList()
+{
+    AppLog("SetUpTransferList");
+    SquadServices().SetProgressBar(1, "Please Wait");
+    const std::vector<int> clubs = SimulatedClubs();
+    Progress progress(static_cast<int>(clubs.size()), GetLocaleText("Setting Up Transfer List"));
+    // Players listed in an earlier window stay listed: the user may have
+    // listed his own, and a sale or a loan's end takes them off.
+    std::vector<std::string> statements;
+    int k = 0;
+    for (int club : clubs) {
+        TStatement st = db.Prepare(
+            "SELECT id FROM person WHERE classification = 0 AND club = ? ORDER BY globalrankF DESC, id", club);
+        int row = 0;
+        while (st.Ok() && st.Next()) {
+            const int id = st.Int(0);
+            if (++row > kSquadLimit && id != PlayerId)
+                statements.push_back("UPDATE personcontract SET transferlisted = 1 WHERE id = " + std::to_string(id));
+        }
+        progress.Step(++k);
+    }
+    RunAll(statements);
+    return 0;
+}
+
+int CreateShortListTable()
+{
+    AppLog("CreateShortListTable");
+    {
+        TDbBatch batch;
+        db.Execute("DROP TABLE IF EXISTS shortlist");
+        db.Execute("DROP TABLE IF EXISTS shortlist2");
+        db.Execute("CREATE TABLE shortlist (clubid INTEGER, playerid INTEGER, playerclubid INTEGER, stage INTEGER, "
+                   "offer INTEGER, rejections INTEGER)");
+        db.Execute("CREATE TABLE shortlist2 (clubid INTEGER, playerid INTEGER, playerclubid INTEGER, stage INTEGER, "
+                   "offer INTEGER, rejections INTEGER)");
+        db.Execute("CREATE INDEX shortlistindex ON shortlist (clubid,playerid)");
+    }
+    return SetUpTransferList();
+}
+
+int SetUpShortLists()
+{
+    AppLog("SetUpShortLists");
+    MakeTempPersonTable();
+    CreateShortListTable();
+    const std::vector<int> clubs = SimulatedClubs();
+    SquadServices().SetProgressBar(1, "Please Wait");
+    Progress progress(static_cast<int>(clubs.size()), GetLocaleText("Updating shortlists"));
+    const TFormation formation;
+    std::vector<std::string> statements;
+    int k = 0;
+    for (int club : clubs) {
+        progress.Step(++k);
+        if (TStatement st = db.Prepare("SELECT count() FROM person WHERE club = ? AND classification = 0", club);
+            st.Next() && st.Int(0) > kSquadLimit) {
+            AppLog("Skipping Club" + std::to_string(club));
+            continue;
+        }
+        if (TStatement st = db.Prepare("SELECT id FROM tempperson WHERE club = ? AND (classification = 1 OR "
+                                       "classification = 2) ORDER BY rowid",
+                                       club);
+            PlayerId > 0 && st.Next() && st.Int(0) == PlayerId)
+            continue; // the user's own club
+
+        TTransferPriority::list.Drop();
+        TTransferPriority::list.Make();
+        int count[11] = {};
+        for (int s = 0; s <= 10; ++s) {
+            const int p = formation.GetPosFromSelectionNo(s), q = formation.GetSideFromSelectionNo(s);
+            long long sum = 0;
+            if (const char* filter = PositionFilter(p)) {
+                TStatement st = db.Prepare(std::string("SELECT globalrankF FROM tempperson WHERE club = ? AND "
+                                                       "classification = 0 AND ") +
+                                               filter + SideFilter(q),
+                                           club);
+                while (st.Ok() && st.Next()) {
+                    sum += static_cast<long long>(st.Double(0));
+                    ++count[s];
+                }
+            }
+            const float mean = count[s] > 0 ? static_cast<float>(sum) / static_cast<float>(count[s]) : 0.0f;
+            TTransferPriority::CreateTransferPriority(p, q, mean);
+        }
+
+        const float average = GetClubAveragePlayerRank(club);
+        int targets = 0;
+        for (int below : {1, 2}) {
+            for (int s = 0; s <= 10 && targets < 3; ++s) {
+                if (count[s] >= below) continue;
+                GetTransferTarget(statements, club, formation.GetPosFromSelectionNo(s),
+                                  formation.GetSideFromSelectionNo(s), average);
+                ++targets;
+            }
+        }
+        if (targets < 3) {
+            TTransferPriority::list.Sort(false);
+            for (const auto& slot : TTransferPriority::list) {
+                if (targets >= 3) break;
+                GetTransferTarget(statements, club, slot->iPosition, slot->iSide, average);
+                ++targets;
+            }
+        }
+    }
+    RunAll(statements);
+    {
+        TDbBatch batch;
+        db.Execute("INSERT INTO shortlist SELECT DISTINCT * FROM shortlist2");
+        db.Execute("DROP TABLE shortlist2");
+    }
+    SquadServices().SetProgressBar(0, "Please Wait");
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The computer clubs' market preparation at each window opening: surplus
+// players go on the transfer list and every simulated club gets a shortlist
+// of up to nine wanted players, chosen by the gaps in its team.
+#include <string>
+#include <vector>
+
+// Rebuilds the transfer list and all shortlists.
+int SetUpShortLists();
+// Drops and makes the shortlist tables, then runs SetUpTransferList.
+int CreateShortListTable();
+// Lists every player of a simulated club below its 30 best (never the user).
+int SetUpTransferList();
+// Appends to statements one shortlist2 insert for each suitable player (up
+// to three) of the position and side keys ranked just above averageRank.
+int GetTransferTarget(std::vector<std::string>& statements, int clubId, int positionKey, int sideKey,
+                      float averageRank);

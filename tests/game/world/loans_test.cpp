@@ -1,0 +1,129 @@
+// Loans and contracts on a copy of the small test world.
+#include "game/model/news_item.h"
+#include "game/world/core/db_helpers.h"
+#include "game/world/loans_contracts.h"
+#include "test_world_career.h"
+
+namespace {
+
+class LoansTest : public TestWorldCareer {
+protected:
+    void SetUp() override
+    {
+        TestWorldCareer::SetUp();
+        TNewsItem::SetUpNewsDatabase();
+        for (int id : {1, 2, 3, 4, 5}) world_->addPersonRows(id);
+        start_ = TDateTime::Conv_Date2Julian(TDateTime::FromDate(CSTARTYEAR, CSTARTMONTH, CSTARTDAY));
+    }
+    void setDay(int dayNumber) { TDateTime::Conv_Julian2Date(dayNumber, dateGame); }
+    int start_ = 0;
+};
+
+} // namespace
+
+TEST_F(LoansTest, ShippedLoanLengthsBecomeEndDays)
+{
+    exec("UPDATE person SET onloanto = 0, loanlength = 0;"
+         "UPDATE person SET onloanto = 5, loanlength = 6 WHERE id = 1;"
+         "UPDATE person SET onloanto = 5, loanlength = 0 WHERE id = 2;"
+         "UPDATE person SET onloanto = 0, loanlength = 4 WHERE id = 3;");
+    ResetLoanEndDates();
+    EXPECT_EQ(value("SELECT loanlength FROM person WHERE id = 1"), start_ + 180);
+    EXPECT_EQ(value("SELECT onloanto FROM person WHERE id = 1"), 5);
+    EXPECT_EQ(value("SELECT onloanto + loanlength FROM person WHERE id = 2"), 0);
+    EXPECT_EQ(value("SELECT onloanto + loanlength FROM person WHERE id = 3"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM person WHERE (onloanto > 0) <> (loanlength > 0)"), 0);
+}
+
+TEST_F(LoansTest, SixMonthLoanEndsOnDay181)
+{
+    exec("UPDATE person SET onloanto = 0, loanlength = 0;"
+         "UPDATE person SET onloanto = 5, loanlength = 6 WHERE id = 1;"
+         "UPDATE personcontract SET transferlisted = 2 WHERE id = 1;");
+    ResetLoanEndDates();
+    setDay(start_ + 180);
+    UpdateLoans();
+    EXPECT_EQ(value("SELECT onloanto FROM person WHERE id = 1"), 5);
+    setDay(start_ + 181);
+    UpdateLoans();
+    EXPECT_EQ(value("SELECT onloanto + loanlength FROM person WHERE id = 1"), 0);
+    EXPECT_EQ(value("SELECT transferlisted FROM personcontract WHERE id = 1"), 0);
+    // No user: no division to report on.
+    EXPECT_EQ(world_->count("news"), 0);
+}
+
+TEST_F(LoansTest, UsersLoanEndResetsRelations)
+{
+    exec("UPDATE person SET onloanto = 0, loanlength = 0;"
+         "UPDATE person SET onloanto = 5, loanlength = 100 WHERE id = 2;"
+         "UPDATE relations SET relationship = 12 WHERE id <= 3;");
+    PlayerId = 2;
+    PlayerClubId = 5;
+    setDay(101);
+    UpdateLoans();
+    EXPECT_EQ(PlayerClubId, value("SELECT club FROM person WHERE id = 2"));
+    EXPECT_FLOAT_EQ(GetDatabaseFloat("relationship", "relations", 1), 65.0f);
+    EXPECT_FLOAT_EQ(GetDatabaseFloat("relationship", "relations", 2), 60.0f);
+    EXPECT_FLOAT_EQ(GetDatabaseFloat("relationship", "relations", 3), 60.0f);
+    EXPECT_FLOAT_EQ(GetDatabaseFloat("relationship", "relations", 5), 50.0f);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM news WHERE type = 1"), 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM news WHERE type = 2"), 1);
+}
+
+// The end date is compared whole: a contract that ended yesterday is due
+// today, whatever its day of the month.
+TEST_F(LoansTest, ExpiryComparesWholeDates)
+{
+    struct Case { int y, m, d; bool due; };
+    const Case cases[] = {
+        {2009, 6, 30, true}, {2009, 7, 1, true}, {2009, 7, 2, false}, {2008, 12, 31, true}, {2010, 1, 1, false},
+    };
+    exec("UPDATE person SET contractendyear = 2020, contractendmonth = 6, contractendday = 30, club = 3");
+    dateGame.Set_DateSerial(2009, 7, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d));
+        exec("UPDATE person SET contractendyear = " + std::to_string(c.y) + ", contractendmonth = " +
+             std::to_string(c.m) + ", contractendday = " + std::to_string(c.d) + " WHERE id = 1");
+        UpdateContracts();
+        const bool handled = value("SELECT club FROM person WHERE id = 1") == 0 ||
+                             value("SELECT contractstartyear * 10000 + contractstartmonth * 100 + "
+                                   "contractstartday FROM person WHERE id = 1") == 20090701;
+        EXPECT_EQ(handled, c.due);
+        exec("UPDATE person SET club = 3, contractstartyear = 2000 WHERE id = 1");
+    }
+}
+
+TEST_F(LoansTest, StartYearRenewsEveryoneAndLeavesUserAndUnsimulatedAlone)
+{
+    exec("UPDATE person SET contractendyear = 2008, contractendmonth = 5, contractendday = 31 WHERE club > 0;"
+         "UPDATE person SET onloanto = 4, loanlength = 99999 WHERE id = 3;"
+         "UPDATE person SET simulate = 0 WHERE id = 4;");
+    PlayerId = 5;
+    const int withClub = value("SELECT COUNT(*) FROM person WHERE club > 0");
+    UpdateContracts();
+    // Every simulated person but the user was renewed from today for 1 to 5 years.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM person WHERE club > 0 AND simulate = 1 AND id <> 5 AND "
+                    "contractendyear = 2008"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM person WHERE contractstartyear = 2008 AND contractstartmonth = 6 "
+                    "AND contractstartday = 1 AND (contractendyear NOT BETWEEN 2009 AND 2013 OR "
+                    "contractendmonth <> 6 OR contractendday <> 1)"), 0);
+    EXPECT_GE(value("SELECT COUNT(*) FROM person WHERE club > 0"), withClub);
+    EXPECT_EQ(value("SELECT onloanto + loanlength FROM person WHERE id = 3"), 0);
+    EXPECT_EQ(value("SELECT contractendyear FROM person WHERE id = 4"), 2008);
+    EXPECT_EQ(value("SELECT contractendyear FROM person WHERE id = 5"), 2008);
+}
+
+TEST_F(LoansTest, LaterYearsReleaseSome)
+{
+    exec("UPDATE person SET contractendyear = 2009, contractendmonth = 5, contractendday = 31 WHERE club > 0");
+    dateGame.Set_DateSerial(2009, 6, 1);
+    const int expired = value("SELECT COUNT(*) FROM person WHERE club > 0");
+    UpdateContracts();
+    const int renewed = value("SELECT COUNT(*) FROM person WHERE contractstartyear = 2009");
+    const int released = value("SELECT COUNT(*) FROM person WHERE club = 0 AND joinedclubyear = 0 AND "
+                               "contractendyear = 0");
+    EXPECT_GT(renewed, 0);
+    EXPECT_GT(released, 0);
+    // The one free transfer of the day may take a released player again.
+    EXPECT_GE(renewed + released, expired - 1);
+}
