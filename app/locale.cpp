@@ -22,6 +22,7 @@ struct State {
     std::string defaultLocale = "en";
     std::string currentLocale = "en";
     std::set<std::string> langMap{"en"};
+    LocaleFileReader reader = nullptr;
 };
 
 State& state()
@@ -91,15 +92,31 @@ void AddLocaleText(const std::string& key, const std::string& text, const std::s
     if (!locale.empty()) s.langMap.insert(locale);
 }
 
+LocaleFileReader SetLocaleFileReader(LocaleFileReader reader)
+{
+    LocaleFileReader old = state().reader;
+    state().reader = reader;
+    return old;
+}
+
 void LoadLocaleFile(const std::string& path)
 {
-    if (path.rfind("incbin", 0) != 0) {
+    const int parseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDoc* doc = nullptr;
+    if (path.rfind("incbin::", 0) == 0) {
+        // Embedded files live in the platform layer's registry.
+        std::string bytes;
+        LocaleFileReader reader = state().reader;
+        if (!reader || !reader(path, bytes))
+            FatalError("blf file '" + path + "' not found");
+        // No network access and no external entities: the file is data only.
+        doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), path.c_str(), nullptr, parseOptions);
+    } else {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec))
             FatalError("blf file '" + path + "' not found");
+        doc = xmlReadFile(path.c_str(), nullptr, parseOptions);
     }
-    // No network access and no external entities: the file is data only.
-    xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (!doc) return;
     xmlNode* root = xmlDocGetRootElement(doc);
     if (root) {
@@ -161,5 +178,7 @@ std::string GetLanguage(const std::string& code, int native)
 
 void ResetLocaleTexts()
 {
+    const LocaleFileReader reader = state().reader;
     state() = State{};
+    state().reader = reader;
 }

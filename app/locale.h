@@ -14,7 +14,14 @@ struct TLanguage {
     const std::string& getNative() const { return native.empty() ? language : native; }
 };
 
-// Loads a language file into the texts already loaded. A missing file is
+// Reads the bytes of an "incbin::" url into bytes; false when there is no
+// such file. The platform layer's registry of embedded files provides it.
+using LocaleFileReader = bool (*)(const std::string& url, std::string& bytes);
+// Installs the reader (nullptr: none) and returns the previous one.
+LocaleFileReader SetLocaleFileReader(LocaleFileReader reader);
+
+// Loads a language file into the texts already loaded; "incbin::" urls are
+// read through the installed reader. A missing file is
 // fatal: "blf file '" + path + "' not found"; a file that is not XML loads
 // nothing. A root attribute "default" sets the default and current language.
 void LoadLocaleFile(const std::string& path);

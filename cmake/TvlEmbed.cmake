@@ -3,7 +3,8 @@
 # .incbin, so large files cost no compile time) that registers itself under
 # its name before main() runs; the program reads it as "incbin::<name>"
 # (platform/incbin.h). Files are registered in the order given. A relative
-# FILE is taken from the calling folder. <target> may be an executable or a
+# FILE is taken from the calling folder. A FILE below ${TVL_EMBED_DIR} may be
+# made later by the build: add_dependencies(<target> tvl_embedded). <target> may be an executable or a
 # library; a library passes the files on to every program that links it.
 function(tvl_embed target)
   set(names)
@@ -27,7 +28,10 @@ function(tvl_embed target)
       message(FATAL_ERROR "tvl_embed(${target}): expected NAME <name> FILE <path>, got ${kw1} ${name} ${kw2} ${file}")
     endif()
     get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    if(NOT EXISTS "${file}")
+    # Files below TVL_EMBED_DIR are made by the build (target tvl_embedded),
+    # so they need not exist yet; the embedding target must depend on it.
+    string(FIND "${file}" "${TVL_EMBED_DIR}/" in_embed_dir)
+    if(NOT EXISTS "${file}" AND NOT in_embed_dir EQUAL 0)
       message(FATAL_ERROR "tvl_embed(${target}): no file ${file}")
     endif()
     list(APPEND names "${name}")

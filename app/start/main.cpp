@@ -1,7 +1,7 @@
-#include <cstdio>
+// Torvalo 4: the game.
+#include "app/start/start_up.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::printf("Torvalo 4\n");
-    return 0;
+    RunProgram(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/assetgen/credits.h"
+#include "tools/assetgen/emblems.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/skin.h"
@@ -21,7 +22,8 @@ int usage()
                "  assetgen picture <splash|exit|background> <pictures.txt> <title font.ttf> <out.jpg>...\n"
                "  assetgen sounds <sounds.txt> <sound folder>\n"
                "  assetgen music <note script.txt> <out.ogg>\n"
-               "  assetgen credits <credits.txt> <out.txt>\n",
+               "  assetgen credits <credits.txt> <out.txt>\n"
+               "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n",
                stderr);
     return 2;
 }
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
             assetgen::buildMusic(a[1], a[2]);
         else if (cmd == "credits" && a.size() == 3)
             assetgen::buildCredits(a[1], a[2]);
+        else if (cmd == "emblems" && a.size() == 6)
+            assetgen::buildEmblems(a[1], a[2], a[3], a[4], a[5]);
         else
             return usage();
     } catch (const std::exception& e) {

@@ -1,0 +1,84 @@
+#include "app/start/main_loop.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/program_constants.h"
+#include "app/start/frame_pacing.h"
+#include "app/start/program_end.h"
+#include "app/start/splash.h"
+#include "app/start/start_hooks.h"
+#include "game/shell/save_files.h"
+#include "game/shell/shared_media.h"
+#include "gui/toolkit.h"
+#include "platform/draw2d.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/system.h"
+
+namespace {
+
+TFramePacer gPacer;
+
+int DoDisplay(int flip, const std::string& text)
+{
+    return StartHooks().doDisplay ? StartHooks().doDisplay(flip, text) : MinimalDoDisplay(flip, text);
+}
+
+int CheckInput(vek_TGadget* source)
+{
+    return StartHooks().checkInput ? StartHooks().checkInput(source) : MinimalCheckInput(source);
+}
+
+// Does nothing: zooming was never built.
+void CheckZoom() {}
+
+} // namespace
+
+int MinimalDoDisplay(int flip, const std::string&)
+{
+    gMillisecs = MilliSecs() - gStartTime;
+    CheckMusicTrack();
+    SetClsColor(0, 0, 0);
+    Cls();
+    ResetDrawState();
+    if (imgBg_Main) DrawImageRect(imgBg_Main, 0, 0, static_cast<float>(screenW), static_cast<float>(screenH));
+    vek_Refresh();
+    if (flip == 1) {
+        Flip(cFlipGlobal);
+        gPacer.Wait();
+    }
+    return 1;
+}
+
+int MinimalCheckInput(vek_TGadget*)
+{
+    while (vek_PollEvent() != 0) {
+    }
+    return 0;
+}
+
+void MainLoop()
+{
+    for (;;) {
+        DoDisplay(1, "");
+        PollSystem();
+        CheckInput(nullptr);
+        CheckZoom();
+        if (AppTerminate()) running = 0;
+        if (gDebugMode == 1 && KeyDown(KEY_LCONTROL)) {
+            if (KeyHit(KEY_A) > 0 && StartHooks().autoStatAll) StartHooks().autoStatAll();
+            if (KeyHit(KEY_3) > 0 && StartHooks().exportTVL3Data) StartHooks().exportTVL3Data();
+        }
+        if ((KeyDown(KEY_ESCAPE) && vek_ScreenName() == "startscreen") || running == 0) break;
+    }
+}
+
+void Shutdown()
+{
+    AppLog("Shutdown");
+    DeleteAbandonedSaveFile();
+    ShowMouse();
+    DoSplashScreen("incbin::Inc/Screen5.jpg", 2000);
+    if (StartHooks().clearWorld) StartHooks().clearWorld();
+    EndProgram(0);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Where the start-up, the main loop and the shutdown reach subsystems that
+// are filled in by the layers that own them (the display and event dispatch
+// of the shell, the start screen, the 3D engine, the season loop's lists,
+// the debug tools). Each hook that is not set does the minimal thing noted
+// beside it, so the program runs before those layers exist.
+#include <functional>
+#include <string>
+#include <vector>
+
+class vek_TGadget;
+
+struct TStartHooks {
+    // One frame: draw and present (flip 1). Unset: MinimalDoDisplay.
+    std::function<int(int flip, const std::string& text)> doDisplay;
+    // Dispatches GUI events. Unset: MinimalCheckInput.
+    std::function<int(vek_TGadget* source)> checkInput;
+    // Shows and fills the start screen. Unset: switches to "startscreen".
+    std::function<int()> setUpScreenStartGame;
+    // Debug keys of the main loop (Left Ctrl + A, Left Ctrl + 3). Unset: nothing.
+    std::function<void()> autoStatAll;
+    std::function<void()> exportTVL3Data;
+    // The one-time competitions of "Settings/RunOnceComps.ini". Unset: nothing.
+    std::function<void()> setUpRunOnceComps;
+    // The controller settings object of the match. Unset: nothing.
+    std::function<void()> createJoyDevice;
+    // The 3D engine around 2D drawing and at the end. Unset: nothing.
+    std::function<void()> begin2D;
+    std::function<void()> end2D;
+    std::function<void()> clearWorld;
+
+    // The globals of each source unit, made in include order after the
+    // constants (the gadget references of every screen and the like). The
+    // name is logged as "Include <name>"; a unit without globals has none.
+    struct TInclude {
+        std::string name;
+        std::function<void()> makeGlobals;
+    };
+    std::vector<TInclude> includes;
+};
+
+TStartHooks& StartHooks();
+// The include order with the units built so far connected.
+std::vector<TStartHooks::TInclude> DefaultIncludes();

@@ -1,0 +1,25 @@
+#include "game/shell/graphics_window.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/program_constants.h"
+#include "app/text.h"
+#include "platform/draw2d.h"
+#include "platform/graphics.h"
+
+bool SetUpGraphicsWindow(int window)
+{
+    if (window < 0 || window > 3) return false;
+    const bool full = window == 1;
+    AppLog("Graphics window: " + IntToText(screenW) + " x " + IntToText(screenH) + (full ? ", full screen" : ""));
+    if (!Graphics(screenW, screenH, full ? OpBitDepth : 0, OpHertz, GRAPHICS_BACKBUFFER)) {
+        AppLog("Could not open the graphics window", LOG_ERROR);
+        return false;
+    }
+    // The drawable takes its new size at the next swap: show one frame first.
+    SetClsColor(0, 0, 0);
+    Cls();
+    Flip(0);
+    ResetDrawState();
+    return true;
+}

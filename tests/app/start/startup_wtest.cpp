@@ -1,0 +1,384 @@
+// The game from the outside: the real `torvalo` started as a person starts
+// it, in a private X server, driven with real key and mouse events (xdotool)
+// and watched through screenshots of the X server and the save folder.
+#include "platform/pixmap.h"
+#include "platform/system.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+
+const char* const kDefaultSettings =
+    "screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nbitdepth=32\r\nhertz=60\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n";
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string RunText(const std::string& command)
+{
+    std::string out;
+    if (FILE* f = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, f)) out += buf;
+        pclose(f);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+void Xdo(const std::string& args)
+{
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+}
+
+// Polls test every 100 ms for up to seconds; true as soon as it holds.
+bool WaitFor(double seconds, const std::function<bool()>& test)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+    while (std::chrono::steady_clock::now() < end) {
+        if (test()) return true;
+        Sleep(100);
+    }
+    return test();
+}
+
+// The game as a child process with its own home folder.
+class Game {
+public:
+    Game(const std::string& exe, const fs::path& home) : out_(home / "game-output.txt")
+    {
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("HOME", home.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+            if (!std::freopen(out_.c_str(), "w", stdout) || !std::freopen(out_.c_str(), "a", stderr)) _exit(126);
+            execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Game()
+    {
+        if (running()) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool running()
+    {
+        if (exited_) return false;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+            code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return false;
+        }
+        return true;
+    }
+    // The exit code, or -1 when it is still running after seconds.
+    int WaitExit(double seconds)
+    {
+        WaitFor(seconds, [&] { return !running(); });
+        return exited_ ? code_ : -1;
+    }
+    std::string Output() const { return readFile(out_); }
+
+private:
+    pid_t pid_ = -1;
+    fs::path out_;
+    bool exited_ = false;
+    int code_ = -1;
+};
+
+struct Geometry {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+std::string FindWindow(double seconds)
+{
+    std::string id;
+    WaitFor(seconds, [&] {
+        id = RunText("xdotool search --name '^Torvalo 4$' 2>/dev/null | head -n 1");
+        return !id.empty();
+    });
+    return id;
+}
+
+Geometry WindowGeometry(const std::string& id)
+{
+    std::map<std::string, int> v;
+    const std::string text = RunText("xdotool getwindowgeometry --shell " + id + " 2>/dev/null");
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(pos, end - pos);
+        if (size_t eq = line.find('='); eq != std::string::npos) v[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+        pos = end + 1;
+    }
+    return {v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]};
+}
+
+// A screenshot of a part of the X server's screen: 0xRRGGBB pixels.
+class Shot {
+public:
+    explicit Shot(const Geometry& g) : g_(g)
+    {
+        Display* d = XOpenDisplay(nullptr);
+        if (!d) return;
+        XImage* img = XGetImage(d, DefaultRootWindow(d), g.x, g.y, g.w, g.h, AllPlanes, ZPixmap);
+        if (img) {
+            px_.resize(size_t(g.w) * g.h);
+            for (int y = 0; y < g.h; ++y)
+                for (int x = 0; x < g.w; ++x) px_[size_t(y) * g.w + x] = XGetPixel(img, x, y) & 0xFFFFFF;
+            XDestroyImage(img);
+        }
+        XCloseDisplay(d);
+    }
+    bool ok() const { return !px_.empty(); }
+    uint32_t at(int x, int y) const { return px_[size_t(y) * g_.w + x]; }
+    int NonBlack() const
+    {
+        int n = 0;
+        for (uint32_t p : px_) n += (p & 0xF0F0F0) != 0;
+        return n;
+    }
+    // The share of grid points whose colour is near the picture's (same size).
+    double Matches(const PixmapPtr& pic) const
+    {
+        if (!ok() || !pic || pic->Width() != g_.w || pic->Height() != g_.h) return 0;
+        int near = 0, total = 0;
+        for (int y = 15; y < g_.h; y += 30)
+            for (int x = 15; x < g_.w; x += 30) {
+                const uint32_t a = at(x, y), b = pic->ReadPixel(x, y);
+                int diff = 0;
+                for (int s = 0; s < 24; s += 8) diff = std::max(diff, std::abs(int(a >> s & 255) - int(b >> s & 255)));
+                near += diff <= 24;
+                ++total;
+            }
+        return double(near) / total;
+    }
+
+private:
+    Geometry g_;
+    std::vector<uint32_t> px_;
+};
+
+class StartUpWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        SetNullBackend(true);   // only for reading the reference pictures
+        splash_ = LoadPixmap(std::string(TVL_EMBED_INC) + "Splash1.jpg");
+        background_ = LoadPixmap(testsupport::dataDir() + "Media/Backgrounds/bg_main.jpg");
+        ASSERT_TRUE(splash_ && background_);
+    }
+
+    std::string SaveLoc() const { return home_.str() + "Documents/Torvalo 4/"; }
+    static std::string Exe() { return testsupport::binDir() + "/torvalo"; }
+
+    // The settings window is up, 600 x 400, and drawn; returns its id.
+    std::string SettingsWindow(Game& game)
+    {
+        const std::string id = FindWindow(30);
+        EXPECT_FALSE(id.empty()) << "no window\n" << game.Output();
+        if (id.empty()) return id;
+        Geometry g;
+        EXPECT_TRUE(WaitFor(10, [&] {
+            g = WindowGeometry(id);
+            return g.w == 600 && g.h == 400;
+        })) << g.w << "x" << g.h;
+        // Logo, panel and gadgets: plenty of the window is not black.
+        EXPECT_TRUE(WaitFor(10, [&] { return Shot(g).NonBlack() > 600 * 400 / 4; }));
+        Shot shot(g);
+        EXPECT_NE(shot.at(300, 60), 0u);   // the logo
+        return id;
+    }
+
+    // Confirms the settings with a real Enter and follows the game window
+    // through the splash to the start screen.
+    void ConfirmAndReachStartScreen(Game& game, const std::string& id)
+    {
+        Xdo("mousemove --window " + id + " 300 200");
+        Xdo("key Return");
+        Geometry g;
+        ASSERT_TRUE(WaitFor(30, [&] {
+            g = WindowGeometry(id);
+            return g.w == 800 && g.h == 600;
+        })) << "the game window did not open at 800 x 600: " << g.w << "x" << g.h << "\n" << game.Output();
+        // Keep the pointer in the window but out of the checked points' way.
+        Xdo("mousemove --window " + id + " 799 599");
+        EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).Matches(splash_) > 0.9; })) << "no splash screen";
+        EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).Matches(background_) > 0.9; })) << "no start screen";
+    }
+
+    // Esc held on the start screen ends the game.
+    void HoldEscapeToQuit(Game& game, const std::string& id)
+    {
+        Xdo("mousemove --window " + id + " 799 599");
+        Xdo("keydown Escape");
+        const int code = game.WaitExit(40);
+        Xdo("keyup Escape");
+        EXPECT_EQ(code, 0) << game.Output();
+    }
+
+    testsupport::TempDir home_;
+    PixmapPtr splash_, background_;
+};
+
+struct FileState {
+    std::string bytes;
+    fs::file_time_type time;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState StateOf(const std::string& path)
+{
+    return {readFile(path), fs::last_write_time(path)};
+}
+
+} // namespace
+
+TEST_F(StartUpWindow, FirstStartRunsToTheStartScreenAndASecondChangesNothing)
+{
+    {
+        Game game(Exe(), home_.path());
+        const std::string id = SettingsWindow(game);
+        ASSERT_FALSE(id.empty());
+        ConfirmAndReachStartScreen(game, id);
+        HoldEscapeToQuit(game, id);
+    }
+    const std::string save = SaveLoc();
+    for (const char* folder : {"Images", "Images/Clubs", "Images/Clubs/Kits", "Images/Competitions",
+                               "Images/Confederations", "Images/Nations", "Images/Nations/Kits", "Images/People",
+                               "Images/Stadiums", "Images/Screenshots", "Images/Temp", "Replays", "Save", "Settings",
+                               "Tactics"})
+        EXPECT_TRUE(fs::is_directory(save + folder)) << folder;
+    EXPECT_EQ(readFile(save + "Images/People/You.jpg"), readFile(testsupport::dataDir() + "Media/Player/PersonIm.jpg"));
+    // The X server offers no mode the window lists, so no screen lines.
+    EXPECT_EQ(readFile(save + "Settings/Settings.ini"), "fullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n");
+    EXPECT_FALSE(fs::exists(save + "torvalo.log"));   // not in debug mode
+
+    const FileState settings = StateOf(save + "Settings/Settings.ini");
+    const FileState you = StateOf(save + "Images/People/You.jpg");
+    Sleep(50);
+    {
+        Game game(Exe(), home_.path());
+        const std::string id = SettingsWindow(game);
+        ASSERT_FALSE(id.empty());
+        ConfirmAndReachStartScreen(game, id);
+        HoldEscapeToQuit(game, id);
+    }
+    EXPECT_TRUE(StateOf(save + "Settings/Settings.ini") == settings);
+    EXPECT_TRUE(StateOf(save + "Images/People/You.jpg") == you);
+}
+
+TEST_F(StartUpWindow, DebugModeLogsTheStart)
+{
+    std::string ini = kDefaultSettings;
+    ini.replace(ini.find("debug=0"), 7, "debug=1");
+    writeFile(SaveLoc() + "Settings/Settings.ini", ini);
+    Game game(Exe(), home_.path());
+    const std::string id = SettingsWindow(game);
+    ASSERT_FALSE(id.empty());
+    ConfirmAndReachStartScreen(game, id);
+    HoldEscapeToQuit(game, id);
+    const std::string log = readFile(SaveLoc() + "torvalo.log");
+    EXPECT_NE(log.find("Start Main Loop\r\n"), std::string::npos) << log;
+    EXPECT_LT(log.find("Include Keynames"), log.find("Start Main Loop"));
+}
+
+TEST_F(StartUpWindow, EscInTheSettingsWindowEndsWithoutWritingSettings)
+{
+    Game game(Exe(), home_.path());
+    const std::string id = SettingsWindow(game);
+    ASSERT_FALSE(id.empty());
+    Xdo("mousemove --window " + id + " 300 200");
+    Xdo("key Escape");
+    EXPECT_EQ(game.WaitExit(30), 0) << game.Output();
+    // Only the start-up's default: the window wrote nothing.
+    EXPECT_EQ(readFile(SaveLoc() + "Settings/Settings.ini"), kDefaultSettings);
+}
+
+TEST_F(StartUpWindow, ChoosingALanguageWritesTheSettingsAndStartsAgain)
+{
+    std::string ini = kDefaultSettings;
+    ini.replace(ini.find("debug=0"), 7, "debug=1");
+    writeFile(SaveLoc() + "Settings/Settings.ini", ini);
+    Game game(Exe(), home_.path());
+    const std::string id = SettingsWindow(game);
+    ASSERT_FALSE(id.empty());
+    // Open the language box and take its first item, with the pauses of a
+    // person's clicks.
+    for (int y : {140, 170}) {
+        Xdo("mousemove --window " + id + " 330 " + std::to_string(y));
+        Sleep(300);
+        Xdo("mousedown 1");
+        Sleep(150);
+        Xdo("mouseup 1");
+        Sleep(800);
+    }
+    ASSERT_TRUE(WaitFor(30, [&] { return game.Output().find("Restarting the program") != std::string::npos; }))
+        << game.Output();
+    // The same process runs the program again: its settings window returns.
+    const std::string again = SettingsWindow(game);
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(game.running());
+    EXPECT_EQ(readFile(SaveLoc() + "Settings/Settings.ini"), "fullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    Xdo("mousemove --window " + again + " 300 200");
+    Xdo("key Escape");
+    EXPECT_EQ(game.WaitExit(30), 0) << game.Output();
+}
+
+TEST_F(StartUpWindow, AMissingEngineIniStopsTheStart)
+{
+    // The data folder is found beside the executable: a copy of it beside a
+    // data folder without Engine.ini.
+    testsupport::TempDir install;
+    fs::copy_file(Exe(), install.path() / "torvalo");
+    fs::create_directories(install.path() / "Data/Settings");
+    Game game((install.path() / "torvalo").string(), home_.path());
+    // The error is shown in a message box (titled as the game); OK closes it.
+    int presses = 0;
+    WaitFor(30, [&] {
+        if (!game.running()) return true;
+        // A message box is a plain child of the root that xdotool's search
+        // does not list; xwininfo does.
+        const std::string box =
+            RunText("xwininfo -root -tree 2>/dev/null | grep '\"Torvalo 4\"' | awk '{print $1}' | head -n 1");
+        if (!box.empty() && presses < 20) {
+            Sleep(500);
+            // Without a window manager nobody gives the box the keyboard
+            // focus. Separate commands: a chained key would be sent to the
+            // window as a synthetic event, which the box ignores.
+            std::system(("xdotool mousemove --window " + box + " 10 10 2>/dev/null").c_str());
+            std::system(("xdotool windowfocus " + box + " 2>/dev/null").c_str());
+            std::system("xdotool key Return 2>/dev/null");
+            ++presses;
+        }
+        return false;
+    });
+    EXPECT_EQ(game.WaitExit(20), 1);
+    EXPECT_NE(game.Output().find("Could not open file: " + install.str() + "Data/Settings/Engine.ini"),
+              std::string::npos)
+        << game.Output();
+    EXPECT_FALSE(fs::exists(SaveLoc()));
+}
