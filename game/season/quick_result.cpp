@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <string>
 
-int gOnlyCheckFixtures = 0;
-
 namespace {
 
 // Timings for the log only; they never reach a result.

@@ -3,6 +3,7 @@
 // table, extra time, penalties and aggregates for ties, then invented
 // appearances, ratings, goals and assists for both squads, written once per
 // competition. Also the rules that decide byes and ties.
+#include "app/program_constants.h" // gOnlyCheckFixtures: decide fixtures only
 #include "game/model/fixture.h"
 
 #include <vector>
@@ -38,9 +39,6 @@ int DoPlayerStats(const TFixture& fixture);
 // Builds tempperson3 (id, club, nationality, position, globalrankF with a
 // drawn term added) of the simulated persons, indexed for the selections.
 void SetUpTempPersonTableForQuickResult();
-
-// Debug switch from Engine.ini: only decide fixtures, write no statistics.
-extern int gOnlyCheckFixtures;
 
 // One person's statistics in one quick-result fixture.
 class TPersonMatchStats {
