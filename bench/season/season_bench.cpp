@@ -5,6 +5,9 @@
 #include "game/model/fixture.h"
 #include "game/model/news_item.h"
 #include "game/season/fixture_repair.h"
+#include "game/season/quick_result.h"
+#include "game/world/fixture_lists.h"
+#include "game/world/person_tables.h"
 #include "game/season/league_fixtures.h"
 #include "game/world/competition_selections.h"
 #include "game/world/world_services.h"
@@ -94,6 +97,37 @@ void BM_ClashRepairPass(benchmark::State& state)
     state.counters["repair_passes"] = passes;
 }
 BENCHMARK(BM_ClashRepairPass)->Unit(benchmark::kMillisecond);
+
+// One match day of every club league (its first round) by quick results,
+// with the player statistics written once per competition.
+void BM_QuickResultLeagueDay(benchmark::State& state)
+{
+    World w;
+    generateAll();
+    db.Execute("UPDATE person SET simulate = 1, modified = 0");
+    CreatePersonTables();
+    CreatePersonDataAll();
+    SetUpTempPersonTableForQuickResult();
+    std::vector<int> leagues;
+    SelectCompetitionsAll(1);
+    for (const auto& c : TCompetition::list)
+        if (c->m_Level == 0 && c->m_CompetitionType == 0) leagues.push_back(c->m_Id);
+    long long fixtures = 0;
+    for (auto _ : state) {
+        for (int id : leagues) {
+            TPersonMatchStats::SetUpStatLists();
+            SelectFixtures(id, 1, 9999, 0, 0, 1, -1);
+            for (const auto& f : TFixture::list) {
+                GetQuickResult(*f);
+                ++fixtures;
+            }
+            TPersonMatchStats::CommitQueries();
+        }
+    }
+    state.counters["fixtures"] = benchmark::Counter(static_cast<double>(fixtures), benchmark::Counter::kIsRate);
+    state.counters["leagues"] = static_cast<double>(leagues.size());
+}
+BENCHMARK(BM_QuickResultLeagueDay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,202 @@
+#include "game/season/match_day.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "game/model/competition.h"
+#include "game/model/fixture.h"
+#include "game/model/league.h"
+#include "game/season/match_day_tables.h"
+#include "game/season/quick_result.h"
+#include "game/season/season_seams.h"
+#include "game/world/competition_selections.h"
+#include "game/world/core/competition_tables.h"
+#include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
+#include "game/world/core/fixtures_of_day.h"
+#include "game/world/fixture_lists.h"
+#include "game/world/league_tables.h"
+#include "game/world/person_queries.h"
+
+#include <algorithm>
+#include <optional>
+
+int noofFixturesToday = 0;
+
+namespace {
+
+TMatchDaySeams nullSeams;
+TMatchDaySeams* current = &nullSeams;
+
+int dayOf(const TDateTime& d)
+{
+    return TDateTime::Conv_Date2Julian(d);
+}
+
+void addToRow(int team, int own, int against)
+{
+    for (const auto& row : TLeague::list) {
+        if (row->m_ClubId != team) continue;
+        ++row->m_Played;
+        if (own > against) {
+            ++row->m_Won;
+            row->m_Points += 3;
+        } else if (own == against) {
+            ++row->m_Drawn;
+            row->m_Points += 1;
+        } else {
+            ++row->m_Lost;
+        }
+        row->m_For += own;
+        row->m_Against += against;
+    }
+}
+
+bool isUsersFixture(const TFixture& f, int userClub, int userNation)
+{
+    if (gOnlyCheckFixtures == 1 || f.m_HomeTeam < 1 || f.m_AwayTeam < 1 || f.m_HomeTeam == f.m_AwayTeam) return false;
+    const int team = f.m_Level == 0 ? userClub : f.m_Level == 1 ? userNation : 0;
+    return team > 0 && (f.m_HomeTeam == team || f.m_AwayTeam == team);
+}
+
+} // namespace
+
+void TMatchDaySeams::MatchLoop(TFixture& fixture)
+{
+    GetQuickResult(fixture);
+}
+
+void TMatchDaySeams::CalculateResult(TFixture& fixture, const TDateTime&)
+{
+    GetQuickResult(fixture);
+}
+
+TMatchDaySeams& MatchDaySeams()
+{
+    return *current;
+}
+
+void SetMatchDaySeams(TMatchDaySeams* seams)
+{
+    current = seams ? seams : &nullSeams;
+}
+
+int PlayMatches(const TDateTime& date)
+{
+    AppLog("PlayMatches:" + date.mGet_String("DDMMYYYY"));
+    TMatchDaySeams& seams = MatchDaySeams();
+    SetUpTempPersonTableForQuickSelect();
+    SetUpTempPersonTableForQuickResult();
+    const int userClub = PlayerId > 0 ? GetCurrentClubId() : 0;
+    const int userNation = PlayerId > 0 ? GetDatabaseInt("nationality", "person", PlayerId) : 0;
+    const int today = dayOf(dateGame);
+    const bool isToday = dayOf(date) == today;
+    // The fixtures screen's count can be stale: never divide by less than 1
+    // and never show more than 100.
+    const int total = std::max(noofFixturesToday, 1);
+
+    int result = 0;
+    int simulated = 0, lastShown = 0;
+    int playedFixtureId = 0, playedCompId = 0;
+    std::vector<int> advanced;
+    std::vector<std::string> finishedNations;
+
+    SelectCompetitionsAll(1);
+    std::vector<TCompetition::Ptr> comps(TCompetition::list.begin(), TCompetition::list.end());
+    std::stable_sort(comps.begin(), comps.end(), [](const TCompetition::Ptr& a, const TCompetition::Ptr& b) {
+        const int sa = a->m_Status == 0 ? 5 : a->m_Status, sb = b->m_Status == 0 ? 5 : b->m_Status;
+        if (a->m_Priority != b->m_Priority) return a->m_Priority < b->m_Priority;
+        if (a->m_Based != b->m_Based) return a->m_Based < b->m_Based;
+        if (sa != sb) return sa < sb;
+        return a->m_Id < b->m_Id;
+    });
+    if (!comps.empty()) SeasonSeams().SetProgressBar(0, "Please Wait");
+
+    for (const auto& comp : comps) {
+        TPersonMatchStats::SetUpStatLists();
+        // The user's own match first: the others of its competition follow it.
+        SelectFixtures(comp->m_Id, 0, date.Year, date.Month, date.Day, 1, 0);
+        for (const auto& f : std::vector<TFixture::Ptr>(TFixture::list.begin(), TFixture::list.end())) {
+            if (dayOf(f->m_FixtureDate) != today || f->m_Result != 0) continue;
+            if (!isUsersFixture(*f, userClub, userNation)) continue;
+            seams.MatchLoop(*f);
+            playedFixtureId = f->m_Id;
+            playedCompId = comp->m_Id;
+            f->UpdateFixtureInDb(1);
+            db.Execute("UPDATE gamedata SET resting = 0 WHERE id = 1");
+            SeasonSeams().SetProgressBar(lastShown, comp->m_Name);
+        }
+
+        const std::optional<TDateTime> lastDate = GetLastFixtureDate(comp->m_Id, 0);
+        if (!isToday) {
+            AppLog("Select All Fixures");
+            SelectFixtures(comp->m_Id, 0, 9999, 0, 0, 1, -1);
+        } else {
+            AppLog("Select Todays Fixures:" + date.mGet_String("YYYY-MM-DD"));
+            SelectFixtures(comp->m_Id, 0, date.Year, date.Month, date.Day, 1, 0);
+            if (playedCompId == comp->m_Id) {
+                auto f = TFixture::SelectFixture(playedFixtureId, playedCompId);
+                if (f && f->m_Id == playedFixtureId) TFixture::list.Append(f);
+            }
+        }
+        SelectLeagueTable(comp->m_Id, 0, 1);
+        const bool anyFixture = !TFixture::list.Empty();
+        bool played = false, overdue = false, cupAdvanced = false;
+        const std::vector<TFixture::Ptr> fixtures(TFixture::list.begin(), TFixture::list.end());
+        for (const auto& f : fixtures) {
+            const bool isTheUsersMatch = playedCompId == comp->m_Id && f->m_Id == playedFixtureId;
+            const int day = dayOf(f->m_FixtureDate);
+            if (!((day <= today && f->m_Result == 0) || isTheUsersMatch)) continue;
+            // Two open slots wait for earlier ties: nothing to play yet.
+            if (IsPlaceholderTie(*f)) continue;
+            if (day < today) overdue = true;
+            played = true;
+            if (!isTheUsersMatch) {
+                if (playedCompId == comp->m_Id)
+                    seams.CalculateResult(*f, date);
+                else
+                    GetQuickResult(*f);
+                ++simulated;
+                const int progress = std::min(100, static_cast<int>(simulated * 100.0 / total));
+                if (progress > lastShown) {
+                    lastShown = progress;
+                    SeasonSeams().SetProgressBar(progress, comp->m_Name);
+                }
+            }
+            if (!TLeague::list.Empty() && f->m_Result == 1) {
+                AppLog("This Fix: " + std::to_string(f->m_Id));
+                addToRow(f->m_HomeTeam, f->m_Score1, f->m_Score2);
+                addToRow(f->m_AwayTeam, f->m_Score2, f->m_Score1);
+            }
+            if (comp->m_CompetitionType == 1 && (f->m_Leg > 1 || comp->m_NoofLegs < 2)) {
+                seams.DoCupTeamProgress(comp->m_Id, *f);
+                cupAdvanced = true;
+            }
+        }
+        if (played) {
+            TDbBatch batch;
+            UpdateDbLeagueTable(comp->m_Id, 0);
+            TFixture::UpdateAllFixtures(0);
+            batch.Release();
+            result = 1;
+        }
+        if (cupAdvanced) advanced.push_back(comp->m_Id);
+        if (anyFixture && CheckFixturesFinished(comp->m_Id) && lastDate &&
+            (dayOf(*lastDate) == today || (overdue && dayOf(*lastDate) < today))) {
+            const int domestic =
+                comp->m_Level == 0 && comp->m_Locale == 0 && (comp->m_CompetitionType == 0 || comp->m_CompetitionType == 4);
+            seams.DoPromotionPlaces(comp->m_Id, domestic ? 1 : 0);
+            seams.CheckLeagueAnnouncements(*comp);
+            if (comp->m_Level == 0 && comp->m_Locale == 0) {
+                const std::string based = std::to_string(comp->m_Based);
+                if (std::find(finishedNations.begin(), finishedNations.end(), based) == finishedNations.end())
+                    finishedNations.push_back(based);
+            }
+        }
+        TPersonMatchStats::CommitQueries();
+    }
+    if (!advanced.empty()) seams.CheckFullClubCupClashes();
+    if (!finishedNations.empty()) seams.CheckSeasonComplete(finishedNations);
+    SeasonSeams().SetProgressBar(0, "Please Wait");
+    return result;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A match day: every simulated competition's fixtures of the day get a
+// result (the user's own through the match runner, the rest by quick
+// result), table rows and fixtures are written in one transaction per
+// competition, cup ties advance and finished competitions are settled.
+#include "app/datetime.h"
+
+#include <string>
+#include <vector>
+
+class TFixture;
+class TCompetition;
+
+// What the match day calls in parts built elsewhere (the 3D match, cup
+// progress, promotions, announcements). The base class is the null
+// version: it decides the user's match by a quick result and advances,
+// promotes and announces nothing.
+class TMatchDaySeams {
+public:
+    virtual ~TMatchDaySeams() = default;
+    // Plays the user's fixture and leaves the result in it.
+    virtual void MatchLoop(TFixture& fixture);
+    // The other fixtures of the competition the user played in.
+    virtual void CalculateResult(TFixture& fixture, const TDateTime& date);
+    virtual void DoCupTeamProgress(int compId, TFixture& fixture) {}
+    virtual void DoPromotionPlaces(int compId, int domestic) {}
+    virtual void CheckLeagueAnnouncements(TCompetition& comp) {}
+    virtual void CheckFullClubCupClashes() {}
+    virtual void CheckSeasonComplete(const std::vector<std::string>& nations) {}
+};
+
+TMatchDaySeams& MatchDaySeams();
+// nullptr puts the null version back.
+void SetMatchDaySeams(TMatchDaySeams* seams);
+
+// The number of the day's fixtures for the progress display (the fixtures
+// screen counts them); at least 1 is used.
+extern int noofFixturesToday;
+
+// Plays the day's unplayed fixtures when date is the game date, else every
+// unplayed fixture up to the game date. 1 when some results were written.
+int PlayMatches(const TDateTime& date);
