@@ -13,6 +13,7 @@
 #include "game/world/core/number_adjust.h"
 #include "game/world/person_selections.h"
 #include "game/world/person_tables.h"
+#include "game/world/temp_person_table.h"
 
 #include <algorithm>
 #include <string>
@@ -24,12 +25,6 @@ namespace {
 int MinSquadCount()
 {
     return std::clamp(cMinSquadCount, 16, 33);
-}
-
-bool TempPersonExists()
-{
-    TStatement st = db.Prepare("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND name = 'tempperson'");
-    return st.Ok() && st.Next();
 }
 
 bool TableExists(const char* name)
@@ -161,19 +156,11 @@ void TSquadCounters::MostNeeded(int& position, int& side) const
             }
 }
 
-int SetUpTempPersonTable()
-{
-    db.Query("DROP TABLE IF EXISTS temp.tempperson");
-    db.Query("CREATE TEMP TABLE tempperson AS SELECT id, position, secondposition, side, club, nationality, "
-             "classification FROM person WHERE simulate = 1");
-    return 0;
-}
-
 int CheckPlayerGeneration(int teamId, int national, int lastFlag)
 {
     const char* table = national ? "nation" : "club";
     AppLog("CheckPlayerGeneration:" + std::to_string(teamId) + "   " + GetDatabaseString("name", table, teamId));
-    if (!TempPersonExists()) SetUpTempPersonTable();
+    if (!TempPersonTableExists()) SetUpTempPersonTable();
     int nextId = GetNextPersonID();
 
     int nation = 0, strength = 0;
@@ -232,7 +219,7 @@ int CheckPlayerGeneration(int teamId, int national, int lastFlag)
 int CheckManagerGeneration(int clubId)
 {
     AppLog("CheckManagerGeneration:" + std::to_string(clubId));
-    if (!TempPersonExists()) SetUpTempPersonTable();
+    if (!TempPersonTableExists()) SetUpTempPersonTable();
     const int nextId = GetNextPersonID();
     const int strength = GetDatabaseInt("strength", "club", clubId);
     const int nation = GetDatabaseInt("nation", "club", clubId);

@@ -29,5 +29,3 @@ struct TSquadCounters {
     // Position and side of the next player; prev when nothing is short.
     void MostNeeded(int& position, int& side) const;
 };
-// The simulated persons' squad columns as temp table tempperson.
-int SetUpTempPersonTable();

@@ -1,4 +1,5 @@
 #include "game/world/transfer_list.h"
+#include "game/world/temp_person_table.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -40,17 +41,6 @@ const char* SideFilter(int key)
     case 21: return " AND (side = 2 OR side = 4 OR side = 5 OR side = 6)";
     default: return "";
     }
-}
-
-// The narrow copy of the simulated persons that the target searches read.
-void MakeTempPersonTable()
-{
-    db.Execute("DROP TABLE IF EXISTS tempperson");
-    db.Execute("CREATE TABLE tempperson AS SELECT id, classification, club, favouriteclub, contractstartyear, "
-               "position, secondposition, side, ego, intelligence, flamboyance, preferredformation, staminaF, "
-               "globalrankF, simulate FROM person WHERE simulate = 1");
-    db.Execute("CREATE INDEX temppersonclub ON tempperson (club)");
-    db.Execute("CREATE INDEX temppersonrank ON tempperson (globalrankF)");
 }
 
 std::vector<int> SimulatedClubs()
@@ -162,7 +152,7 @@ int CreateShortListTable()
 int SetUpShortLists()
 {
     AppLog("SetUpShortLists");
-    MakeTempPersonTable();
+    SetUpTempPersonTable(1);
     CreateShortListTable();
     const std::vector<int> clubs = SimulatedClubs();
     SquadServices().SetProgressBar(1, "Please Wait");

@@ -3,6 +3,7 @@
 #include "game/season/population.h"
 #include "game/world/person_selections.h"
 #include "game/world/person_tables.h"
+#include "game/world/temp_person_table.h"
 #include "season_career_support.h"
 
 #include <map>
