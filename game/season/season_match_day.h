@@ -1,0 +1,25 @@
+#pragma once
+// The match day joined to the season's own parts: cup ties advance,
+// finished competitions settle their places and titles, cup clashes are
+// repaired and finished nations refill their continental entries. The
+// fault check's catch-up plays overdue fixtures through the match day.
+#include "game/season/match_day.h"
+#include "game/season/season_services.h"
+
+class TSeasonMatchDay : public TMatchDaySeams {
+public:
+    void DoCupTeamProgress(int compId, TFixture& fixture) override;
+    void DoPromotionPlaces(int compId, int domestic) override;
+    void CheckLeagueAnnouncements(TCompetition& comp) override;
+    void CheckFullClubCupClashes() override;
+    void CheckSeasonComplete(const std::vector<std::string>& nations) override;
+};
+
+class TSeasonMatchDayLoopSeams : public TSeasonLoopSeams {
+public:
+    void PlayOverdueFixtures(const TDateTime& before) override;
+};
+
+// InstallSeasonServices, then the program's one TSeasonMatchDay and
+// TSeasonMatchDayLoopSeams.
+void InstallSeasonMatchDay();
