@@ -169,3 +169,33 @@ TEST_F(SeasonPlayoutTest, LeagueAndCupPlayOutToTheEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SeasonPlayoutTest, FaultCheckPlaysOverdueFixturesThroughTheMatchDay)
+{
+    SelectCompetitionsAll(1);
+    const TCompetition::Ptr league = TCompetition::SelectCompetition(kLeague);
+    ASSERT_TRUE(league);
+    CreateFixtures(*league);
+    // The game date jumps to the league's fifth match day with nothing played.
+    TStatement day = db.Prepare("SELECT DISTINCT dateYY, dateMM, dateDD FROM fixtures11 "
+                                "ORDER BY dateYY, dateMM, dateDD LIMIT 1 OFFSET 4");
+    ASSERT_TRUE(day.Ok() && day.Next());
+    dateGame.Set_DateSerial(day.Int(0), day.Int(1), day.Int(2));
+    const int today = ymd(dateGame);
+    const std::string when = " dateYY * 10000 + dateMM * 100 + dateDD ";
+
+    DoFixtureFaultCheck();
+    EXPECT_EQ(overdue(kLeague), 0);
+    EXPECT_EQ(ymd(dateGame), today);
+    // The overdue four match days were played with results and table rows;
+    // the game date's own fixtures wait for their match day.
+    EXPECT_EQ(value("SELECT count() FROM fixtures11 WHERE result = 1 AND" + when + "< " + std::to_string(today)), 16);
+    EXPECT_EQ(value("SELECT count() FROM fixtures11 WHERE result = 1 AND" + when + ">= " + std::to_string(today)), 0);
+    EXPECT_EQ(value("SELECT sum(played) FROM league11"), 32);
+    EXPECT_EQ(value("SELECT sum(\"for\") FROM league11"), value("SELECT sum(score1 + score2) FROM fixtures11"));
+    EXPECT_GT(value("SELECT sum(\"for\") FROM league11"), 0);
+}
+
+} // namespace
