@@ -195,7 +195,7 @@ int PlayMatches(const TDateTime& date)
         }
         TPersonMatchStats::CommitQueries();
     }
-    if (!advanced.empty()) seams.CheckFullClubCupClashes();
+    if (!advanced.empty()) seams.CheckFullClubCupClashes(advanced);
     if (!finishedNations.empty()) seams.CheckSeasonComplete(finishedNations);
     SeasonSeams().SetProgressBar(0, "Please Wait");
     return result;

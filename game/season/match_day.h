@@ -25,7 +25,8 @@ public:
     virtual void DoCupTeamProgress(int compId, TFixture& fixture) {}
     virtual void DoPromotionPlaces(int compId, int domestic) {}
     virtual void CheckLeagueAnnouncements(TCompetition& comp) {}
-    virtual void CheckFullClubCupClashes() {}
+    // compIds: the competitions whose cup ties advanced that day.
+    virtual void CheckFullClubCupClashes(const std::vector<int>& compIds) {}
     virtual void CheckSeasonComplete(const std::vector<std::string>& nations) {}
 };
 

@@ -22,10 +22,13 @@ void TSeasonMatchDay::CheckLeagueAnnouncements(TCompetition& comp)
     ::CheckLeagueAnnouncements(comp);
 }
 
-void TSeasonMatchDay::CheckFullClubCupClashes()
+void TSeasonMatchDay::CheckFullClubCupClashes(const std::vector<int>& compIds)
 {
-    // The match day does not say which cups advanced: check every simulated one.
-    ::CheckFullClubCupClashes(nullptr);
+    // The cups that advanced (the repair adds the competitions they feed).
+    std::vector<TCompetition::Ptr> comps;
+    for (int id : compIds)
+        if (auto c = TCompetition::SelectCompetition(id)) comps.push_back(c);
+    if (!comps.empty()) ::CheckFullClubCupClashes(&comps);
 }
 
 void TSeasonMatchDay::CheckSeasonComplete(const std::vector<std::string>& nations)

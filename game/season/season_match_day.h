@@ -11,7 +11,7 @@ public:
     void DoCupTeamProgress(int compId, TFixture& fixture) override;
     void DoPromotionPlaces(int compId, int domestic) override;
     void CheckLeagueAnnouncements(TCompetition& comp) override;
-    void CheckFullClubCupClashes() override;
+    void CheckFullClubCupClashes(const std::vector<int>& compIds) override;
     void CheckSeasonComplete(const std::vector<std::string>& nations) override;
 };
 

@@ -12,6 +12,7 @@
 #include "game/world/person_tables.h"
 #include "season_career_support.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -22,7 +23,7 @@ constexpr int kCup = 14;
 // The real wiring, with a record of the settled competitions.
 class RecordingMatchDay : public TSeasonMatchDay {
 public:
-    std::vector<int> promoted, announced;
+    std::vector<int> promoted, announced, advanced;
     std::vector<std::string> nations, titles;
     void DoPromotionPlaces(int compId, int domestic) override
     {
@@ -36,6 +37,11 @@ public:
         // Old news is pruned a month on: keep the title announced now.
         TStatement st = db.Prepare("SELECT content FROM news WHERE content LIKE ?", "%" + comp.m_Name + "%");
         while (st.Ok() && st.Next()) titles.push_back(st.Text(0));
+    }
+    void CheckFullClubCupClashes(const std::vector<int>& compIds) override
+    {
+        advanced.insert(advanced.end(), compIds.begin(), compIds.end());
+        TSeasonMatchDay::CheckFullClubCupClashes(compIds);
     }
     void CheckSeasonComplete(const std::vector<std::string>& finished) override
     {
@@ -165,6 +171,10 @@ TEST_F(SeasonPlayoutTest, LeagueAndCupPlayOutToTheEnd)
     EXPECT_EQ(matchDay_.titles[0].rfind(champion + " are champions of the Test First Division", 0), 0u)
         << matchDay_.titles[0];
     EXPECT_EQ(matchDay_.titles[1], cupWinner + " have won the Test Association Cup.");
+    // Only the cup's days asked for the clash repair: one per cup day.
+    EXPECT_EQ(std::count(matchDay_.advanced.begin(), matchDay_.advanced.end(), kCup),
+              value("SELECT count(DISTINCT dateYY * 10000 + dateMM * 100 + dateDD) FROM fixtures14"));
+    EXPECT_EQ(std::count(matchDay_.advanced.begin(), matchDay_.advanced.end(), kLeague), 0);
     EXPECT_EQ(matchDay_.nations, (std::vector<std::string>{"1", "1"}));
 }
 
