@@ -174,46 +174,13 @@ void vek_TComboBox::Close()
     gMenu->Deactivate();
 }
 
-void vek_TComboBox::UpdateMouseOver(int x, int y)
-{
-    vek_GUI::SetCursor(vek_CursorOver);
-    vek_TGadget::UpdateMouseOver(x, y);
-}
-
-void vek_TComboBox::UpdateMouseDown(int x, int y)
-{
-    vek_GUI::SetCursor(vek_CursorDown);
-    vek_TGadget::UpdateMouseDown(x, y);
-}
-
-void vek_TComboBox::UpdateMouseRelease(int x, int y)
-{
-    const int bx = static_cast<int>(static_cast<float>(x) + gX), by = static_cast<int>(static_cast<float>(y) + gY);
-    int my = static_cast<int>(static_cast<float>(by) + gH + 2);
-    if (static_cast<float>(my) + gMenu->gH > static_cast<float>(vek_GUI::ScreenHeight()))
-        my = static_cast<int>(static_cast<float>(by - 2) - gMenu->gH);
-    Open(bx, my);
-    // Clears the active gadget: after opening none is active.
-    vek_TGadget::UpdateMouseRelease(x, y);
-}
+float vek_TComboBox::PopUpHeight() const { return gMenu->gH; }
 
 void vek_TComboBox::Render(float x, float y)
 {
     if (gHidden) return;
     const int bx = static_cast<int>(x + gX), by = static_cast<int>(y + gY);
-    SetColor(gColour[0], gColour[1], gColour[2]);
-    ::SetAlpha(gAlpha);
-    SetImageFont(gFont);
-    vek_DrawNineSlice(gImage, bx, by, static_cast<int>(gW), static_cast<int>(gH));
-    int tx = bx + 5;
-    if (gIconWidth > 0) {
-        SetColor(255, 255, 255);
-        ::SetAlpha(1);
-        if (gIcon) vek_DrawImage(gIcon, static_cast<float>(bx + 3), static_cast<float>(by + gIconY));
-        tx += gIconWidth + 3;
-    }
-    SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-    vek_DrawText(gText, static_cast<float>(tx), static_cast<float>(by + 3));
+    RenderFace(gImage, bx, by, gText, gIcon, gIconWidth, gIconY);
     vek_DrawImage(gArrowImage, static_cast<float>(bx) + gW - 12, static_cast<float>(by) + gH - 10);
     RenderChildren(x, y);
 }

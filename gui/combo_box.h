@@ -9,7 +9,7 @@
 // Events: choosing an item raises GadgetSelect (12) from the box with the
 // item's data, y = its index and extra = its object; opening raises
 // GadgetOpen (13) with extra = the menu (a vek_TComboMenu*).
-#include "gui/gadget.h"
+#include "gui/drop_down_box.h"
 #include "gui/skin.h"
 #include "platform/image.h"
 
@@ -19,7 +19,7 @@
 class vek_TComboMenu;
 class vek_TTable;
 
-class vek_TComboBox : public vek_TGadget {
+class vek_TComboBox : public vek_TDropDownBox {
 public:
     std::string gDefText;            // shown while nothing is selected
     std::string gText;               // shown in the box
@@ -59,18 +59,20 @@ public:
     void SetData(int index, int data);
     void SetIcon(int index, const ImagePtr& icon);
     // x, y: screen pixels of the list's top-left.
-    void Open(int x, int y);
+    void Open(int x, int y) override;
     void Close();
     static vek_TComboBox* Create(const std::string& name, const std::string& defText, int x, int y, int w, int h,
                                  int menuW, int menuH, int itemH, vek_TGadget* parent);
     static void RefreshSkin();
 
     void Render(float x, float y) override;
-    void UpdateMouseOver(int x, int y) override;
-    void UpdateMouseDown(int x, int y) override;
+
+protected:
+    float PopUpHeight() const override;
+
+public:
     // Opens the list below the box, or above it when it would pass the
     // bottom of the screen.
-    void UpdateMouseRelease(int x, int y) override;
 
 private:
     // -2 becomes the selected index; -1 when the index names no item.

@@ -60,38 +60,13 @@ void vek_TDate::Close()
 
 void vek_TDate::SetRange(int first, int last) { gDatePanel->SetRange(first, last); }
 
-void vek_TDate::UpdateMouseOver(int x, int y)
-{
-    vek_GUI::SetCursor(vek_CursorOver);
-    vek_TGadget::UpdateMouseOver(x, y);
-}
-
-void vek_TDate::UpdateMouseDown(int x, int y)
-{
-    vek_GUI::SetCursor(vek_CursorDown);
-    vek_TGadget::UpdateMouseDown(x, y);
-}
-
-void vek_TDate::UpdateMouseRelease(int x, int y)
-{
-    const int bx = static_cast<int>(static_cast<float>(x) + gX), by = static_cast<int>(static_cast<float>(y) + gY);
-    int py = static_cast<int>(static_cast<float>(by) + gH + 2);
-    if (static_cast<float>(py) + gDatePanel->gH > static_cast<float>(vek_GUI::ScreenHeight()))
-        py = static_cast<int>(static_cast<float>(by - 2) - gDatePanel->gH);
-    Open(bx, py);
-    vek_TGadget::UpdateMouseRelease(x, y);
-}
+float vek_TDate::PopUpHeight() const { return gDatePanel->gH; }
 
 void vek_TDate::Render(float x, float y)
 {
     if (gHidden) return;
     const int bx = static_cast<int>(x + gX), by = static_cast<int>(y + gY);
-    SetColor(gColour[0], gColour[1], gColour[2]);
-    ::SetAlpha(gAlpha);
-    SetImageFont(gFont);
-    vek_DrawNineSlice(gImage, bx, by, static_cast<int>(gW), static_cast<int>(gH));
-    SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-    vek_DrawText(gText, static_cast<float>(bx + 5), static_cast<float>(by + 3));
+    RenderFace(gImage, bx, by, gText, nullptr, 0, 0);
     vek_DrawImage(gDateImage, static_cast<float>(bx) + gW - 12, static_cast<float>(by) + gH - 10);
     RenderChildren(x, y);
 }

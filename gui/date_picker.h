@@ -7,7 +7,7 @@
 // Events the game reads: GadgetClose (14) from the box when a day was picked
 // (or Close was called), after which GetDate holds the date; GadgetOpen (13)
 // from the box (extra: the panel, a vek_TDatePanel*) when it opens.
-#include "gui/gadget.h"
+#include "gui/drop_down_box.h"
 #include "gui/skin.h"
 #include "platform/image.h"
 
@@ -17,7 +17,7 @@ class vek_TComboBox;
 class vek_TDatePanel;
 class vek_TTable;
 
-class vek_TDate : public vek_TGadget {
+class vek_TDate : public vek_TDropDownBox {
 public:
     std::string gText;    // the date as shown; "" until a date is set
     int gDate = 0;        // day number; 0 until set
@@ -31,7 +31,7 @@ public:
     void SetDate(int dayNumber);
     int GetDate() const { return gDate; }
     // x, y: screen pixels of the calendar's top-left.
-    void Open(int x, int y);
+    void Open(int x, int y) override;
     void Close();
     // The years offered; a last year below the first gives only the first.
     void SetRange(int first, int last);
@@ -40,10 +40,12 @@ public:
     static void RefreshSkin();
 
     void Render(float x, float y) override;
-    void UpdateMouseOver(int x, int y) override;
-    void UpdateMouseDown(int x, int y) override;
+
+protected:
+    float PopUpHeight() const override;
+
+public:
     // Opens the calendar below the box, or above it near the bottom.
-    void UpdateMouseRelease(int x, int y) override;
 };
 
 class vek_TDatePanel : public vek_TGadget {

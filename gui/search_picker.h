@@ -9,7 +9,7 @@
 // is set (data: the chosen data, extra: the shown text); GadgetClose (14)
 // from the box when a choice was made or Close was called; GadgetOpen (13)
 // from the box (extra: the panel, a vek_TSearchPanel*) when it opens.
-#include "gui/gadget.h"
+#include "gui/drop_down_box.h"
 #include "gui/skin.h"
 #include "platform/image.h"
 
@@ -21,7 +21,7 @@ class vek_TSearchPanel;
 class vek_TTable;
 class vek_TTextField;
 
-class vek_TSearchBox : public vek_TGadget {
+class vek_TSearchBox : public vek_TDropDownBox {
 public:
     using SearchFunction = std::function<int(vek_TSearchBox*, const std::string&)>;
 
@@ -54,17 +54,19 @@ public:
     // Calls the search function (nothing without one).
     void Search(const std::string& text);
     // x, y: screen pixels of the pop-up's top-left.
-    void Open(int x, int y);
+    void Open(int x, int y) override;
     void Close();
     static vek_TSearchBox* Create(const std::string& name, int x, int y, int w, int h, int panelW, int panelH,
                                   int itemH, int nullData, vek_TGadget* parent);
     static void RefreshSkin();
 
     void Render(float x, float y) override;
-    void UpdateMouseOver(int x, int y) override;
-    void UpdateMouseDown(int x, int y) override;
+
+protected:
+    float PopUpHeight() const override;
+
+public:
     // Opens the pop-up below the box, or above it near the bottom.
-    void UpdateMouseRelease(int x, int y) override;
 };
 
 class vek_TSearchPanel : public vek_TGadget {
