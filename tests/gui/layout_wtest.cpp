@@ -2,6 +2,7 @@
 // window; a real click opens a combo box and picks an item, and typed keys
 // reach a text field (xdotool).
 #include "layout_fixture.h"
+#include "window_test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,61 +12,6 @@ namespace {
 using namespace guitest;
 
 const char* const kTitle = "Torvalo layout window test";
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(const PixmapPtr& shot, int x, int y)
-{
-    uint32_t p = shot->ReadPixel(x, y);
-    return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
-}
-
-::testing::AssertionResult Near(const PixmapPtr& shot, int x, int y, uint32_t argb, int tolerance = 10)
-{
-    Rgb got = PixelAt(shot, x, y);
-    Rgb want{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};
-    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-        std::abs(got.b - want.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << got.r << "," << got.g << ","
-                                         << got.b << ", expected " << want.r << "," << want.g << "," << want.b;
-}
-
-PixmapPtr DrawFrame()
-{
-    SetClsColor(40, 40, 40);
-    Cls();
-    vek_Refresh();
-    PixmapPtr shot = GrabPixmap(0, 0, 800, 600);
-    Flip(0);
-    return shot;
-}
-
-std::string RunText(const std::string& command)
-{
-    std::string out;
-    if (FILE* f = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, f)) out += buf;
-        pclose(f);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
-// Draws frames until the condition holds (at most about a second).
-template <class F>
-bool FramesUntil(F done)
-{
-    for (int i = 0; i < 100; ++i) {
-        DrawFrame();
-        if (done()) return true;
-        Delay(10);
-    }
-    return false;
-}
 
 class LayoutWindow : public ::testing::Test {
 protected:
@@ -92,10 +38,10 @@ protected:
     {
         const std::string at = std::to_string(x) + " " + std::to_string(y);
         ASSERT_EQ(std::system(("xdotool mousemove --window " + window_ + " " + at + " mousedown 1").c_str()), 0);
-        ASSERT_TRUE(FramesUntil([] { return MouseDown(1); }));
+        ASSERT_TRUE(FramesUntil([] { return MouseDown(1); }, 100));
         DrawFrame();
         ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
-        ASSERT_TRUE(FramesUntil([] { return !MouseDown(1); }));
+        ASSERT_TRUE(FramesUntil([] { return !MouseDown(1); }, 100));
         DrawFrame();
     }
     testsupport::TempDir dir_;
@@ -135,7 +81,7 @@ TEST_F(LayoutWindow, TestScreenFromXmlTakesARealComboPickAndTypedKeys)
 
     // A click on the box drops its list down below it.
     ClickAt(100, 230);
-    ASSERT_TRUE(FramesUntil([&] { return combo->gMenu->gHidden == 0; }));
+    ASSERT_TRUE(FramesUntil([&] { return combo->gMenu->gHidden == 0; }, 100));
     EXPECT_EQ(combo->gMenu->gY, 242);
     shot = DrawFrame();
     EXPECT_TRUE(Near(shot, 31, 243, kMenuCorner));
@@ -145,7 +91,7 @@ TEST_F(LayoutWindow, TestScreenFromXmlTakesARealComboPickAndTypedKeys)
     // The third item, "Blue".
     vek_FlushEvents();
     ClickAt(100, 247 + 2 * 20 + 9);
-    ASSERT_TRUE(FramesUntil([&] { return combo->gMenu->gHidden == 1; }));
+    ASSERT_TRUE(FramesUntil([&] { return combo->gMenu->gHidden == 1; }, 100));
     EXPECT_EQ(combo->SelectedItem(), 2);
     EXPECT_EQ(combo->gText, "Blue");
     auto events = DrainEvents();
@@ -161,10 +107,10 @@ TEST_F(LayoutWindow, TestScreenFromXmlTakesARealComboPickAndTypedKeys)
     ClickAt(170, 130);
     ASSERT_EQ(name->gMode, vek_TTextField::INPUT_MODE);
     ASSERT_EQ(std::system("xdotool type --delay 20 'Bob'"), 0);
-    ASSERT_TRUE(FramesUntil([&] { return name->GetText() == "NameBob"; })) << name->GetText();
+    ASSERT_TRUE(FramesUntil([&] { return name->GetText() == "NameBob"; }, 100)) << name->GetText();
     vek_FlushEvents();
     ASSERT_EQ(std::system("xdotool key Return"), 0);
-    ASSERT_TRUE(FramesUntil([&] { return name->gMode == vek_TTextField::IDLE_MODE; }));
+    ASSERT_TRUE(FramesUntil([&] { return name->gMode == vek_TTextField::IDLE_MODE; }, 100));
     events = DrainEvents();
     ASSERT_EQ(CountEvents(events, vek_EventGadgetAction, name), 1);
     for (const auto& e : events)

@@ -1,7 +1,7 @@
 // A table, a slider and a progress bar in a real window, drawn with the
 // generated test skin: real clicks (xdotool) select a row, turn the wheel and
 // drag the slider, and the back buffer shows the result.
-#include "gui_test_support.h"
+#include "window_test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,61 +13,6 @@ using namespace guitest;
 
 const char* const kTitle = "Torvalo table window test";
 constexpr uint32_t kIcon = 0xFFD02020, kHeader = 0xFFC8C8C8, kSelected = 0xFF285AC8, kFill = 0xFF00A000;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(const PixmapPtr& shot, int x, int y)
-{
-    uint32_t p = shot->ReadPixel(x, y);
-    return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
-}
-
-::testing::AssertionResult Near(const PixmapPtr& shot, int x, int y, uint32_t argb, int tolerance = 10)
-{
-    Rgb got = PixelAt(shot, x, y);
-    Rgb want{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)};
-    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
-        std::abs(got.b - want.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << got.r << "," << got.g << ","
-                                         << got.b << ", expected " << want.r << "," << want.g << "," << want.b;
-}
-
-// One frame; the back buffer is grabbed before it is shown.
-PixmapPtr DrawFrame()
-{
-    SetClsColor(40, 40, 40);
-    Cls();
-    vek_Refresh();
-    PixmapPtr shot = GrabPixmap(0, 0, 800, 600);
-    Flip(0);
-    return shot;
-}
-
-// Draws frames until the condition holds (at most about two seconds).
-bool FramesUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 200; ++i) {
-        DrawFrame();
-        if (done()) return true;
-        Delay(10);
-    }
-    return false;
-}
-
-std::string RunText(const std::string& command)
-{
-    std::string out;
-    if (FILE* f = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, f)) out += buf;
-        pclose(f);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
 
 ImagePtr SolidImage(int w, int h, uint32_t argb)
 {
