@@ -17,6 +17,8 @@ public:
     double Rnd(double a, double b);
     // A real in [0, 1).
     double Next01();
+    // The raw 64-bit draw, for callers that map it to ranges their own way.
+    std::uint64_t Next64() { return next(); }
 private:
     std::uint64_t next();
     std::uint64_t s_[4];
