@@ -47,11 +47,11 @@ int CheckInput(TFixture* fixture)
     while (int id = vek_PollEvent()) {
         CheckTextBoxModes();
         if (id == vek_EventGadgetOpen || id == vek_EventGadgetClose) {
-            PlayMySound(1);
+            PlayGuiSound(1);
             continue;
         }
         if (id == vek_EventGadgetSelect)
-            PlayMySound(0);
+            PlayGuiSound(0);
         else if (id != vek_EventGadgetAction)
             continue;
         // The source is read before a drain replaces the current event.

@@ -2,7 +2,7 @@
 
 #include "game/shell/shared_media.h"
 
-int PlayMySound(int kind)
+int PlayGuiSound(int kind)
 {
     SoundPtr sound;
     bool onlyWhenSilent = false;

@@ -19,7 +19,7 @@ const std::string& ProgressReturnScreen()
     return gReturnScreen;
 }
 
-int SetProgressBar(int percent, const std::string& text)
+int ShowLoadingProgress(int percent, const std::string& text)
 {
     bool switched = false;
     if (vek_ScreenName() != "loadingscreen") {

@@ -9,7 +9,7 @@
 // (no bar for 0 and 1; "Please Wait" becomes its language text), draws a
 // frame when due, and goes back to the remembered screen for 0 and above 99.
 // Returns 0.
-int SetProgressBar(int percent, const std::string& text);
+int ShowLoadingProgress(int percent, const std::string& text);
 
 // The least time between two redraws of the bar (milliseconds).
 inline constexpr int kProgressRedrawMillis = 40;

@@ -41,12 +41,18 @@ const std::string& OptionsReturnScreen()
 
 int ShowScreen(const std::string& screen, const std::string& tip)
 {
-    if (!HasSetUp(screen)) {
+    if (HasSetUp(screen)) {
+        vek_SetScreen(screen, 1);
+        RunSetUp(screen);
+    } else if (vek_GUI::GetScreen(screen)) {
+        // A screen whose layout stands but whose content is not built yet
+        // still carries the title and navigation bars.
+        vek_SetScreen(screen, 1);
+        SetUpTitleBar();
+    } else {
         AppLog("Screen not available: " + screen);
         return 0;
     }
-    vek_SetScreen(screen, 1);
-    RunSetUp(screen);
     if (!tip.empty()) TMessageTip::DoTip(tip);
     return 0;
 }
@@ -59,7 +65,6 @@ int ButtonHome()
 
 int ButtonFixtures()
 {
-    if (!HasSetUp("fixturescreen")) return ButtonHome();
     return ShowScreen("fixturescreen", "CMESSAGETIP_FIXTURES");
 }
 
@@ -71,7 +76,7 @@ int ButtonOptions()
         SetUpTitleBar();
         return 0;
     }
-    if (!HasSetUp("optionscreen")) return 0;
+    if (!HasSetUp("optionscreen") && !vek_GUI::GetScreen("optionscreen")) return 0;
     gOptionsReturnScreen = vek_ScreenName();
     return ShowScreen("optionscreen", "CMESSAGETIP_OPTIONS");
 }

@@ -5,13 +5,13 @@
 
 class TFixture;
 
-// Switches to the screen, runs its registered set-up and offers its tip.
-// Nothing when the screen has no set-up (not built). Returns 0.
+// Switches to the screen, runs its registered set-up (or, for a screen with
+// a layout but no set-up yet, only the title bar's) and offers its tip.
+// Nothing for a screen that does not exist. Returns 0.
 int ShowScreen(const std::string& screen, const std::string& tip);
 
 int ButtonHome();
-// The day's fixtures screen (the day loop stops on it); the home screen
-// while the fixtures screen is not there.
+// The day's fixtures screen (the day loop stops on it).
 int ButtonFixtures();
 // Opens the options screen, or leaves it (saving) for the screen it was
 // opened from.

@@ -72,28 +72,28 @@ protected:
 
 TEST_F(LoadingScreenTest, TheBarShowsOnTheLoadingScreenAndReturnsAfterTheLastStep)
 {
-    SetProgressBar(1, "Please Wait");
+    ShowLoadingProgress(1, "Please Wait");
     EXPECT_EQ(vek_ScreenName(), "loadingscreen");
     EXPECT_EQ(ProgressReturnScreen(), "homescreen");
     EXPECT_EQ(prg_NavPanel_Progress->gAlpha, 0.0f);   // no bar for 0 and 1
     EXPECT_EQ(prg_NavPanel_Progress->gText, "Un momento");
     EXPECT_TRUE(pan_GlobeStadiumProfile->gHidden);
 
-    SetProgressBar(50, "Saving");
+    ShowLoadingProgress(50, "Saving");
     EXPECT_EQ(vek_ScreenName(), "loadingscreen");
     EXPECT_EQ(prg_NavPanel_Progress->gAlpha, 1.0f);
     EXPECT_EQ(prg_NavPanel_Progress->GetValue(), 50);
     EXPECT_EQ(prg_NavPanel_Progress->gText, "Saving");
 
-    SetProgressBar(99, "Please Wait");
+    ShowLoadingProgress(99, "Please Wait");
     EXPECT_EQ(vek_ScreenName(), "loadingscreen");
-    SetProgressBar(100, "Please Wait");
+    ShowLoadingProgress(100, "Please Wait");
     EXPECT_EQ(vek_ScreenName(), "homescreen");
 }
 
 TEST_F(LoadingScreenTest, ZeroFlipsToTheLoadingScreenAndBack)
 {
-    SetProgressBar(0, "Please Wait");
+    ShowLoadingProgress(0, "Please Wait");
     EXPECT_EQ(vek_ScreenName(), "homescreen");
     EXPECT_EQ(ProgressReturnScreen(), "homescreen");
 }
