@@ -56,6 +56,15 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+// The name passed the filter and names no program file, nor a career the
+// user did not agree to replace.
+bool nameAccepted(const TNewCareer& career)
+{
+    if (CheckFileName(career.saveName) != career.saveName) return false;
+    const TSaveNameCheck check = CheckSaveName(career.saveName);
+    return check == TSaveNameCheck::Ok || (check == TSaveNameCheck::Exists && career.replaceExisting);
+}
+
 void failNewDatabase(const std::string& message)
 {
     AppLog(message, LOG_ERROR);
@@ -259,10 +268,13 @@ int CreateNewPlayerInDatabase(const TNewCareer& career)
 int CreateSaveFile(const TNewCareer& career)
 {
     const std::string& name = career.saveName;
-    if (CheckFileName(name) != name || CheckSaveName(name) != TSaveNameCheck::Ok) {
+    if (!nameAccepted(career)) {
         AppLog("CreateSaveFile: the name \"" + name + "\" is refused", LOG_ERROR);
         return -1;
     }
+    // The replaced career's backup belongs to it.
+    const std::string oldBackup = CareerBackupPath(name);
+    if (FileExists(oldBackup)) DeleteFile(oldBackup);
     // A consistent copy of the open new career, taken before it is closed.
     if (CopyOpenDatabase(CareerFilePath(name)) != SQLITE_OK) {
         CareerShell().ReportProblem("Cannot write the career " + CareerFilePath(name));
@@ -338,8 +350,7 @@ int CreateInitialContract()
 
 TNewCareerResult FinishNewCareer(const TNewCareer& career)
 {
-    if (CheckFileName(career.saveName) != career.saveName || CheckSaveName(career.saveName) != TSaveNameCheck::Ok)
-        return TNewCareerResult::BadName;
+    if (!nameAccepted(career)) return TNewCareerResult::BadName;
     CreateNewPlayerInDatabase(career);
     if (CareerHooks().setUpHomeScreen) CareerHooks().setUpHomeScreen();
     if (CreateSaveFile(career) != 0) return TNewCareerResult::Failed;
@@ -352,8 +363,7 @@ TNewCareerResult FinishNewCareer(const TNewCareer& career)
 
 TNewCareerResult StartNewCareer(const TNewCareer& career)
 {
-    if (CheckFileName(career.saveName) != career.saveName || CheckSaveName(career.saveName) != TSaveNameCheck::Ok)
-        return TNewCareerResult::BadName;
+    if (!nameAccepted(career)) return TNewCareerResult::BadName;
     if (CreateNewDatabase(0) != 0) return TNewCareerResult::NoWorld;
     return FinishNewCareer(career);
 }

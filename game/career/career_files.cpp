@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 int OpenMyDatabase(const std::string& path, bool readOnly)
 {
     AppLog("OpenMyDatabase: " + path);
@@ -38,12 +40,15 @@ bool CareerExists(const std::string& name) { return FileExists(CareerFilePath(na
 
 namespace {
 
-// Copies the main database of source into a new file at to.
+// Copies the main database of source into a new file at to: written beside
+// it first and renamed over it when complete, so a failed copy leaves the
+// old file as it was.
 int backupInto(sqlite3* source, const std::string& to)
 {
-    DeleteDatabaseFiles(to);
+    const std::string part = to + ".part";
+    DeleteDatabaseFiles(part);
     sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(to.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(part.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* b = sqlite3_backup_init(dest, "main", source, "main");
         if (!b) {
@@ -56,9 +61,18 @@ int backupInto(sqlite3* source, const std::string& to)
     }
     // The copy of a career carries the write-ahead mark; a copy is one plain file.
     if (rc == SQLITE_OK) rc = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) AppLog("Copy to " + to + " failed: " + std::string(sqlite3_errstr(rc)), LOG_ERROR);
     sqlite3_close_v2(dest);
-    if (rc != SQLITE_OK) DeleteDatabaseFiles(to);
+    if (rc == SQLITE_OK) {
+        // A write-ahead log left beside the old file must not meet the new one.
+        DeleteDatabaseFiles(to);
+        std::error_code ec;
+        std::filesystem::rename(part, to, ec);
+        if (ec) rc = SQLITE_IOERR;
+    }
+    if (rc != SQLITE_OK) {
+        AppLog("Copy to " + to + " failed: " + std::string(sqlite3_errstr(rc)), LOG_ERROR);
+        DeleteDatabaseFiles(part);
+    }
     return rc;
 }
 

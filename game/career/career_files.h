@@ -23,8 +23,8 @@ std::string CareerBackupPath(const std::string& name);
 bool CareerExists(const std::string& name);
 
 // Copies the database at from (which must exist; never written) to a new
-// file at to, replacing it and its journal files. Returns SQLite's code;
-// on failure nothing is left at to.
+// file at to, replacing it and its journal files once the copy is complete.
+// Returns SQLite's code; on failure the old file at to stays as it was.
 int CopyDatabaseFile(const std::string& from, const std::string& to);
 // Copies the open connection's main database to a file at to (as above).
 int CopyOpenDatabase(const std::string& to);

@@ -50,6 +50,8 @@ struct TNewCareer {
 
     // The career's save name (already filtered by CheckFileName).
     std::string saveName;
+    // The user agreed to replace the career of that name (and its backup).
+    bool replaceExisting = false;
 };
 
 // Wizard slider values to centimetres and kilograms.

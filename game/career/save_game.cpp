@@ -66,13 +66,28 @@ namespace {
 
 void logLastError() { AppLog(db.LastError()); }
 
-// Opens the career file and checks it; "" when it is sound.
-std::string openAndCheck(const std::string& path)
+struct TOpenCheck {
+    std::string problem; // "" when the career is sound
+    bool inUse = false;  // locked by another connection: no judgement on its state
+};
+
+bool lockError(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
+// Opens the career file and checks it.
+TOpenCheck openAndCheck(const std::string& path)
 {
-    if (OpenMyDatabase(path) != SQLITE_OK) return db.LastError();
+    TOpenCheck out;
+    int rc = OpenMyDatabase(path);
     // The pragmas also recover what a crash left in the write-ahead log.
-    if (SetUpPragmas() != SQLITE_OK) return db.LastError();
-    return CheckDatabaseIntegrity();
+    if (rc == SQLITE_OK) rc = SetUpPragmas();
+    if (rc != SQLITE_OK) {
+        out.problem = db.LastError();
+        out.inUse = lockError(rc);
+        return out;
+    }
+    out.problem = CheckDatabaseIntegrity();
+    out.inUse = !out.problem.empty() && lockError(db.ErrorCode());
+    return out;
 }
 
 void restoreState()
@@ -148,7 +163,15 @@ TLoadResult LoadCareer()
     }
     SeasonSeams().SetProgressBar(100, GetLocaleText("Please Wait"));
 
-    std::string problem = openAndCheck(path);
+    TOpenCheck check = openAndCheck(path);
+    if (check.inUse) {
+        db.Close();
+        AppLog("LoadGame: " + path + " is in use: " + check.problem, LOG_ERROR);
+        CareerShell().ReportProblem("The career " + dbGame + " is open in another program.");
+        dbGame = "TVL4.db";
+        return TLoadResult::InUse;
+    }
+    std::string problem = check.problem;
     if (!problem.empty()) {
         db.Close();
         AppLog("LoadGame: " + path + " is damaged: " + problem, LOG_ERROR);
@@ -157,7 +180,7 @@ TLoadResult LoadCareer()
         if (!backupSound) {
             CareerShell().ReportProblem("The career " + dbGame + " is damaged and has no usable backup.");
         } else if (CareerShell().OfferBackup(dbGame, problem) == 1 && RestoreBackup(dbGame) == SQLITE_OK) {
-            problem = openAndCheck(path);
+            problem = openAndCheck(path).problem;
             if (!problem.empty()) db.Close();
         }
         if (!problem.empty()) {

@@ -13,6 +13,7 @@ enum class TLoadResult {
     Loaded,
     Missing,   // no such file (after one wait)
     Damaged,   // failed its integrity check; the backup was not restored
+    InUse,     // locked by another program (another running game)
 };
 
 // Milliseconds LoadGame waits once for a career file that is not there yet

@@ -243,3 +243,34 @@ TEST(CareerCreation, TheQuickMatchDatabaseHasOptionsButNoCareer)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CareerCreation, AnExistingCareerIsReplacedOnlyWhenAgreed)
+{
+    TestCareer career;
+    ASSERT_TRUE(career.Create());
+    ASSERT_EQ(BackupSaveFile(), 0);
+    TNewCareer again = DefaultNewCareer();
+    again.firstName = "Second";
+    EXPECT_EQ(StartNewCareer(again), TNewCareerResult::BadName);
+    again.replaceExisting = true;
+    ASSERT_EQ(StartNewCareer(again), TNewCareerResult::Ok);
+    EXPECT_EQ(text("SELECT firstname FROM person WHERE id = " + std::to_string(PlayerId)), "Second");
+    // The old career's backup went with it.
+    EXPECT_FALSE(std::filesystem::exists(CareerBackupPath("TestCareer")));
+}
+
+TEST(CareerCreation, TheFixturesCheckSwitchStopsAfterTheElimination)
+{
+    TestCareer career;
+    gOnlyCheckFixtures = 1;
+    const bool made = career.Create();
+    gOnlyCheckFixtures = 0;
+    ASSERT_TRUE(made);
+    EXPECT_EQ(value("SELECT count(*) FROM sqlite_master WHERE name = 'shortlist'"), 0);
+    EXPECT_EQ(value("SELECT count(*) FROM sqlite_master WHERE name = 'gamedata'"), 1);
+    EXPECT_EQ(value("SELECT simulate FROM nation WHERE id = 4"), 0);
+}
+
+} // namespace

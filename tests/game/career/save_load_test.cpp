@@ -213,3 +213,24 @@ TEST_F(SaveLoad, ABackupReplacesTheOlderOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaveLoad, ACareerOpenInAnotherProgramIsNotTakenForDamaged)
+{
+    db.Close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(career_.CareerFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    dbGame = "TestCareer";
+    EXPECT_EQ(LoadCareer(), TLoadResult::InUse);
+    EXPECT_EQ(shell_.offers, 0);
+    EXPECT_EQ(shell_.problems, 1);
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    dbGame = "TestCareer";
+    EXPECT_EQ(LoadCareer(), TLoadResult::Loaded);
+}
+
+} // namespace
