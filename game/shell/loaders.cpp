@@ -94,10 +94,3 @@ SoundPtr LoadMySound(const std::string& pathIn, int flags)
     AppLog("Sound loaded");
     return snd;
 }
-
-int OpenMyDatabase(const std::string& path, bool readOnly)
-{
-    AppLog("OpenMyDatabase: " + path);
-    // Opened by its full path: nothing changes the current folder.
-    return db.Open(path, 0, readOnly ? TSQLiter::OpenMode::ReadOnly : TSQLiter::OpenMode::Create);
-}
