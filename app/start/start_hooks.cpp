@@ -1,6 +1,8 @@
 #include "app/start/start_hooks.h"
 
 #include "app/key_names.h"
+#include "game/devtools/auto_stat.h"
+#include "game/devtools/tvl3_export.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -26,6 +28,9 @@ TStartHooks& StartHooks()
     static TStartHooks hooks = [] {
         TStartHooks h;
         h.includes = DefaultIncludes();
+        // The main loop reaches them only in debug mode.
+        h.autoStatAll = [] { AutoStatAll(); };
+        h.exportTVL3Data = [] { ExportTVL3Data(); };
         return h;
     }();
     return hooks;
