@@ -106,7 +106,9 @@ void addPlayer(std::vector<std::string>& lines, const TPerson& p, int nationId, 
     lines.push_back(last);
     lines.push_back(first + " " + last);
     lines.push_back(ReplaceAnsi(p.m_KnownName));
-    int age = p.GetAge();
+    // A filler has no birth date (year 0), which would read as an age of
+    // two thousand years: it counts as unknown too.
+    int age = p.m_DateOfBirth.Year < 2 ? 0 : p.GetAge();
     if (age <= 0) age = Rand(20, 30);
     add(lines, age);
     add(lines, Tvl3ContractYears(p.m_ContractExpires.Year));

@@ -36,7 +36,9 @@ protected:
         EXPECT_EQ(bytes.rfind("Selection, Position, Id, Name\r\n", 0), 0u);
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
         for (std::size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\n') ASSERT_EQ(bytes[i - 1], '\r') << file << " at " << i;
+            if (bytes[i] == '\n') {
+                ASSERT_EQ(bytes[i - 1], '\r') << file << " at " << i;
+            }
         const std::string text = Latin1ToUtf8(bytes);
         for (const auto& name : column(db.File(), namesSql))
             EXPECT_NE(text.find("\r\n" + name + "\r\n"), std::string::npos) << name;

@@ -12,7 +12,7 @@ TEST(Tvl3Conversion, FoldsAccentedLettersByItsTable)
         {"Plain Name", "Plain Name"},
         {"Åsa Öberg-Müller", "Asa Oberg-Muller"},
         {"Čí Žak ıs æ", "Ci Zak is a"},
-        {"Ñoño", "Ñono"}, // letters outside the table stay
+        {"Ñoño Ça", "Ñoño Ça"}, // letters outside the table stay
         {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(ReplaceAnsi(in), out) << in;

@@ -23,8 +23,12 @@ void expectCrLfLines(const std::string& bytes, const std::string& name)
     ASSERT_GE(bytes.size(), 2u) << name;
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << " at " << i;
-        if (bytes[i] == '\r') ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << name << " at " << i;
+        if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << " at " << i;
+        }
+        if (bytes[i] == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << name << " at " << i;
+        }
     }
 }
 
@@ -118,12 +122,12 @@ TEST_F(Tvl3Export, WritesNationsLeaguesAndOneFilePerNationWithALeague)
         std::size_t pos = 8;
         ASSERT_EQ(number(lines[pos++]), static_cast<int>(divisions.size()));
         for (const auto& divisionName : divisions) {
-            EXPECT_EQ(lines[pos++], divisionName);
+            EXPECT_EQ(lines[pos++], ReplaceAnsi(divisionName));
             const auto clubs = column(worldPath(), "SELECT id FROM club WHERE division = (SELECT id FROM competition "
                                                    "WHERE name = '" + divisionName + "')");
             ASSERT_EQ(number(lines[pos++]), static_cast<int>(clubs.size()));
             for (const auto& clubId : clubs) {
-                EXPECT_EQ(lines[pos], column(worldPath(), "SELECT name FROM club WHERE id = " + clubId).at(0));
+                EXPECT_EQ(lines[pos], ReplaceAnsi(column(worldPath(), "SELECT name FROM club WHERE id = " + clubId).at(0)));
                 pos += 14;
                 ASSERT_LT(pos, lines.size());
                 const int squad = number(lines[pos++]);
@@ -132,6 +136,7 @@ TEST_F(Tvl3Export, WritesNationsLeaguesAndOneFilePerNationWithALeague)
                     ASSERT_LE(pos + 51, lines.size());
                     EXPECT_FALSE(lines[pos].empty() && lines[pos + 1].empty()) << "filler without a name";
                     EXPECT_GT(number(lines[pos + 4]), 0);
+                    EXPECT_LT(number(lines[pos + 4]), 60);
                     for (int k = 6; k < 20; ++k) {
                         EXPECT_GE(number(lines[pos + k]), 1);
                         EXPECT_LE(number(lines[pos + k]), 30);
@@ -179,14 +184,14 @@ TEST_F(Tvl3Export, TheCareerConnectionAndItsLoadedListsStay)
     const TClub::Ptr loaded = SelectClub(clubId, SquadMode::Load, 0);
     ASSERT_TRUE(loaded);
     const std::size_t persons = TPerson::list.Count();
-    const int healthRows = value("SELECT count(*) FROM personhealth");
-    ASSERT_GT(healthRows, 0);
+    const std::string careerTable = "SELECT count(*) FROM sqlite_master WHERE name = 'personhealth'";
+    ASSERT_EQ(value(careerTable), 1);
 
     ExportTVL3Data();
 
     ASSERT_TRUE(db.IsOpen());
     EXPECT_EQ(db.File(), careerFile);
-    EXPECT_EQ(value("SELECT count(*) FROM personhealth"), healthRows); // a career table: still the career
+    EXPECT_EQ(value(careerTable), 1); // the world has no such table: still the career
     ASSERT_EQ(db.Execute("UPDATE club SET name = ? WHERE id = ?", "Renamed", clubId), SQLITE_OK) << db.LastError();
     EXPECT_EQ(text("SELECT name FROM club WHERE id = " + std::to_string(clubId)), "Renamed");
     ASSERT_EQ(TClub::list.Count(), 1u);
@@ -204,5 +209,5 @@ TEST_F(Tvl3Export, WithoutAWorldDatabaseNothingIsWrittenAndTheCareerStays)
     EXPECT_FALSE(fs::exists(worldPath())) << "a missing world must not be created";
     ASSERT_TRUE(db.IsOpen());
     EXPECT_EQ(db.File(), careerFile);
-    EXPECT_GT(value("SELECT count(*) FROM personhealth"), 0);
+    EXPECT_EQ(value("SELECT count(*) FROM sqlite_master WHERE name = 'personhealth'"), 1);
 }
