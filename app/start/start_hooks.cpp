@@ -1,8 +1,8 @@
 #include "app/start/start_hooks.h"
 
-#include "app/key_names.h"
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
+#include "app/key_names.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -27,10 +27,10 @@ TStartHooks& StartHooks()
 {
     static TStartHooks hooks = [] {
         TStartHooks h;
-        h.includes = DefaultIncludes();
         // The main loop reaches them only in debug mode.
         h.autoStatAll = [] { AutoStatAll(); };
         h.exportTVL3Data = [] { ExportTVL3Data(); };
+        h.includes = DefaultIncludes();
         return h;
     }();
     return hooks;
