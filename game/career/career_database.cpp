@@ -286,7 +286,14 @@ int CreateSaveFile(const TNewCareer& career)
     dbGame = name;
 
     DeleteAbandonedSaveFile();
-    if (LoadGame() != 1) return -1;
+    if (LoadGame() != 1) {
+        // No half-made career is left behind.
+        db.Close();
+        DeleteDatabaseFiles(CareerFilePath(name));
+        CareerShell().ReportProblem("Cannot open the new career " + CareerFilePath(name));
+        dbGame = "TVL4.db";
+        return -1;
+    }
 
     TStepTimer timer;
     progress(40, "Please Wait");
