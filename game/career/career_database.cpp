@@ -2,7 +2,6 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
-#include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
@@ -21,8 +20,8 @@
 #include "game/model/person_generation.h"
 #include "game/model/shop_item.h"
 #include "game/model/sponsor.h"
-#include "game/season/population.h"
 #include "game/season/day_loop.h"
+#include "game/season/population.h"
 #include "game/season/season_start.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/db_helpers.h"

@@ -3,7 +3,6 @@
 #include "app/applog.h"
 #include "app/datetime.h"
 #include "app/globals.h"
-#include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
