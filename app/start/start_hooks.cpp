@@ -1,6 +1,10 @@
 #include "app/start/start_hooks.h"
 
 #include "app/key_names.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_install.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -17,7 +21,15 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
           "NewPlayer7", "MessageBox",   "KitSelect",   "Newspaper",         "Help"})
         list.push_back({name, nullptr});
     for (auto& unit : list)
-        if (unit.name == "Keynames") unit.makeGlobals = SetUpKeyNames;
+        if (unit.name == "Keynames")
+            unit.makeGlobals = SetUpKeyNames;
+        else if (unit.name == "Draw")
+            unit.makeGlobals = MakeDrawGlobals;
+        else if (unit.name == "WindowHome")
+            unit.makeGlobals = [] {
+                MakeWindowHomeGlobals();
+                SetToolTips();
+            };
     return list;
 }
 
@@ -26,6 +38,9 @@ TStartHooks& StartHooks()
     static TStartHooks hooks = [] {
         TStartHooks h;
         h.includes = DefaultIncludes();
+        h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
+        h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
+        InstallShell();
         return h;
     }();
     return hooks;

@@ -6,6 +6,7 @@
 #include "game/shell/game_images.h"
 #include "game/shell/gui_colour.h"
 #include "game/shell/shared_media.h"
+#include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
@@ -13,13 +14,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 vek_TCanvas* can_PlayerImage = nullptr;
 vek_TCanvas* can_ManagerImage = nullptr;
 vek_TCanvas* can_ClubImage = nullptr;
-vek_TCanvas* can_GlobeStadiumImage = nullptr;
 vek_TPanel* pan_Options_Interface = nullptr;
 vek_TCanvas* can_OptionColour = nullptr;
 vek_TComboBox* cmb_Options_Colour = nullptr;
@@ -150,10 +151,25 @@ void DrawColourPicker()
     vek_Refresh();
 }
 
+namespace {
+
+void CollectLive(vek_TGadget* g, std::unordered_set<const vek_TGadget*>& live)
+{
+    if (!live.insert(g).second) return;
+    for (const auto& child : g->gChildren) CollectLive(child.get(), live);
+}
+
+} // namespace
+
 int ResetImageButtonColours()
 {
-    for (vek_TGadget* g : ImageButtons()) g->SetColour(255, 255, 255);
-    for (vek_TGadget* g : PictureCanvases()) g->SetColour(128, 128, 128);
+    // Only gadgets the GUI still holds: a registration may outlive a GUI reset.
+    std::unordered_set<const vek_TGadget*> live;
+    for (vek_TPanel* p : vek_GUI::gPanels) CollectLive(p, live);
+    for (vek_TGadget* g : ImageButtons())
+        if (live.count(g)) g->SetColour(255, 255, 255);
+    for (vek_TGadget* g : PictureCanvases())
+        if (live.count(g)) g->SetColour(128, 128, 128);
     return 0;
 }
 

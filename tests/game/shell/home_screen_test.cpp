@@ -6,6 +6,7 @@
 #include "game/model/news_item.h"
 #include "game/shell/colours.h"
 #include "game/shell/home_screen.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_career_ui.h"
 #include "game/world/test_world_career.h"
 #include "gui/gui_test_support.h"
@@ -43,7 +44,8 @@ protected:
         vek_Initialise_XML();
         vek_ParseGUI();
         LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
-        SetUpHomeScreenGlobals();
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();   // the home screen's come with them
         ASSERT_NE(tbl_News, nullptr);
         ASSERT_NE(btn_NewsDeleteAll, nullptr);
         SetCareerUi(&ui_);
@@ -218,7 +220,8 @@ TEST_F(HomeScreenTest, DeleteAllAsksForTheShownListAndAlwaysEndsOnThePersonalNew
 
 TEST_F(HomeScreenTest, UserWithoutAClubAndTheSelectionCombosHidden)
 {
-    vek_TPanel* title = vek_CreatePanel("titlepanel", 0, 0, 780, 52);
+    vek_TPanel* title = vek_GetPanel("titlepanel");
+    ASSERT_NE(title, nullptr);
     vek_TComboBox* nation = vek_CreateComboBox("cmb_nation", "", 10, 10, 100, 22, 0, 0, 0, title);
     ASSERT_NE(nation, nullptr);
     PlayerClubId = 0;
