@@ -147,8 +147,9 @@ void DrawColourPicker()
         if (MouseDown(1)) Delay(5);
     }
     const std::string hex = PickHexColour(MouseX() - left, MouseY() - top);
+    // The new scheme shows from the next frame: a GUI frame run from inside
+    // this canvas's own drawing would re-enter the frame it is part of.
     ApplyPickedColour(cmb_Options_Colour ? cmb_Options_Colour->SelectedItem() : -1, hex);
-    vek_Refresh();
 }
 
 namespace {

@@ -22,19 +22,24 @@ void MakeHomeGlobals()
         RegisterImageButton(b);
 }
 
+void AddHomeDispatchRows()
+{
+    constexpr int kSelect = vek_EventGadgetSelect;
+    AddDispatchRows({
+        DispatchRow(kSelect, tbl_News, true, [](TFixture*) { TableNews(); }),
+        DispatchRow(kSelect, btn_NewsDelete, true, [](TFixture*) { DeleteNews(); }),
+        DispatchRow(kSelect, btn_NewsDeleteAll, true, [](TFixture*) { DeleteAllNews(); }),
+        DispatchRow(kSelect, btn_News_Personal, true, [](TFixture*) { TNewsItem::ListNewsItems(1); }),
+        DispatchRow(kSelect, btn_News_Transfer, true, [](TFixture*) { TNewsItem::ListNewsItems(2); }),
+    });
+}
+
 void InstallHomeScreen()
 {
     static bool installed = false;
     if (!installed) {
         installed = true;
-        constexpr int kSelect = vek_EventGadgetSelect;
-        AddDispatchRows({
-            DispatchRow(kSelect, tbl_News, true, [](TFixture*) { TableNews(); }),
-            DispatchRow(kSelect, btn_NewsDelete, true, [](TFixture*) { DeleteNews(); }),
-            DispatchRow(kSelect, btn_NewsDeleteAll, true, [](TFixture*) { DeleteAllNews(); }),
-            DispatchRow(kSelect, btn_News_Personal, true, [](TFixture*) { TNewsItem::ListNewsItems(1); }),
-            DispatchRow(kSelect, btn_News_Transfer, true, [](TFixture*) { TNewsItem::ListNewsItems(2); }),
-        });
+        AddHomeDispatchRows();
     }
     ShellHooks().setUpScreen["homescreen"] = [] { SetUpScreen_Home(); };
     HomeHooks().setUpTitleBar = [] { SetUpTitleBar(); };

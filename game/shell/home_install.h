@@ -8,6 +8,9 @@
 // that a colour change gives back their own colours. After the shell's
 // gadgets are made.
 void MakeHomeGlobals();
+// The news list's rows of the dispatcher: tbl_News, btn_NewsDelete,
+// btn_NewsDeleteAll and the two filter buttons (each drains the queue).
+void AddHomeDispatchRows();
 // Dispatcher rows, the "homescreen" set-up, the title bar hook and the
 // career UI (TShellCareerUi). Once at start-up (again: nothing more).
 void InstallHomeScreen();

@@ -5,6 +5,8 @@
 #include "game/model/contract_offer.h"
 #include "game/model/news_item.h"
 #include "game/shell/colours.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/home_install.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_career_ui.h"
@@ -270,6 +272,41 @@ TEST_F(HomeScreenTest, AFrameOfTheHomeScreenDrawsTheDateAndTheSelectedNews)
         return (c.kind == vek_DrawCall::Image || c.kind == vek_DrawCall::ImageRect) &&
                c.image == btn_NewsDeleteAll->gButtonImage.get() && c.image != nullptr;
     }));
+}
+
+TEST_F(HomeScreenTest, ClicksOnTheNewsGadgetsReachTheirHandlers)
+{
+    ClearDispatchTable();
+    AddHomeDispatchRows();
+    news("Personal", 1, 0);
+    news("Transfer A", 2, 1);
+    news("Transfer B", 2, 0);
+    TNewsItem::ListNewsItems(0);
+    vek_CreateEvent(vek_EventGadgetSelect, btn_News_Transfer);
+    CheckInput(nullptr);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Transfer B", "Transfer A"}));
+
+    tbl_News->SelectItem(1);
+    vek_CreateEvent(vek_EventGadgetSelect, tbl_News);
+    CheckInput(nullptr);
+    EXPECT_EQ(lbl_News->GetText(), "Transfer A");
+
+    vek_CreateEvent(vek_EventGadgetSelect, btn_NewsDelete);
+    CheckInput(nullptr);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Transfer B"}));
+
+    ui_.answer = 0;
+    vek_CreateEvent(vek_EventGadgetSelect, btn_NewsDeleteAll);
+    CheckInput(nullptr);
+    EXPECT_EQ(ui_.asked, std::vector<std::string>{"CMESSAGE_DELETENEWS_TRANSFERS"});
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Personal"}));
+
+    vek_CreateEvent(vek_EventGadgetSelect, btn_News_Transfer);
+    vek_CreateEvent(vek_EventGadgetSelect, btn_News_Personal);
+    CheckInput(nullptr);
+    // The first row drains the queue: the second click is not taken.
+    EXPECT_FLOAT_EQ(btn_News_Transfer->gAlpha, 1.0f);
+    ClearDispatchTable();
 }
 
 } // namespace
