@@ -3,6 +3,7 @@
 #include "app/key_names.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
+#include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_install.h"
 
@@ -28,6 +29,7 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
         else if (unit.name == "WindowHome")
             unit.makeGlobals = [] {
                 MakeWindowHomeGlobals();
+                SetUpHomeScreenGlobals();
                 SetToolTips();
             };
     return list;

@@ -6,7 +6,6 @@
 #include "game/shell/game_images.h"
 #include "game/shell/gui_colour.h"
 #include "game/shell/shared_media.h"
-#include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
@@ -21,6 +20,7 @@
 vek_TCanvas* can_PlayerImage = nullptr;
 vek_TCanvas* can_ManagerImage = nullptr;
 vek_TCanvas* can_ClubImage = nullptr;
+vek_TCanvas* can_GlobeStadiumImage = nullptr;
 vek_TPanel* pan_Options_Interface = nullptr;
 vek_TCanvas* can_OptionColour = nullptr;
 vek_TComboBox* cmb_Options_Colour = nullptr;

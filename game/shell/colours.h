@@ -10,12 +10,13 @@ class vek_TComboBox;
 class vek_TGadget;
 class vek_TPanel;
 
-// The picture canvases of the profile panels (the globe's stadium canvas is
-// among the shell's gadgets) and the options screen's colour gadgets: made by
-// those screens' set-ups, null until then.
+// The picture canvases of the profile panels and the globe's stadium panel,
+// and the options screen's colour gadgets: made by those screens' set-ups,
+// null until then.
 extern vek_TCanvas* can_PlayerImage;
 extern vek_TCanvas* can_ManagerImage;
 extern vek_TCanvas* can_ClubImage;
+extern vek_TCanvas* can_GlobeStadiumImage;
 extern vek_TPanel* pan_Options_Interface;
 extern vek_TCanvas* can_OptionColour;
 extern vek_TComboBox* cmb_Options_Colour;

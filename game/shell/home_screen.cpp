@@ -9,6 +9,7 @@
 #include "game/model/contract_offer.h"
 #include "game/model/news_item.h"
 #include "game/shell/colours.h"
+#include "game/shell/dispatcher.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/world/club_selections.h"
 #include "game/world/core/db_helpers.h"
@@ -78,6 +79,18 @@ void SetUpHomeScreenGlobals()
     ShowGadget(btn_News_Stable, false);
     ShowGadget(btn_News_Abilities, false);
     ShowGadget(btn_News_All, false);
+}
+
+void AddHomeDispatchRows()
+{
+    constexpr int kSelect = vek_EventGadgetSelect;
+    AddDispatchRows({
+        DispatchRow(kSelect, tbl_News, true, [](TFixture*) { TableNews(); }),
+        DispatchRow(kSelect, btn_NewsDelete, true, [](TFixture*) { DeleteNews(); }),
+        DispatchRow(kSelect, btn_NewsDeleteAll, true, [](TFixture*) { DeleteAllNews(); }),
+        DispatchRow(kSelect, btn_News_Personal, true, [](TFixture*) { TNewsItem::ListNewsItems(1); }),
+        DispatchRow(kSelect, btn_News_Transfer, true, [](TFixture*) { TNewsItem::ListNewsItems(2); }),
+    });
 }
 
 int SetUpScreen_Home()

@@ -13,7 +13,7 @@
 #include "game/model/career_ui.h"
 #include "game/model/club.h"
 #include "game/model/person.h"
-#include "game/season/day_loop.h"   // ViewPerson, ViewClub
+#include "game/season/day_loop.h"
 
 #include <functional>
 #include <string>
@@ -41,11 +41,18 @@ extern vek_TButton* btn_News_Stable;
 extern vek_TButton* btn_News_Abilities;
 extern vek_TButton* btn_NewsDeleteAll;
 
+// The person and club that the profile panels show: ViewPerson and ViewClub
+// of the day loop.
+
 // Looks the home screen's gadgets up in the loaded layouts, makes the
 // delete-all image button and hides the filter buttons that the home screen
 // does not offer (stable, abilities, all). Part of the window's global
 // set-up, after the layouts are loaded.
 void SetUpHomeScreenGlobals();
+
+// The news list's rows of the dispatcher: tbl_News, btn_NewsDelete,
+// btn_NewsDeleteAll and the two filter buttons (each drains the queue).
+void AddHomeDispatchRows();
 
 // Fills the home screen: title bar, the user and his club (with its
 // stadium), the profile panels, the date, the contract and newspaper

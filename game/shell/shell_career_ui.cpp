@@ -1,35 +1,34 @@
 #include "game/shell/shell_career_ui.h"
 
 #include "game/season/day_loop.h"
+#include "game/season/day_loop_host.h"
+#include "game/shell/gui_sounds.h"
 #include "game/shell/home_screen.h"
-#include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
-
-void TShellCareerUi::PlayMySound(int kind) { ::PlayMySound(kind); }
 
 std::string TShellCareerUi::CurrentScreen() { return vek_ScreenName(); }
 
 void TShellCareerUi::HighlightButton(TNavButton button)
 {
-    vek_TButton* b = button == TNavButton::Home ? btn_Home : btn_Awards;
-    if (b) b->SetColour(255, 255, 0);
+    const char* path = button == TNavButton::Home ? "navpanel/btn_Home" : "navpanel/btn_Awards";
+    if (vek_TGadget* g = vek_GetGadget(path)) g->SetColour(255, 255, 0);
 }
 
 void TShellCareerUi::ShowNewsList(int type, const std::vector<TNewsListRow>& rows) { ShowHomeNewsList(type, rows); }
 
 void TShellCareerUi::SetContractButtonVisible(bool visible)
 {
-    if (!btn_Contract) return;
-    if (visible) btn_Contract->Show();
-    else btn_Contract->Hide();
+    if (vek_TGadget* g = vek_GetGadget("navpanel/btn_Contract")) {
+        if (visible) g->Show();
+        else g->Hide();
+    }
 }
+
+void TShellCareerUi::PlayMySound(int kind) { PlayGuiSound(kind); }
 
 void TShellCareerUi::CheckNewspaperButton() { ::CheckNewspaperButton(); }
 
-void TShellCareerUi::HideNewspaperButton()
-{
-    if (btn_Newspaper) btn_Newspaper->Hide();
-}
+void TShellCareerUi::HideNewspaperButton() { DayLoopHost().HideNewspaperButton(); }
 
 void InstallShellCareerUi()
 {

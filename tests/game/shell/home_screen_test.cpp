@@ -6,7 +6,6 @@
 #include "game/model/news_item.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
-#include "game/shell/home_install.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_career_ui.h"
@@ -47,7 +46,8 @@ protected:
         vek_ParseGUI();
         LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
         MakeDrawGlobals();
-        MakeWindowHomeGlobals();   // the home screen's come with them
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
         ASSERT_NE(tbl_News, nullptr);
         ASSERT_NE(btn_NewsDeleteAll, nullptr);
         SetCareerUi(&ui_);

@@ -37,7 +37,8 @@ protected:
         vek_SetGuiResolution(800, 600);
         LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
         MakeDrawGlobals();
-        MakeWindowHomeGlobals();   // the home screen's come with them
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
         InstallShellCareerUi();
         TNewsItem::SetUpNewsDatabase();
         TContractOffer::SetUpContractOfferDatabase();
