@@ -3,6 +3,7 @@
 #include "app/program_constants.h"
 #include "game/shell/colours.h"
 #include "game/shell/gui_colour.h"
+#include "game/model/value_helpers.h"
 #include "game/shell/shared_media.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
@@ -78,6 +79,17 @@ TEST_F(ColoursTest, CodesOutsideTheTableChangeNothing)
     int r, g, b;
     GetColor(r, g, b);
     EXPECT_EQ(r * 100 + g * 10 + b, 123);
+}
+
+TEST_F(ColoursTest, EyesKeepTheirEyeColoursAndTakeBrownOtherwise)
+{
+    for (int code = -1; code <= 32; ++code) {
+        int eye = code;
+        CheckEyeColour(eye);
+        const bool kept = code == 2 || code == 3 || code == 7 || code == 9 || code == 10 || code == 11 || code == 12 ||
+                          code == 14 || code == 15 || code == 16;
+        EXPECT_EQ(eye, kept ? code : 11) << code;
+    }
 }
 
 TEST_F(ColoursTest, HexTextsOfSixCharactersOnly)
