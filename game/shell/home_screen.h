@@ -6,6 +6,10 @@
 //   btn_NewsDeleteAll -> DeleteAllNews,
 //   btn_News_Personal -> TNewsItem::ListNewsItems(1),
 //   btn_News_Transfer -> TNewsItem::ListNewsItems(2).
+// Wiring at start-up: the window's global set-up calls SetUpHomeScreenGlobals
+// once the layouts are loaded; the career UI (TShellCareerUi or a class
+// derived from it) routes the news listing here; HomeHooks() takes the title
+// bar and the profile panels of the screens that own them.
 #include "game/model/career_ui.h"
 #include "game/model/club.h"
 #include "game/model/person.h"
@@ -45,6 +49,10 @@ extern vek_TButton* btn_NewsDeleteAll;
 // does not offer (stable, abilities, all). Part of the window's global
 // set-up, after the layouts are loaded.
 void SetUpHomeScreenGlobals();
+
+// The news list's rows of the dispatcher: tbl_News, btn_NewsDelete,
+// btn_NewsDeleteAll and the two filter buttons (each drains the queue).
+void AddHomeDispatchRows();
 
 // Fills the home screen: title bar, the user and his club (with its
 // stadium), the profile panels, the date, the contract and newspaper

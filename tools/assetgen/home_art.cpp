@@ -197,7 +197,9 @@ Image felt(const Record& r)
         return mix(mix(cloth, grey(1), 0.08f), mix(cloth, grey(0), 0.45f), clamp01(d));
     });
     img.strokeSdf([&](float x, float y) { return sdBox(x, y, 0, 0, float(w), float(h)); }, 24, -12, rim);
-    grain(img, unsigned(r.num("seed")), 0.02f);
+    // The weave: a faint regular cross-hatch (regular, so the PNG stays small).
+    img.paint([](float x, float y) { return (int(x) + int(y)) % 4 == 0 ? 0.05f : 0.0f; },
+              [](float, float) { return grey(0); });
     return img;
 }
 
