@@ -28,7 +28,8 @@
 #include "game/world/transfer_list.h"
 #include "game/world/transfer_negotiations.h"
 
-// bFixturesToday and gFixtureSwitch live with the program-wide globals (app).
+int bFixturesToday = 0;
+int gFixtureSwitch = 1;
 TPerson::Ptr ViewPerson;
 TClub::Ptr ViewClub;
 std::unique_ptr<TMatchReport> gMatchReport;
