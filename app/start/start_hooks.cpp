@@ -7,6 +7,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
@@ -48,6 +49,10 @@ TStartHooks& StartHooks()
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
         InstallShell();
+        // A career that ends returns to the start screen through its set-up.
+        ShellHooks().setUpScreenStartGame = [] {
+            if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
+        };
         return h;
     }();
     return hooks;

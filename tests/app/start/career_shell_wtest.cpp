@@ -51,15 +51,18 @@ TEST(CareerShellChild, RunsTheGame)
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
     // The start screen's load and new-career buttons are not built yet: the
     // start shows a new career, made by the creation code the wizard calls.
+    // After the career ends, the plain start screen.
     StartHooks().setUpScreenStartGame = [] {
         static bool made = false;
-        if (!made) {
-            made = true;
-            gCareerFileWait = 0;
-            if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
-                std::fprintf(stderr, "The career could not be made\n");
-                std::_Exit(3);
-            }
+        if (made) {
+            vek_SetScreen("startscreen", 1);
+            return 0;
+        }
+        made = true;
+        gCareerFileWait = 0;
+        if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
+            std::fprintf(stderr, "The career could not be made\n");
+            std::_Exit(3);
         }
         ButtonHome();
         WriteState();
