@@ -3,6 +3,7 @@
 // time, seasons start, the world's daily update runs and the day's matches
 // are played, until a day the user follows, news for him, or an incident
 // stops it. Also the small services the loop shares with the screens.
+#include "app/globals.h"
 #include "game/model/club.h"
 #include "game/model/match_report.h"
 #include "game/model/person.h"
@@ -12,12 +13,8 @@
 
 class TDayLoopHost;
 
-// Set while the game date has unplayed fixtures the user follows and the
-// loop stopped to show them (saved with the career).
-extern int bFixturesToday;
-// Which competitions stop the loop: 1 every simulated one, 0 the user's
-// region (saved with the career).
-extern int gFixtureSwitch;
+// bFixturesToday and gFixtureSwitch (saved with the career) live with the
+// program-wide state.
 // The user's person and club as loaded objects (CheckViewObjects).
 extern TPerson::Ptr ViewPerson;
 extern TClub::Ptr ViewClub;
