@@ -10,10 +10,10 @@ void TCareerDayLoopHost::SaveGame()
     ::SaveGame();
 }
 
-void InstallCareerDayLoop(TCareerDayLoopHost* host)
+void InstallCareerDayLoop(TCareerDayLoopHost* host, TDayLoopMatchDay* matchDay)
 {
     static TCareerDayLoopHost headless;
-    InstallDayLoop(host ? host : &headless);
+    InstallDayLoop(host ? host : &headless, matchDay);
     TCareerHooks& hooks = CareerHooks();
     hooks.checkSeasonStart = [](int careerStart) { CheckSeasonStart(careerStart); };
     hooks.playTime = [](int quiet) { PlayTime(quiet); };
