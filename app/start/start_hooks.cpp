@@ -1,5 +1,7 @@
 #include "app/start/start_hooks.h"
 
+#include "game/devtools/auto_stat.h"
+#include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
@@ -25,6 +27,9 @@ TStartHooks& StartHooks()
 {
     static TStartHooks hooks = [] {
         TStartHooks h;
+        // The main loop reaches them only in debug mode.
+        h.autoStatAll = [] { AutoStatAll(); };
+        h.exportTVL3Data = [] { ExportTVL3Data(); };
         h.includes = DefaultIncludes();
         return h;
     }();
