@@ -1,6 +1,7 @@
 #include "app/start/start_hooks.h"
 
 #include "app/key_names.h"
+#include "game/screens/tournaments_screen.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -17,7 +18,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
           "NewPlayer7", "MessageBox",   "KitSelect",   "Newspaper",         "Help"})
         list.push_back({name, nullptr});
     for (auto& unit : list)
-        if (unit.name == "Keynames") unit.makeGlobals = SetUpKeyNames;
+        if (unit.name == "Keynames")
+            unit.makeGlobals = SetUpKeyNames;
+        else if (unit.name == "Tournaments")
+            unit.makeGlobals = SetUpTournamentsGlobals;
     return list;
 }
 
