@@ -24,9 +24,9 @@ int DoDisplay(int flip, const std::string& text)
     return StartHooks().doDisplay ? StartHooks().doDisplay(flip, text) : MinimalDoDisplay(flip, text);
 }
 
-int CheckInput(vek_TGadget* source)
+int CheckInput(TFixture* fixture)
 {
-    return StartHooks().checkInput ? StartHooks().checkInput(source) : MinimalCheckInput(source);
+    return StartHooks().checkInput ? StartHooks().checkInput(fixture) : MinimalCheckInput(fixture);
 }
 
 // Does nothing: zooming was never built.
@@ -50,7 +50,7 @@ int MinimalDoDisplay(int flip, const std::string&)
     return 1;
 }
 
-int MinimalCheckInput(vek_TGadget*)
+int MinimalCheckInput(TFixture*)
 {
     while (vek_PollEvent() != 0) {
     }

@@ -2,6 +2,10 @@
 
 #include "app/key_names.h"
 #include "game/screens/tournaments_screen.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_install.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -20,6 +24,13 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
     for (auto& unit : list)
         if (unit.name == "Keynames")
             unit.makeGlobals = SetUpKeyNames;
+        else if (unit.name == "Draw")
+            unit.makeGlobals = MakeDrawGlobals;
+        else if (unit.name == "WindowHome")
+            unit.makeGlobals = [] {
+                MakeWindowHomeGlobals();
+                SetToolTips();
+            };
         else if (unit.name == "Tournaments")
             unit.makeGlobals = SetUpTournamentsGlobals;
     return list;
@@ -30,6 +41,9 @@ TStartHooks& StartHooks()
     static TStartHooks hooks = [] {
         TStartHooks h;
         h.includes = DefaultIncludes();
+        h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
+        h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
+        InstallShell();
         return h;
     }();
     return hooks;

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-class vek_TGadget;
+class TFixture;
 
 struct TStartHooks {
-    // One frame: draw and present (flip 1). Unset: MinimalDoDisplay.
+    // One frame: draw and present (flip 1). The shell's DoDisplay; unset:
+    // MinimalDoDisplay.
     std::function<int(int flip, const std::string& text)> doDisplay;
-    // Dispatches GUI events. Unset: MinimalCheckInput.
-    std::function<int(vek_TGadget* source)> checkInput;
+    // Dispatches GUI events (the fixture of a match being played, or null).
+    // The shell's CheckInput; unset: MinimalCheckInput.
+    std::function<int(TFixture* fixture)> checkInput;
     // Shows and fills the start screen. Unset: switches to "startscreen".
     std::function<int()> setUpScreenStartGame;
     // Debug keys of the main loop (Left Ctrl + A, Left Ctrl + 3). Unset: nothing.

@@ -8,6 +8,7 @@
 
 #include "tools/assetgen/credits.h"
 #include "tools/assetgen/emblems.h"
+#include "tools/assetgen/nav_buttons.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/skin.h"
@@ -23,7 +24,8 @@ int usage()
                "  assetgen sounds <sounds.txt> <sound folder>\n"
                "  assetgen music <note script.txt> <out.ogg>\n"
                "  assetgen credits <credits.txt> <out.txt>\n"
-               "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n",
+               "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n"
+               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n",
                stderr);
     return 2;
 }
@@ -48,6 +50,8 @@ int main(int argc, char** argv)
             assetgen::buildCredits(a[1], a[2]);
         else if (cmd == "emblems" && a.size() == 6)
             assetgen::buildEmblems(a[1], a[2], a[3], a[4], a[5]);
+        else if (cmd == "buttons" && a.size() == 4)
+            assetgen::buildNavButtons(a[1], a[2], a[3]);
         else
             return usage();
     } catch (const std::exception& e) {

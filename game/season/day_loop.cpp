@@ -1,0 +1,246 @@
+#include "game/season/day_loop.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/program_constants.h"
+#include "app/text.h"
+#include "game/model/contract_offer.h"
+#include "game/model/message_tip.h"
+#include "game/model/news_item.h"
+#include "game/model/sponsor.h"
+#include "game/season/day_loop_host.h"
+#include "game/season/international_squads.h"
+#include "game/season/match_day.h"
+#include "game/season/player_awards.h"
+#include "game/season/season_end.h"
+#include "game/season/season_match_day.h"
+#include "game/season/season_start.h"
+#include "game/world/club_selections.h"
+#include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
+#include "game/world/core/fixtures_of_day.h"
+#include "game/world/core/game_calendar.h"
+#include "game/world/daily_health.h"
+#include "game/world/loans_contracts.h"
+#include "game/world/manager_vacancies.h"
+#include "game/world/person_selections.h"
+#include "game/world/training.h"
+#include "game/world/transfer_list.h"
+#include "game/world/transfer_negotiations.h"
+
+int bFixturesToday = 0;
+int gFixtureSwitch = 1;
+TPerson::Ptr ViewPerson;
+TClub::Ptr ViewClub;
+std::unique_ptr<TMatchReport> gMatchReport;
+
+namespace {
+
+int julian(const TDateTime& d)
+{
+    return TDateTime::Conv_Date2Julian(d);
+}
+
+void personalNews(const std::string& key, int sound)
+{
+    TNewsItem::Create(1, key, 0, 0, 0, 0, nullptr, 0, 0, 0, sound, 0.0f, "", 1);
+}
+
+// A day left with fixtures unplayed (the loop stopped on the incident
+// screen before playing the day) is played before the date moves on, in the
+// right order for cups and tables, instead of being caught up or marked
+// played later.
+void playDayLeftBehind()
+{
+    if (!FixturesToday(dateGame, 0, 1)) return;
+    AppLog("Playing the fixtures left on " + dateGame.mGet_String("DD-MMM-YYYY"));
+    PlayMatches(dateGame);
+}
+
+// The season's seams with the progress display going to the day loop's host.
+class TDayLoopSeasonSeams : public TSeasonMatchDayLoopSeams {
+public:
+    void SetProgressBar(int percent, const std::string& text) override { DayLoopHost().SetProgressBar(percent, text); }
+};
+
+} // namespace
+
+int SetProgressBar(int percent, const std::string& text)
+{
+    DayLoopHost().SetProgressBar(percent, text);
+    return 0;
+}
+
+int PlayMySound(int kind)
+{
+    DayLoopHost().PlayMySound(kind);
+    return 0;
+}
+
+int CheckViewObjects()
+{
+    if (PlayerId > 0) ViewPerson = SelectPerson(PlayerId, 0, 0);
+    if (PlayerClubId > 0) ViewClub = SelectClub(PlayerClubId, 0, 0);
+    DayLoopHost().UpdateNationComboList();
+    return 0;
+}
+
+int CheckNewspaperButton()
+{
+    AppLog("CheckNewspaperButton");
+    TDayLoopHost& host = DayLoopHost();
+    host.HideNewspaperButton();
+    gMatchReport = TMatchReport::LoadMatchReport();
+    if (!gMatchReport) return 0;
+    const int today = julian(dateGame);
+    if (gMatchReport->m_DateJulian > today - 3 && gMatchReport->m_DateJulian < today) {
+        host.ShowNewspaperButton();
+        return 1;
+    }
+    return 0;
+}
+
+int CheckTransferWindow()
+{
+    struct Date {
+        int month, day;
+        const char* key;
+        bool opens;
+    };
+    static const Date kDates[] = {
+        {6, 1, "CNEWS_TRANSFERWINDOWOPEN", true},      {1, 1, "CNEWS_TRANSFERWINDOWOPEN", true},
+        {8, 24, "CNEWS_TRANSFERWINDOWCLOSING7", false}, {1, 24, "CNEWS_TRANSFERWINDOWCLOSING7", false},
+        {8, 30, "CNEWS_TRANSFERWINDOWCLOSING1", false}, {1, 30, "CNEWS_TRANSFERWINDOWCLOSING1", false},
+        {9, 1, "CNEWS_TRANSFERWINDOWCLOSED", false},    {2, 1, "CNEWS_TRANSFERWINDOWCLOSED", false},
+    };
+    int result = 0;
+    for (const Date& d : kDates) {
+        if (dateGame.Month != d.month || dateGame.Day != d.day) continue;
+        TNewsItem::Create(2, d.key, 0, 0, 0, 0, nullptr, 0, 0, 0, 3, 0.0f, "", 1);
+        if (d.opens) SetUpShortLists();
+        result = 1;
+    }
+    if (TransferWindowOpen()) UpdateTransferNegotiations();
+    return result;
+}
+
+int DoDailyUpdate()
+{
+    if (gOnlyCheckFixtures == 1) return 0;
+    TDayLoopHost& host = DayLoopHost();
+    CheckManagerVacancies();
+    SetProgressBar(10, "Please Wait");
+    DoGamblersAndDrinkers();
+    SetProgressBar(30, "Please Wait");
+    DoTrainingHuman();
+    const float injuredFor = PlayerId > 0 ? GetDatabaseFloat("injurylength", "personhealth", PlayerId) : 0.0f;
+    {
+        TDbBatch batch;
+        UpdateHealthAll();
+        SetProgressBar(50, "Please Wait");
+        DoTrainingAll();
+        SetProgressBar(70, "Please Wait");
+    }
+    if (injuredFor > 0 && GetDatabaseFloat("injurylength", "personhealth", PlayerId) < 1)
+        personalNews("CNEWS_INJURYRECOVERY", 4);
+    UpdateLoans();
+
+    int result = host.HorsesDailyUpdate();
+    switch (TDateTime::WeekDay(dateGame)) {
+    case 5:
+        host.DoWeeklyFinances();
+        result = 1;
+        break;
+    case 1:
+        host.DoWeeklyFreeTime();
+        result = 1;
+        break;
+    default: break;
+    }
+    if (PlayerId > 0 && dateGame.Month == GetDatabaseInt("dobmonth", "person", PlayerId) &&
+        dateGame.Day == GetDatabaseInt("dobday", "person", PlayerId)) {
+        personalNews("CNEWS_HAPPYBIRTHDAY", 3);
+        result = 1;
+    }
+    if (dateGame.Month == 12 && dateGame.Day == 25) {
+        personalNews("CNEWS_MERRYCHRISTMAS", 3);
+        result = 1;
+    }
+    if (CheckTransferWindow() == 1) result = 1;
+    SetProgressBar(90, "Please Wait");
+    UpdateContracts();
+    if (TContractOffer::CheckForOffers() == 1) result = 1;
+    TSponsor::CheckSponsorExpiry();
+    TContractOffer::UpdateDelay();
+    TContractOffer::CheckContractButton();
+    if (CheckNewspaperButton() == 1) result = 1;
+    CheckInternationalSquadSelection();
+    if (CheckPlayerAwards() != 0) result = 1;
+    SetProgressBar(99, "Please Wait");
+    return result;
+}
+
+int PlayTime(int quiet)
+{
+    TDayLoopHost& host = DayLoopHost();
+    if (quiet == 0) host.SaveGame();
+    if (bFixturesToday == 0) playDayLeftBehind();
+    int played = 0, stop = 0;
+    for (;;) {
+        if (bFixturesToday != 0) {
+            // The day was stopped before its matches: play it now, from the
+            // fixtures screen only.
+            AppLog("Fixtures Today");
+            if (host.CurrentScreen() != "fixturescreen") {
+                host.ButtonFixtures();
+                host.SaveGame();
+                return 0;
+            }
+        } else {
+            SetProgressBar(1, "Please Wait");
+            dateGame = TDateTime::Add("D", 1, dateGame);
+            host.UpdatePanelDate();
+            CheckSeasonStart(0);
+            if (DoDailyUpdate() != 0) stop = 1;
+            bFixturesToday = FixturesToday(dateGame, 0, gFixtureSwitch);
+            AppLog("bFixturesToday:" + IntToText(bFixturesToday));
+            if (bFixturesToday != 0) {
+                if (quiet == 0)
+                    host.ButtonFixtures();
+                else
+                    host.ButtonHome();
+                host.SaveGame();
+                return 0;
+            }
+            if (quiet == 0 && gOnlyCheckFixtures == 0 && host.CheckForIncident() != 0) {
+                host.ShowIncidentScreen();
+                host.SaveGame();
+                return 0;
+            }
+        }
+        host.DoDisplay();
+        if (FixturesToday(dateGame, 0, 1)) {
+            played = PlayMatches(dateGame);
+            // Nobody watched this day's matches: no reason to stop.
+            if (bFixturesToday == 0) played = 0;
+        }
+        bFixturesToday = 0;
+        if (played == 1 || stop == 1 || host.StopAfterDay()) break;
+    }
+    host.SaveGame();
+    DoFixtureFaultCheck();
+    if (played != 0)
+        host.ButtonFixtures();
+    else
+        host.ButtonHome();
+    if (host.NewspaperButtonShown()) TMessageTip::DoTip("CMESSAGETIP_NEWSPAPER");
+    return 0;
+}
+
+void InstallDayLoop(TDayLoopHost* host)
+{
+    static TDayLoopSeasonSeams seams;
+    InstallSeasonMatchDay();
+    SetSeasonSeams(&seams);
+    SetDayLoopHost(host);
+}

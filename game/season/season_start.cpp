@@ -1,0 +1,289 @@
+#include "game/season/season_start.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/locale.h"
+#include "app/program_constants.h"
+#include "app/settings.h"
+#include "app/sqliter.h"
+#include "app/volumes.h"
+#include "game/model/competition.h"
+#include "game/model/nation.h"
+#include "game/season/day_loop.h"
+#include "game/season/day_loop_host.h"
+#include "game/season/fixture_repair.h"
+#include "game/season/league_fixtures.h"
+#include "game/season/match_day.h"
+#include "game/season/population.h"
+#include "game/season/season_end.h"
+#include "game/world/club_selections.h"
+#include "game/world/competition_selections.h"
+#include "game/world/person_tables.h"
+#include "game/world/squad_numbers.h"
+#include "game/world/training.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// A user whose club never plays is not waited for longer than this.
+constexpr int kMaxDaysToFirstFixture = 2 * 366;
+
+int julian(const TDateTime& d)
+{
+    return TDateTime::Conv_Date2Julian(d);
+}
+
+void nextDay()
+{
+    dateGame = TDateTime::Add("D", 1, dateGame);
+}
+
+// The simulated competitions in pass order (priority, base, status, id), as
+// a snapshot: generating a competition may reload the program-wide list.
+std::vector<TCompetition::Ptr> sortedCompetitions()
+{
+    SelectCompetitionsAll(1);
+    TCompetition::m_SortBy = 3;
+    TCompetition::list.Sort(true);
+    return {TCompetition::list.begin(), TCompetition::list.end()};
+}
+
+// The progress shown while a pass walks its competitions.
+class TPassProgress {
+public:
+    TPassProgress(std::size_t total, std::string idleText)
+        : label_(GetLocaleText("Creating fixtures") + ": "), total_(total), idle_(std::move(idleText))
+    {
+    }
+    void Examined()
+    {
+        ++count_;
+        const int percent =
+            total_ ? std::min(100, static_cast<int>(100.0 / static_cast<double>(total_) * count_)) : 0;
+        if (percent > shown_) {
+            shown_ = percent;
+            SetProgressBar(percent, label_ + (generated_.empty() ? idle_ : generated_));
+        }
+    }
+    void Generated(const std::string& name) { generated_ = name; }
+    static void End() { SetProgressBar(0, "Please Wait"); }
+
+private:
+    std::string label_;
+    std::size_t total_;
+    std::string idle_;
+    std::string generated_;
+    int count_ = 0;
+    int shown_ = 0;
+};
+
+// Debug mode keeps a copy of the career on the first of each month, named
+// by the month ("MyCareerJul.db"), replacing last year's.
+void monthlyDebugCopy()
+{
+    if (gDebugMode == 0 || !db.IsOpen()) return;
+    if (!(dateGame.Month > CSTARTMONTH || dateGame.Year > CSTARTYEAR)) return;
+    if (gSaveLoc.empty() || dbGame.empty() || dbGame == "TVL4.db") return;
+    const std::string copy = gSaveLoc + "Save/" + dbGame + dateGame.mGet_String("MMM") + ".db";
+    std::error_code ec;
+    std::filesystem::remove(copy, ec);
+    if (db.Execute("VACUUM INTO ?", copy) != 0) AppLog("Monthly copy failed: " + db.LastError());
+}
+
+} // namespace
+
+int ContinentalSetUpMonth(int continentId)
+{
+    static const char* const kKeys[] = {"cSetUpAsia", "cSetUpAfrica", "cSetUpNorthAmerica",
+                                        "cSetUpSouthAmerica", "cSetUpOceania", "cSetUpEurope"};
+    if (continentId < 1 || continentId > 6) return 0;
+    return static_cast<int>(LoadVariable("Settings/Engine.ini", kKeys[continentId - 1], 0, 12));
+}
+
+int CheckSeasonStart(int careerStart)
+{
+    DayLoopHost().UpdatePanelDate();
+    SetUpInternationals();
+    SetUpContinentals();
+    SetUpNationals();
+    if (careerStart == 0) return 0;
+
+    SetUpPreGameMatches();
+    if (!ViewPerson) return 0;
+    // The date may have moved back into the club's season: his age there is
+    // still his age on the career's first day.
+    const int target = CSTARTYEAR - ViewPerson->m_DateOfBirth.Year;
+    int age = ViewPerson->GetAge();
+    while (age < target) {
+        ++age;
+        --ViewPerson->m_DateOfBirth.Year;
+    }
+    while (age > target) {
+        --age;
+        ++ViewPerson->m_DateOfBirth.Year;
+    }
+    switch (target) {
+    case 15: ViewPerson->m_AbPotentialF = 100; break;
+    case 16: ViewPerson->m_AbPotentialF = 95; break;
+    case 17: ViewPerson->m_AbPotentialF = 90; break;
+    case 18: ViewPerson->m_AbPotentialF = 80; break;
+    case 19: ViewPerson->m_AbPotentialF = 70; break;
+    case 20: ViewPerson->m_AbPotentialF = 60; break;
+    case 21: ViewPerson->m_AbPotentialF = 50; break;
+    default: break;
+    }
+    ViewPerson->UpdateDatabase(0);
+    return 0;
+}
+
+int SetUpInternationals()
+{
+    if (dateGame.Day != CSTARTDAY || dateGame.Month != CSTARTMONTH) return 0;
+    AppLog("SetUpInternationals");
+    const auto comps = sortedCompetitions();
+    TPassProgress progress(comps.size(), "");
+    for (const auto& c : comps) {
+        progress.Examined();
+        if (c->m_Simulate != 1 || c->m_Level != 1) continue;
+        if (c->m_StartYear <= dateGame.Year + 2 && CompetitionComplete(c->m_Id, 0)) {
+            CreateFixtures(*c);
+            progress.Generated(c->m_Name);
+        }
+    }
+    TPassProgress::End();
+
+    if (gOnlyCheckFixtures != 0) return 0;
+    // The world's yearly jobs.
+    TNation::SelectNationsAll();
+    TNation::UpdateInternationalStrengths();
+    CheckMyPreferredSquadNo();
+    DoPlayerRetirement();
+    if (dateGame.Year > CSTARTYEAR) CheckPlayerGenerationAll(1);
+    UpdateCoachingStatsForAllPlayers();
+    DayLoopHost().SetUpHorsesForSale();
+    return 0;
+}
+
+int SetUpContinentals()
+{
+    if (dateGame.Day != CSTARTDAY) return 0;
+    AppLog("SetUpContinentals");
+    const auto comps = sortedCompetitions();
+    TPassProgress progress(comps.size(), "");
+    for (int continent = 1; continent <= 6; ++continent) {
+        if (ContinentalSetUpMonth(continent) != dateGame.Month) continue;
+        ResetMatchStatsContinent(continent);
+        if (dateGame.Year > CSTARTYEAR) DoContinentalPromotionsForNonSimulatedNations(continent);
+        for (const auto& c : comps) {
+            progress.Examined();
+            if (c->m_Level != 0 || c->m_Locale != 1 || c->m_Based != continent) continue;
+            AppLog("SetUpContinentals: " + c->m_Name);
+            const int monthsAhead = (c->m_StartYear - dateGame.Year) * 12 + c->m_StartMonth - dateGame.Month;
+            if (monthsAhead < 11 && CompetitionComplete(c->m_Id, 0)) {
+                CreateFixtures(*c);
+                progress.Generated(c->m_Name);
+            }
+        }
+    }
+    // Every first of the month, whether a continent started or not.
+    UpdateNonSimulatedPlayers();
+    TPassProgress::End();
+    return 0;
+}
+
+int SetUpNationals()
+{
+    if (dateGame.Day != CSTARTDAY) return 0;
+    monthlyDebugCopy();
+    AppLog("SetUpNationals:" + dateGame.mGet_String("YYYY-MMM-DD"));
+    const auto comps = sortedCompetitions();
+    TPassProgress progress(comps.size(), dateGame.mGet_String("MMMM"));
+    std::vector<TCompetition::Ptr> generated;
+
+    TNation::UpdateStartMonths();
+    std::vector<TNation::Ptr> nations(TNation::list.begin(), TNation::list.end());
+    for (const auto& n : nations)
+        if (n->m_CompStartMonth == dateGame.Month) ResetMatchStatsLeague(n->m_Id);
+
+    for (const auto& c : comps) {
+        progress.Examined();
+        if (c->m_Simulate != 1 || c->m_Level != 0 || c->m_Locale != 0 || c->m_StartYear > dateGame.Year + 1)
+            continue;
+        AppLog(c->m_Name);
+        int month = -1, year = -1;
+        for (const auto& n : nations)
+            if (n->m_Id == c->m_Based) {
+                month = n->m_CompStartMonth;
+                year = n->m_CompStartYear;
+                break;
+            }
+        const int type = c->m_CompetitionType;
+        if ((type == CCOMPTYPE_LEAGUE || type == CCOMPTYPE_KO || type == CCOMPTYPE_LEAGUECONTINUATION) &&
+            c->m_Duration == 0)
+            continue;
+        // Seasons that began earlier in the career's first year are made on
+        // its first set-up day, so that their past fixtures can be played.
+        const bool due = dateGame.Month == month ||
+                         (dateGame.Year == CSTARTYEAR && year == CSTARTYEAR && dateGame.Month > month);
+        if (due && CompetitionComplete(c->m_Id, 0)) {
+            CreateFixtures(*c);
+            progress.Generated(c->m_Name);
+            generated.push_back(c);
+        }
+    }
+    if (!generated.empty()) RepairClubCupClashes(&generated);
+    TPassProgress::End();
+    return 0;
+}
+
+void SetUpPreGameMatches()
+{
+    SetSeasonStartDate();
+    PlayMatches(TDateTime::FromDate(dateGame.Year - 3, dateGame.Month, dateGame.Day));
+    AppLog("Date:" + dateGame.mGet_String("DDMMMYYYY"));
+    CheckViewObjects();
+}
+
+void SetSeasonStartDate()
+{
+    if (PlayerClubId < 1) {
+        AppLog("SetSeasonStartDate: no club");
+        return;
+    }
+    auto nextFixture = [] {
+        SelectCompetitionsAll(1);
+        return GetClubsNextFixture(PlayerClubId);
+    };
+    TFixture::Ptr first = nextFixture();
+    if (!first) {
+        AppLog("Skip to season start");
+        for (int days = 0; !first && days < kMaxDaysToFirstFixture; ++days) {
+            nextDay();
+            CheckSeasonStart(0);
+            first = nextFixture();
+        }
+        if (!first) {
+            AppLog("Skip to season start: no fixture for club " + std::to_string(PlayerClubId));
+            return;
+        }
+    } else {
+        AppLog("MyFirstFixture: " + first->m_FixtureDate.mGet_String("DD-MMM-YYYY"));
+    }
+    const TDateTime target = TDateTime::Add("D", -3, first->m_FixtureDate);
+    if (julian(first->m_FixtureDate) < julian(dateGame)) {
+        AppLog("Retreat to start of season");
+        dateGame.Set_DateSerial(target.Year, target.Month, target.Day);
+        return;
+    }
+    // Forward a day at a time, every pass with it; a first fixture up to
+    // three days ahead needs no step at all.
+    AppLog("Proceed to season start");
+    while (julian(dateGame) < julian(target)) {
+        nextDay();
+        CheckSeasonStart(0);
+    }
+    AppLog("DateGame set to Start:" + dateGame.mGet_String("DDMMMYYYY"));
+}

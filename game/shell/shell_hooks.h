@@ -1,0 +1,57 @@
+#pragma once
+// What the shell calls in layers that are built above it or beside it (the
+// screens, the match, the 3D engine, the day loop, the start screen). Each
+// hook that is not set does the minimal thing noted beside it, so the shell
+// runs before those layers exist; tests set their own.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class TFixture;
+
+struct TShellHooks {
+    // Screen set-up functions by screen name ("homescreen" -> SetUpScreen_Home).
+    // A screen without one is not shown by the navigation handlers.
+    std::map<std::string, std::function<void()>> setUpScreen;
+
+    // The running match's or race's status (0: none). Unset: 0.
+    std::function<int()> matchEngineStatus;
+    // The match screen's play button. Unset: nothing.
+    std::function<void(TFixture*)> buttonPlayDuringMatch;
+    // The day loop (quiet 0 from the play button). Unset: nothing.
+    std::function<void(int quiet)> playTime;
+    // Career file: save, backup. Unset: nothing.
+    std::function<void()> saveGame;
+    std::function<void()> backupSaveFile;
+    // The modal help of the current screen. Unset: nothing.
+    std::function<void()> doHelp;
+    // The start screen after a career ends. Unset: switches to "startscreen".
+    std::function<void()> setUpScreenStartGame;
+    // Leaving a career: the new player's preview mesh, the casino's buttons,
+    // the menu globe made active again. Unset: nothing.
+    std::function<void()> leaveCareer;
+    // A horse race engine exists; ending it makes the race loop call quit
+    // again. Unset: no race.
+    std::function<bool()> raceRunning;
+    std::function<void()> endRace;
+
+    // The loading screen shows the globe's stadium panel (a stadium list, no
+    // match, the globe active). Unset: no.
+    std::function<bool()> showStadiumWhileLoading;
+
+    // The 3D part of a frame by engine status (globe, match or race world).
+    // Unset: the main background picture.
+    std::function<void(int status)> do3D;
+    // One frame of the casino table of a screen, by screen name. Unset: nothing.
+    std::map<std::string, std::function<void()>> casinoMain;
+    // The match weather after the world was drawn; its result is DoDisplay's.
+    // Unset: no match engine, the frame flips normally.
+    std::function<bool()> matchEngineExists;
+    std::function<int()> doWeather;
+};
+
+TShellHooks& ShellHooks();
+
+// The running match's or race's status through the hook (0 without one).
+int GetMatchEngineStatus();

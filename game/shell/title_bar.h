@@ -1,0 +1,29 @@
+#pragma once
+// The title bar shared by the career screens: the progress title (money,
+// free time or energy), the title buttons packed against its right end, the
+// navigation button of the shown screen dimmed; and the user's money.
+#include <string>
+
+class vek_TButton;
+class vek_TComboBox;
+
+// Called at the end of every screen switch. Returns 0.
+int SetUpTitleBar();
+// kind 0 money, 1 free time, 2 energy; another kind changes nothing. Returns 0.
+int UpdateProgressTitle(int kind);
+// The user's money (finances.cash); 0 without a finances row.
+int GetCash();
+// Adds amount to the user's money. With check 1 a charge that cannot be paid
+// is refused with "CMESSAGE_NOFUNDS" (returns 0, nothing written); without,
+// the money stops at 0. Reaching 1,000,000 awards achievement 54. Returns 1
+// when the money was written.
+int UpdateCash(int amount, int check);
+
+// A screen's navigation button (dimmed while it is shown) and progress title
+// (-1 none, 0 money, 1 free time, 2 energy); the casino and the screens
+// without a button add theirs. A later entry for a screen replaces it.
+void AddTitleBarScreen(const std::string& screen, vek_TButton** button, int progressKind);
+// The selection combos of the person and club screens, shown on those two
+// screens only (they come with those screens).
+void SetTitleBarSelectionCombos(vek_TComboBox** nation, vek_TComboBox** club, vek_TComboBox** person,
+                                vek_TComboBox** clubAction);

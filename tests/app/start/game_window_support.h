@@ -1,0 +1,194 @@
+#pragma once
+// Helpers of the window tests that run the game as a child process in the
+// private X server: the child with its own home folder, xdotool, window
+// geometry and screenshots of the X server's screen.
+#include "platform/pixmap.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace gamewindow {
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+inline const char* const kDefaultSettings =
+    "screenw=800\r\nscreenh=600\r\nfullscreen=0\r\nbitdepth=32\r\nhertz=60\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n";
+
+inline void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+inline std::string RunText(const std::string& command)
+{
+    std::string out;
+    if (FILE* f = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, f)) out += buf;
+        pclose(f);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+inline void Xdo(const std::string& args)
+{
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+}
+
+// Polls test every 100 ms for up to seconds; true as soon as it holds.
+inline bool WaitFor(double seconds, const std::function<bool()>& test)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+    while (std::chrono::steady_clock::now() < end) {
+        if (test()) return true;
+        Sleep(100);
+    }
+    return test();
+}
+
+// The game as a child process with its own home folder.
+class Game {
+public:
+    // args follow the program's name; env is set in the child only.
+    Game(const std::string& exe, const fs::path& home, const std::vector<std::string>& args = {},
+         const std::map<std::string, std::string>& env = {})
+        : out_(home / "game-output.txt")
+    {
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("HOME", home.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+            for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+            if (!std::freopen(out_.c_str(), "w", stdout) || !std::freopen(out_.c_str(), "a", stderr)) _exit(126);
+            std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(exe.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+    ~Game()
+    {
+        if (running()) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool running()
+    {
+        if (exited_) return false;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+            code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return false;
+        }
+        return true;
+    }
+    // The exit code, or -1 when it is still running after seconds.
+    int WaitExit(double seconds)
+    {
+        WaitFor(seconds, [&] { return !running(); });
+        return exited_ ? code_ : -1;
+    }
+    std::string Output() const { return readFile(out_); }
+
+private:
+    pid_t pid_ = -1;
+    fs::path out_;
+    bool exited_ = false;
+    int code_ = -1;
+};
+
+struct Geometry {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+inline std::string FindWindow(double seconds)
+{
+    std::string id;
+    WaitFor(seconds, [&] {
+        id = RunText("xdotool search --name '^Torvalo 4$' 2>/dev/null | head -n 1");
+        return !id.empty();
+    });
+    return id;
+}
+
+inline Geometry WindowGeometry(const std::string& id)
+{
+    std::map<std::string, int> v;
+    const std::string text = RunText("xdotool getwindowgeometry --shell " + id + " 2>/dev/null");
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(pos, end - pos);
+        if (size_t eq = line.find('='); eq != std::string::npos) v[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+        pos = end + 1;
+    }
+    return {v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]};
+}
+
+// A screenshot of a part of the X server's screen: 0xRRGGBB pixels.
+class Shot {
+public:
+    explicit Shot(const Geometry& g) : g_(g)
+    {
+        Display* d = XOpenDisplay(nullptr);
+        if (!d) return;
+        XImage* img = XGetImage(d, DefaultRootWindow(d), g.x, g.y, g.w, g.h, AllPlanes, ZPixmap);
+        if (img) {
+            px_.resize(size_t(g.w) * g.h);
+            for (int y = 0; y < g.h; ++y)
+                for (int x = 0; x < g.w; ++x) px_[size_t(y) * g.w + x] = XGetPixel(img, x, y) & 0xFFFFFF;
+            XDestroyImage(img);
+        }
+        XCloseDisplay(d);
+    }
+    bool ok() const { return !px_.empty(); }
+    uint32_t at(int x, int y) const { return px_[size_t(y) * g_.w + x]; }
+    int NonBlack() const
+    {
+        int n = 0;
+        for (uint32_t p : px_) n += (p & 0xF0F0F0) != 0;
+        return n;
+    }
+    // The share of grid points whose colour is near the picture's (same size).
+    double Matches(const PixmapPtr& pic) const
+    {
+        if (!ok() || !pic || pic->Width() != g_.w || pic->Height() != g_.h) return 0;
+        int near = 0, total = 0;
+        for (int y = 15; y < g_.h; y += 30)
+            for (int x = 15; x < g_.w; x += 30) {
+                const uint32_t a = at(x, y), b = pic->ReadPixel(x, y);
+                int diff = 0;
+                for (int s = 0; s < 24; s += 8) diff = std::max(diff, std::abs(int(a >> s & 255) - int(b >> s & 255)));
+                near += diff <= 24;
+                ++total;
+            }
+        return double(near) / total;
+    }
+
+private:
+    Geometry g_;
+    std::vector<uint32_t> px_;
+};
+
+} // namespace gamewindow

@@ -1,0 +1,101 @@
+// The frame's helpers and the loading screen's progress bar, headless.
+#include "app/globals.h"
+#include "app/locale.h"
+#include "app/program_constants.h"
+#include "app/volumes.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/loading_screen.h"
+#include "game/shell/shell_gadgets.h"
+#include "gui/toolkit.h"
+#include "platform/platform.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(FrameDisplay, MemoryFiguresGetThousandsSeparators)
+{
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {123456789012LL, "123,456,789,012"}, {1234567890123LL, "1,234,567,890,123"}};
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(GroupThousands(bytes), text) << bytes;
+    EXPECT_EQ(GetMem().rfind("MEMORY: ", 0), 0u);
+}
+
+TEST(FrameDisplay, ScreenshotsTakeTheLowestFreeNumber)
+{
+    testsupport::TempDir dir;
+    const std::string folder = dir.str();
+    EXPECT_EQ(NextScreenshotPath(folder), folder + "Screenshot_1.jpg");
+    testsupport::writeFile(folder + "Screenshot_1.jpg", "x");
+    testsupport::writeFile(folder + "Screenshot_3.jpg", "x");
+    EXPECT_EQ(NextScreenshotPath(folder), folder + "Screenshot_2.jpg");
+}
+
+TEST(FrameDisplay, GameSpeedIsGameSecondsPerStep)
+{
+    const int savedStep = update_time;
+    const float savedSpeed = cGameSpeed;
+    update_time = 16;
+    cGameSpeed = 50;
+    EXPECT_FLOAT_EQ(GetGameSpeed(), 50.0f / (1000.0f / 16.0f));
+    update_time = savedStep;
+    cGameSpeed = savedSpeed;
+}
+
+class LoadingScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetNullBackend(true);
+        vek_GUI::Reset();
+        vek_ResetEvents();
+        gAppLoc = testsupport::dataDir();
+        vek_Initialise_XML();
+        vek_ParsePanelFile(testsupport::sourceDir() + "/data/Skin/Panels/shell/shell.xml");
+        vek_ParseScreenFile(testsupport::sourceDir() + "/data/Skin/Screens/loadingscreen.xml");
+        vek_CreateScreen("homescreen", "career")->AddPanel(vek_GetPanel("navpanel"));
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();
+        ASSERT_NE(prg_NavPanel_Progress, nullptr);
+        AddLocaleText("Please Wait", "Un momento");
+        vek_SetScreen("homescreen", 0);
+    }
+    void TearDown() override
+    {
+        vek_GUI::Reset();
+        vek_ResetEvents();
+    }
+};
+
+TEST_F(LoadingScreenTest, TheBarShowsOnTheLoadingScreenAndReturnsAfterTheLastStep)
+{
+    ShowLoadingProgress(1, "Please Wait");
+    EXPECT_EQ(vek_ScreenName(), "loadingscreen");
+    EXPECT_EQ(ProgressReturnScreen(), "homescreen");
+    EXPECT_EQ(prg_NavPanel_Progress->gAlpha, 0.0f);   // no bar for 0 and 1
+    EXPECT_EQ(prg_NavPanel_Progress->gText, "Un momento");
+    EXPECT_TRUE(pan_GlobeStadiumProfile->gHidden);
+
+    ShowLoadingProgress(50, "Saving");
+    EXPECT_EQ(vek_ScreenName(), "loadingscreen");
+    EXPECT_EQ(prg_NavPanel_Progress->gAlpha, 1.0f);
+    EXPECT_EQ(prg_NavPanel_Progress->GetValue(), 50);
+    EXPECT_EQ(prg_NavPanel_Progress->gText, "Saving");
+
+    ShowLoadingProgress(99, "Please Wait");
+    EXPECT_EQ(vek_ScreenName(), "loadingscreen");
+    ShowLoadingProgress(100, "Please Wait");
+    EXPECT_EQ(vek_ScreenName(), "homescreen");
+}
+
+TEST_F(LoadingScreenTest, ZeroFlipsToTheLoadingScreenAndBack)
+{
+    ShowLoadingProgress(0, "Please Wait");
+    EXPECT_EQ(vek_ScreenName(), "homescreen");
+    EXPECT_EQ(ProgressReturnScreen(), "homescreen");
+}
+
+} // namespace
