@@ -7,92 +7,72 @@
 #include "platform/incbin.h"
 #include "platform/stream.h"
 
-namespace {
+const TLoaderTexts kImageTexts{"Loading image: ", "WARNING! >>>>>>>>>>>> Cannot see image: ", "Image loaded",
+                               "ERROR! >>>>>>>>>>>>>> Image could not be loaded: "};
+const TLoaderTexts kAnimImageTexts{"Loading anim image: ", "WARNING! >>>>>>>>>>>> Cannot see anim image: ",
+                                   "Anim Image loaded", "ERROR! >>>>>>>>>>>>>> Anim Image could not be loaded: "};
+const TLoaderTexts kFontTexts{"Loading font: ", "WARNING! >>>>>>>>>>>> Cannot see font: ", "Font loaded",
+                              "ERROR! >>>>>>>>>>>>>> Font could not be loaded: "};
+const TLoaderTexts kPixmapTexts{"Loading pixmap: ", "WARNING! >>>>>>>>>>>> Cannot see pixmap: ", "Pixmap loaded",
+                                "ERROR! >>>>>>>>>>>>>> Pixmap could not be loaded: "};
+const TLoaderTexts kSoundTexts{"Loading sound: ", "WARNING! >>>>>>>>>>>> Cannot see sound: ", "Sound loaded",
+                               "ERROR! >>>>>>>>>>>>>> Sound could not be loaded: "};
+const TLoaderTexts kTextureTexts{"Loading texture: ", "WARNING! >>>>>>>>>>>> Cannot see texture: ", "Texture loaded",
+                                 "ERROR! >>>>>>>>>>>>>> Texture could not be loaded: "};
+const TLoaderTexts kSpriteTexts{"Loading sprite: ", "WARNING! >>>>>>>>>>>> Cannot see sprite: ", "Sprite loaded",
+                                "ERROR! >>>>>>>>>>>>>> Sprite could not be loaded: "};
+const TLoaderTexts kMeshTexts{"Loading mesh: ", "WARNING! >>>>>>>>>>>> Cannot see mesh: ", "Mesh loaded",
+                              "ERROR! >>>>>>>>>>>>>> Mesh could not be loaded: "};
+const TLoaderTexts kAnimMeshTexts{"Loading anim mesh: ", "WARNING! >>>>>>>>>>>> Cannot see anim mesh: ",
+                                  "Anim mesh loaded", "ERROR! >>>>>>>>>>>>>> Anim mesh could not be loaded: "};
+const TLoaderTexts kBrushTexts{"Loading Brush: ", "WARNING! >>>>>>>>>>>> Cannot see brush: ", "Brush loaded",
+                               "ERROR! >>>>>>>>>>>>>> Brush could not be loaded: "};
 
-// Embedded files exist when registered, others when they are files.
-bool Present(const std::string& path)
+bool LoaderFilePresent(const std::string& path)
 {
+    // Embedded files exist when registered, others when they are files.
     if (UrlIsIncbin(path)) return IncbinExists(UrlPath(path));
     return FileExists(path);
 }
 
-} // namespace
+void LoaderLog(const char* text, const std::string& path) { AppLog(std::string(text) + path); }
 
 std::string GameFilePath(const std::string& path)
 {
     if (path.find("incbin") != std::string::npos) return path;
+    // An absolute path is already complete (the user's own folders).
     if (!path.empty() && path.front() == '/') return path;
     if (path.find(gSaveLoc) == std::string::npos && path.find(gAppLoc) == std::string::npos)
         return gAppLoc + path;
     return path;
 }
 
-ImagePtr LoadMyImage(const std::string& pathIn, int)
+ImagePtr LoadMyImage(const std::string& path, int)
 {
-    const std::string path = GameFilePath(pathIn);
-    if (!Present(path)) {
-        AppLog("WARNING! >>>>>>>>>>>> Cannot see image: " + path);
-        return nullptr;
-    }
-    AppLog("Loading image: " + path);
-    ImagePtr img = LoadImage(path, DEFAULT_IMAGE_FLAGS);
-    if (!img) {
-        AppLog("ERROR! >>>>>>>>>>>>>> Image could not be loaded: " + path);
-        return nullptr;
-    }
-    AppLog("Image loaded");
-    return img;
+    return LoadMyResource(path, kImageTexts, [](const std::string& p) { return LoadImage(p, DEFAULT_IMAGE_FLAGS); });
 }
 
-FontPtr LoadMyImageFont(const std::string& pathIn, int size, int style)
+ImagePtr LoadMyAnimImage(const std::string& path, int cellW, int cellH, int first, int count)
 {
-    const std::string path = GameFilePath(pathIn);
-    if (!Present(path)) {
-        AppLog("WARNING! >>>>>>>>>>>> Cannot see font: " + path);
-        return nullptr;
-    }
-    AppLog("Loading font: " + path);
-    FontPtr font = LoadImageFont(path, size, style);
-    if (!font) {
-        AppLog("ERROR! >>>>>>>>>>>>>> Font could not be loaded: " + path);
-        return nullptr;
-    }
-    AppLog("Font loaded");
-    return font;
+    return LoadMyResource(path, kAnimImageTexts, [&](const std::string& p) {
+        return LoadAnimImage(p, cellW, cellH, first, count, DEFAULT_IMAGE_FLAGS);
+    });
 }
 
-PixmapPtr LoadMyPixmapPNG(const std::string& pathIn)
+FontPtr LoadMyImageFont(const std::string& path, int size, int style)
 {
-    const std::string path = GameFilePath(pathIn);
-    if (!Present(path)) {
-        AppLog("WARNING! >>>>>>>>>>>> Cannot see pixmap: " + path);
-        return nullptr;
-    }
-    AppLog("Loading pixmap: " + path);
-    PixmapPtr pix = LoadPixmapPNG(path);
-    if (!pix) {
-        AppLog("ERROR! >>>>>>>>>>>>>> Pixmap could not be loaded: " + path);
-        return nullptr;
-    }
-    AppLog("Pixmap loaded");
-    return pix;
+    return LoadMyResource(path, kFontTexts, [&](const std::string& p) { return LoadImageFont(p, size, style); });
 }
 
-SoundPtr LoadMySound(const std::string& pathIn, int flags)
+PixmapPtr LoadMyPixmapPNG(const std::string& path)
 {
-    const std::string path = GameFilePath(pathIn);
-    if (!Present(path)) {
-        AppLog("WARNING! >>>>>>>>>>>> Cannot see sound: " + path);
-        return nullptr;
-    }
-    AppLog("Loading sound: " + path);
-    SoundPtr snd = LoadSound(path, (flags & 1) ? SOUND_LOOP : 0);
-    if (!snd) {
-        AppLog("ERROR! >>>>>>>>>>>>>> Sound could not be loaded: " + path);
-        return nullptr;
-    }
-    AppLog("Sound loaded");
-    return snd;
+    return LoadMyResource(path, kPixmapTexts, [](const std::string& p) { return LoadPixmapPNG(p); });
+}
+
+SoundPtr LoadMySound(const std::string& path, int flags)
+{
+    return LoadMyResource(path, kSoundTexts,
+                          [&](const std::string& p) { return LoadSound(p, (flags & 1) ? SOUND_LOOP : 0); });
 }
 
 int OpenMyDatabase(const std::string& path, bool readOnly)

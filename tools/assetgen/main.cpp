@@ -8,6 +8,7 @@
 
 #include "tools/assetgen/credits.h"
 #include "tools/assetgen/emblems.h"
+#include "tools/assetgen/home_art.h"
 #include "tools/assetgen/nav_buttons.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
@@ -25,7 +26,8 @@ int usage()
                "  assetgen music <note script.txt> <out.ogg>\n"
                "  assetgen credits <credits.txt> <out.txt>\n"
                "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n"
-               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n",
+               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n"
+               "  assetgen homeart <home.txt> <data folder>\n",
                stderr);
     return 2;
 }
@@ -52,6 +54,8 @@ int main(int argc, char** argv)
             assetgen::buildEmblems(a[1], a[2], a[3], a[4], a[5]);
         else if (cmd == "buttons" && a.size() == 4)
             assetgen::buildNavButtons(a[1], a[2], a[3]);
+        else if (cmd == "homeart" && a.size() == 3)
+            assetgen::buildHomeArt(a[1], a[2]);
         else
             return usage();
     } catch (const std::exception& e) {

@@ -1,0 +1,28 @@
+#include "game/shell/shell_career_ui.h"
+
+#include "game/shell/home_screen.h"
+#include "gui/toolkit.h"
+
+std::string TShellCareerUi::CurrentScreen() { return vek_ScreenName(); }
+
+void TShellCareerUi::HighlightButton(TNavButton button)
+{
+    const char* path = button == TNavButton::Home ? "navpanel/btn_Home" : "navpanel/btn_Awards";
+    if (vek_TGadget* g = vek_GetGadget(path)) g->SetColour(255, 255, 0);
+}
+
+void TShellCareerUi::ShowNewsList(int type, const std::vector<TNewsListRow>& rows) { ShowHomeNewsList(type, rows); }
+
+void TShellCareerUi::SetContractButtonVisible(bool visible)
+{
+    if (vek_TGadget* g = vek_GetGadget("navpanel/btn_Contract")) {
+        if (visible) g->Show();
+        else g->Hide();
+    }
+}
+
+void InstallShellCareerUi()
+{
+    static TShellCareerUi ui;
+    SetCareerUi(&ui);
+}

@@ -1,0 +1,272 @@
+// The home screen against a career of the test world: the date panel, the
+// news list with its filters and deletes, and what a frame of it draws.
+#include "app/locale.h"
+#include "app/volumes.h"
+#include "game/model/contract_offer.h"
+#include "game/model/news_item.h"
+#include "game/shell/colours.h"
+#include "game/shell/home_screen.h"
+#include "game/shell/shell_career_ui.h"
+#include "game/world/test_world_career.h"
+#include "gui/gui_test_support.h"
+
+#include <algorithm>
+
+namespace {
+
+// The shell's UI with a message box that answers as told.
+class AnsweringUi : public TShellCareerUi {
+public:
+    int answer = 1;
+    std::vector<std::string> asked;
+    int Message(const std::string& key, const std::string&, const std::string&, int) override
+    {
+        asked.push_back(key);
+        return answer;
+    }
+};
+
+class HomeScreenTest : public TestWorldCareer {
+protected:
+    void SetUp() override
+    {
+        TestWorldCareer::SetUp();
+        SetNullBackend(true);
+        Graphics(800, 600);
+        ResetDrawState();
+        ResetInput();
+        vek_GUI::Reset();
+        guitest::RegisterTestFonts();
+        oldApp_ = gAppLoc;
+        gAppLoc = testsupport::dataDir();
+        ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
+        vek_Initialise_XML();
+        vek_ParseGUI();
+        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
+        SetUpHomeScreenGlobals();
+        ASSERT_NE(tbl_News, nullptr);
+        ASSERT_NE(btn_NewsDeleteAll, nullptr);
+        SetCareerUi(&ui_);
+        TNewsItem::SetUpNewsDatabase();
+        TContractOffer::SetUpContractOfferDatabase();
+        user_ = value("SELECT id FROM person WHERE classification = 0 AND club = 2 ORDER BY id LIMIT 1");
+        ASSERT_GT(user_, 0);
+        PlayerId = user_;
+        PlayerClubId = 2;
+        dateGame.Set_DateSerial(2008, 8, 20);
+    }
+    void TearDown() override
+    {
+        SetCareerUi(nullptr);
+        ViewPerson = nullptr;
+        ViewClub = nullptr;
+        ClearImageButtonRegistry();
+        vek_TraceDrawing(nullptr);
+        ResetInput();
+        vek_GUI::Reset();
+        gAppLoc = oldApp_;
+        TestWorldCareer::TearDown();
+    }
+    // A news row dated daysAgo before the game date.
+    void news(const std::string& text, int type, int daysAgo)
+    {
+        db.Execute("INSERT INTO news (date, content, type) VALUES (?, ?, ?)",
+                   TDateTime::Conv_Date2Julian(dateGame) - daysAgo, text, type);
+    }
+    std::vector<std::string> rows() const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < tbl_News->CountItems(); ++i) out.push_back(tbl_News->GetText(i, 1));
+        return out;
+    }
+    void selectRow(const std::string& text)
+    {
+        const auto r = rows();
+        const auto it = std::find(r.begin(), r.end(), text);
+        ASSERT_NE(it, r.end()) << text;
+        tbl_News->SelectItem(static_cast<int>(it - r.begin()));
+    }
+    int newsCount(int type) { return value("SELECT COUNT(*) FROM news WHERE type = " + std::to_string(type)); }
+
+    AnsweringUi ui_;
+    std::string oldApp_;
+    int user_ = 0;
+};
+
+TEST_F(HomeScreenTest, FillsTheDatePanelTheUserAndThePersonalNewsNewestFirst)
+{
+    news("Older personal", 1, 3);
+    news("Transfer rumour", 2, 1);
+    news("Ability up", 3, 1);
+    news("Cup winners", 4, 2);
+    news("Newest personal", 1, 0);
+    vek_SetScreen("homescreen");
+    SetUpScreen_Home();
+
+    EXPECT_EQ(lbl_Date_Day->GetText(), "Wednesday");
+    EXPECT_EQ(lbl_Date_Date->GetText(), "20 Aug 08");
+    ASSERT_NE(ViewPerson, nullptr);
+    EXPECT_EQ(ViewPerson->m_Id, user_);
+    ASSERT_NE(ViewClub, nullptr);
+    EXPECT_EQ(ViewClub->m_Id, 2);
+
+    // Every type but transfers and abilities, newest first.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Newest personal", "Cup winners", "Older personal"}));
+    EXPECT_EQ(tbl_News->SelectedItem(), 0);
+    EXPECT_EQ(tbl_News->GetText(0, 0), "20 Aug 08");
+    EXPECT_EQ(lbl_NewsTitle->GetText(), "News: 20 Aug 08");
+    EXPECT_EQ(lbl_News->GetText(), "Newest personal");
+    EXPECT_FLOAT_EQ(btn_News_Personal->gAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(btn_News_Transfer->gAlpha, 0.5f);
+    EXPECT_FLOAT_EQ(btn_NewsDelete->gAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(btn_NewsDeleteAll->gAlpha, 1.0f);
+    // The filters the home screen does not offer stay hidden.
+    EXPECT_TRUE(btn_News_All->gHidden && btn_News_Stable->gHidden && btn_News_Abilities->gHidden);
+    EXPECT_FALSE(btn_News_Personal->gHidden);
+    // The listing's own table events never reach the dispatcher.
+    EXPECT_EQ(vek_EventQueueSize(), 0);
+}
+
+TEST_F(HomeScreenTest, FiltersShowTheirListAndOldNewsIsPurged)
+{
+    news("Personal today", 1, 0);
+    news("Transfer A", 2, 2);
+    news("Transfer B", 2, 0);
+    news("Too old", 1, 31);
+    news("Just in time", 1, 30);
+    news("Old ability", 3, 8);
+    news("Recent ability", 3, 7);
+    TNewsItem::ListNewsItems(2);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Transfer B", "Transfer A"}));
+    EXPECT_FLOAT_EQ(btn_News_Transfer->gAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(btn_News_Personal->gAlpha, 0.5f);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM news WHERE content IN ('Too old', 'Old ability')"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM news WHERE content = 'Recent ability'"), 1);
+
+    TNewsItem::ListNewsItems(1);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Personal today", "Just in time"}));
+    EXPECT_FLOAT_EQ(btn_News_Personal->gAlpha, 1.0f);
+
+    // The ability list lights no filter.
+    TNewsItem::ListNewsItems(3);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Recent ability"}));
+    EXPECT_FLOAT_EQ(btn_News_Personal->gAlpha, 0.5f);
+    EXPECT_FLOAT_EQ(btn_News_Transfer->gAlpha, 0.5f);
+}
+
+TEST_F(HomeScreenTest, DeletingOneItemListsTheSameFilterAgain)
+{
+    news("Personal one", 1, 0);
+    news("Transfer A", 2, 1);
+    news("Transfer B", 2, 0);
+    TNewsItem::ListNewsItems(2);
+    selectRow("Transfer A");
+    DeleteNews();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Transfer B"}));
+    EXPECT_FLOAT_EQ(btn_News_Transfer->gAlpha, 1.0f);
+    EXPECT_EQ(lbl_News->GetText(), "Transfer B");
+
+    TNewsItem::ListNewsItems(1);
+    DeleteNews();
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(newsCount(2), 1);
+    // An empty list dims the deletes, which then do nothing.
+    EXPECT_FLOAT_EQ(btn_NewsDelete->gAlpha, 0.5f);
+    EXPECT_FLOAT_EQ(btn_NewsDeleteAll->gAlpha, 0.5f);
+    EXPECT_EQ(lbl_NewsTitle->GetText(), "News: ");
+    EXPECT_EQ(lbl_News->GetText(), "");
+    DeleteNews();
+    DeleteAllNews();
+    EXPECT_TRUE(ui_.asked.empty());
+    EXPECT_EQ(newsCount(2), 1);
+}
+
+TEST_F(HomeScreenTest, DeleteAllAsksForTheShownListAndAlwaysEndsOnThePersonalNews)
+{
+    struct Case {
+        int list;          // 1 personal, 2 transfers, 0 neither lit
+        int answer;
+        const char* question;
+        int personalLeft, transfersLeft, othersLeft;
+    };
+    const Case cases[] = {
+        {1, 1, "CMESSAGE_DELETENEWS_PERSONAL", 0, 1, 1},
+        {2, 1, "CMESSAGE_DELETENEWS_TRANSFERS", 1, 0, 1},
+        {0, 1, "CMESSAGE_DELETENEWS_ALL", 0, 0, 0},
+        {2, 0, "CMESSAGE_DELETENEWS_TRANSFERS", 1, 1, 1},
+        {1, 0, "CMESSAGE_DELETENEWS_PERSONAL", 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question + std::string(c.answer ? " yes" : " no"));
+        db.Execute("DELETE FROM news");
+        news("Personal", 1, 0);
+        news("Transfer", 2, 0);
+        news("League winners", 4, 0);
+        TNewsItem::ListNewsItems(c.list == 0 ? 3 : c.list);
+        if (c.list == 0) btn_NewsDeleteAll->SetAlpha(1.0f);   // ability list: no filter lit
+        ui_.asked.clear();
+        ui_.answer = c.answer;
+        DeleteAllNews();
+        EXPECT_EQ(ui_.asked, std::vector<std::string>{c.question});
+        EXPECT_EQ(newsCount(1), c.personalLeft);
+        EXPECT_EQ(newsCount(2), c.transfersLeft);
+        EXPECT_EQ(newsCount(4), c.othersLeft);
+        EXPECT_FLOAT_EQ(btn_News_Personal->gAlpha, 1.0f);
+        EXPECT_EQ(static_cast<int>(rows().size()), c.personalLeft + c.othersLeft);
+    }
+}
+
+TEST_F(HomeScreenTest, UserWithoutAClubAndTheSelectionCombosHidden)
+{
+    vek_TPanel* title = vek_CreatePanel("titlepanel", 0, 0, 780, 52);
+    vek_TComboBox* nation = vek_CreateComboBox("cmb_nation", "", 10, 10, 100, 22, 0, 0, 0, title);
+    ASSERT_NE(nation, nullptr);
+    PlayerClubId = 0;
+    ViewClub = std::make_shared<TClub>();
+    TPerson::Ptr shown;
+    TClub::Ptr shownClub = ViewClub;
+    int titleBars = 0;
+    HomeHooks().setUpTitleBar = [&] { ++titleBars; };
+    HomeHooks().setUpProfilePanels = [&](const TPerson::Ptr& p, const TClub::Ptr& c) {
+        shown = p;
+        shownClub = c;
+    };
+    SetUpScreen_Home();
+    HomeHooks() = {};
+    EXPECT_EQ(titleBars, 1);
+    EXPECT_EQ(ViewClub, nullptr);
+    EXPECT_EQ(shownClub, nullptr);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_Id, user_);
+    EXPECT_TRUE(nation->gHidden);
+}
+
+TEST_F(HomeScreenTest, AFrameOfTheHomeScreenDrawsTheDateAndTheSelectedNews)
+{
+    news("Signed a boot deal", 1, 0);
+    news("Scored twice", 1, 1);
+    vek_SetScreen("homescreen");
+    SetUpScreen_Home();
+    tbl_News->SelectItem(1);
+    TableNews();
+    std::vector<vek_DrawCall> calls;
+    vek_TraceDrawing(&calls);
+    vek_Refresh();
+    vek_TraceDrawing(nullptr);
+    auto drawn = [&](const std::string& text) {
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const vek_DrawCall& c) { return c.kind == vek_DrawCall::Text && c.text == text; });
+    };
+    EXPECT_TRUE(drawn("Wednesday"));
+    EXPECT_TRUE(drawn("20 Aug 08"));
+    EXPECT_TRUE(drawn("Signed a boot deal"));
+    EXPECT_TRUE(drawn("News: 19 Aug 08"));
+    EXPECT_TRUE(drawn("Scored twice"));
+    // The delete-all picture is drawn in the news panel.
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const vek_DrawCall& c) {
+        return (c.kind == vek_DrawCall::Image || c.kind == vek_DrawCall::ImageRect) &&
+               c.image == btn_NewsDeleteAll->gButtonImage.get() && c.image != nullptr;
+    }));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// The home screen in a real window: the real skin and layouts, a career of
+// the test world with news, the game's colour scheme; the news table, the
+// selected row, the date and the delete-all picture reach the screen.
+#include "app/locale.h"
+#include "app/volumes.h"
+#include "game/model/contract_offer.h"
+#include "game/model/news_item.h"
+#include "game/shell/colours.h"
+#include "game/shell/gui_colour.h"
+#include "game/shell/home_screen.h"
+#include "game/shell/shell_career_ui.h"
+#include "game/world/test_world_career.h"
+#include "gui/window_test_support.h"
+
+namespace {
+
+using namespace guitest;
+
+class HomeWindow : public TestWorldCareer {
+protected:
+    void SetUp() override
+    {
+        TestWorldCareer::SetUp();
+        SetNullBackend(false);
+        SetAppTitle("Torvalo home screen window test");
+        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
+        Flip(0);
+        ResetDrawState();
+        vek_GUI::Reset();
+        RegisterTestFonts();
+        oldApp_ = gAppLoc;
+        gAppLoc = testsupport::dataDir();
+        ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
+        vek_Initialise_XML();
+        vek_ParseGUI();
+        vek_SetGuiResolution(800, 600);
+        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
+        SetUpHomeScreenGlobals();
+        InstallShellCareerUi();
+        TNewsItem::SetUpNewsDatabase();
+        TContractOffer::SetUpContractOfferDatabase();
+        PlayerId = value("SELECT id FROM person WHERE classification = 0 AND club = 2 ORDER BY id LIMIT 1");
+        PlayerClubId = 2;
+        dateGame.Set_DateSerial(2008, 8, 20);
+    }
+    void TearDown() override
+    {
+        SetCareerUi(nullptr);
+        ViewPerson = nullptr;
+        ViewClub = nullptr;
+        ClearImageButtonRegistry();
+        vek_GUI::Reset();
+        ResetLocaleTexts();
+        EndGraphics();
+        gAppLoc = oldApp_;
+        TestWorldCareer::TearDown();
+    }
+    void news(const std::string& text, int type, int daysAgo)
+    {
+        db.Execute("INSERT INTO news (date, content, type) VALUES (?, ?, ?)",
+                   TDateTime::Conv_Date2Julian(dateGame) - daysAgo, text, type);
+    }
+    // Pixels in the rectangle that differ clearly from the colour.
+    static int Differing(const PixmapPtr& shot, int x0, int y0, int w, int h, uint32_t argb)
+    {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (!Near(shot, x, y, argb, 40)) ++n;
+        return n;
+    }
+    std::string oldApp_;
+};
+
+TEST_F(HomeWindow, NewsTableSelectedRowDateAndButtonsAreDrawn)
+{
+    news("Signed a boot deal", 1, 0);
+    news("Scored twice", 1, 1);
+    news("Rumour", 2, 0);
+    // Light grey panels, mid-blue gadgets, black text.
+    SetGuiColour("D0D0D0", "4060A0", "000000", 1.0f, "FFFFFF");
+    ResetImageButtonColours();
+    vek_SetScreen("homescreen");
+    SetUpScreen_Home();
+    PostMouseMove(5, 5);
+    DrawFrame();
+    PixmapPtr shot = DrawFrame();
+    ASSERT_NE(shot, nullptr);
+
+    const int panelX = static_cast<int>(pan_HomeNews->gX), panelY = static_cast<int>(pan_HomeNews->gY);
+    // Row 0 is selected: the table's selected-row colour (black by default)
+    // behind the date cell, with its light text.
+    const int rowY = panelY + 10 + tbl_News->gIH + 2 + 4;   // below the header
+    const vek_RGB sel = tbl_News->gColour[1];
+    EXPECT_TRUE(Near(shot, panelX + 10 + 3, rowY, 0xFF000000u | sel[0] << 16 | sel[1] << 8 | sel[2], 20));
+    EXPECT_GT(Differing(shot, panelX + 12, rowY - 6, 60, 14, 0xFF000000u | sel[0] << 16 | sel[1] << 8 | sel[2]), 10);
+    // The second row is a normal row in the scheme's cell colour, with text on it.
+    const int row1Y = rowY + tbl_News->gIH + 2;
+    EXPECT_FALSE(Near(shot, panelX + 10 + 3, row1Y, 0xFF000000u | sel[0] << 16 | sel[1] << 8 | sel[2], 20));
+
+    // The delete-all picture (white tint, so its own colours) at its place: the bin's lid.
+    EXPECT_TRUE(Near(shot, panelX + 485 + 10, panelY + 190 + 4, 0xFF96A0B0, 25));
+
+    // The date panel carries two lines of text on its panel colour.
+    const int dx = static_cast<int>(pan_Date->gX), dy = static_cast<int>(pan_Date->gY);
+    const uint32_t panel = shot->ReadPixel(dx + 55, dy + 48);
+    EXPECT_GT(Differing(shot, dx + 4, dy + 6, 102, 18, panel), 15);
+    EXPECT_GT(Differing(shot, dx + 4, dy + 26, 102, 18, panel), 15);
+
+    // The selected item's text below the list.
+    const int tx = static_cast<int>(vek_GetPanel("homenews2")->gX), ty = static_cast<int>(vek_GetPanel("homenews2")->gY);
+    EXPECT_GT(Differing(shot, tx + 10, ty + 34, 200, 14, shot->ReadPixel(tx + 300, ty + 150)), 20);
+}
+
+} // namespace
