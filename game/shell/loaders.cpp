@@ -74,10 +74,3 @@ SoundPtr LoadMySound(const std::string& path, int flags)
     return LoadMyResource(path, kSoundTexts,
                           [&](const std::string& p) { return LoadSound(p, (flags & 1) ? SOUND_LOOP : 0); });
 }
-
-int OpenMyDatabase(const std::string& path, bool readOnly)
-{
-    AppLog("OpenMyDatabase: " + path);
-    // Opened by its full path: nothing changes the current folder.
-    return db.Open(path, 0, readOnly ? TSQLiter::OpenMode::ReadOnly : TSQLiter::OpenMode::Create);
-}

@@ -61,6 +61,5 @@ PixmapPtr LoadMyPixmapPNG(const std::string& path);
 // flags 1 loads the sound for looped play.
 SoundPtr LoadMySound(const std::string& path, int flags = 0);
 
-// Opens the database file at path into `db` (closing what was open); with
-// readOnly the file must exist and is never written. Returns SQLite's code.
-int OpenMyDatabase(const std::string& path, bool readOnly = false);
+// OpenMyDatabase lives with the career files.
+#include "game/career/career_files.h"

@@ -1,6 +1,4 @@
 #pragma once
-// Leftovers of an interrupted career creation in the save folder.
-
-// Deletes the save folder's Save/NewSaveFile.db, its journal files and
-// Save/NewSaveFile.bak when present. Returns 0.
-int DeleteAbandonedSaveFile();
+// Leftovers of an interrupted career creation: DeleteAbandonedSaveFile lives
+// with the career files.
+#include "game/career/career_files.h"

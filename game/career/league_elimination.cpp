@@ -1,0 +1,86 @@
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "game/career/save_game.h"
+#include "game/career/temp_tables.h"
+#include "game/world/core/db_helpers.h"
+
+#include <vector>
+
+namespace {
+
+// A batch of one statement with one bound id each.
+struct TIdUpdate {
+    const char* sql;
+    int id;
+};
+
+void runBatch(std::vector<TIdUpdate>& queue)
+{
+    db.Query("BEGIN;");
+    for (const auto& u : queue) db.Execute(u.sql, u.id);
+    db.Query("COMMIT;");
+    queue.clear();
+}
+
+std::vector<int> idsOf(TStatement st)
+{
+    std::vector<int> ids;
+    while (st.Ok() && st.Next()) ids.push_back(st.Int(0));
+    return ids;
+}
+
+} // namespace
+
+int DoLeagueElimination(const std::vector<int>& includeNations, int simulateAllClubs)
+{
+    AppLog("DoLeagueElimination");
+    db.Query("BEGIN;");
+    db.Query("UPDATE nation SET simulate = 0;");
+    db.Query("UPDATE club SET simulate = 0;");
+    db.Query("UPDATE person SET simulate = 0;");
+    db.Query("UPDATE competition SET simulate = 0;");
+    db.Query("COMMIT;");
+
+    std::vector<TIdUpdate> queue;
+    std::vector<int> continents;
+    for (int nation : includeNations) {
+        queue.push_back({"UPDATE nation SET simulate = 1 WHERE id = ?", nation});
+        queue.push_back({"UPDATE club SET simulate = 1 WHERE nation = ?", nation});
+        continents.push_back(GetDatabaseInt("continent", "nation", nation));
+    }
+    runBatch(queue);
+
+    for (int club : idsOf(db.Prepare("SELECT id FROM club WHERE simulate = 1"))) {
+        const int division = GetDatabaseInt("division", "club", club);
+        if (GetDatabaseInt("duration", "competition", division) < 1) {
+            // The club plays in no league.
+            queue.push_back({"UPDATE club SET simulate = 0 WHERE id = ?", club});
+        } else if (simulateAllClubs != 0) {
+            queue.push_back({"UPDATE person SET simulate = 1 WHERE club = ?", club});
+        } else {
+            TStatement st = db.Prepare("SELECT count() FROM person WHERE club = ?", club);
+            const int count = st.Ok() && st.Next() ? st.Int(0) : 0;
+            if (count > 9 || club == PlayerClubId)
+                queue.push_back({"UPDATE person SET simulate = 1 WHERE club = ?", club});
+            else
+                queue.push_back({"UPDATE club SET simulate = 0 WHERE id = ?", club});
+        }
+    }
+    runBatch(queue);
+
+    for (int nation : includeNations)
+        for (int comp : idsOf(db.Prepare("SELECT id FROM competition WHERE locale = 0 AND level = 0 AND based = ?",
+                                         nation)))
+            queue.push_back({"UPDATE competition SET simulate = 1 WHERE id = ?", comp});
+    // Every national-team competition, and the club competitions of the continents.
+    for (int continent : continents)
+        for (int comp : idsOf(db.Prepare(
+                 "SELECT id FROM competition WHERE level = 1 OR (locale = 1 AND level = 0 AND based = ?)", continent)))
+            queue.push_back({"UPDATE competition SET simulate = 1 WHERE id = ?", comp});
+    queue.push_back({"UPDATE person SET simulate = 1 WHERE id = ?", PlayerId});
+    runBatch(queue);
+
+    CreateTempClubTable();
+    return 0;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// A real career for tests, made by the game's own creation from the small
+// test world (TVL_TEST_WORLD): a data folder of its own in a temporary folder
+// (the built data folder's files, the test world as Database/TVL4.db and the
+// test world's IntComps.ini and RunOnceComps.ini), a save folder beside it,
+// and the career open in `db`. Link tvl_career to use it.
+//
+//   testsupport::TestCareer career;             // default footballer
+//   ASSERT_TRUE(career.Create());               // or Create(myNewCareer)
+//   ... db, PlayerId, PlayerClubId, dateGame are the career's ...
+#include "app/globals.h"
+#include "app/program_constants.h"
+#include "app/random.h"
+#include "app/sqliter.h"
+#include "app/volumes.h"
+#include "game/career/career_database.h"
+#include "game/career/career_files.h"
+#include "game/career/save_game.h"
+#include "game/model/club.h"
+#include "game/model/competition.h"
+#include "game/model/fixture.h"
+#include "game/model/person.h"
+#include "game/season/season_services.h"
+#include "support/test_support.h"
+
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// A footballer at Easterby Town (England) in the test world; England and
+// Spain simulated.
+inline TNewCareer DefaultNewCareer()
+{
+    TNewCareer c;
+    c.firstName = "Alex";
+    c.lastName = "Testman";
+    c.placeOfBirth = "Ashford";
+    c.nationId = 1;
+    c.clubId = 5;
+    c.favouriteClubId = 1;
+    c.dislikedClubId = 2;
+    c.dobDayIndex = 14;  // 15th
+    c.dobMonthIndex = 3; // April
+    c.ageIndex = 3;      // born 1990
+    c.includeNations = {1, 2};
+    c.saveName = "TestCareer";
+    return c;
+}
+
+class TestCareer {
+public:
+    // seed: the game's generator is seeded with it before creation.
+    explicit TestCareer(unsigned seed = 7)
+    {
+        namespace fs = std::filesystem;
+        oldAppLoc_ = gAppLoc;
+        oldSaveLoc_ = gSaveLoc;
+        oldDbGame_ = dbGame;
+        const fs::path data = dir_.path() / "Data";
+        fs::create_directories(data / "Database");
+        fs::create_directories(data / "Settings");
+        // The built data folder's files, read in place.
+        for (const auto& entry : fs::directory_iterator(dataDir()))
+            if (entry.path().filename() != "Database" && entry.path().filename() != "Settings")
+                fs::create_directory_symlink(entry.path(), data / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(fs::path(dataDir()) / "Settings"))
+            fs::copy_file(entry.path(), data / "Settings" / entry.path().filename());
+        for (const char* file : {"IntComps.ini", "RunOnceComps.ini"})
+            fs::copy_file(std::string(TVL_TEST_WORLD_SOURCES) + file, data / "Settings" / file,
+                          fs::copy_options::overwrite_existing);
+        fs::copy_file(TVL_TEST_WORLD, data / "Database" / "TVL4.db");
+        fs::copy_file(fs::path(dataDir()) / "Database" / "Corrections.txt", data / "Database" / "Corrections.txt");
+        gAppLoc = data.string() + "/";
+        // A space in the path, as "Torvalo 4" has.
+        gSaveLoc = (dir_.path() / "Save Folder").string() + "/";
+        fs::create_directories(gSaveLoc + "Save");
+        gCareerFileWait = 0;
+        InstallSeasonServices();
+        SeedRnd(seed);
+    }
+    ~TestCareer()
+    {
+        db.Close();
+        TClub::list.Drop();
+        TPerson::list.Drop();
+        TFixture::list.Drop();
+        TCompetition::list.Drop();
+        PlayerId = 0;
+        PlayerClubId = 0;
+        PlayerClass = 0;
+        dbGame = oldDbGame_;
+        gAppLoc = oldAppLoc_;
+        gSaveLoc = oldSaveLoc_;
+        gCareerFileWait = 3000;
+    }
+    TestCareer(const TestCareer&) = delete;
+    TestCareer& operator=(const TestCareer&) = delete;
+
+    // Makes the career (through StartNewCareer, with the hooks as installed)
+    // and leaves it open. True when it was made.
+    bool Create(const TNewCareer& career = DefaultNewCareer())
+    {
+        return StartNewCareer(career) == TNewCareerResult::Ok;
+    }
+
+    // The folders of this test career.
+    std::string DataFolder() const { return gAppLoc; }
+    std::string SaveFolder() const { return gSaveLoc; }
+    std::string CareerFile(const std::string& name = "TestCareer") const { return CareerFilePath(name); }
+
+private:
+    TempDir dir_;
+    std::string oldAppLoc_, oldSaveLoc_, oldDbGame_;
+};
+
+} // namespace testsupport
