@@ -44,6 +44,7 @@ TStartHooks& StartHooks()
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
         InstallShell();
+        AddTournamentsDispatchRows();
         return h;
     }();
     return hooks;

@@ -12,6 +12,9 @@
 #include "game/model/nation.h"
 #include "game/screens/leader_board.h"
 #include "game/screens/promotion_markers.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/shell/title_bar.h"
 #include "game/world/club_selections.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/competition_links.h"
@@ -61,8 +64,6 @@ int gFixSwitch = 0;
 TDateTime dateViewFixtures = TDateTime::FromDate(CSTARTYEAR, CSTARTMONTH, CSTARTDAY);
 
 namespace {
-
-std::function<void()> titleBar;
 
 // The leader boards: caption, statistic heading, column of
 // personstatsleague, and whether the board is the keepers'.
@@ -181,11 +182,6 @@ void FillLeaderBoard(const TBoardKind& kind)
 
 } // namespace
 
-void SetTournamentsTitleBar(std::function<void()> setUpTitleBar)
-{
-    titleBar = std::move(setUpTitleBar);
-}
-
 void SetUpTournamentsGlobals()
 {
     AppLog("Include Tournaments");
@@ -225,7 +221,7 @@ int SetUpScreen_Tournaments()
     vek_SetScreen("tournamentscreen", 1);
     TMessageTip::DoTip("CMESSAGETIP_TOURNAMENTS");
     dateViewFixtures = dateGame;
-    if (titleBar) titleBar();
+    SetUpTitleBar();
     gCompLevel = 0;
     gCompType = 1;
     ButtonTournamentType(); // turns the type to domestic
@@ -589,22 +585,26 @@ int ButtonTournamentsFixSwitch(int step)
     return 0;
 }
 
-std::vector<TTournamentsRow> TournamentsDispatchRows()
+void AddTournamentsDispatchRows()
 {
-    auto row = [](vek_TGadget* g, std::function<void()> f) { return TTournamentsRow{g, std::move(f)}; };
-    return {
-        row(btn_Tournaments_GroupPrev, [] { ButtonTournamentsPrevGroup(); }),
-        row(btn_Tournaments_GroupNext, [] { ButtonTournamentsNextGroup(); }),
-        row(btn_fixswitch, [] { ButtonTournamentsFixSwitch(1); }),
-        row(btn_Tournaments_FixturesFirst, [] { ButtonTournamentsFirstRound(); }),
-        row(btn_Tournaments_FixturesPrev, [] { ButtonTournamentsPrevRound(); }),
-        row(btn_Tournaments_FixturesCurr, [] { ButtonTournamentsCurrentRound(); }),
-        row(btn_Tournaments_FixturesNext, [] { ButtonTournamentsNextRound(); }),
-        row(btn_Tournaments_FixturesLast, [] { ButtonTournamentsLastRound(); }),
-        row(tbl_Tournaments_LeagueTable, [] { UpdatePromPlaceInfo(); }),
-        row(btn_Tournaments_Level, [] { ButtonTournamentsLevel(); }),
-        row(btn_Tournaments_CompType, [] { ButtonTournamentType(); }),
-        row(cmb_Tournaments_Location, [] { ComboTournamentLocation(); }),
-        row(cmb_Tournaments_Competitions, [] { ComboTournamentCompetition(); }),
-    };
+    constexpr int kSelect = vek_EventGadgetSelect;
+    AddDispatchRows({
+        DispatchRow(kSelect, btn_Tournaments, true, [](TFixture*) { SetUpScreen_Tournaments(); }),
+        DispatchRow(kSelect, btn_Tournaments_GroupPrev, false, [](TFixture*) { ButtonTournamentsPrevGroup(); }),
+        DispatchRow(kSelect, btn_Tournaments_GroupNext, false, [](TFixture*) { ButtonTournamentsNextGroup(); }),
+        // No alpha guard: a dimmed switch still runs and keeps the fixtures.
+        DispatchRow(kSelect, btn_fixswitch, false, [](TFixture*) { ButtonTournamentsFixSwitch(1); }),
+        DispatchRow(kSelect, btn_Tournaments_FixturesFirst, false, [](TFixture*) { ButtonTournamentsFirstRound(); }),
+        DispatchRow(kSelect, btn_Tournaments_FixturesPrev, false, [](TFixture*) { ButtonTournamentsPrevRound(); }),
+        DispatchRow(kSelect, btn_Tournaments_FixturesCurr, false,
+                    [](TFixture*) { ButtonTournamentsCurrentRound(); }),
+        DispatchRow(kSelect, btn_Tournaments_FixturesNext, false, [](TFixture*) { ButtonTournamentsNextRound(); }),
+        DispatchRow(kSelect, btn_Tournaments_FixturesLast, false, [](TFixture*) { ButtonTournamentsLastRound(); }),
+        DispatchRow(kSelect, tbl_Tournaments_LeagueTable, false, [](TFixture*) { UpdatePromPlaceInfo(); }),
+        DispatchRow(kSelect, btn_Tournaments_Level, false, [](TFixture*) { ButtonTournamentsLevel(); }),
+        DispatchRow(kSelect, btn_Tournaments_CompType, false, [](TFixture*) { ButtonTournamentType(); }),
+        DispatchRow(kSelect, cmb_Tournaments_Location, false, [](TFixture*) { ComboTournamentLocation(); }),
+        DispatchRow(kSelect, cmb_Tournaments_Competitions, false,
+                    [](TFixture*) { ComboTournamentCompetition(); }),
+    });
 }

@@ -6,13 +6,11 @@
 // write the clubs' regions).
 #include "app/datetime.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 class vek_TButton;
 class vek_TComboBox;
-class vek_TGadget;
 class vek_TLabel;
 class vek_TPanel;
 class vek_TTable;
@@ -55,9 +53,6 @@ extern TDateTime dateViewFixtures; // the match day shown
 // the captions of the group and match-day buttons.
 void SetUpTournamentsGlobals();
 
-// Called where the screen shows its title bar (the shell's SetUpTitleBar).
-void SetTournamentsTitleBar(std::function<void()> setUpTitleBar);
-
 // Opens the screen on the domestic club competitions of the user's club's
 // nation and the game date.
 int SetUpScreen_Tournaments();
@@ -85,10 +80,7 @@ int ButtonTournamentsLastRound();
 // leagues offer the leader boards.
 int ButtonTournamentsFixSwitch(int step);
 
-// The screen's rows of the event dispatcher: the source gadget and its
-// handler for GadgetSelect, in dispatch order (none of them drains).
-struct TTournamentsRow {
-    vek_TGadget* gadget = nullptr;
-    std::function<void()> handler;
-};
-std::vector<TTournamentsRow> TournamentsDispatchRows();
+// Adds the screen's rows to the program's event dispatcher: the navigation
+// button that opens it (draining the queue) and the screen's own gadgets
+// (not draining), all on GadgetSelect.
+void AddTournamentsDispatchRows();

@@ -30,8 +30,12 @@ TEST_F(TournamentsTest, ChoiceBoxesByLevelAndType)
         std::find(continents.begin(), continents.end(), text("SELECT name FROM continent WHERE id = 6")) -
         continents.begin());
 
-    SetUpScreen_Tournaments();
+    // The navigation button opens the screen and is dimmed while it shows.
+    ASSERT_NE(btn_Tournaments, nullptr);
+    vek_CreateEvent(vek_EventGadgetSelect, btn_Tournaments);
     dispatch();
+    EXPECT_EQ(vek_ScreenName(), "tournamentscreen");
+    EXPECT_EQ(btn_Tournaments->gAlpha, 0.5f);
     // Club competitions, domestic: nations with played leagues, his club's
     // nation chosen; its leagues, his club's division chosen.
     EXPECT_EQ(gCompLevel, 0);
@@ -258,7 +262,7 @@ TEST_F(TournamentsTest, MatchDayButtonsStopAtTheFirstAndLastDay)
     }
     // Through the buttons, as the dispatcher runs them.
     vek_CreateEvent(vek_EventGadgetSelect, btn_Tournaments_FixturesLast);
-    EXPECT_EQ(dispatch(), 1);
+    dispatch();
     EXPECT_EQ(viewDay(), days.back());
 }
 

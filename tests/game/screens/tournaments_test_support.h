@@ -15,6 +15,8 @@
 #include "game/season/match_day_tables.h"
 #include "game/season/quick_result.h"
 #include "game/season/season_match_day.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/world/competition_selections.h"
 #include "game/world/person_tables.h"
 #include "game/season/season_career_support.h"
@@ -37,13 +39,17 @@ protected:
         vek_Initialise_XML();
         ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
         vek_ParseGUI();
+        MakeWindowHomeGlobals();
         SetUpTournamentsGlobals();
+        ClearDispatchTable();
+        AddTournamentsDispatchRows();
         TContinent::SelectContinentsAll();
         gDebugMode = 0;
     }
     void TearDown() override
     {
         gDebugMode = 0;
+        ClearDispatchTable();
         vek_GUI::Reset();
         TLeague::list.Drop();
         TNation::list.Drop();
@@ -88,22 +94,8 @@ protected:
             dateGame = TDateTime::Add("D", 1, dateGame);
         }
     }
-    // Runs the screen's handlers for the queued select events, one after the
-    // other, as the program's dispatcher does.
-    static int dispatch()
-    {
-        int handled = 0;
-        for (int guard = 0; guard < 100 && vek_PollEvent(); ++guard) {
-            if (vek_EventID() != vek_EventGadgetSelect) continue;
-            for (const auto& row : TournamentsDispatchRows())
-                if (row.gadget && row.gadget == vek_EventSource()) {
-                    row.handler();
-                    ++handled;
-                    break;
-                }
-        }
-        return handled;
-    }
+    // The queued events through the program's dispatcher.
+    static void dispatch() { CheckInput(nullptr); }
     static std::vector<std::string> comboItems(vek_TComboBox* combo)
     {
         std::vector<std::string> out;

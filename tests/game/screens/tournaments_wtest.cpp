@@ -17,6 +17,7 @@
 #include "game/season/match_day_tables.h"
 #include "game/season/quick_result.h"
 #include "game/season/season_match_day.h"
+#include "game/shell/dispatcher.h"
 #include "game/world/competition_selections.h"
 #include "game/world/person_tables.h"
 #include "game/world/world_services.h"
@@ -68,6 +69,7 @@ protected:
     }
     void TearDown() override
     {
+        ClearDispatchTable();
         vek_GUI::Reset();
         EndGraphics();
         PlayerId = 0;
@@ -103,17 +105,8 @@ protected:
         TStatement st = db.Prepare(sql);
         return st.Ok() && st.Next() ? st.Int(0) : -1;
     }
-    // Runs the screen's handlers for the queued select events.
-    static void dispatch()
-    {
-        while (vek_PollEvent())
-            if (vek_EventID() == vek_EventGadgetSelect)
-                for (const auto& row : TournamentsDispatchRows())
-                    if (row.gadget && row.gadget == vek_EventSource()) {
-                        row.handler();
-                        break;
-                    }
-    }
+    // The queued events through the program's dispatcher.
+    static void dispatch() { CheckInput(nullptr); }
     // Window pixels of the middle of a cell of the standings: the column's
     // left edge plus dx, the row's middle.
     static std::pair<int, int> cell(vek_TTable* table, int row, int column, int dx)
@@ -152,6 +145,8 @@ TEST_F(TournamentsWindow, StandingsShadedAndMatchDaysSteppedByClicks)
                      " AND classification = 0 ORDER BY id LIMIT 1");
     ASSERT_GT(PlayerId, 0);
     SetUpTournamentsGlobals();
+    ClearDispatchTable();
+    AddTournamentsDispatchRows();
     TContinent::SelectContinentsAll();
     SetUpScreen_Tournaments();
     dispatch();
