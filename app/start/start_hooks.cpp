@@ -4,6 +4,7 @@
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
+#include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_install.h"
 
@@ -29,6 +30,7 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
         else if (unit.name == "WindowHome")
             unit.makeGlobals = [] {
                 MakeWindowHomeGlobals();
+                SetUpHomeScreenGlobals();
                 SetToolTips();
             };
         else if (unit.name == "Tournaments")

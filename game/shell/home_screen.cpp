@@ -31,8 +31,6 @@ vek_TButton* btn_News_Stable = nullptr;
 vek_TButton* btn_News_Abilities = nullptr;
 vek_TButton* btn_NewsDeleteAll = nullptr;
 
-TPerson::Ptr ViewPerson;
-TClub::Ptr ViewClub;
 
 namespace {
 

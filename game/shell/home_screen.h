@@ -13,6 +13,7 @@
 #include "game/model/career_ui.h"
 #include "game/model/club.h"
 #include "game/model/person.h"
+#include "game/season/day_loop.h"
 
 #include <functional>
 #include <string>
@@ -40,9 +41,8 @@ extern vek_TButton* btn_News_Stable;
 extern vek_TButton* btn_News_Abilities;
 extern vek_TButton* btn_NewsDeleteAll;
 
-// The person and club that the profile panels show.
-extern TPerson::Ptr ViewPerson;
-extern TClub::Ptr ViewClub;
+// The person and club that the profile panels show: ViewPerson and ViewClub
+// of the day loop.
 
 // Looks the home screen's gadgets up in the loaded layouts, makes the
 // delete-all image button and hides the filter buttons that the home screen

@@ -1,5 +1,8 @@
 #include "game/shell/shell_career_ui.h"
 
+#include "game/season/day_loop.h"
+#include "game/season/day_loop_host.h"
+#include "game/shell/gui_sounds.h"
 #include "game/shell/home_screen.h"
 #include "gui/toolkit.h"
 
@@ -20,6 +23,12 @@ void TShellCareerUi::SetContractButtonVisible(bool visible)
         else g->Hide();
     }
 }
+
+void TShellCareerUi::PlayMySound(int kind) { PlayGuiSound(kind); }
+
+void TShellCareerUi::CheckNewspaperButton() { ::CheckNewspaperButton(); }
+
+void TShellCareerUi::HideNewspaperButton() { DayLoopHost().HideNewspaperButton(); }
 
 void InstallShellCareerUi()
 {

@@ -13,6 +13,10 @@ public:
     void HighlightButton(TNavButton button) override;
     void ShowNewsList(int type, const std::vector<TNewsListRow>& rows) override;
     void SetContractButtonVisible(bool visible) override;
+    // The GUI sounds and the newspaper button of the day loop.
+    void PlayMySound(int kind) override;
+    void CheckNewspaperButton() override;
+    void HideNewspaperButton() override;
 };
 
 // Installs one program-wide TShellCareerUi as CareerUi() and ModelUi().

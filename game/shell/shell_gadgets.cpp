@@ -2,6 +2,7 @@
 
 #include "app/program_constants.h"
 #include "app/volumes.h"
+#include "game/shell/colours.h"
 
 vek_TPanel* pan_GlobeStadiumProfile = nullptr;
 vek_TLabel* lbl_GlobeStadium_StadName = nullptr;
@@ -9,7 +10,6 @@ vek_TLabel* lbl_GlobeStadium_Capacity = nullptr;
 vek_TLabel* lbl_GlobeStadium_Nation = nullptr;
 vek_TLabel* lbl_GlobeStadium_ClubName = nullptr;
 vek_TButton* btn_GlobeStadium_Home = nullptr;
-vek_TCanvas* can_GlobeStadiumImage = nullptr;
 int update_time = 16;
 long long tik = 0;
 int dt = 0;
@@ -55,7 +55,10 @@ void Find(T*& ref, const char* path)
 vek_TButton* ImageButton(const char* name, const char* file, int x, int y, int w, int h, vek_TGadget* parent)
 {
     if (!parent) return nullptr;
-    return vek_CreateImageButton(name, ButtonPictureFolder() + file, x, y, w, h, parent);
+    vek_TButton* button = vek_CreateImageButton(name, ButtonPictureFolder() + file, x, y, w, h, parent);
+    // A colour scheme tints gadgets; image buttons go back to white after it.
+    RegisterImageButton(button);
+    return button;
 }
 
 void Hide(vek_TGadget* gadget)
@@ -85,7 +88,8 @@ void MakeDrawGlobals()
     if (can_GlobeStadiumImage) {
         can_GlobeStadiumImage->SetBackground(1);
         can_GlobeStadiumImage->SetColour(255, 255, 255, 0, 0);
-        // The stadium picture is drawn by the globe's stadium view once it exists.
+        can_GlobeStadiumImage->SetDraw([] { DrawGlobeStadiumImg(); });
+        RegisterPictureCanvas(can_GlobeStadiumImage);
     }
     // cUpdatesPerSec is clamped to 10..1000 when read; guard a zero all the same.
     update_time = cUpdatesPerSec > 0 ? 1000 / cUpdatesPerSec : 16;

@@ -13,7 +13,8 @@ extern vek_TLabel* lbl_GlobeStadium_Capacity;
 extern vek_TLabel* lbl_GlobeStadium_Nation;
 extern vek_TLabel* lbl_GlobeStadium_ClubName;
 extern vek_TButton* btn_GlobeStadium_Home;
-extern vek_TCanvas* can_GlobeStadiumImage;
+// (can_GlobeStadiumImage, its picture canvas, is declared with the picture
+// canvases in colours.h.)
 // Milliseconds of one fixed update step of the 3D match and the horse race.
 extern int update_time;
 // The frame clock, the time since the previous frame and the banked time of

@@ -26,8 +26,8 @@ int usage()
                "  assetgen music <note script.txt> <out.ogg>\n"
                "  assetgen credits <credits.txt> <out.txt>\n"
                "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n"
-               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n"
-               "  assetgen homeart <home.txt> <data folder>\n",
+               "  assetgen homeart <home.txt> <data folder>\n"
+               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n",
                stderr);
     return 2;
 }
@@ -52,10 +52,10 @@ int main(int argc, char** argv)
             assetgen::buildCredits(a[1], a[2]);
         else if (cmd == "emblems" && a.size() == 6)
             assetgen::buildEmblems(a[1], a[2], a[3], a[4], a[5]);
-        else if (cmd == "buttons" && a.size() == 4)
-            assetgen::buildNavButtons(a[1], a[2], a[3]);
         else if (cmd == "homeart" && a.size() == 3)
             assetgen::buildHomeArt(a[1], a[2]);
+        else if (cmd == "buttons" && a.size() == 4)
+            assetgen::buildNavButtons(a[1], a[2], a[3]);
         else
             return usage();
     } catch (const std::exception& e) {
