@@ -181,7 +181,9 @@ int PlayMatches(const TDateTime& date)
             result = 1;
         }
         if (cupAdvanced) advanced.push_back(comp->m_Id);
-        if (anyFixture && CheckFixturesFinished(comp->m_Id) && lastDate &&
+        // Settled once, by the call that played its last fixtures: a later
+        // catch-up that plays nothing of it must not settle it again.
+        if (played && anyFixture && CheckFixturesFinished(comp->m_Id) && lastDate &&
             (dayOf(*lastDate) == today || (overdue && dayOf(*lastDate) < today))) {
             const int domestic =
                 comp->m_Level == 0 && comp->m_Locale == 0 && (comp->m_CompetitionType == 0 || comp->m_CompetitionType == 4);
