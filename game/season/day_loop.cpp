@@ -28,8 +28,7 @@
 #include "game/world/transfer_list.h"
 #include "game/world/transfer_negotiations.h"
 
-int bFixturesToday = 0;
-int gFixtureSwitch = 1;
+// bFixturesToday and gFixtureSwitch live with the program's globals (app/globals.cpp).
 TPerson::Ptr ViewPerson;
 TClub::Ptr ViewClub;
 std::unique_ptr<TMatchReport> gMatchReport;
