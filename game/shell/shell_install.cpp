@@ -1,8 +1,17 @@
 #include "game/shell/shell_install.h"
 
+#include "app/applog.h"
+#include "app/notify.h"
+#include "app/program_constants.h"
+#include "game/career/career_shell.h"
+#include "game/career/save_game.h"
 #include "game/model/career_services.h"
 #include "game/model/news_item.h"
 #include "game/season/day_loop.h"
+#include "game/season/season_start.h"
+#include "game/shell/colours.h"
+#include "game/shell/gui_colour.h"
+#include "game/shell/shared_media.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/gui_day_loop_host.h"
@@ -13,6 +22,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
 #include "game/world/world_services.h"
+#include "gui/toolkit.h"
 
 namespace {
 
@@ -21,6 +31,24 @@ class TShellCareerServices : public TWorldCareerServices {
 public:
     int UpdateCash(int amount, int check) override { return ::UpdateCash(amount, check); }
     float GetGameSpeed() override { return ::GetGameSpeed(); }
+};
+
+// What creating and loading a career ask of the screens, as far as the
+// shell holds them.
+class TShellCareerShell : public TCareerShell {
+public:
+    void ApplyOptionBoxes(int, int buttonTips, int) override { vek_TButton::gButtonTips = buttonTips; }
+    void ApplyGuiColours() override
+    {
+        SetGuiColour(Col1, Col2, Col3, OpPanelAlpha, "FFFFFF");
+        ResetImageButtonColours();
+    }
+    void CheckMusicTrack() override { ::CheckMusicTrack(); }
+    void ReportProblem(const std::string& message) override
+    {
+        AppLog(message, LOG_ERROR);
+        Notify(message);
+    }
 };
 
 void AddHomeDispatchRows()
@@ -42,6 +70,7 @@ void InstallShell()
     static bool installed = false;
     static TShellCareerServices career;
     static TGuiDayLoopHost dayLoopHost;
+    static TShellCareerShell careerShell;
     if (!installed) {
         installed = true;
         AddShellDispatchRows();
@@ -55,4 +84,14 @@ void InstallShell()
     HomeHooks().setUpTitleBar = [] { SetUpTitleBar(); };
     ShellHooks().setUpScreen["homescreen"] = [] { SetUpScreen_Home(); };
     ShellHooks().playTime = [](int quiet) { PlayTime(quiet); };
+    ShellHooks().saveGame = [] { SaveGame(); };
+    ShellHooks().backupSaveFile = [] { BackupSaveFile(); };
+    SetCareerShell(&careerShell);
+    CareerHooks().checkSeasonStart = [](int careerStart) { CheckSeasonStart(careerStart); };
+    CareerHooks().playTime = [](int quiet) { PlayTime(quiet); };
+    CareerHooks().checkViewObjects = [] { CheckViewObjects(); };
+    CareerHooks().setUpHomeScreen = [] {
+        vek_SetScreen("homescreen", 1);
+        SetUpScreen_Home();
+    };
 }

@@ -5,6 +5,7 @@
 #include "app/volumes.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loading_screen.h"
+#include "game/shell/colours.h"
 #include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
@@ -65,6 +66,7 @@ protected:
     }
     void TearDown() override
     {
+        ClearImageButtonRegistry();
         vek_GUI::Reset();
         vek_ResetEvents();
     }

@@ -218,7 +218,9 @@ TEST_F(HomeScreenTest, DeleteAllAsksForTheShownListAndAlwaysEndsOnThePersonalNew
 
 TEST_F(HomeScreenTest, UserWithoutAClubAndTheSelectionCombosHidden)
 {
-    vek_TPanel* title = vek_CreatePanel("titlepanel", 0, 0, 780, 52);
+    // The shell's title bar, or one of the test's own.
+    vek_TPanel* title = vek_GetPanel("titlepanel");
+    if (!title) title = vek_CreatePanel("titlepanel", 0, 0, 780, 52);
     vek_TComboBox* nation = vek_CreateComboBox("cmb_nation", "", 10, 10, 100, 22, 0, 0, 0, title);
     ASSERT_NE(nation, nullptr);
     PlayerClubId = 0;

@@ -4,6 +4,7 @@
 #include "game/model/career_ui.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/navigation.h"
+#include "game/shell/colours.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
@@ -63,6 +64,7 @@ protected:
     }
     void TearDown() override
     {
+        ClearImageButtonRegistry();
         ShellHooks() = hooks;
         SetCareerUi(nullptr);
         ClearDispatchTable();

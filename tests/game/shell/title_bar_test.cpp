@@ -4,6 +4,7 @@
 #include "app/volumes.h"
 #include "game/model/career_ui.h"
 #include "game/model/currency.h"
+#include "game/shell/colours.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
@@ -61,6 +62,7 @@ protected:
     }
     void TearDown() override
     {
+        ClearImageButtonRegistry();
         SetCareerUi(nullptr);
         ShellHooks().matchEngineStatus = nullptr;
         world.reset();
