@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -146,14 +147,30 @@ void DrawColourPicker()
         if (MouseDown(1)) Delay(5);
     }
     const std::string hex = PickHexColour(MouseX() - left, MouseY() - top);
+    // The new scheme shows from the next frame: a GUI frame run from inside
+    // this canvas's own drawing would re-enter the frame it is part of.
     ApplyPickedColour(cmb_Options_Colour ? cmb_Options_Colour->SelectedItem() : -1, hex);
-    vek_Refresh();
 }
+
+namespace {
+
+void CollectLive(vek_TGadget* g, std::unordered_set<const vek_TGadget*>& live)
+{
+    if (!live.insert(g).second) return;
+    for (const auto& child : g->gChildren) CollectLive(child.get(), live);
+}
+
+} // namespace
 
 int ResetImageButtonColours()
 {
-    for (vek_TGadget* g : ImageButtons()) g->SetColour(255, 255, 255);
-    for (vek_TGadget* g : PictureCanvases()) g->SetColour(128, 128, 128);
+    // Only gadgets the GUI still holds: a registration may outlive a GUI reset.
+    std::unordered_set<const vek_TGadget*> live;
+    for (vek_TPanel* p : vek_GUI::gPanels) CollectLive(p, live);
+    for (vek_TGadget* g : ImageButtons())
+        if (live.count(g)) g->SetColour(255, 255, 255);
+    for (vek_TGadget* g : PictureCanvases())
+        if (live.count(g)) g->SetColour(128, 128, 128);
     return 0;
 }
 

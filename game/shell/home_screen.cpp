@@ -9,6 +9,8 @@
 #include "game/model/contract_offer.h"
 #include "game/model/news_item.h"
 #include "game/shell/colours.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/world/club_selections.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/number_text.h"
@@ -30,7 +32,6 @@ vek_TButton* btn_News_Transfer = nullptr;
 vek_TButton* btn_News_Stable = nullptr;
 vek_TButton* btn_News_Abilities = nullptr;
 vek_TButton* btn_NewsDeleteAll = nullptr;
-
 
 namespace {
 
@@ -80,12 +81,24 @@ void SetUpHomeScreenGlobals()
     ShowGadget(btn_News_All, false);
 }
 
+void AddHomeDispatchRows()
+{
+    constexpr int kSelect = vek_EventGadgetSelect;
+    AddDispatchRows({
+        DispatchRow(kSelect, tbl_News, true, [](TFixture*) { TableNews(); }),
+        DispatchRow(kSelect, btn_NewsDelete, true, [](TFixture*) { DeleteNews(); }),
+        DispatchRow(kSelect, btn_NewsDeleteAll, true, [](TFixture*) { DeleteAllNews(); }),
+        DispatchRow(kSelect, btn_News_Personal, true, [](TFixture*) { TNewsItem::ListNewsItems(1); }),
+        DispatchRow(kSelect, btn_News_Transfer, true, [](TFixture*) { TNewsItem::ListNewsItems(2); }),
+    });
+}
+
 int SetUpScreen_Home()
 {
     AppLog("SetUpScreen_Home");
     if (HomeHooks().setUpTitleBar) HomeHooks().setUpTitleBar();
     // News and achievements tint the home button; seen now.
-    if (vek_TGadget* home = vek_GetGadget("navpanel/btn_Home")) home->SetColour(255, 255, 255);
+    if (btn_Home) btn_Home->SetColour(255, 255, 255);
     if (HomeHooks().clearSelectionLists) HomeHooks().clearSelectionLists();
 
     ViewPerson = SelectPerson(PlayerId, PersonSelect::ById, 0);
@@ -96,7 +109,7 @@ int SetUpScreen_Home()
     if (HomeHooks().setUpProfilePanels) HomeHooks().setUpProfilePanels(ViewPerson, ViewClub);
     UpdatePanel_Date();
     TContractOffer::CheckContractButton();
-    CareerUi().CheckNewspaperButton();
+    CheckNewspaperButton();
     TNewsItem::ListNewsItems(0);
 
     ShowGadget(vek_GetPanel("clubprofile"), true);

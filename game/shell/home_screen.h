@@ -50,6 +50,10 @@ extern vek_TButton* btn_NewsDeleteAll;
 // set-up, after the layouts are loaded.
 void SetUpHomeScreenGlobals();
 
+// The news list's rows of the dispatcher: tbl_News, btn_NewsDelete,
+// btn_NewsDeleteAll and the two filter buttons (each drains the queue).
+void AddHomeDispatchRows();
+
 // Fills the home screen: title bar, the user and his club (with its
 // stadium), the profile panels, the date, the contract and newspaper
 // buttons and the personal news. The caller has switched to "homescreen".

@@ -51,18 +51,6 @@ public:
     }
 };
 
-void AddHomeDispatchRows()
-{
-    constexpr int kSelect = vek_EventGadgetSelect;
-    AddDispatchRows({
-        DispatchRow(kSelect, tbl_News, true, [](TFixture*) { TableNews(); }),
-        DispatchRow(kSelect, btn_NewsDelete, true, [](TFixture*) { DeleteNews(); }),
-        DispatchRow(kSelect, btn_NewsDeleteAll, true, [](TFixture*) { DeleteAllNews(); }),
-        DispatchRow(kSelect, btn_News_Personal, true, [](TFixture*) { TNewsItem::ListNewsItems(1); }),
-        DispatchRow(kSelect, btn_News_Transfer, true, [](TFixture*) { TNewsItem::ListNewsItems(2); }),
-    });
-}
-
 } // namespace
 
 void InstallShell()

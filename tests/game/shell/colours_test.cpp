@@ -193,6 +193,10 @@ TEST_F(ColoursTest, SchemeChangeGivesImageButtonsAndPicturesTheirOwnColours)
     EXPECT_EQ(home->gColour, (std::array<int, 3>{255, 255, 255}));
     EXPECT_EQ(picture->gColour, (std::array<int, 3>{128, 128, 128}));
     EXPECT_EQ(text->gColour, (std::array<int, 3>{0x40, 0x50, 0x60}));
+
+    // After a GUI reset the registered gadgets are gone: nothing is touched.
+    vek_GUI::Reset();
+    ResetImageButtonColours();
 }
 
 TEST_F(ColoursTest, DrawingStateAndFonts)

@@ -5,7 +5,9 @@
 #include "game/model/contract_offer.h"
 #include "game/model/news_item.h"
 #include "game/shell/colours.h"
+#include "game/shell/dispatcher.h"
 #include "game/shell/home_screen.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_career_ui.h"
 #include "game/world/test_world_career.h"
 #include "gui/gui_test_support.h"
@@ -43,6 +45,8 @@ protected:
         vek_Initialise_XML();
         vek_ParseGUI();
         LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
         ASSERT_NE(tbl_News, nullptr);
         ASSERT_NE(btn_NewsDeleteAll, nullptr);
@@ -218,9 +222,8 @@ TEST_F(HomeScreenTest, DeleteAllAsksForTheShownListAndAlwaysEndsOnThePersonalNew
 
 TEST_F(HomeScreenTest, UserWithoutAClubAndTheSelectionCombosHidden)
 {
-    // The shell's title bar, or one of the test's own.
     vek_TPanel* title = vek_GetPanel("titlepanel");
-    if (!title) title = vek_CreatePanel("titlepanel", 0, 0, 780, 52);
+    ASSERT_NE(title, nullptr);
     vek_TComboBox* nation = vek_CreateComboBox("cmb_nation", "", 10, 10, 100, 22, 0, 0, 0, title);
     ASSERT_NE(nation, nullptr);
     PlayerClubId = 0;
@@ -269,6 +272,41 @@ TEST_F(HomeScreenTest, AFrameOfTheHomeScreenDrawsTheDateAndTheSelectedNews)
         return (c.kind == vek_DrawCall::Image || c.kind == vek_DrawCall::ImageRect) &&
                c.image == btn_NewsDeleteAll->gButtonImage.get() && c.image != nullptr;
     }));
+}
+
+TEST_F(HomeScreenTest, ClicksOnTheNewsGadgetsReachTheirHandlers)
+{
+    ClearDispatchTable();
+    AddHomeDispatchRows();
+    news("Personal", 1, 0);
+    news("Transfer A", 2, 1);
+    news("Transfer B", 2, 0);
+    TNewsItem::ListNewsItems(0);
+    vek_CreateEvent(vek_EventGadgetSelect, btn_News_Transfer);
+    CheckInput(nullptr);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Transfer B", "Transfer A"}));
+
+    tbl_News->SelectItem(1);
+    vek_CreateEvent(vek_EventGadgetSelect, tbl_News);
+    CheckInput(nullptr);
+    EXPECT_EQ(lbl_News->GetText(), "Transfer A");
+
+    vek_CreateEvent(vek_EventGadgetSelect, btn_NewsDelete);
+    CheckInput(nullptr);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Transfer B"}));
+
+    ui_.answer = 0;
+    vek_CreateEvent(vek_EventGadgetSelect, btn_NewsDeleteAll);
+    CheckInput(nullptr);
+    EXPECT_EQ(ui_.asked, std::vector<std::string>{"CMESSAGE_DELETENEWS_TRANSFERS"});
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Personal"}));
+
+    vek_CreateEvent(vek_EventGadgetSelect, btn_News_Transfer);
+    vek_CreateEvent(vek_EventGadgetSelect, btn_News_Personal);
+    CheckInput(nullptr);
+    // The first row drains the queue: the second click is not taken.
+    EXPECT_FLOAT_EQ(btn_News_Transfer->gAlpha, 1.0f);
+    ClearDispatchTable();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/shell/colours.h"
 #include "game/shell/gui_colour.h"
 #include "game/shell/home_screen.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_career_ui.h"
 #include "game/world/test_world_career.h"
 #include "gui/window_test_support.h"
@@ -35,6 +36,8 @@ protected:
         vek_ParseGUI();
         vek_SetGuiResolution(800, 600);
         LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
         InstallShellCareerUi();
         TNewsItem::SetUpNewsDatabase();
