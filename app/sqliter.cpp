@@ -260,6 +260,19 @@ int TSQLiter::Close()
     return 0;
 }
 
+void TSQLiter::Swap(TSQLiter& other) noexcept
+{
+    std::swap(db_, other.db_);
+    std::swap(file_, other.file_);
+    std::swap(error_, other.error_);
+    std::swap(query_num_cols, other.query_num_cols);
+    std::swap(query_col_list, other.query_col_list);
+    std::swap(query_val_list, other.query_val_list);
+    std::swap(query_num_records, other.query_num_records);
+    std::swap(query_record_number, other.query_record_number);
+    std::swap(last_query, other.last_query);
+}
+
 std::string TSQLiter::LastError() const
 {
     if (!error_.empty()) return error_;

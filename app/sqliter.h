@@ -182,6 +182,12 @@ public:
     int Changes() const;
     int ErrorCode() const;
 
+    // Exchanges the connections of two objects (with their files, errors and
+    // last results). A tool can so read another file through code written
+    // against `db` while the connection held there stays open. Statements
+    // prepared in between must be finalized before the exchange is undone.
+    void Swap(TSQLiter& other) noexcept;
+
     // Write-ahead journal with synchronous NORMAL: a career survives a
     // crash or power loss. Callers decide when (never on the shipped world
     // database). Returns 0 or SQLite's code.

@@ -1,5 +1,7 @@
 #include "app/start/start_hooks.h"
 
+#include "game/devtools/auto_stat.h"
+#include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
@@ -42,6 +44,9 @@ TStartHooks& StartHooks()
 {
     static TStartHooks hooks = [] {
         TStartHooks h;
+        // The main loop reaches them only in debug mode.
+        h.autoStatAll = [] { AutoStatAll(); };
+        h.exportTVL3Data = [] { ExportTVL3Data(); };
         h.includes = DefaultIncludes();
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };

@@ -8,11 +8,12 @@
 #include "app/volumes.h"
 #include "game/career/career_database.h"
 #include "game/career/career_files.h"
+#include "game/career/career_shell.h"
 #include "game/career/save_game.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
 #include "game/model/person.h"
-#include "game/season/season_services.h"
+#include "game/season/day_loop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,11 +32,14 @@ struct SaveFolder {
         gSaveLoc = dir + "/";
         std::filesystem::create_directories(gSaveLoc + "Save");
         gCareerFileWait = 0;
-        InstallSeasonServices();
+        InstallDayLoop(nullptr);
     }
     ~SaveFolder()
     {
         db.Close();
+        CareerHooks() = TCareerHooks{};
+        ViewPerson.reset();
+        ViewClub.reset();
         TPerson::list.Drop();
         TClub::list.Drop();
         TCompetition::list.Drop();
@@ -76,6 +80,24 @@ void BM_StartNewCareer(benchmark::State& state)
     state.counters["simulated_persons"] = st.Next() ? st.Int(0) : 0;
 }
 BENCHMARK(BM_StartNewCareer)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same as the game runs it: with the season start (fixtures of the
+// whole simulated world, pre-season matches) and the first PlayTime(1).
+void BM_StartNewCareerWithSeason(benchmark::State& state)
+{
+    SaveFolder folder;
+    InstallCareerSeasonHooks();
+    const TNewCareer career = newCareer(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.Close();
+        DeleteDatabaseFiles(CareerFilePath("Bench"));
+        SeedRnd(5);
+        state.ResumeTiming();
+        if (StartNewCareer(career) != TNewCareerResult::Ok) state.SkipWithError("career not made");
+    }
+}
+BENCHMARK(BM_StartNewCareerWithSeason)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LoadGame(benchmark::State& state)
 {

@@ -2,7 +2,6 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
-#include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
@@ -21,8 +20,9 @@
 #include "game/model/person_generation.h"
 #include "game/model/shop_item.h"
 #include "game/model/sponsor.h"
+#include "game/season/day_loop.h"
 #include "game/season/population.h"
-#include "game/season/season_seams.h"
+#include "game/season/season_start.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/loans_contracts.h"
@@ -40,7 +40,7 @@ int ConvertSliderToWeight(int value) { return static_cast<int>(60 + 0.4 * value)
 
 namespace {
 
-void progress(int percent, const char* key) { SeasonSeams().SetProgressBar(percent, GetLocaleText(key)); }
+void progress(int percent, const char* key) { SetProgressBar(percent, key); }
 
 // Milliseconds for the log's timings only; no game logic reads them.
 class TStepTimer {
@@ -217,6 +217,7 @@ int CreateNewPlayerInDatabase(const TNewCareer& career)
     db.Query("END;");
 
     TPerson::Ptr person = SelectPerson(PlayerId, PersonSelect::ById, 0);
+    ViewPerson = person;
     if (!person) {
         AppLog("CreateNewPlayerInDatabase: the new footballer was not written", LOG_ERROR);
         return 0;
@@ -284,7 +285,14 @@ int CreateSaveFile(const TNewCareer& career)
     dbGame = name;
 
     DeleteAbandonedSaveFile();
-    if (LoadGame() != 1) return -1;
+    if (LoadGame() != 1) {
+        // No half-made career is left behind.
+        db.Close();
+        DeleteDatabaseFiles(CareerFilePath(name));
+        CareerShell().ReportProblem("Cannot open the new career " + CareerFilePath(name));
+        dbGame = "TVL4.db";
+        return -1;
+    }
 
     TStepTimer timer;
     progress(40, "Please Wait");
@@ -326,6 +334,7 @@ int CreateSaveFile(const TNewCareer& career)
 
 int CreateInitialContract()
 {
+    // ViewPerson reloaded: the season start may have moved the date and aged him.
     TPerson::Ptr person = SelectPerson(PlayerId, PersonSelect::ById, 0);
     if (!person) return 0;
     if (PlayerClass == 0) {
@@ -345,6 +354,7 @@ int CreateInitialContract()
     }
     person->UpdateDatabase(1);
     person->UpdateContract(1);
+    CheckViewObjects();
     return 0;
 }
 
@@ -366,4 +376,10 @@ TNewCareerResult StartNewCareer(const TNewCareer& career)
     if (!nameAccepted(career)) return TNewCareerResult::BadName;
     if (CreateNewDatabase(0) != 0) return TNewCareerResult::NoWorld;
     return FinishNewCareer(career);
+}
+
+void InstallCareerSeasonHooks()
+{
+    CareerHooks().checkSeasonStart = [](int careerStart) { CheckSeasonStart(careerStart); };
+    CareerHooks().playTime = [](int quiet) { PlayTime(quiet); };
 }

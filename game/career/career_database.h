@@ -39,7 +39,13 @@ enum class TNewCareerResult { Ok, BadName, NoWorld, Failed };
 // CreateNewPlayerInDatabase, the home-screen hook, CreateSaveFile, the season
 // start hook with 1, CreateInitialContract, then bFixturesToday = 0 and the
 // day-loop hook with 1. On success the career is open in `db`.
+// The hooks are unset (skipped) until InstallCareerSeasonHooks or the caller
+// sets them.
 TNewCareerResult StartNewCareer(const TNewCareer& career);
 // The same after CreateNewDatabase(0) has run (the wizard makes the file when
 // its first screen is set up).
 TNewCareerResult FinishNewCareer(const TNewCareer& career);
+
+// Sets CareerHooks' season start and day loop to the season layer's
+// CheckSeasonStart and PlayTime.
+void InstallCareerSeasonHooks();

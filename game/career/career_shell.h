@@ -41,8 +41,6 @@ struct TCareerHooks {
     // that end a new career's creation.
     std::function<void(int)> checkSeasonStart;
     std::function<void(int)> playTime;
-    // Reload the user's person and club objects (after loading).
-    std::function<void()> checkViewObjects;
     // The stable's tables of a new career.
     std::function<void()> setUpHorseDatabase;
     // The home screen's set-up between the footballer and the save.

@@ -3,7 +3,6 @@
 #include "app/applog.h"
 #include "app/datetime.h"
 #include "app/globals.h"
-#include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
@@ -11,13 +10,12 @@
 #include "game/career/career_files.h"
 #include "game/career/career_shell.h"
 #include "game/career/temp_tables.h"
-#include "game/model/career_ui.h"
 #include "game/model/continent.h"
 #include "game/model/contract_offer.h"
 #include "game/model/currency.h"
 #include "game/model/incident.h"
 #include "game/model/sponsor.h"
-#include "game/season/season_seams.h"
+#include "game/season/day_loop.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/person_queries.h"
@@ -140,11 +138,11 @@ void restoreState()
     CareerShell().UpdateGlobalJoyDevice();
     CareerShell().ApplyGuiColours();
 
-    if (CareerHooks().checkViewObjects) CareerHooks().checkViewObjects();
+    CheckViewObjects();
     CareerShell().ShowGlobeEntities(1);
     UpdateTopGlobalRank();
     TContractOffer::CheckContractButton();
-    CareerUi().CheckNewspaperButton();
+    CheckNewspaperButton();
     TIncident::SetUpIncidents();
     TSponsor::CheckSponsorRelationship();
     CreateTableClubHistory();
@@ -161,7 +159,7 @@ TLoadResult LoadCareer()
         if (gCareerFileWait > 0) Delay(gCareerFileWait);
         if (!FileExists(path)) return TLoadResult::Missing;
     }
-    SeasonSeams().SetProgressBar(100, GetLocaleText("Please Wait"));
+    SetProgressBar(100, "Please Wait");
 
     TOpenCheck check = openAndCheck(path);
     if (check.inUse) {

@@ -229,3 +229,27 @@ TEST(SQLiterGlobal, ProgramWideObjectStartsClosed)
     EXPECT_NE(db.Query("SELECT 1;"), SQLITE_OK);
     EXPECT_EQ(db.PrepareQuery("SELECT 1"), nullptr);
 }
+
+TEST_F(SQLiterTest, SwapExchangesConnectionsWithoutClosingThem)
+{
+    TSQLiter other;
+    ASSERT_EQ(other.Open(":memory:"), SQLITE_OK);
+    ASSERT_EQ(other.Query("CREATE TABLE club (id INTEGER); INSERT INTO club VALUES (1), (2);"), 0);
+    ASSERT_EQ(d.Query("INSERT INTO person (name) VALUES ('A')"), 0);
+
+    d.Swap(other);
+    EXPECT_EQ(countRows(d, "club"), 2);
+    EXPECT_EQ(countRows(other, "person"), 1);
+    d.Swap(other);
+    EXPECT_EQ(countRows(d, "person"), 1);
+    EXPECT_EQ(countRows(other, "club"), 2);
+
+    // With a closed object: the open connection moves over and back.
+    TSQLiter closed;
+    closed.Swap(d);
+    EXPECT_FALSE(d.IsOpen());
+    EXPECT_EQ(countRows(closed, "person"), 1);
+    closed.Swap(d);
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_FALSE(closed.IsOpen());
+}

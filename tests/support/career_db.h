@@ -6,7 +6,7 @@
 // and the career open in `db`. Link tvl_career to use it.
 //
 //   testsupport::TestCareer career;             // default footballer
-//   ASSERT_TRUE(career.Create());               // or Create(myNewCareer)
+//   ASSERT_TRUE(career.Create());               // or Create(myNewCareer), CreateAndStart()
 //   ... db, PlayerId, PlayerClubId, dateGame are the career's ...
 #include "app/globals.h"
 #include "app/program_constants.h"
@@ -15,11 +15,13 @@
 #include "app/volumes.h"
 #include "game/career/career_database.h"
 #include "game/career/career_files.h"
+#include "game/career/career_shell.h"
 #include "game/career/save_game.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
 #include "game/model/fixture.h"
 #include "game/model/person.h"
+#include "game/season/day_loop.h"
 #include "game/season/season_services.h"
 #include "support/test_support.h"
 
@@ -76,12 +78,15 @@ public:
         gSaveLoc = (dir_.path() / "Save Folder").string() + "/";
         fs::create_directories(gSaveLoc + "Save");
         gCareerFileWait = 0;
-        InstallSeasonServices();
+        // The season's services with the headless day-loop host.
+        InstallDayLoop(nullptr);
         SeedRnd(seed);
     }
     ~TestCareer()
     {
         db.Close();
+        ViewPerson.reset();
+        ViewClub.reset();
         TClub::list.Drop();
         TPerson::list.Drop();
         TFixture::list.Drop();
@@ -97,11 +102,21 @@ public:
     TestCareer(const TestCareer&) = delete;
     TestCareer& operator=(const TestCareer&) = delete;
 
-    // Makes the career (through StartNewCareer, with the hooks as installed)
-    // and leaves it open. True when it was made.
+    // Makes the career (through StartNewCareer, with the hooks as installed:
+    // by default none, so no season start and no day played) and leaves it
+    // open on 1 June 2008. True when it was made.
     bool Create(const TNewCareer& career = DefaultNewCareer())
     {
         return StartNewCareer(career) == TNewCareerResult::Ok;
+    }
+    // The whole creation as the game runs it: with the season start and the
+    // first PlayTime(1) (headless day-loop host). The hooks are cleared again.
+    bool CreateAndStart(const TNewCareer& career = DefaultNewCareer())
+    {
+        InstallCareerSeasonHooks();
+        const bool made = Create(career);
+        CareerHooks() = TCareerHooks{};
+        return made;
     }
 
     // The folders of this test career.

@@ -274,3 +274,29 @@ TEST(CareerCreation, TheFixturesCheckSwitchStopsAfterTheElimination)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CareerCreation, TheWholeCreationStartsTheSeasonAndPlaysOn)
+{
+    TestCareer career;
+    ASSERT_TRUE(career.CreateAndStart());
+    const std::string where = " FROM person WHERE id = " + std::to_string(PlayerId);
+    // The season start moved the game date on from 1 June; the contract
+    // starts on the date it was given, before the first day played.
+    EXPECT_GT(TDateTime::Conv_Date2Julian(dateGame), TDateTime::Conv_Date2Julian(TDateTime::FromDate(2008, 6, 1)));
+    const TDateTime start = TDateTime::FromDate(value("SELECT contractstartyear" + where),
+                                                value("SELECT contractstartmonth" + where),
+                                                value("SELECT contractstartday" + where));
+    EXPECT_GT(TDateTime::Conv_Date2Julian(start), TDateTime::Conv_Date2Julian(TDateTime::FromDate(2008, 6, 1)));
+    EXPECT_LE(TDateTime::Conv_Date2Julian(start), TDateTime::Conv_Date2Julian(dateGame));
+    EXPECT_EQ(value("SELECT joinedas" + where), 2);
+    ASSERT_TRUE(ViewPerson);
+    EXPECT_EQ(ViewPerson->m_Id, PlayerId);
+    EXPECT_EQ(CheckDatabaseIntegrity(), "");
+    // The day loop saved the date it reached.
+    SaveGame();
+    EXPECT_EQ(value("SELECT month FROM gamedata"), dateGame.Month);
+}
+
+} // namespace

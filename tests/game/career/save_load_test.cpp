@@ -234,3 +234,32 @@ TEST_F(SaveLoad, ACareerOpenInAnotherProgramIsNotTakenForDamaged)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaveLoad, AFailedBackupKeepsTheOlderOne)
+{
+    ASSERT_EQ(BackupSaveFile(), 0);
+    const std::string backup = CareerBackupPath("TestCareer");
+    const std::string old = testsupport::readFile(backup);
+    // The copy is written beside the backup first; make that impossible.
+    std::filesystem::create_directories(backup + ".part/x");
+    EXPECT_NE(BackupSaveFile(), 0);
+    EXPECT_TRUE(testsupport::readFile(backup) == old);
+    std::filesystem::remove_all(backup + ".part");
+}
+
+TEST_F(SaveLoad, AnAbandonedNewCareerIsDeletedWithItsJournals)
+{
+    const std::string save = career_.SaveFolder() + "Save/";
+    for (const char* f : {"NewSaveFile.db", "NewSaveFile.db-wal", "NewSaveFile.db-shm", "NewSaveFile.db-journal",
+                          "NewSaveFile.bak"})
+        testsupport::writeFile(save + f, "x");
+    EXPECT_EQ(DeleteAbandonedSaveFile(), 0);
+    for (const char* f : {"NewSaveFile.db", "NewSaveFile.db-wal", "NewSaveFile.db-shm", "NewSaveFile.db-journal",
+                          "NewSaveFile.bak"})
+        EXPECT_FALSE(std::filesystem::exists(save + f)) << f;
+    EXPECT_TRUE(std::filesystem::exists(career_.CareerFile()));
+}
+
+} // namespace
