@@ -15,6 +15,7 @@
 #include "game/season/season_end.h"
 #include "game/season/season_match_day.h"
 #include "game/season/season_start.h"
+#include "game/season/text_match.h"
 #include "game/world/club_selections.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
@@ -236,10 +237,22 @@ int PlayTime(int quiet)
     return 0;
 }
 
-void InstallDayLoop(TDayLoopHost* host)
+void TDayLoopMatchDay::MatchLoop(TFixture& fixture)
+{
+    ::CalculateResult(fixture, dateGame, -1);
+}
+
+void TDayLoopMatchDay::CalculateResult(TFixture& fixture, const TDateTime& date)
+{
+    ::CalculateResult(fixture, date, -1);
+}
+
+void InstallDayLoop(TDayLoopHost* host, TDayLoopMatchDay* matchDay)
 {
     static TDayLoopSeasonSeams seams;
+    static TDayLoopMatchDay textMatchDay;
     InstallSeasonMatchDay();
     SetSeasonSeams(&seams);
+    SetMatchDaySeams(matchDay ? matchDay : &textMatchDay);
     SetDayLoopHost(host);
 }

@@ -3,21 +3,19 @@
 // time, seasons start, the world's daily update runs and the day's matches
 // are played, until a day the user follows, news for him, or an incident
 // stops it. Also the small services the loop shares with the screens.
+#include "app/globals.h"
 #include "game/model/club.h"
 #include "game/model/match_report.h"
 #include "game/model/person.h"
+#include "game/season/season_match_day.h"
 
 #include <memory>
 #include <string>
 
 class TDayLoopHost;
 
-// Set while the game date has unplayed fixtures the user follows and the
-// loop stopped to show them (saved with the career).
-extern int bFixturesToday;
-// Which competitions stop the loop: 1 every simulated one, 0 the user's
-// region (saved with the career).
-extern int gFixtureSwitch;
+// bFixturesToday and gFixtureSwitch (saved with the career) live with the
+// program-wide state.
 // The user's person and club as loaded objects (CheckViewObjects).
 extern TPerson::Ptr ViewPerson;
 extern TClub::Ptr ViewClub;
@@ -42,7 +40,16 @@ int CheckNewspaperButton();
 // computer clubs' negotiations; 1 when it added a news item.
 int CheckTransferWindow();
 
-// Installs the season's match day and seams, and the host (nullptr: the
-// headless one) as the day loop's host and the progress display of the
-// season's long jobs.
-void InstallDayLoop(TDayLoopHost* host);
+// The match day of the day loop: the season's own parts, with the user's
+// fixture and the other fixtures of its competition played in text mode
+// (the match layer puts the 3D match in the user's place).
+class TDayLoopMatchDay : public TSeasonMatchDay {
+public:
+    void MatchLoop(TFixture& fixture) override;
+    void CalculateResult(TFixture& fixture, const TDateTime& date) override;
+};
+
+// Installs the season's seams, matchDay (nullptr: the program's one
+// TDayLoopMatchDay) as the match day, and host (nullptr: the headless one)
+// as the day loop's host and the progress display of the season's long jobs.
+void InstallDayLoop(TDayLoopHost* host, TDayLoopMatchDay* matchDay = nullptr);

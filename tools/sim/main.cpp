@@ -1,0 +1,27 @@
+// torvalo-sim: makes a career in a world and plays it headless.
+#include "tools/sim/sim_options.h"
+#include "tools/sim/sim_run.h"
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    TSimOptions options;
+    std::string error;
+    if (!ParseSimOptions(args, options, error)) {
+        std::cerr << "torvalo-sim: " << error << "\n" << SimUsage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << SimUsage();
+        return 0;
+    }
+    if (options.dataFolder.empty()) {
+        std::error_code ec;
+        const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        options.dataFolder = (ec ? std::filesystem::current_path() : exe.parent_path()).string() + "/Data/";
+    }
+    return RunSim(options, std::cout, std::cerr);
+}

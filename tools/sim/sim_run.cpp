@@ -1,0 +1,350 @@
+#include "tools/sim/sim_run.h"
+
+#include "app/globals.h"
+#include "app/locale.h"
+#include "app/program_constants.h"
+#include "app/random.h"
+#include "app/settings.h"
+#include "app/sqliter.h"
+#include "app/volumes.h"
+#include "app/wage_bands.h"
+#include "game/career/career_database.h"
+#include "game/career/career_day_loop.h"
+#include "game/career/save_game.h"
+#include "game/model/contract_offer.h"
+#include "game/season/run_once.h"
+#include "game/season/season_seams.h"
+#include "tools/sim/sim_checks.h"
+#include "tools/sim/sim_dump.h"
+#include "tools/sim/sim_record.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The smallest squad a sound world leaves a simulated club after its yearly
+// top-up (a match needs eleven and five on the bench).
+constexpr int kSaneSquad = 16;
+
+int julian(const TDateTime& d)
+{
+    return TDateTime::Conv_Date2Julian(d);
+}
+
+std::string ymd(const TDateTime& d)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
+    return text;
+}
+
+// Ends the day loop on the stop date.
+class TSimHost : public TCareerDayLoopHost {
+public:
+    TDateTime stopAt;
+    bool StopAfterDay() override { return julian(dateGame) >= julian(stopAt); }
+};
+
+// A folder that goes with the object unless kept.
+struct TTempFolder {
+    fs::path path;
+    bool keep = false;
+    ~TTempFolder()
+    {
+        std::error_code ec;
+        if (!keep && !path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+fs::path makeTempFolder(const std::string& stem)
+{
+    std::string tmpl = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+    if (!mkdtemp(tmpl.data())) return {};
+    return tmpl;
+}
+
+// A data folder for another world: the game's data folder's files read in
+// place, its settings copied (with the world's competition lists), and the
+// world as Database/TVL4.db.
+bool makeDataFolder(const TSimOptions& o, const fs::path& into, std::ostream& err)
+{
+    std::error_code ec;
+    const fs::path game = o.dataFolder;
+    fs::create_directories(into / "Database", ec);
+    fs::create_directories(into / "Settings", ec);
+    for (const auto& entry : fs::directory_iterator(game, ec)) {
+        const auto name = entry.path().filename();
+        if (name != "Database" && name != "Settings") fs::create_directory_symlink(entry.path(), into / name, ec);
+    }
+    for (const auto& entry : fs::directory_iterator(game / "Settings", ec))
+        fs::copy_file(entry.path(), into / "Settings" / entry.path().filename(), ec);
+    if (!o.settingsFolder.empty())
+        for (const char* file : {"IntComps.ini", "RunOnceComps.ini"})
+            if (fs::exists(fs::path(o.settingsFolder) / file))
+                fs::copy_file(fs::path(o.settingsFolder) / file, into / "Settings" / file,
+                              fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(game / "Database" / "Corrections.txt", into / "Database" / "Corrections.txt", ec);
+    fs::copy_file(o.world, into / "Database" / "TVL4.db", fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        err << "cannot copy the world " << o.world << ": " << ec.message() << "\n";
+        return false;
+    }
+    return true;
+}
+
+int queryInt(const std::string& sql, int arg = 0)
+{
+    TStatement st = db.Prepare(sql, arg);
+    return st.Ok() && st.Next() ? st.Int(0) : 0;
+}
+
+std::string queryText(const std::string& sql, int arg)
+{
+    TStatement st = db.Prepare(sql, arg);
+    return st.Ok() && st.Next() ? st.Text(0) : std::string();
+}
+
+// The footballer of a simulated career: the chosen club's nation, every
+// nation with clubs simulated unless chosen.
+bool chooseCareer(const TSimOptions& o, TNewCareer& c, std::ostream& err)
+{
+    c.firstName = "Sim";
+    c.lastName = "Player";
+    c.placeOfBirth = "Nowhere";
+    c.saveName = "Sim";
+    c.replaceExisting = true;
+    c.ageIndex = 3;
+    c.dobDayIndex = 14;
+    c.dobMonthIndex = 3;
+    c.clubId = o.clubId;
+    if (c.clubId == 0)
+        c.clubId = queryInt("SELECT c.id FROM club c JOIN competition k ON k.id = c.division"
+                            " WHERE k.level = 0 AND k.locale = 0 AND k.competitiontype = 0 AND k.status = 1"
+                            " ORDER BY k.id, c.id LIMIT 1");
+    c.nationId = queryInt("SELECT nation FROM club WHERE id = ?", c.clubId);
+    if (c.nationId == 0) {
+        err << "no club " << c.clubId << " in this world\n";
+        return false;
+    }
+    c.favouriteClubId = c.clubId;
+    c.dislikedClubId = queryInt("SELECT id FROM club WHERE nation = ? AND id <> ?1 ORDER BY id LIMIT 1", c.nationId);
+    c.includeNations = o.nations;
+    if (c.includeNations.empty()) {
+        TStatement st = db.Prepare("SELECT DISTINCT nation FROM club ORDER BY nation");
+        while (st.Ok() && st.Next()) c.includeNations.push_back(st.Int(0));
+    }
+    return true;
+}
+
+std::string seasonOf(const TDateTime& d)
+{
+    const int start = d.Month >= 7 ? d.Year : d.Year - 1;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d-%02d", start, (start + 1) % 100);
+    return text;
+}
+
+std::string competitionName(int id)
+{
+    const std::string name = queryText("SELECT name FROM competition WHERE id = ?", id);
+    return name.empty() ? "competition " + std::to_string(id) : name;
+}
+
+void printSettled(const std::vector<TSettledCompetition>& settled, bool brief, std::ostream& out)
+{
+    std::string season;
+    for (const auto& s : settled) {
+        if (seasonOf(s.date) != season) {
+            season = seasonOf(s.date);
+            out << "\nSeason " << season << "\n";
+        }
+        out << "  " << ymd(s.date) << "  " << s.name;
+        if (s.winner != 0)
+            out << ": won by " << TeamName(s.winner, s.level);
+        else if (!s.table.empty())
+            out << ": first " << TeamName(s.table.front().team, s.level) << " (" << s.table.front().points << " pts)";
+        out << "\n";
+        if (!brief && s.winner == 0 && !s.table.empty()) {
+            int pos = 0, group = -1;
+            for (const auto& r : s.table) {
+                if (r.group != group) {
+                    group = r.group;
+                    pos = 0;
+                    if (s.table.back().group != s.table.front().group) out << "      group " << group << "\n";
+                }
+                out << "    " << std::setw(3) << ++pos << " " << std::left << std::setw(28)
+                    << TeamName(r.team, s.level).substr(0, 28) << std::right << std::setw(4) << r.played
+                    << std::setw(4) << r.won << std::setw(4) << r.drawn << std::setw(4) << r.lost << std::setw(5)
+                    << r.goalsFor << std::setw(4) << r.against << std::setw(5) << r.points << "\n";
+            }
+        }
+        for (const auto& n : s.news) out << "      news: " << n << "\n";
+        for (const auto& m : s.moves)
+            out << "      " << TeamName(m.club, 0) << ": " << competitionName(m.from) << " -> "
+                << competitionName(m.to) << "\n";
+    }
+}
+
+void printUser(const std::vector<TSettledCompetition>& settled, std::ostream& out)
+{
+    const int club = PlayerClubId;
+    const int division = queryInt("SELECT division FROM club WHERE id = ?", club);
+    out << "\nThe user's club: " << TeamName(club, 0) << ", now in " << competitionName(division) << "\n";
+    for (const auto& s : settled) {
+        for (std::size_t i = 0; i < s.table.size(); ++i)
+            if (s.table[i].team == club && s.type == 0 && s.level == 0)
+                out << "  " << seasonOf(s.date) << " " << s.name << ": " << i + 1 << ". with " << s.table[i].points
+                    << " pts\n";
+        if (s.winner == club) out << "  " << seasonOf(s.date) << " won the " << s.name << "\n";
+    }
+}
+
+} // namespace
+
+void ReadSimulationTuning()
+{
+    const std::string engine = gAppLoc + "Settings/Engine.ini";
+    cMinSquadCount = static_cast<int>(LoadVariable(engine, "cMinSquadCount", 16, 33));
+    cDailyPaceDrain = LoadVariable(engine, "cDailyPaceDrain", 0.0001f, 10);
+    cDailyAccelerationDrain = LoadVariable(engine, "cDailyAccelerationDrain", 0.0001f, 10);
+    cDailyStrengthDrain = LoadVariable(engine, "cDailyStrengthDrain", 0.0001f, 10);
+    cDailyStaminaDrain = LoadVariable(engine, "cDailyStaminaDrain", 0.0001f, 10);
+    cSkillProgression = LoadVariable(engine, "cSkillProgression", 0.001f, 1.5f);
+    cYellowCardFreq = LoadVariable(engine, "cYellowCardFreq", 100, 1000);
+    cTimeSpend = LoadVariable(engine, "cTimeSpend", 10, 100);
+    cTopWage = LoadVariable(engine, "cTopWage", 50000, 500000);
+    cMaxLeagues = static_cast<int>(LoadVariable(engine, "cMaxLeagues", 1, 50));
+    gOnlyCheckFixtures = 0;
+    SetUpWageBands(cTopWage);
+}
+
+int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
+
+    // Folders: the game's data folder (or a copy for another world) and a
+    // save folder of the run's own.
+    TTempFolder dataCopy, saves;
+    if (o.world.empty()) {
+        gAppLoc = o.dataFolder;
+    } else {
+        dataCopy.path = makeTempFolder("torvalo-sim-data");
+        if (dataCopy.path.empty() || !makeDataFolder(o, dataCopy.path, err)) return kSimFailed;
+        gAppLoc = dataCopy.path.string() + "/";
+    }
+    if (!fs::exists(gAppLoc + "Database/TVL4.db")) {
+        err << "no world database at " << gAppLoc << "Database/TVL4.db\n";
+        return kSimFailed;
+    }
+    if (o.saveFolder.empty()) {
+        saves.path = makeTempFolder("torvalo-sim-save");
+        gSaveLoc = saves.path.string() + "/";
+    } else {
+        saves.path = o.saveFolder;
+        saves.keep = true;
+        gSaveLoc = (fs::absolute(o.saveFolder) / "").string();
+    }
+    std::error_code ec;
+    fs::create_directories(gSaveLoc + "Save", ec);
+    fs::create_directories(gSaveLoc + "Settings", ec);
+
+    LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
+    ReadSimulationTuning();
+    SetUpRunOnceComps();
+    TSimHost host;
+    TSimMatchDay matchDay;
+    InstallCareerDayLoop(&host, &matchDay);
+    SeedRnd(o.seed);
+    // The career's creation plays its first days: they stop where the
+    // creation's own day loop stops.
+    host.stopAt = TDateTime::FromDate(2099, 12, 31);
+
+    const auto t0 = Clock::now();
+    if (CreateNewDatabase(0) != 0) {
+        err << "cannot make a career from " << gAppLoc << "Database/TVL4.db\n";
+        return kSimFailed;
+    }
+    TNewCareer career;
+    if (!chooseCareer(o, career, err)) return kSimFailed;
+    if (FinishNewCareer(career) != TNewCareerResult::Ok) {
+        err << "the career could not be made\n";
+        return kSimFailed;
+    }
+    const auto t1 = Clock::now();
+    const TDateTime started = dateGame;
+
+    TDateTime until;
+    if (o.until)
+        until = *o.until;
+    else if (o.days > 0)
+        until = TDateTime::Add("D", o.days, started);
+    else
+        until = TDateTime::FromDate(CSTARTYEAR + o.seasons, 7, 1);
+
+    out << "World " << (o.world.empty() ? gAppLoc + "Database/TVL4.db" : o.world) << ", seed " << o.seed
+        << ", the user at " << TeamName(PlayerClubId, 0) << " (club " << PlayerClubId << ")\n";
+    out << "Career made " << ymd(TDateTime::FromDate(CSTARTYEAR, CSTARTMONTH, CSTARTDAY)) << ", season starts "
+        << ymd(started) << ", playing to " << ymd(until) << "\n";
+
+    // Play. With the checks the run also stops on each 2 June: the day
+    // after the yearly jobs topped the squads up and gave every club its
+    // manager, when squads are checked; fixtures and tables are checked at
+    // every stop.
+    std::vector<std::string> problems;
+    const auto check = [&](bool squads) {
+        if (!o.check) return;
+        const std::string when = ymd(dateGame) + ": ";
+        for (const auto& p : OverdueFixtureProblems()) problems.push_back(when + p);
+        for (const auto& p : LeagueTableProblems()) problems.push_back(when + p);
+        if (squads)
+            for (const auto& p : SquadProblems(kSaneSquad)) problems.push_back(when + p);
+    };
+    const auto t2 = Clock::now();
+    while (julian(dateGame) < julian(until)) {
+        TDateTime stop = until;
+        const TDateTime june = TDateTime::FromDate(
+            dateGame.Month > 6 || (dateGame.Month == 6 && dateGame.Day >= 2) ? dateGame.Year + 1 : dateGame.Year, 6, 2);
+        const bool yearly = o.check && julian(june) <= julian(stop);
+        if (yearly) stop = june;
+        host.stopAt = stop;
+        while (julian(dateGame) < julian(stop)) PlayTime(0);
+        check(yearly);
+    }
+    const auto t3 = Clock::now();
+    SaveGame();
+
+    printSettled(matchDay.settled, o.brief, out);
+    printUser(matchDay.settled, out);
+
+    const int days = julian(dateGame) - julian(started);
+    const double play = seconds(t2, t3);
+    out << std::fixed << std::setprecision(2);
+    out << "\nTimings: career made in " << seconds(t0, t1) << " s; " << days << " days (" << ymd(started) << " to "
+        << ymd(dateGame) << ") in " << play << " s";
+    if (days > 0)
+        out << ": " << std::setprecision(4) << play / days << " s per day, " << std::setprecision(1)
+            << play / days * 365.0 << " s per season (365 days)";
+    out << "\n";
+
+    if (!o.dumpFile.empty() && !DumpDatabaseToFile(o.dumpFile)) {
+        err << "cannot write " << o.dumpFile << "\n";
+        return kSimFailed;
+    }
+    if (o.check) {
+        out << "World checks: " << (problems.empty() ? "sound" : std::to_string(problems.size()) + " problems")
+            << "\n";
+        for (const auto& p : problems) out << "  " << p << "\n";
+    }
+    db.Close();
+    return problems.empty() ? kSimOk : kSimProblems;
+}
