@@ -29,7 +29,6 @@
 #include "game/world/transfer_list.h"
 #include "game/world/transfer_negotiations.h"
 
-// bFixturesToday and gFixtureSwitch live with the program-wide globals (app).
 TPerson::Ptr ViewPerson;
 TClub::Ptr ViewClub;
 std::unique_ptr<TMatchReport> gMatchReport;
