@@ -17,5 +17,4 @@ void InstallCareerDayLoop(TCareerDayLoopHost* host, TDayLoopMatchDay* matchDay)
     TCareerHooks& hooks = CareerHooks();
     hooks.checkSeasonStart = [](int careerStart) { CheckSeasonStart(careerStart); };
     hooks.playTime = [](int quiet) { PlayTime(quiet); };
-    hooks.checkViewObjects = [] { CheckViewObjects(); };
 }

@@ -77,7 +77,6 @@ void InstallShell()
     SetCareerShell(&careerShell);
     CareerHooks().checkSeasonStart = [](int careerStart) { CheckSeasonStart(careerStart); };
     CareerHooks().playTime = [](int quiet) { PlayTime(quiet); };
-    CareerHooks().checkViewObjects = [] { CheckViewObjects(); };
     CareerHooks().setUpHomeScreen = [] {
         vek_SetScreen("homescreen", 1);
         SetUpScreen_Home();

@@ -198,6 +198,23 @@ TEST_F(TournamentsWindow, StandingsShadedAndMatchDaysSteppedByClicks)
     });
     EXPECT_TRUE(stepped);
     EXPECT_GT(lst_Tournaments_Fixtures->CountItems(), 1);
+
+    // A user far down the table: his row is selected and scrolled to the top.
+    EXPECT_EQ(tbl_Tournaments_LeagueTable->gOY, 0);
+    PlayerClubId = tbl_Tournaments_LeagueTable->GetData(20);
+    PlayerId = count("SELECT id FROM person WHERE club = " + std::to_string(PlayerClubId) +
+                     " AND classification = 0 ORDER BY id LIMIT 1");
+    UpdateTournamentsListTable(1);
+    EXPECT_EQ(tbl_Tournaments_LeagueTable->SelectedItem(), 20);
+    EXPECT_LT(tbl_Tournaments_LeagueTable->gOY, 0);
+    // Ten rows down it stays where it is.
+    PlayerClubId = tbl_Tournaments_LeagueTable->GetData(10);
+    PlayerId = count("SELECT id FROM person WHERE club = " + std::to_string(PlayerClubId) +
+                     " AND classification = 0 ORDER BY id LIMIT 1");
+    tbl_Tournaments_LeagueTable->ShowItem(0);
+    UpdateTournamentsListTable(1);
+    EXPECT_EQ(tbl_Tournaments_LeagueTable->SelectedItem(), 10);
+    EXPECT_EQ(tbl_Tournaments_LeagueTable->gOY, 0);
 }
 
 } // namespace
