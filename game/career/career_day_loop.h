@@ -14,6 +14,5 @@ public:
 
 // Installs the day loop with host (nullptr: a headless TCareerDayLoopHost)
 // and matchDay (nullptr: the day loop's own) and sets the career hooks:
-// CheckSeasonStart and PlayTime end a new career's creation,
-// CheckViewObjects follows a load.
+// CheckSeasonStart and PlayTime end a new career's creation.
 void InstallCareerDayLoop(TCareerDayLoopHost* host = nullptr, TDayLoopMatchDay* matchDay = nullptr);

@@ -29,6 +29,8 @@
 #include "game/world/transfer_list.h"
 #include "game/world/transfer_negotiations.h"
 
+int bFixturesToday = 0;
+int gFixtureSwitch = 1;
 TPerson::Ptr ViewPerson;
 TClub::Ptr ViewClub;
 std::unique_ptr<TMatchReport> gMatchReport;

@@ -14,8 +14,12 @@
 
 class TDayLoopHost;
 
-// bFixturesToday and gFixtureSwitch (saved with the career) live with the
-// program-wide state.
+// Set while the game date has unplayed fixtures the user follows and the
+// loop stopped to show them (saved with the career).
+extern int bFixturesToday;
+// Which competitions stop the loop: 1 every simulated one, 0 the user's
+// region (saved with the career).
+extern int gFixtureSwitch;
 // The user's person and club as loaded objects (CheckViewObjects).
 extern TPerson::Ptr ViewPerson;
 extern TClub::Ptr ViewClub;

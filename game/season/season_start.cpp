@@ -18,6 +18,7 @@
 #include "game/season/season_end.h"
 #include "game/world/club_selections.h"
 #include "game/world/competition_selections.h"
+#include "game/world/core/db_names.h"
 #include "game/world/person_tables.h"
 #include "game/world/squad_numbers.h"
 #include "game/world/training.h"
@@ -91,6 +92,22 @@ void monthlyDebugCopy()
     std::error_code ec;
     std::filesystem::remove(copy, ec);
     if (db.Execute("VACUUM INTO ?", copy) != 0) AppLog("Monthly copy failed: " + db.LastError());
+}
+
+// An edition still running on its nation's set-up day (a play-off final
+// pushed past it) is not made again then; it is made on the first set-up
+// pass after it finished, else the next season would have none. Such an
+// edition began before that day and ended on it or after.
+bool missedItsSetUpDay(const TCompetition& c, int setUpMonth)
+{
+    if (setUpMonth < 1 || setUpMonth > 12) return false;
+    const int year = setUpMonth <= dateGame.Month ? dateGame.Year : dateGame.Year - 1;
+    if (year < CSTARTYEAR || (year == dateGame.Year && setUpMonth == dateGame.Month)) return false;
+    const int setUpDay = year * 10000 + setUpMonth * 100 + CSTARTDAY;
+    TStatement st = db.Prepare("SELECT min(dateYY * 10000 + dateMM * 100 + dateDD), "
+                               "max(dateYY * 10000 + dateMM * 100 + dateDD) FROM " + FixturesTableName(c.m_Id));
+    if (!st.Ok() || !st.Next() || st.IsNull(0)) return false;
+    return st.Int(0) < setUpDay && st.Int(1) >= setUpDay;
 }
 
 } // namespace
@@ -227,7 +244,8 @@ int SetUpNationals()
         // Seasons that began earlier in the career's first year are made on
         // its first set-up day, so that their past fixtures can be played.
         const bool due = dateGame.Month == month ||
-                         (dateGame.Year == CSTARTYEAR && year == CSTARTYEAR && dateGame.Month > month);
+                         (dateGame.Year == CSTARTYEAR && year == CSTARTYEAR && dateGame.Month > month) ||
+                         missedItsSetUpDay(*c, month);
         if (due && CompetitionComplete(c->m_Id, 0)) {
             CreateFixtures(*c);
             progress.Generated(c->m_Name);

@@ -8,6 +8,7 @@
 #include "game/model/news_item.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/transfer_list.h"
 #include "platform/system.h"
 
 #include <vector>
@@ -130,7 +131,16 @@ int UpdateContracts()
         const int id = free[Rand(1, static_cast<int>(free.size())) - 1];
         auto offer = TContractOffer::CreateContractOffer(id, 0, 0);
         AppLog("Free Transfer: " + std::to_string(id));
-        if (offer && offer->m_ClubId > 0) offer->SignContract();
+        // A full squad signs nobody: else the world's weakest club, where
+        // every old free player's offer comes from, grows without end.
+        if (offer && offer->m_ClubId > 0) {
+            TStatement st = db.Prepare("SELECT count() FROM person WHERE club = ? AND classification = 0",
+                                       offer->m_ClubId);
+            if (st.Ok() && st.Next() && st.Int(0) > kSquadLimit)
+                AppLog("Free Transfer: squad full at club " + std::to_string(offer->m_ClubId));
+            else
+                offer->SignContract();
+        }
     }
     TimerLog("");
     return 0;

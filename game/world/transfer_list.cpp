@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSquadLimit = 30;
 
 const char* PositionFilter(int key)
 {

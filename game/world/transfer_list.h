@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// A simulated club with more players than this buys and signs nobody.
+inline constexpr int kSquadLimit = 30;
+
 // Rebuilds the transfer list and all shortlists.
 int SetUpShortLists();
 // Drops and makes the shortlist tables, then runs SetUpTransferList.

@@ -104,12 +104,7 @@ WorldDb::WorldDb(FromFile, const std::string& source)
 
 std::unique_ptr<WorldDb> WorldDb::TestWorldCopy()
 {
-    return CopyOf(TVL_TEST_WORLD);
-}
-
-std::unique_ptr<WorldDb> WorldDb::CopyOf(const std::string& source)
-{
-    return std::unique_ptr<WorldDb>(new WorldDb(FromFile{}, source));
+    return std::unique_ptr<WorldDb>(new WorldDb(FromFile{}, TVL_TEST_WORLD));
 }
 
 WorldDb::~WorldDb()

@@ -42,7 +42,13 @@ std::vector<std::string> OverdueFixtureProblems()
 std::vector<std::string> LeagueTableProblems()
 {
     std::vector<std::string> out;
-    for (int id : simulatedCompetitions()) {
+    // A league continuation starts from the points its clubs brought along.
+    std::vector<int> ids;
+    {
+        TStatement st = db.Prepare("SELECT id FROM competition WHERE simulate = 1 AND competitiontype <> 4 ORDER BY id");
+        while (st.Ok() && st.Next()) ids.push_back(st.Int(0));
+    }
+    for (int id : ids) {
         const std::string fixtures = FixturesTableName(id), league = LeagueTableName(id);
         if (!tableExists(fixtures) || !tableExists(league)) continue;
         // Every played league or group match counts once for each side.

@@ -8,8 +8,8 @@
 // competitions ("competition id: count" per competition with any).
 std::vector<std::string> OverdueFixtureProblems();
 // League-table rows whose played, won, drawn, lost, goals or points differ
-// from the played fixtures of the table's competition (leagues and groups
-// whose rows are made from their fixtures).
+// from the played fixtures of the table's competition (leagues and groups;
+// not league continuations, which start from points brought along).
 std::vector<std::string> LeagueTableProblems();
 // Simulated clubs with fewer than minSquad players, without exactly one
 // manager (or player-manager), or with a squad number held twice.

@@ -37,7 +37,12 @@ int knockoutWinner(int compId)
     }
     if (id == 0) return 0;
     const TFixture::Ptr f = TFixture::SelectFixture(id, compId);
-    return f ? f->GetWinningTeam() : 0;
+    const int winner = f ? f->GetWinningTeam() : 0;
+    if (winner < 1) return 0;
+    // An undecided final (a replay to come) names no real team.
+    TStatement st = db.Prepare(f->m_Level == 1 ? "SELECT 1 FROM nation WHERE id = ?" : "SELECT 1 FROM club WHERE id = ?",
+                               winner);
+    return st.Ok() && st.Next() ? winner : 0;
 }
 
 } // namespace

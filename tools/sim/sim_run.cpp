@@ -11,7 +11,16 @@
 #include "game/career/career_database.h"
 #include "game/career/career_day_loop.h"
 #include "game/career/save_game.h"
+#include "game/model/club.h"
+#include "game/model/competition.h"
 #include "game/model/contract_offer.h"
+#include "game/model/fixture.h"
+#include "game/model/league.h"
+#include "game/model/nation.h"
+#include "game/model/person.h"
+#include "game/model/promotion_place.h"
+#include "game/model/stadium.h"
+#include "game/world/core/player_value.h"
 #include "game/season/run_once.h"
 #include "game/season/season_seams.h"
 #include "tools/sim/sim_checks.h"
@@ -206,6 +215,29 @@ void printUser(const std::vector<TSettledCompetition>& settled, std::ostream& ou
     }
 }
 
+// The program-wide lists and sort keys as a fresh program has them, so that
+// a second run in the same process repeats the first.
+void resetProgramState()
+{
+    TClub::list.Drop();
+    TPerson::list.Drop();
+    TFixture::list.Drop();
+    TCompetition::list.Drop();
+    TLeague::list.Drop();
+    TNation::list.Drop();
+    TPromotionPlace::list.Drop();
+    TContractOffer::list.Drop();
+    TClub::m_SortBy = TPerson::m_SortBy = TPerson::m_SortSide = TFixture::m_SortBy = TCompetition::m_SortBy = 0;
+    TLeague::m_SortBy = TLeague::m_Level = TNation::m_SortBy = TStadium::m_SortBy = 0;
+    TContractOffer::m_SortBy = TCupClub::m_SortBy = 0;
+    gTopGlobalRank = 0.0f;
+    bFixturesToday = 0;
+    gFixtureSwitch = 1;
+    PlayerId = PlayerClubId = PlayerClass = 0;
+    dateGame.Set_DateTimeSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY, 12, 0, 0);
+    listRunOnceComps.clear();
+}
+
 } // namespace
 
 void ReadSimulationTuning()
@@ -258,6 +290,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     fs::create_directories(gSaveLoc + "Save", ec);
     fs::create_directories(gSaveLoc + "Settings", ec);
 
+    resetProgramState();
     LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
     ReadSimulationTuning();
     SetUpRunOnceComps();

@@ -116,14 +116,6 @@ protected:
         TMessageTip::SetUpMessageTipDatabase();
         CheckViewObjects();
     }
-    // Season start of the career and its first days, as the new-career
-    // wizard runs them.
-    void startCareer()
-    {
-        CheckSeasonStart(1);
-        bFixturesToday = 0;
-        PlayTime(1);
-    }
     static int ymd(const TDateTime& d) { return d.Year * 10000 + d.Month * 100 + d.Day; }
     // Unplayed fixtures with real teams dated before the game date, in
     // every competition that has a table.
@@ -138,10 +130,5 @@ protected:
                        std::to_string(ymd(dateGame)));
         }
         return n;
-    }
-    // Plays (as a user pressing play again and again) until the date.
-    void playUntil(const TDateTime& until, int maxCalls = 4000)
-    {
-        for (int i = 0; i < maxCalls && ymd(dateGame) < ymd(until); ++i) PlayTime(0);
     }
 };

@@ -401,3 +401,33 @@ TEST_F(DayLoopTest, TheCatchUpDoesNotSettleACompetitionTwice)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DayLoopTest, APlayOffStillRunningOnItsSetUpDayIsMadeOnTheNextPass)
+{
+    onlyCompetitions({});
+    exec("UPDATE competition SET simulate = 1, startyear = 2009 WHERE id = 11;"
+         "UPDATE competition SET simulate = 1, startyear = 2010 WHERE id = 13;");
+    // Last season's play-off: its final's second leg falls on 1 July.
+    world_->createFixturesTable(13);
+    exec("INSERT INTO fixtures13 (id, dateYY, dateMM, dateDD, round, matchtype, leg, hometeam, awayteam, result) "
+         "VALUES (1, 2009, 6, 27, 1, 4, 1, 11, 12, 1), (2, 2009, 7, 1, 1, 5, 2, 12, 11, 0)");
+    dateGame = TDateTime::FromDate(2009, 7, 1);
+    CheckSeasonStart(0);
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 13"), 2010);
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 11"), 2010); // the league was made
+    exec("UPDATE fixtures13 SET result = 1, score1 = 1");
+
+    dateGame = TDateTime::FromDate(2009, 8, 1);
+    CheckSeasonStart(0);
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 13"), 2011);
+    EXPECT_GT(value("SELECT count() FROM fixtures13 WHERE dateYY = 2010 AND result = 0"), 0);
+    // The league made on its day is not made again.
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 11"), 2010);
+    dateGame = TDateTime::FromDate(2009, 9, 1);
+    CheckSeasonStart(0);
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 13"), 2011);
+}
+
+} // namespace

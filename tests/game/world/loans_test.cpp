@@ -127,3 +127,26 @@ TEST_F(LoansTest, LaterYearsReleaseSome)
     // The one free transfer of the day may take a released player again.
     EXPECT_GE(renewed + released, expired - 1);
 }
+
+TEST_F(LoansTest, AFullSquadSignsNoFreePlayer)
+{
+    // Club 27 is the only club a free player can go to.
+    exec("UPDATE club SET simulate = CASE WHEN id = 27 THEN 1 ELSE 0 END;"
+         "UPDATE person SET contractendyear = 2030 WHERE club > 0;"
+         "UPDATE person SET club = 0 WHERE id = 1;");
+    struct Case {
+        int squad;
+        bool signs;
+    };
+    for (const Case c : {Case{31, false}, Case{30, true}}) {
+        SCOPED_TRACE(c.squad);
+        exec("UPDATE person SET club = 26 WHERE club = 27 AND classification = 0;"
+             "UPDATE person SET club = 27 WHERE id IN (SELECT id FROM person WHERE classification = 0 AND id > 1 "
+             "AND club > 0 ORDER BY id LIMIT " + std::to_string(c.squad) + ");"
+             "UPDATE person SET club = 0, simulate = 1, classification = 0 WHERE id = 1;"
+             "UPDATE person SET simulate = 0 WHERE club = 0 AND id <> 1;");
+        ASSERT_EQ(value("SELECT count() FROM person WHERE club = 27 AND classification = 0"), c.squad);
+        UpdateContracts();
+        EXPECT_EQ(value("SELECT club FROM person WHERE id = 1"), c.signs ? 27 : 0);
+    }
+}

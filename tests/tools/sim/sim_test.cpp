@@ -1,0 +1,145 @@
+// torvalo-sim's command line, and a season of the small test world played
+// by the tool's own code: what the season must leave behind, and the same
+// seed giving the same career.
+#include "app/sqliter.h"
+#include "support/test_support.h"
+#include "tools/sim/sim_checks.h"
+#include "tools/sim/sim_options.h"
+#include "tools/sim/sim_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(SimOptions, ParsesTheCommandLine)
+{
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string check; // what to look at: world, seed, days, seasons, until, club, nations
+        std::string expect;
+    };
+    const Case cases[] = {
+        {{}, true, "seasons", "1"},
+        {{"w.db", "--seed", "42", "--days", "10"}, true, "seed days world", "42 10 w.db"},
+        {{"--seasons", "3"}, true, "seasons", "3"},
+        {{"--until", "2009-07-01"}, true, "until", "20090701"},
+        {{"--nations", "1,2,10", "--club", "5"}, true, "nations club", "1;2;10; 5"},
+        {{"--days", "0"}, false, "", ""},
+        {{"--days", "x"}, false, "", ""},
+        {{"--until", "2009-13-01"}, false, "", ""},
+        {{"--until", "1999-01-01"}, false, "", ""},
+        {{"--days", "3", "--seasons", "2"}, false, "", ""},
+        {{"--nations", "1,,2"}, false, "", ""},
+        {{"--seed"}, false, "", ""},
+        {{"--bogus"}, false, "", ""},
+        {{"a.db", "b.db"}, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        TSimOptions o;
+        std::string error;
+        ASSERT_EQ(ParseSimOptions(c.args, o, error), c.ok) << error;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        std::ostringstream got;
+        std::istringstream what(c.check);
+        std::string field;
+        bool first = true;
+        while (what >> field) {
+            if (!first) got << " ";
+            first = false;
+            if (field == "world") got << o.world;
+            if (field == "seed") got << o.seed;
+            if (field == "days") got << o.days;
+            if (field == "seasons") got << o.seasons;
+            if (field == "until") got << o.until->Year * 10000 + o.until->Month * 100 + o.until->Day;
+            if (field == "club") got << o.clubId;
+            if (field == "nations")
+                for (int n : o.nations) got << n << ";";
+        }
+        EXPECT_EQ(got.str(), c.expect);
+    }
+}
+
+class SimSeason : public ::testing::Test {
+protected:
+    TSimOptions options(const std::string& save, const std::string& dump)
+    {
+        TSimOptions o;
+        o.world = TVL_TEST_WORLD;
+        o.settingsFolder = TVL_TEST_WORLD_SOURCES;
+        o.dataFolder = TVL_DATA_DIR;
+        o.seed = 5;
+        o.until = TDateTime::FromDate(2009, 7, 1);
+        o.saveFolder = save;
+        o.dumpFile = dump;
+        o.check = true;
+        return o;
+    }
+    int value(const std::string& sql)
+    {
+        TStatement st = db.Prepare(sql);
+        return st.Ok() && st.Next() ? st.Int(0) : -1;
+    }
+    testsupport::TempDir dir_;
+    testsupport::ScopedHome home_{dir_.str()};
+};
+
+TEST_F(SimSeason, ASeasonOfTheTestWorldSettlesEverythingAndRepeats)
+{
+    std::ostringstream out, err;
+    ASSERT_EQ(RunSim(options(dir_.str() + "a", dir_.str() + "a.txt"), out, err), kSimOk) << out.str() << err.str();
+    const std::string summary = out.str();
+    EXPECT_NE(summary.find("World checks: sound"), std::string::npos) << summary;
+    // Every cup was won, and its winner announced.
+    for (const char* cup : {"Test Association Cup", "Test League Trophy", "Test Spanish Cup",
+                            "Test Champions Cup Knock-Out", "Test World Final"}) {
+        const auto at = summary.find(std::string(cup) + ": won by ");
+        ASSERT_NE(at, std::string::npos) << cup << "\n" << summary;
+        const std::string winner =
+            summary.substr(at + std::string(cup).size() + 9, summary.find('\n', at) - at - std::string(cup).size() - 9);
+        EXPECT_NE(summary.find("news: " + winner + " have won the " + cup), std::string::npos) << cup;
+    }
+    EXPECT_NE(summary.find("s per season"), std::string::npos);
+
+    // The same seed makes the same career.
+    std::ostringstream out2, err2;
+    ASSERT_EQ(RunSim(options(dir_.str() + "b", dir_.str() + "b.txt"), out2, err2), kSimOk) << err2.str();
+    const std::string a = testsupport::readFile(dir_.str() + "a.txt"), b = testsupport::readFile(dir_.str() + "b.txt");
+    EXPECT_GT(a.size(), 100000u);
+    EXPECT_TRUE(a == b) << "the dumps differ";
+    if (a != b && getenv("SIM_KEEP_DUMPS")) {
+        testsupport::writeFile("/tmp/sim_a.txt", a);
+        testsupport::writeFile("/tmp/sim_b.txt", b);
+    }
+
+    // What the season left behind.
+    ASSERT_EQ(db.Open(dir_.str() + "a/Save/Sim.db", 1, TSQLiter::OpenMode::MustExist), SQLITE_OK);
+    EXPECT_EQ(value("SELECT year * 10000 + month * 100 + day FROM gamedata"), 20090701);
+    EXPECT_TRUE(OverdueFixtureProblems().empty());
+    EXPECT_TRUE(LeagueTableProblems().empty());
+    // Divisions swapped: the three relegated and the two promoted clubs.
+    const int relegated = value("SELECT count() FROM club WHERE id <= 8 AND division = 12");
+    const int promoted = value("SELECT count() FROM club WHERE id BETWEEN 9 AND 16 AND division = 11");
+    EXPECT_EQ(relegated, 3);
+    EXPECT_GE(promoted, 2);
+    // Next season's national competitions exist with their start year moved on.
+    for (int id : {11, 12, 14, 15, 21, 24, 27, 41}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = " + std::to_string(id)), 2010);
+        EXPECT_GT(value("SELECT count() FROM fixtures" + std::to_string(id) + " WHERE dateYY >= 2009"), 0);
+        EXPECT_EQ(value("SELECT count() FROM fixtures" + std::to_string(id) + " WHERE result = 1"), 0);
+    }
+    // The yearly jobs of 1 June 2009 announced next year's retirements.
+    EXPECT_GT(value("SELECT count() FROM personcontract WHERE transferlisted = 4"), 0);
+    db.Close();
+}
+
+} // namespace
