@@ -193,10 +193,34 @@ int DrawBackground(int blend)
     SetFrameDrawing(255, 255, 255, 1, blend, 1);
     const float w = static_cast<float>(screenW), h = static_cast<float>(screenH);
     const std::string screen = vek_ScreenName();
-    ImagePtr picture = imgBg_Main;
-    if (screen == "stablescreen") picture = imgBg_Stable;
-    // The casino's pictures come with the casino.
-    if (picture) DrawImageRect(picture, 0, 0, w, h);
+    auto full = [&](const ImagePtr& picture) {
+        if (picture) DrawImageRect(picture, 0, 0, w, h);
+    };
+    if (screen == "stablescreen") {
+        full(imgBg_Stable);
+    } else if (screen == "casinoscreen") {
+        full(imgBg_Casino);
+    } else if (screen == "blackjackscreen") {
+        full(imgBg_FeltBlue);
+    } else if (screen == "roulettescreen") {
+        full(imgBg_Felt);
+    } else if (screen == "slotmachinescreen") {
+        const ImagePtr mini = ShellHooks().slotMachineMiniPicture ? ShellHooks().slotMachineMiniPicture() : nullptr;
+        if (!mini) {
+            SetColor(130, 130, 255);
+            DrawRect(0, 0, w, h);
+            SetFrameDrawing(255, 255, 255, 1, blend, 1);
+            if (imgBg_SlotMachine) DrawImageRect(imgBg_SlotMachine, gOffSetX, gOffSetY, 800, 600);
+        } else {
+            full(mini);
+            if (imgBg_SlotMachineMini) DrawImageRect(imgBg_SlotMachineMini, gOffSetX + 225, gOffSetY + 168, 350, 260);
+            // The rest of the frame's 2D drawing is clipped away until the
+            // next viewport change.
+            SetViewport(2000, 2000, 1, 1);
+        }
+    } else {
+        full(imgBg_Main);
+    }
     SetBlend(ALPHABLEND);
     return 0;
 }

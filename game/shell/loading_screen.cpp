@@ -1,6 +1,7 @@
 #include "game/shell/loading_screen.h"
 
 #include "app/locale.h"
+#include "game/season/day_loop_host.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
@@ -10,7 +11,7 @@
 namespace {
 
 std::string gReturnScreen;
-int gLastRedraw = -1;
+TProgressThrottle gThrottle(kProgressRedrawMillis);
 
 } // namespace
 
@@ -39,13 +40,12 @@ int ShowLoadingProgress(int percent, const std::string& text)
         prg_NavPanel_Progress->SetValue(percent);
     }
     const bool leaving = percent == 0 || percent > 99;
-    const int now = MilliSecs();
-    if (switched || leaving || gLastRedraw < 0 || now - gLastRedraw >= kProgressRedrawMillis || now < gLastRedraw) {
+    if (switched) gThrottle.Reset();
+    if (gThrottle.Due(percent, MilliSecs())) {
         // The day loop handles no events; pumping the system's keeps the
         // window alive while it runs.
         PollSystem();
         DoDisplay(1);
-        gLastRedraw = MilliSecs();
     }
     if (leaving) vek_SetScreen(gReturnScreen, 1);
     return 0;

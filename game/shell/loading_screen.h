@@ -11,7 +11,8 @@
 // Returns 0.
 int ShowLoadingProgress(int percent, const std::string& text);
 
-// The least time between two redraws of the bar (milliseconds).
+// The least time between two redraws of the bar (milliseconds); a redraw
+// also needs a new percentage, and switching screens always redraws.
 inline constexpr int kProgressRedrawMillis = 40;
 // The screen that the loading screen returns to.
 const std::string& ProgressReturnScreen();

@@ -5,6 +5,7 @@
 #include "app/program_constants.h"
 #include "app/settings.h"
 #include "app/sqliter.h"
+#include "game/devtools/squad_lists.h"
 #include "game/model/career_ui.h"
 #include "game/model/message_tip.h"
 #include "game/shell/dispatcher.h"
@@ -83,6 +84,10 @@ int ButtonOptions()
 
 int ButtonHelp()
 {
+    if (gDebugMode == 1) {
+        if (KeyDown(KEY_LCONTROL)) ListSquads();
+        if (KeyDown(KEY_RCONTROL)) ListNationalSquads();
+    }
     if (ShellHooks().doHelp) ShellHooks().doHelp();
     return 0;
 }

@@ -9,6 +9,7 @@ FontPtr FontSmall, FontMedium, FontLarge;
 
 ImagePtr imgOstrel, imgTessix;
 ImagePtr imgBg_Main, imgBg_Stable;
+ImagePtr imgBg_Casino, imgBg_Felt, imgBg_FeltBlue, imgBg_SlotMachine, imgBg_SlotMachineMini;
 ImagePtr imgColourPicker;
 PixmapPtr pixmapPicker;
 ImagePtr img_TableInj, img_TableRed, img_TableYel, img_TableInt, img_TableStar;
@@ -60,6 +61,11 @@ void LoadSharedImages()
     imgTessix = LoadMyImage("Media/Interface/Tessix.png");
     imgBg_Main = LoadMyImage("Media/Backgrounds/bg_main.jpg");
     imgBg_Stable = LoadMyImage("Media/Backgrounds/bg_stable.jpg");
+    imgBg_Casino = LoadMyImage("Media/Backgrounds/bg_casino.jpg");
+    imgBg_Felt = LoadMyImage("Media/Backgrounds/bg_felt.png");
+    imgBg_FeltBlue = LoadMyImage("Media/Backgrounds/bg_feltblue.png");
+    imgBg_SlotMachine = LoadMyImage("Media/Backgrounds/bg_machine.png");
+    imgBg_SlotMachineMini = LoadMyImage("Media/Backgrounds/bg_minimachine.png");
     imgColourPicker = LoadMyImage("Media/Interface/ColourPick.png");
     pixmapPicker = LoadMyPixmapPNG("Media/Interface/ColourPick.png");
     img_TableInj = LoadMyImage("Skin/Graphics/Buttons/tbl_Inj.png");

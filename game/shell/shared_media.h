@@ -14,6 +14,9 @@ extern FontPtr FontSmall, FontMedium, FontLarge;
 
 extern ImagePtr imgOstrel, imgTessix;
 extern ImagePtr imgBg_Main, imgBg_Stable;
+// The casino's backgrounds: the casino, the two tables' felts, the slot machine
+// and its small mode.
+extern ImagePtr imgBg_Casino, imgBg_Felt, imgBg_FeltBlue, imgBg_SlotMachine, imgBg_SlotMachineMini;
 extern ImagePtr imgColourPicker;
 extern PixmapPtr pixmapPicker;
 extern ImagePtr img_TableInj, img_TableRed, img_TableYel, img_TableInt, img_TableStar;

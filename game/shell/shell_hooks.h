@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/image.h"
+
 class TFixture;
 
 struct TShellHooks {
@@ -45,6 +47,9 @@ struct TShellHooks {
     std::function<void(int status)> do3D;
     // One frame of the casino table of a screen, by screen name. Unset: nothing.
     std::map<std::string, std::function<void()>> casinoMain;
+    // The slot machine's small mode: its full-screen picture, or null while
+    // it runs in its normal mode (or is not built). Unset: normal mode.
+    std::function<ImagePtr()> slotMachineMiniPicture;
     // The match weather after the world was drawn; its result is DoDisplay's.
     // Unset: no match engine, the frame flips normally.
     std::function<bool()> matchEngineExists;

@@ -3,12 +3,12 @@
 #include "app/applog.h"
 #include "app/notify.h"
 #include "app/program_constants.h"
+#include "game/career/career_database.h"
 #include "game/career/career_shell.h"
 #include "game/career/save_game.h"
 #include "game/model/career_services.h"
 #include "game/model/news_item.h"
 #include "game/season/day_loop.h"
-#include "game/season/season_start.h"
 #include "game/shell/colours.h"
 #include "game/shell/gui_colour.h"
 #include "game/shell/shared_media.h"
@@ -75,8 +75,7 @@ void InstallShell()
     ShellHooks().saveGame = [] { SaveGame(); };
     ShellHooks().backupSaveFile = [] { BackupSaveFile(); };
     SetCareerShell(&careerShell);
-    CareerHooks().checkSeasonStart = [](int careerStart) { CheckSeasonStart(careerStart); };
-    CareerHooks().playTime = [](int quiet) { PlayTime(quiet); };
+    InstallCareerSeasonHooks();
     CareerHooks().setUpHomeScreen = [] {
         vek_SetScreen("homescreen", 1);
         SetUpScreen_Home();

@@ -2,6 +2,8 @@
 // image-button reset.
 #include "app/program_constants.h"
 #include "game/shell/colours.h"
+#include "game/shell/gui_colour.h"
+#include "game/model/value_helpers.h"
 #include "game/shell/shared_media.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
@@ -77,6 +79,17 @@ TEST_F(ColoursTest, CodesOutsideTheTableChangeNothing)
     int r, g, b;
     GetColor(r, g, b);
     EXPECT_EQ(r * 100 + g * 10 + b, 123);
+}
+
+TEST_F(ColoursTest, EyesKeepTheirEyeColoursAndTakeBrownOtherwise)
+{
+    for (int code = -1; code <= 32; ++code) {
+        int eye = code;
+        CheckEyeColour(eye);
+        const bool kept = code == 2 || code == 3 || code == 7 || code == 9 || code == 10 || code == 11 || code == 12 ||
+                          code == 14 || code == 15 || code == 16;
+        EXPECT_EQ(eye, kept ? code : 11) << code;
+    }
 }
 
 TEST_F(ColoursTest, HexTextsOfSixCharactersOnly)
@@ -197,6 +210,32 @@ TEST_F(ColoursTest, SchemeChangeGivesImageButtonsAndPicturesTheirOwnColours)
     // After a GUI reset the registered gadgets are gone: nothing is touched.
     vek_GUI::Reset();
     ResetImageButtonColours();
+}
+
+// The scheme keeps text readable on its panels and gadgets.
+TEST_F(ColoursTest, SchemeTextNeverMatchesItsGround)
+{
+    struct Case {
+        const char *panel, *gadget, *text;
+        std::array<int, 3> textRgb, gadgetRgb;
+    };
+    const Case cases[] = {
+        {"C2CFF5", "405060", "102030", {0x10, 0x20, 0x30}, {0x40, 0x50, 0x60}},   // kept as chosen
+        {"c2cff5", "405060", "C2CFF5", {0, 0, 0}, {0x40, 0x50, 0x60}},            // text = panel: black
+        {"000000", "405060", "000000", {255, 255, 255}, {0x40, 0x50, 0x60}},      // on black: white
+        {"C2CFF5", "405060", "405060", {0, 0, 0}, {0x40, 0x50, 0x60}},            // text = gadget: black
+        {"C2CFF5", "000000", "000000", {255, 255, 255}, {0x26, 0x26, 0x26}},      // black gadgets drawn 262626
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.panel) + " " + c.gadget + " " + c.text);
+        vek_GUI::Reset();
+        vek_TPanel* panel = vek_CreatePanel("pan", 0, 0, 200, 100);
+        vek_TButton* button = vek_CreateButton("btn", "x", 10, 10, 80, 24, panel);
+        SetGuiColour(c.panel, c.gadget, c.text, 0.7f, "FFFFFF");
+        EXPECT_EQ(panel->gTextColour, c.textRgb);
+        EXPECT_EQ(button->gColour, c.gadgetRgb);
+        EXPECT_FLOAT_EQ(panel->gAlpha, 0.7f);
+    }
 }
 
 TEST_F(ColoursTest, DrawingStateAndFonts)

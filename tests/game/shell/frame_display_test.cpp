@@ -5,6 +5,7 @@
 #include "app/volumes.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loading_screen.h"
+#include "game/shell/shell_hooks.h"
 #include "game/shell/colours.h"
 #include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
@@ -98,6 +99,70 @@ TEST_F(LoadingScreenTest, ZeroFlipsToTheLoadingScreenAndBack)
     ShowLoadingProgress(0, "Please Wait");
     EXPECT_EQ(vek_ScreenName(), "homescreen");
     EXPECT_EQ(ProgressReturnScreen(), "homescreen");
+}
+
+} // namespace
+
+namespace {
+
+class DoDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetNullBackend(true);
+        vek_GUI::Reset();
+        vek_ResetEvents();
+        for (const char* name : {"homescreen", "stablescreen", "blackjackscreen"}) vek_CreateScreen(name, "career");
+        saved = ShellHooks();
+        ShellHooks().matchEngineStatus = [this] { return status; };
+        ShellHooks().do3D = [this](int s) { calls.push_back("3D " + std::to_string(s)); };
+        ShellHooks().casinoMain["blackjackscreen"] = [this] { calls.push_back("BlackJack"); };
+        ShellHooks().matchEngineExists = [this] { return match; };
+        ShellHooks().doWeather = [this] {
+            calls.push_back("Weather");
+            return 7;
+        };
+    }
+    void TearDown() override
+    {
+        ShellHooks() = saved;
+        vek_GUI::Reset();
+    }
+    TShellHooks saved;
+    int status = 0;
+    bool match = false;
+    std::vector<std::string> calls;
+};
+
+TEST_F(DoDisplayTest, TheBackgroundOrSceneFollowsTheScreenAndTheEngineStatus)
+{
+    struct Case {
+        const char* screen;
+        int status;
+        bool match;
+        int flip;
+        std::vector<std::string> calls;
+        int result;
+    };
+    const Case cases[] = {
+        {"homescreen", 0, false, 1, {"3D 0"}, 0},
+        {"stablescreen", 2, false, 1, {"3D 2"}, 0},       // the race runs in 3D
+        {"stablescreen", 4, false, 1, {}, 0},             // before the race: the stable picture
+        {"blackjackscreen", 0, false, 1, {"BlackJack"}, 0},
+        {"homescreen", 2, true, 1, {"3D 2", "Weather"}, 7},   // a match in play: the match flips
+        {"homescreen", 2, false, 1, {"3D 2"}, 0},         // no engine: no weather
+        {"homescreen", 7, true, 0, {"3D 7", "Weather"}, 7},
+        {"homescreen", 7, true, 1, {"3D 7"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + std::to_string(c.status) + " flip " + std::to_string(c.flip));
+        calls.clear();
+        status = c.status;
+        match = c.match;
+        vek_SetScreen(c.screen, 0);
+        EXPECT_EQ(DoDisplay(c.flip), c.result);
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 } // namespace

@@ -41,10 +41,11 @@ protected:
         guitest::RegisterTestFonts();
         oldApp_ = gAppLoc;
         gAppLoc = testsupport::dataDir();
+        // The language first: the layouts look their texts up as they are read.
+        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
         ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
         vek_Initialise_XML();
         vek_ParseGUI();
-        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();

@@ -6,6 +6,7 @@
 #include "game/model/contract_offer.h"
 #include "game/model/news_item.h"
 #include "game/shell/colours.h"
+#include "game/shell/game_images.h"
 #include "game/shell/gui_colour.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
@@ -31,11 +32,12 @@ protected:
         RegisterTestFonts();
         oldApp_ = gAppLoc;
         gAppLoc = testsupport::dataDir();
+        // The language first: the layouts look their texts up as they are read.
+        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
         ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
         vek_Initialise_XML();
         vek_ParseGUI();
         vek_SetGuiResolution(800, 600);
-        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
@@ -113,6 +115,33 @@ TEST_F(HomeWindow, NewsTableSelectedRowDateAndButtonsAreDrawn)
     // The selected item's text below the list.
     const int tx = static_cast<int>(vek_GetPanel("homenews2")->gX), ty = static_cast<int>(vek_GetPanel("homenews2")->gY);
     EXPECT_GT(Differing(shot, tx + 10, ty + 34, 200, 14, shot->ReadPixel(tx + 300, ty + 150)), 20);
+}
+
+// A profile picture is drawn stretched inside a one-pixel border of its canvas.
+TEST_F(HomeWindow, PictureCanvasesDrawTheirPictureInsideABorder)
+{
+    PixmapPtr red = CreatePixmap(6, 8, PF_RGBA8888);
+    red->ClearPixels(0xFFE01010);
+    imgPlayer = LoadImage(red);
+    ASSERT_NE(imgPlayer, nullptr);
+    vek_TPanel* panel = vek_CreatePanel("picturetest", 100, 100, 200, 150);
+    can_PlayerImage = vek_CreateCanvas("can_PlayerImage", 9, 29, 62, 82, panel);
+    can_PlayerImage->SetColour(128, 128, 128);
+    can_PlayerImage->SetDraw([] { DrawPlayerImg(); });
+    vek_TScreen* screen = vek_CreateScreen("picturescreen");
+    screen->AddPanel(panel);
+    vek_SetScreen(screen);
+    PixmapPtr shot = DrawFrame();
+    const int x = 100 + 9, y = 100 + 29;
+    EXPECT_TRUE(Near(shot, x, y, 0xFF808080, 12));              // the border
+    EXPECT_TRUE(Near(shot, x + 1, y + 1, 0xFFE01010, 12));      // the picture from (1, 1)
+    EXPECT_TRUE(Near(shot, x + 60, y + 80, 0xFFE01010, 12));    // to width - 2, height - 2
+    EXPECT_TRUE(Near(shot, x + 61, y + 81, 0xFF808080, 12));
+    // Without a picture only the canvas's ground.
+    imgPlayer = nullptr;
+    shot = DrawFrame();
+    EXPECT_TRUE(Near(shot, x + 30, y + 40, 0xFF808080, 12));
+    can_PlayerImage = nullptr;
 }
 
 } // namespace

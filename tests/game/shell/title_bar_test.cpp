@@ -1,10 +1,12 @@
 // The title bar on the shell's own layouts, and the user's money.
 #include "app/globals.h"
+#include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/volumes.h"
 #include "game/model/career_ui.h"
 #include "game/model/currency.h"
 #include "game/shell/colours.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
@@ -91,6 +93,18 @@ TEST_F(TitleBarTest, TheShellLayoutsGiveEveryReference)
     EXPECT_EQ(btn_Newspaper->gX, btn_Play->gX - 84);
     EXPECT_TRUE(btn_Cancel->gHidden && btn_Contract->gHidden && btn_Newspaper->gHidden && btn_Mail->gHidden);
     EXPECT_FALSE(btn_Home->gHidden);
+}
+
+TEST_F(TitleBarTest, ImageButtonsTakeTheirToolTipsFromTheLanguage)
+{
+    AddLocaleText("Home", "Startseite");
+    AddLocaleText("Continue", "Weiter");
+    AddLocaleText(gTVLURL, "Die Seite");
+    SetToolTips();
+    EXPECT_EQ(btn_Home->gTip, "Startseite");
+    EXPECT_EQ(btn_GlobeStadium_Home->gTip, "Startseite");
+    EXPECT_EQ(btn_Play->gTip, "Weiter");
+    EXPECT_EQ(btn_TVL4->gTip, "Die Seite");
 }
 
 TEST_F(TitleBarTest, TheHomeScreenShowsTheMoneyAndPacksTheButtons)

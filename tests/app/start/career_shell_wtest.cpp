@@ -1,0 +1,323 @@
+// A career in the real game, end to end: the game's own start-up in a
+// private X server, a career made by the game's creation code (as the
+// new-player screens will make it), the home screen with its title bar,
+// navigation and news, real clicks on the play button, and a screenshot
+// taken with F5. The test runs a copy of this program as the game, beside a
+// data folder whose world is the small test world.
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "app/volumes.h"
+#include "app/start/start_hooks.h"
+#include "app/start/start_up.h"
+#include "game/career/career_database.h"
+#include "game/shell/navigation.h"
+#include "game/shell/shell_hooks.h"
+#include "gui/toolkit.h"
+#include "platform/pixmap.h"
+#include "platform/system.h"
+#include "support/career_db.h"
+#include "support/test_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "game_window_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace gamewindow;
+
+constexpr const char* kChildVariable = "TVL_SHELL_GAME_CHILD";
+
+// --- The game side (the child process) ------------------------------------------------
+
+// One line per state the test waits for: the game date, the number of news
+// items and the screen.
+void WriteState()
+{
+    int news = -1;
+    {
+        TStatement st = db.Prepare("SELECT COUNT(*) FROM news");
+        if (st.Next()) news = st.Int(0);
+    }
+    std::ofstream out(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app);
+    out << TDateTime::Get_String(dateGame, "YYYY-MM-DD") << " " << news << " " << vek_ScreenName() << "\n";
+}
+
+TEST(CareerShellChild, RunsTheGame)
+{
+    if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    // The start screen's load and new-career buttons are not built yet: the
+    // start shows a new career, made by the creation code the wizard calls.
+    StartHooks().setUpScreenStartGame = [] {
+        static bool made = false;
+        if (!made) {
+            made = true;
+            gCareerFileWait = 0;
+            if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
+                std::fprintf(stderr, "The career could not be made\n");
+                std::_Exit(3);
+            }
+        }
+        ButtonHome();
+        WriteState();
+        return 0;
+    };
+    auto playTime = ShellHooks().playTime;
+    ShellHooks().playTime = [playTime](int quiet) {
+        playTime(quiet);
+        WriteState();
+    };
+    static std::string self = GetExecutablePath();
+    char* argv[] = {self.data(), nullptr};
+    RunProgram(1, argv);
+}
+
+// --- The test side ------------------------------------------------------------------------
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+struct State {
+    std::string date;
+    int news = -1;
+    std::string screen;
+};
+
+State ParseState(const std::string& line)
+{
+    State s;
+    std::istringstream in(line);
+    in >> s.date >> s.news >> s.screen;
+    return s;
+}
+
+bool Green(uint32_t rgb) { return int(rgb >> 8 & 255) > int(rgb >> 16 & 255) + 40 && int(rgb >> 8 & 255) > int(rgb & 255) + 40; }
+bool Red(uint32_t rgb) { return int(rgb >> 16 & 255) > int(rgb >> 8 & 255) + 40 && int(rgb >> 16 & 255) > int(rgb & 255) + 40; }
+
+// Keeps a shot as a PNG picture (for a look at a failure).
+void SaveShot(const Shot& shot, int w, int h, const std::string& path)
+{
+    PixmapPtr p = CreatePixmap(w, h, PF_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p->WritePixel(x, y, 0xFF000000u | shot.at(x, y));
+    SavePixmapPNG(p, path);
+}
+
+// The share of grid points (every 6 pixels) of a rectangle where two shots differ.
+double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
+{
+    int differ = 0, total = 0;
+    for (int y = y0; y < y0 + h; y += 6)
+        for (int x = x0; x < x0 + w; x += 6) {
+            differ += a.at(x, y) != b.at(x, y);
+            ++total;
+        }
+    return double(differ) / total;
+}
+
+// The same against a picture of the window's size.
+double DiffersFrom(const Shot& a, const PixmapPtr& pic, int x0, int y0, int w, int h)
+{
+    int differ = 0, total = 0;
+    for (int y = y0; y < y0 + h; y += 6)
+        for (int x = x0; x < x0 + w; x += 6) {
+            const uint32_t p = pic->ReadPixel(x, y) & 0xFFFFFF, q = a.at(x, y);
+            int diff = 0;
+            for (int s = 0; s < 24; s += 8) diff = std::max(diff, std::abs(int(p >> s & 255) - int(q >> s & 255)));
+            differ += diff > 24;
+            ++total;
+        }
+    return double(differ) / total;
+}
+
+// Rows of the home screen's news table (18 pixels each below the heading)
+// that differ from the same rows of an empty list.
+int FilledRows(const Shot& shot, const Shot& emptyList)
+{
+    int rows = 0;
+    for (int y = 90; y + 18 <= 72 + 172; y += 18) rows += Differs(shot, emptyList, 300, y + 3, 460, 12) > 0.3;
+    return rows;
+}
+
+class CareerShellWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        SetNullBackend(true);   // only for reading pictures
+        background_ = LoadPixmap(testsupport::dataDir() + "Media/Backgrounds/bg_main.jpg");
+        ASSERT_TRUE(background_);
+        // The game: this program beside a data folder with the test world.
+        const fs::path data = install_.path() / "Data";
+        fs::create_directories(data / "Database");
+        fs::create_directories(data / "Settings");
+        for (const auto& entry : fs::directory_iterator(testsupport::dataDir()))
+            if (entry.path().filename() != "Database" && entry.path().filename() != "Settings")
+                fs::create_directory_symlink(entry.path(), data / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(fs::path(testsupport::dataDir()) / "Settings"))
+            fs::copy_file(entry.path(), data / "Settings" / entry.path().filename());
+        for (const char* file : {"IntComps.ini", "RunOnceComps.ini"})
+            fs::copy_file(std::string(TVL_TEST_WORLD_SOURCES) + file, data / "Settings" / file,
+                          fs::copy_options::overwrite_existing);
+        fs::copy_file(TVL_TEST_WORLD, data / "Database" / "TVL4.db");
+        for (const auto& entry : fs::directory_iterator(fs::path(testsupport::dataDir()) / "Database"))
+            if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), data / "Database" / entry.path().filename());
+        exe_ = (install_.path() / "torvalo").string();
+        fs::copy_file(GetExecutablePath(), exe_);
+        writeFile(SaveLoc() + "Settings/Settings.ini", kDefaultSettings);
+    }
+
+    std::string SaveLoc() const { return home_.str() + "Documents/Torvalo 4/"; }
+    std::vector<State> States() const
+    {
+        std::vector<State> states;
+        for (const auto& line : Lines(readFile(home_.str() + "state.txt"))) states.push_back(ParseState(line));
+        return states;
+    }
+    // A click as a person makes it, on a point of the window.
+    void Click(const std::string& id, int x, int y)
+    {
+        Xdo("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
+        Sleep(200);
+        Xdo("mousedown 1");
+        Sleep(120);
+        Xdo("mouseup 1");
+        Sleep(200);
+        // Away from the buttons, so that no tool tip covers what is checked.
+        Xdo("mousemove --window " + id + " 400 300");
+    }
+
+    testsupport::TempDir install_, home_;
+    std::string exe_;
+    PixmapPtr background_;
+};
+
+// Points of the 800 x 600 layout (window pixels): the play button of the
+// navigation bar, the quit button of the title bar, the date panel and the
+// news list of the home screen.
+constexpr int kPlayX = 10 + 596 + 32, kPlayY = 538 + 10 + 16;
+constexpr int kQuitX = 10 + 738 + 16, kQuitY = 5 + 10 + 16;
+constexpr int kHomeX = 10 + 10 + 16, kHomeY = 538 + 10 + 16;
+// The home screen's transfer news button and the rows of its news table.
+constexpr int kTransfersX = 280 + 126 + 55, kTransfersY = 62 + 188 + 12;
+constexpr int kRowsX = 292, kRowsY = 92, kRowsW = 470, kRowsH = 150;
+
+TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=CareerShellChild.*"}, {{kChildVariable, "1"}});
+    const std::string id = FindWindow(30);
+    ASSERT_FALSE(id.empty()) << game.Output();
+    Geometry g;
+    ASSERT_TRUE(WaitFor(10, [&] {
+        g = WindowGeometry(id);
+        return g.w == 600 && g.h == 400;
+    }));
+    Sleep(500);
+    Xdo("mousemove --window " + id + " 300 200");
+    Xdo("key Return");
+
+    // The career is made during the start (the loading screen shows its
+    // progress), then the home screen stands behind the splash.
+    ASSERT_TRUE(WaitFor(300, [&] { return !States().empty() || !game.running(); })) << game.Output();
+    ASSERT_TRUE(game.running()) << game.Output();
+    const State first = States().front();
+    EXPECT_EQ(first.screen, "homescreen");
+    EXPECT_GT(first.news, 0);
+    g = WindowGeometry(id);
+    ASSERT_EQ(g.w, 800);
+    ASSERT_EQ(g.h, 600);
+    Xdo("mousemove --window " + id + " 400 300");
+    // The bars: the red quit button and the green play button (the splash
+    // in front of the home screen has neither there).
+    auto barsShown = [&] {
+        const Shot shot(g);
+        return Red(shot.at(kQuitX - 12, kQuitY)) && Green(shot.at(kPlayX - 24, kPlayY));
+    };
+    ASSERT_TRUE(WaitFor(30, barsShown)) << "no title or navigation bar";
+    Sleep(500);
+    const Shot home(g);
+    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) SaveShot(home, 800, 600, std::string(keep) + "/home.png");
+    // Title bar with the quit button, navigation, date and news over the background.
+    EXPECT_TRUE(Red(home.at(kQuitX - 12, kQuitY))) << std::hex << home.at(kQuitX - 12, kQuitY);
+    EXPECT_GT(DiffersFrom(home, background_, 20, 8, 760, 44), 0.5) << "no title bar";
+    EXPECT_GT(DiffersFrom(home, background_, 20, 541, 640, 46), 0.5) << "no navigation bar";
+    EXPECT_GT(DiffersFrom(home, background_, 684, 541, 100, 46), 0.5) << "no date panel";
+    EXPECT_GT(DiffersFrom(home, background_, 285, 66, 500, 210), 0.5) << "no news panel";
+    // The news so far are transfer news: their list fills the table.
+    Click(id, kTransfersX, kTransfersY);
+    ASSERT_TRUE(WaitFor(10, [&] { return Differs(Shot(g), home, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02; }))
+        << "no transfer news listed";
+    Sleep(300);
+    const Shot transfers(g);
+
+    // Play until the date moves on: a day the user follows first shows its
+    // fixtures, the next click plays it, the one after goes on to later days.
+    size_t seen = States().size();
+    State last = first;
+    for (int click = 0; click < 4 && last.date == first.date; ++click) {
+        Click(id, kPlayX, kPlayY);
+        ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
+        seen = States().size();
+        last = States().back();
+    }
+    EXPECT_NE(last.date, first.date);
+    EXPECT_GT(last.news, first.news);
+    // Back on a career screen with the bars; the date panel shows the new date.
+    ASSERT_TRUE(WaitFor(30, barsShown));
+    // Home again, and its transfer news.
+    Click(id, kHomeX, kHomeY);
+    Sleep(500);
+    Click(id, kTransfersX, kTransfersY);
+    Sleep(500);
+    const Shot later(g);
+    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) {
+        SaveShot(transfers, 800, 600, std::string(keep) + "/transfers.png");
+        SaveShot(later, 800, 600, std::string(keep) + "/later.png");
+    }
+    EXPECT_GT(Differs(home, later, 684, 541, 100, 46), 0.02) << "the date did not change on screen";
+    EXPECT_GT(FilledRows(transfers, home), 0);
+    EXPECT_GT(FilledRows(later, home), FilledRows(transfers, home)) << "the news list did not grow";
+
+    // F5 writes the finished frame as the first screenshot.
+    const std::string shotFile = SaveLoc() + "Images/Screenshots/Screenshot_1.jpg";
+    EXPECT_FALSE(fs::exists(shotFile));
+    Xdo("keydown F5");
+    Sleep(300);
+    Xdo("keyup F5");
+    ASSERT_TRUE(WaitFor(10, [&] { return fs::exists(shotFile) && fs::file_size(shotFile) > 1000; }));
+    Sleep(300);
+    PixmapPtr written = LoadPixmap(shotFile);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->Width(), 800);
+    EXPECT_EQ(written->Height(), 600);
+    EXPECT_GT(Shot(g).Matches(written), 0.9);
+    EXPECT_TRUE(Green(written->ReadPixel(kPlayX - 24, kPlayY) & 0xFFFFFF));
+    EXPECT_FALSE(fs::exists(SaveLoc() + "Images/Screenshots/Screenshot_2.jpg"));
+
+    // Quitting saves and backs the career up and returns to the start screen,
+    // where a held Esc ends the game.
+    Click(id, kQuitX, kQuitY);
+    ASSERT_TRUE(WaitFor(30, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
+    Xdo("keydown Escape");
+    const int code = game.WaitExit(40);
+    Xdo("keyup Escape");
+    EXPECT_EQ(code, 0) << game.Output();
+    TSQLiter check;
+    ASSERT_EQ(check.Open(SaveLoc() + "Save/TestCareer.db"), 0);
+    TStatement st = check.Prepare("SELECT year, month, day FROM gamedata WHERE id = 1");
+    ASSERT_TRUE(st.Next());
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", st.Int(0), st.Int(1), st.Int(2));
+    EXPECT_EQ(date, last.date);
+}
+
+} // namespace
