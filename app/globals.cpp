@@ -10,8 +10,6 @@ TDateTime dateGame = [] {
     d.Set_DateTimeSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY, 12, 0, 0);
     return d;
 }();
-int bFixturesToday = 0;
-int gFixtureSwitch = 1;
 int raceno = 1;
 TDateTime dateRace = TDateTime::FromDate(CSTARTYEAR, CSTARTMONTH, CSTARTDAY);
 long long gMillisecs = 0;

@@ -15,9 +15,7 @@ extern int PlayerClubId;   // his club (0: none)
 extern int PlayerPrefPos;  // 1: he plays in his second position
 extern int PlayerPrefSide; // 0 as stored, 1 left, 2 right, 3 centre
 extern TDateTime dateGame; // the game date; 1 June 2008 12:00 at program start
-// Kept in the career's gamedata and racedata rows (saving and loading).
-extern int bFixturesToday; // 1 while the user's club has a fixture today
-extern int gFixtureSwitch; // the fixtures screen's view (1 at the start)
+// Kept in the career's racedata row (saving and loading).
 extern int raceno;         // number of today's race on the race day
 extern TDateTime dateRace; // the race day
 extern long long gMillisecs; // program clock in milliseconds, refreshed every frame
