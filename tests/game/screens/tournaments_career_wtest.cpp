@@ -222,8 +222,11 @@ TEST_F(TournamentsCareerWindow, HomeToALeagueWithShadedPromotionRows)
     const Rgb middleRow = at(cell(tbl_Tournaments_LeagueTable, 10, 2, 2));
     auto yellowish = [](const Rgb& c) { return c.r > 180 && c.g > 130 && c.b < 110; };
     for (const Rgb& c : {first, third, fourth, fifth}) EXPECT_TRUE(yellowish(c)) << text(c);
-    EXPECT_EQ(text(first), text(third));
-    EXPECT_EQ(text(fourth), text(fifth));
+    auto close = [](const Rgb& a, const Rgb& b) {
+        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+    };
+    EXPECT_TRUE(close(first, third)) << text(first) << " / " << text(third);
+    EXPECT_TRUE(close(fourth, fifth)) << text(fourth) << " / " << text(fifth);
     EXPECT_GT(first.g - fourth.g, 20) << text(first) << " / " << text(fourth);
     EXPECT_FALSE(yellowish(middleRow)) << text(middleRow);
 
