@@ -8,6 +8,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
@@ -52,6 +53,10 @@ TStartHooks& StartHooks()
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
         InstallShell();
         AddTournamentsDispatchRows();
+        // A career that ends returns to the start screen through its set-up.
+        ShellHooks().setUpScreenStartGame = [] {
+            if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
+        };
         return h;
     }();
     return hooks;

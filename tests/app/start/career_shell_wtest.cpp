@@ -51,15 +51,18 @@ TEST(CareerShellChild, RunsTheGame)
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
     // The start screen's load and new-career buttons are not built yet: the
     // start shows a new career, made by the creation code the wizard calls.
+    // After the career ends, the plain start screen.
     StartHooks().setUpScreenStartGame = [] {
         static bool made = false;
-        if (!made) {
-            made = true;
-            gCareerFileWait = 0;
-            if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
-                std::fprintf(stderr, "The career could not be made\n");
-                std::_Exit(3);
-            }
+        if (made) {
+            vek_SetScreen("startscreen", 1);
+            return 0;
+        }
+        made = true;
+        gCareerFileWait = 0;
+        if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
+            std::fprintf(stderr, "The career could not be made\n");
+            std::_Exit(3);
         }
         ButtonHome();
         WriteState();
@@ -141,10 +144,11 @@ double DiffersFrom(const Shot& a, const PixmapPtr& pic, int x0, int y0, int w, i
 
 // Rows of the home screen's news table (18 pixels each below the heading)
 // that differ from the same rows of an empty list.
+constexpr int kVisibleRows = 8;
 int FilledRows(const Shot& shot, const Shot& emptyList)
 {
     int rows = 0;
-    for (int y = 90; y + 18 <= 72 + 172; y += 18) rows += Differs(shot, emptyList, 300, y + 3, 460, 12) > 0.3;
+    for (int row = 0; row < kVisibleRows; ++row) rows += Differs(shot, emptyList, 300, 90 + 18 * row + 3, 460, 12) > 0.3;
     return rows;
 }
 
@@ -273,9 +277,10 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     EXPECT_GT(last.news, first.news);
     // Back on a career screen with the bars; the date panel shows the new date.
     ASSERT_TRUE(WaitFor(30, barsShown));
-    // Home again, and its transfer news.
+    // Home again (its personal news), then its transfer news.
     Click(id, kHomeX, kHomeY);
     Sleep(500);
+    const Shot laterPersonal(g);
     Click(id, kTransfersX, kTransfersY);
     Sleep(500);
     const Shot later(g);
@@ -284,8 +289,15 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
         SaveShot(later, 800, 600, std::string(keep) + "/later.png");
     }
     EXPECT_GT(Differs(home, later, 684, 541, 100, 46), 0.02) << "the date did not change on screen";
-    EXPECT_GT(FilledRows(transfers, home), 0);
-    EXPECT_GT(FilledRows(later, home), FilledRows(transfers, home)) << "the news list did not grow";
+    // The new item joins one of the two lists: a list grows, or a full
+    // list (newest first) shows a new item on top.
+    const int transfersBefore = FilledRows(transfers, home), transfersAfter = FilledRows(later, home);
+    EXPECT_GT(transfersBefore, 0);
+    const bool personalGrew = FilledRows(laterPersonal, home) > FilledRows(home, home);
+    const bool transfersGrew = transfersAfter > transfersBefore ||
+                               (transfersBefore == kVisibleRows && Differs(transfers, later, 300, 93, 460, 12) > 0.3);
+    EXPECT_TRUE(personalGrew || transfersGrew) << "the news list did not grow: transfers " << transfersBefore
+                                               << " then " << transfersAfter;
 
     // F5 writes the finished frame as the first screenshot.
     const std::string shotFile = SaveLoc() + "Images/Screenshots/Screenshot_1.jpg";
