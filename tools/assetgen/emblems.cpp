@@ -1,39 +1,13 @@
 #include "tools/assetgen/emblems.h"
 
-#include <filesystem>
-#include <sstream>
 #include <stdexcept>
 
-#include "tools/assetgen/image.h"
-#include "tools/assetgen/image_io.h"
-#include "tools/assetgen/params.h"
+#include "tools/assetgen/art_support.h"
 #include "tools/assetgen/text.h"
-
-namespace fs = std::filesystem;
 
 namespace assetgen {
 
 namespace {
-
-Rgba colour(const Record& r, const std::string& key)
-{
-    std::stringstream ss(r.str(key, ""));
-    double v[3] = {0, 0, 0};
-    int n = 0;
-    for (std::string item; std::getline(ss, item, ',');) {
-        if (n == 3 || !parseNumber(item, v[n]))
-            throw std::runtime_error(r.where() + ": \"" + key + "\" needs three numbers red,green,blue");
-        ++n;
-    }
-    if (n != 3) throw std::runtime_error(r.where() + ": \"" + key + "\" needs three numbers red,green,blue");
-    return rgb8(int(v[0]), int(v[1]), int(v[2]));
-}
-
-void makeParent(const std::string& out)
-{
-    fs::path parent = fs::path(out).parent_path();
-    if (!parent.empty()) fs::create_directories(parent);
-}
 
 // A rounded badge with the title lettered across it, on a transparent ground.
 Image logo(const Record& r, const std::string& text, const std::string& font)
@@ -41,7 +15,7 @@ Image logo(const Record& r, const std::string& text, const std::string& font)
     const int w = int(r.num("width")), h = int(r.num("height"));
     const float radius = float(r.num("radius"));
     Image img(w, h);
-    const Rgba badge = colour(r, "badge"), rim = colour(r, "rim");
+    const Rgba badge = recordColour(r, "badge"), rim = recordColour(r, "rim");
     const float inset = 2.0f;
     auto body = [&](float x, float y) { return sdRoundBox(x, y, inset, inset, w - inset, h - inset, radius); };
     img.fillSdf(body, [&](float, float y) { return mix(mix(badge, grey(1), 0.18f), badge, clamp01(y / h)); });
@@ -51,7 +25,7 @@ Image logo(const Record& r, const std::string& text, const std::string& font)
     TextMask m = renderText(font, text, size, size / 8);
     if (m.width == 0) throw std::runtime_error(r.where() + ": the logo text has no letters");
     const int x = (w - m.width) / 2, y = (h - m.height) / 2;
-    const Rgba top = colour(r, "top"), bottom = colour(r, "bottom"), outline = colour(r, "outline");
+    const Rgba top = recordColour(r, "top"), bottom = recordColour(r, "bottom"), outline = recordColour(r, "outline");
     paintMask(img, dilate(m, size / 16.0f), x, y, [&](float, float) { return outline; });
     const float y0 = m.height * 0.25f, y1 = m.height * 0.8f;
     paintMask(img, m, x, y, [&](float, float py) { return mix(top, bottom, clamp01((py - y0) / (y1 - y0))); });
@@ -63,7 +37,7 @@ Image logo(const Record& r, const std::string& text, const std::string& font)
 Image person(const Record& r)
 {
     const int w = int(r.num("width")), h = int(r.num("height"));
-    const Rgba ground = colour(r, "background"), figure = colour(r, "figure");
+    const Rgba ground = recordColour(r, "background"), figure = recordColour(r, "figure");
     Image img(w, h, ground);
     img.paint([](float, float) { return 1.0f; },
               [&](float, float y) { return mix(mix(ground, grey(1), 0.25f), ground, clamp01(y / h)); });
@@ -85,14 +59,14 @@ Image flag(const Record& r)
 {
     const int w = int(r.num("width")), h = int(r.num("height"));
     const float half = float(r.num("crosswidth")) / 2;
-    Image img(w, h, colour(r, "field"));
-    const Rgba cross = colour(r, "cross");
+    Image img(w, h, recordColour(r, "field"));
+    const Rgba cross = recordColour(r, "cross");
     img.fillSdf([&](float x, float y) {
         return sdUnion(sdBox(x, y, w / 2.0f - half, -1, w / 2.0f + half, h + 1.0f),
                        sdBox(x, y, -1, h / 2.0f - half, w + 1.0f, h / 2.0f + half));
     }, cross);
     img.strokeSdf([&](float x, float y) { return sdBox(x, y, 0, 0, float(w), float(h)); }, 1.0f, -0.5f,
-                  colour(r, "border"));
+                  recordColour(r, "border"));
     return img;
 }
 
@@ -105,13 +79,10 @@ void buildEmblems(const std::string& paramsPath, const std::string& titleFont, c
     const Record& textRec = findRecord(p, "logotext");
     std::string text;
     for (size_t i = 1; i < textRec.words.size(); ++i) text += (i > 1 ? " " : "") + textRec.words[i];
-    makeParent(logoOut);
-    writePng(logoOut, logo(findRecord(p, "logo"), text, titleFont));
+    savePng(logoOut, logo(findRecord(p, "logo"), text, titleFont));
     const Record& personRec = findRecord(p, "person");
-    makeParent(personOut);
-    writeJpeg(personOut, person(personRec), int(personRec.num("quality")));
-    makeParent(flagOut);
-    writePng(flagOut, flag(findRecord(p, "flag")));
+    saveJpeg(personOut, person(personRec), int(personRec.num("quality")));
+    savePng(flagOut, flag(findRecord(p, "flag")));
 }
 
 } // namespace assetgen

@@ -1,40 +1,13 @@
 #include "tools/assetgen/home_art.h"
 
 #include <cmath>
-#include <filesystem>
-#include <sstream>
-#include <stdexcept>
 
-#include "tools/assetgen/image.h"
-#include "tools/assetgen/image_io.h"
-#include "tools/assetgen/params.h"
+#include "tools/assetgen/art_support.h"
 #include "tools/assetgen/random.h"
-
-namespace fs = std::filesystem;
 
 namespace assetgen {
 
 namespace {
-
-Rgba colourOf(const Record& r, const std::string& key)
-{
-    std::stringstream ss(r.str(key, ""));
-    double v[3] = {0, 0, 0};
-    int n = 0;
-    for (std::string item; std::getline(ss, item, ',');) {
-        if (n == 3 || !parseNumber(item, v[n]))
-            throw std::runtime_error(r.where() + ": \"" + key + "\" needs three numbers red,green,blue");
-        ++n;
-    }
-    if (n != 3) throw std::runtime_error(r.where() + ": \"" + key + "\" needs three numbers red,green,blue");
-    return rgb8(int(v[0]), int(v[1]), int(v[2]));
-}
-
-std::string prepared(const std::string& out)
-{
-    fs::create_directories(fs::path(out).parent_path());
-    return out;
-}
 
 // Fine grain so that large flat areas do not band.
 void grain(Image& img, unsigned seed, float amount)
@@ -60,7 +33,7 @@ Image trash(const Record& r)
 {
     const int s = int(r.num("size"));
     Image img(s, s);
-    const Rgba body = colourOf(r, "body"), rim = colourOf(r, "rim"), lid = colourOf(r, "lid");
+    const Rgba body = recordColour(r, "body"), rim = recordColour(r, "rim"), lid = recordColour(r, "lid");
     const float k = s / 20.0f;
     auto can = [&](float x, float y) {
         return sdPolygon(x, y, {{5 * k, 6 * k}, {15 * k, 6 * k}, {14 * k, 18 * k}, {6 * k, 18 * k}});
@@ -97,8 +70,8 @@ Image picker(const Record& r)
 Image stadium(const Record& r)
 {
     const int w = int(r.num("width")), h = int(r.num("height"));
-    const Rgba sky = colourOf(r, "sky"), stand = colourOf(r, "stand"), roof = colourOf(r, "roof"),
-               grass = colourOf(r, "grass");
+    const Rgba sky = recordColour(r, "sky"), stand = recordColour(r, "stand"), roof = recordColour(r, "roof"),
+               grass = recordColour(r, "grass");
     Image img(w, h);
     img.paint([](float, float) { return 1.0f; }, [&](float, float y) {
         if (y < h * 0.3f) return mix(mix(sky, grey(1), 0.35f), sky, y / (h * 0.3f));
@@ -122,8 +95,8 @@ Image stadium(const Record& r)
 Image boss(const Record& r)
 {
     const int w = int(r.num("width")), h = int(r.num("height"));
-    const Rgba ground = colourOf(r, "background"), figure = colourOf(r, "figure"), shirt = colourOf(r, "shirt"),
-               tie = colourOf(r, "tie");
+    const Rgba ground = recordColour(r, "background"), figure = recordColour(r, "figure"), shirt = recordColour(r, "shirt"),
+               tie = recordColour(r, "tie");
     Image img(w, h, ground);
     img.paint([](float, float) { return 1.0f; },
               [&](float, float y) { return mix(mix(ground, grey(1), 0.25f), ground, clamp01(y / h)); });
@@ -147,8 +120,8 @@ Image boss(const Record& r)
 Image stable(const Record& r)
 {
     const int w = 800, h = 600;
-    const Rgba sky = colourOf(r, "sky"), grass = colourOf(r, "grass"), fence = colourOf(r, "fence"),
-               wood = colourOf(r, "wood");
+    const Rgba sky = recordColour(r, "sky"), grass = recordColour(r, "grass"), fence = recordColour(r, "fence"),
+               wood = recordColour(r, "wood");
     Image img(w, h);
     img.paint([](float, float) { return 1.0f; }, [&](float, float y) {
         if (y < h * 0.45f) return mix(mix(sky, grey(1), 0.4f), sky, y / (h * 0.45f));
@@ -172,7 +145,7 @@ Image stable(const Record& r)
 Image casino(const Record& r)
 {
     const int w = 800, h = 600;
-    const Rgba carpet = colourOf(r, "carpet"), pattern = colourOf(r, "pattern"), light = colourOf(r, "light");
+    const Rgba carpet = recordColour(r, "carpet"), pattern = recordColour(r, "pattern"), light = recordColour(r, "light");
     Image img(w, h);
     img.paint([](float, float) { return 1.0f; }, [&](float x, float y) {
         // Diamonds in the carpet.
@@ -190,7 +163,7 @@ Image casino(const Record& r)
 Image felt(const Record& r)
 {
     const int w = 800, h = 600;
-    const Rgba cloth = colourOf(r, "colour"), rim = colourOf(r, "rim");
+    const Rgba cloth = recordColour(r, "colour"), rim = recordColour(r, "rim");
     Image img(w, h);
     img.paint([](float, float) { return 1.0f; }, [&](float x, float y) {
         const float d = std::sqrt((x - w / 2.0f) * (x - w / 2.0f) + (y - h / 2.0f) * (y - h / 2.0f)) / (w * 0.7f);
@@ -207,7 +180,7 @@ Image felt(const Record& r)
 // reels drawn behind show through).
 Image machine(const Record& r, int w, int h)
 {
-    const Rgba body = colourOf(r, "body"), trim = colourOf(r, "trim"), glass = colourOf(r, "glass");
+    const Rgba body = recordColour(r, "body"), trim = recordColour(r, "trim"), glass = recordColour(r, "glass");
     Image img(w, h);
     const float k = w / 800.0f;
     auto cabinet = [&](float x, float y) { return sdRoundBox(x, y, 40 * k, 20 * k, w - 40 * k, h - 20 * k, 40 * k); };
@@ -229,20 +202,20 @@ void buildHomeArt(const std::string& paramsPath, const std::string& dataOut)
 {
     const auto recs = loadRecords(paramsPath);
     const std::string d = dataOut + "/";
-    writePng(prepared(d + "Skin/Graphics/Buttons/TrashSmall.png"), trash(findRecord(recs, "trash")));
-    writePng(prepared(d + "Media/Interface/ColourPick.png"), picker(findRecord(recs, "picker")));
+    savePng(d + "Skin/Graphics/Buttons/TrashSmall.png", trash(findRecord(recs, "trash")));
+    savePng(d + "Media/Interface/ColourPick.png", picker(findRecord(recs, "picker")));
     const Record& st = findRecord(recs, "stadium");
-    writeJpeg(prepared(d + "Media/Stadiums/Small/StadiumIm.jpg"), stadium(st), int(st.num("quality")));
+    saveJpeg(d + "Media/Stadiums/Small/StadiumIm.jpg", stadium(st), int(st.num("quality")));
     const Record& bo = findRecord(recs, "boss");
-    writeJpeg(prepared(d + "Media/Player/BossIm.jpg"), boss(bo), int(bo.num("quality")));
+    saveJpeg(d + "Media/Player/BossIm.jpg", boss(bo), int(bo.num("quality")));
     const Record& sb = findRecord(recs, "stable");
-    writeJpeg(prepared(d + "Media/Backgrounds/bg_stable.jpg"), stable(sb), int(sb.num("quality")));
+    saveJpeg(d + "Media/Backgrounds/bg_stable.jpg", stable(sb), int(sb.num("quality")));
     const Record& ca = findRecord(recs, "casino");
-    writeJpeg(prepared(d + "Media/Backgrounds/bg_casino.jpg"), casino(ca), int(ca.num("quality")));
-    writePng(prepared(d + "Media/Backgrounds/bg_felt.png"), felt(findRecord(recs, "felt")));
-    writePng(prepared(d + "Media/Backgrounds/bg_feltblue.png"), felt(findRecord(recs, "feltblue")));
-    writePng(prepared(d + "Media/Backgrounds/bg_machine.png"), machine(findRecord(recs, "machine"), 800, 600));
-    writePng(prepared(d + "Media/Backgrounds/bg_minimachine.png"), machine(findRecord(recs, "minimachine"), 350, 260));
+    saveJpeg(d + "Media/Backgrounds/bg_casino.jpg", casino(ca), int(ca.num("quality")));
+    savePng(d + "Media/Backgrounds/bg_felt.png", felt(findRecord(recs, "felt")));
+    savePng(d + "Media/Backgrounds/bg_feltblue.png", felt(findRecord(recs, "feltblue")));
+    savePng(d + "Media/Backgrounds/bg_machine.png", machine(findRecord(recs, "machine"), 800, 600));
+    savePng(d + "Media/Backgrounds/bg_minimachine.png", machine(findRecord(recs, "minimachine"), 350, 260));
 }
 
 } // namespace assetgen

@@ -1,36 +1,16 @@
 #include "tools/assetgen/nav_buttons.h"
 
 #include <cmath>
-#include <filesystem>
-#include <sstream>
 #include <stdexcept>
 
-#include "tools/assetgen/image.h"
-#include "tools/assetgen/image_io.h"
-#include "tools/assetgen/params.h"
+#include "tools/assetgen/art_support.h"
 #include "tools/assetgen/text.h"
-
-namespace fs = std::filesystem;
 
 namespace assetgen {
 
 namespace {
 
 using Sdf = std::function<float(float, float)>;
-
-Rgba colour(const Record& r, const std::string& key, const std::string& fallback)
-{
-    std::stringstream ss(r.str(key, fallback));
-    double v[3] = {0, 0, 0};
-    int n = 0;
-    for (std::string item; std::getline(ss, item, ',');) {
-        if (n == 3 || !parseNumber(item, v[n]))
-            throw std::runtime_error(r.where() + ": \"" + key + "\" needs three numbers red,green,blue");
-        ++n;
-    }
-    if (n != 3) throw std::runtime_error(r.where() + ": \"" + key + "\" needs three numbers red,green,blue");
-    return rgb8(int(v[0]), int(v[1]), int(v[2]));
-}
 
 float sdRing(float x, float y, float cx, float cy, float r, float half)
 {
@@ -183,16 +163,10 @@ void drawFace(Image& img, const Record& r)
 {
     const float w = float(img.width()), h = float(img.height());
     const float radius = float(r.num("radius", 6));
-    const Rgba face = colour(r, "face", "52,92,168"), rim = colour(r, "rim", "214,224,244");
+    const Rgba face = recordColour(r, "face", "52,92,168"), rim = recordColour(r, "rim", "214,224,244");
     auto body = [&](float x, float y) { return sdRoundBox(x, y, 0.5f, 0.5f, w - 0.5f, h - 0.5f, radius); };
     img.fillSdf(body, [&](float, float y) { return mix(mix(face, grey(1), 0.3f), face, clamp01(y / h)); });
     img.strokeSdf(body, 1.5f, -1.0f, rim);
-}
-
-void makeParent(const std::string& out)
-{
-    fs::path parent = fs::path(out).parent_path();
-    if (!parent.empty()) fs::create_directories(parent);
 }
 
 } // namespace
@@ -208,20 +182,19 @@ void buildNavButtons(const std::string& paramsPath, const std::string& titleFont
         std::string text = r.str("text", "");
         if (kind == "button" && text.empty()) {
             const float size = float(r.num("size", std::min(w, h) * 0.8));
-            img.fillSdf(symbol(r.str("symbol", ""), w / 2.0f, h / 2.0f, size, r.where()), colour(r, "ink", "255,255,255"));
+            img.fillSdf(symbol(r.str("symbol", ""), w / 2.0f, h / 2.0f, size, r.where()), recordColour(r, "ink", "255,255,255"));
         } else if (kind == "button" || kind == "logo") {
             for (size_t i = 2; i < r.words.size(); ++i) text += (text.empty() ? "" : " ") + r.words[i];
             const int px = int(r.num("size", 20));
             TextMask m = renderText(titleFont, text, px, 1);
             if (m.width == 0) throw std::runtime_error(r.where() + ": the logo text has no letters");
-            const Rgba ink = colour(r, "ink", "255,255,255");
+            const Rgba ink = recordColour(r, "ink", "255,255,255");
             paintMask(img, m, (w - m.width) / 2, (h - m.height) / 2, [&](float, float) { return ink; });
         } else {
             throw std::runtime_error(r.where() + ": unknown kind \"" + kind + "\"");
         }
         const std::string out = folder + "/" + r.words[1] + ".png";
-        makeParent(out);
-        writePng(out, img);
+        savePng(out, img);
     }
 }
 
