@@ -10,6 +10,7 @@
 #include "app/wage_bands.h"
 #include "app/start/splash.h"
 #include "app/start/start_hooks.h"
+#include "game/career/career_tuning.h"
 #include "game/model/contract_offer.h"
 #include "game/model/currency.h"
 #include "game/shell/graphics_window.h"
@@ -45,23 +46,14 @@ void ReadEngineValues()
     cProxy = LoadVariableString(engine, "cProxy");
     cUpdatesPerSec = IntVariable(engine, "cUpdatesPerSec", 10, 1000);
     cGameSpeed = LoadVariable(engine, "cGameSpeed", 10, 100);
-    cMinSquadCount = IntVariable(engine, "cMinSquadCount", 16, 33);
     cGymProgression1 = LoadVariable(engine, "cGymProgression1", 0.0001f, 10);
     cGymProgression2 = LoadVariable(engine, "cGymProgression2", 0.0001f, 10);
     cGymEnergyCost1 = LoadVariable(engine, "cGymEnergyCost1", 0.0001f, 100);
     cGymEnergyCost2 = LoadVariable(engine, "cGymEnergyCost2", 0.0001f, 100);
     cGymTimeCost1 = LoadVariable(engine, "cGymTimeCost1", 0, 100);
     cGymTimeCost2 = LoadVariable(engine, "cGymTimeCost2", 0, 100);
-    cDailyPaceDrain = LoadVariable(engine, "cDailyPaceDrain", 0.0001f, 10);
-    cDailyAccelerationDrain = LoadVariable(engine, "cDailyAccelerationDrain", 0.0001f, 10);
-    cDailyStrengthDrain = LoadVariable(engine, "cDailyStrengthDrain", 0.0001f, 10);
-    cDailyStaminaDrain = LoadVariable(engine, "cDailyStaminaDrain", 0.0001f, 10);
-    cSkillProgression = LoadVariable(engine, "cSkillProgression", 0.001f, 1.5f);
-    cYellowCardFreq = LoadVariable(engine, "cYellowCardFreq", 100, 1000);
-    cTimeSpend = LoadVariable(engine, "cTimeSpend", 10, 100);
-    cTopWage = LoadVariable(engine, "cTopWage", 50000, 500000);
+    ReadCareerTuning(engine);
     gOnlyCheckFixtures = gDebugMode == 1 ? IntVariable(engine, "gOnlyCheckFixtures", 0, 1) : 0;
-    cMaxLeagues = IntVariable(engine, "cMaxLeagues", 1, 50);
 }
 
 void ReadScreenSettings()

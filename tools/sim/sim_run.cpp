@@ -10,6 +10,7 @@
 #include "app/wage_bands.h"
 #include "game/career/career_database.h"
 #include "game/career/career_day_loop.h"
+#include "game/career/career_tuning.h"
 #include "game/career/save_game.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
@@ -243,16 +244,7 @@ void resetProgramState()
 void ReadSimulationTuning()
 {
     const std::string engine = gAppLoc + "Settings/Engine.ini";
-    cMinSquadCount = static_cast<int>(LoadVariable(engine, "cMinSquadCount", 16, 33));
-    cDailyPaceDrain = LoadVariable(engine, "cDailyPaceDrain", 0.0001f, 10);
-    cDailyAccelerationDrain = LoadVariable(engine, "cDailyAccelerationDrain", 0.0001f, 10);
-    cDailyStrengthDrain = LoadVariable(engine, "cDailyStrengthDrain", 0.0001f, 10);
-    cDailyStaminaDrain = LoadVariable(engine, "cDailyStaminaDrain", 0.0001f, 10);
-    cSkillProgression = LoadVariable(engine, "cSkillProgression", 0.001f, 1.5f);
-    cYellowCardFreq = LoadVariable(engine, "cYellowCardFreq", 100, 1000);
-    cTimeSpend = LoadVariable(engine, "cTimeSpend", 10, 100);
-    cTopWage = LoadVariable(engine, "cTopWage", 50000, 500000);
-    cMaxLeagues = static_cast<int>(LoadVariable(engine, "cMaxLeagues", 1, 50));
+    ReadCareerTuning(engine);
     gOnlyCheckFixtures = 0;
     SetUpWageBands(cTopWage);
 }
