@@ -41,17 +41,7 @@ inline PixmapPtr DrawFrame()
     return shot;
 }
 
-inline std::string RunText(const std::string& command)
-{
-    std::string out;
-    if (FILE* f = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, f)) out += buf;
-        pclose(f);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
+using testsupport::RunText;
 
 // Draws frames until the condition holds (at most maxFrames frames, 10 ms apart).
 template <class F>

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -53,6 +54,18 @@ void writeFile(const fs::path& p, const std::string& bytes)
         fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary);
     out << bytes;
+}
+
+std::string RunText(const std::string& command)
+{
+    std::string out;
+    if (FILE* f = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, f)) out += buf;
+        pclose(f);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
 }
 
 } // namespace testsupport

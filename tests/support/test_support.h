@@ -31,6 +31,9 @@ private:
 std::string readFile(const std::filesystem::path& p);
 void writeFile(const std::filesystem::path& p, const std::string& bytes);
 
+// What a shell command prints, without its last line break ("" when it cannot run).
+std::string RunText(const std::string& command);
+
 // The built data folder (bin/Data/), with a trailing "/".
 inline std::string dataDir() { return TVL_DATA_DIR; }
 inline std::string sourceDir() { return TVL_SOURCE_DIR; }

@@ -106,15 +106,6 @@ State ParseState(const std::string& line)
 bool Green(uint32_t rgb) { return int(rgb >> 8 & 255) > int(rgb >> 16 & 255) + 40 && int(rgb >> 8 & 255) > int(rgb & 255) + 40; }
 bool Red(uint32_t rgb) { return int(rgb >> 16 & 255) > int(rgb >> 8 & 255) + 40 && int(rgb >> 16 & 255) > int(rgb & 255) + 40; }
 
-// Keeps a shot as a PNG picture (for a look at a failure).
-void SaveShot(const Shot& shot, int w, int h, const std::string& path)
-{
-    PixmapPtr p = CreatePixmap(w, h, PF_RGBA8888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p->WritePixel(x, y, 0xFF000000u | shot.at(x, y));
-    SavePixmapPNG(p, path);
-}
-
 // The share of grid points (every 6 pixels) of a rectangle where two shots differ.
 double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
 {
@@ -152,15 +143,16 @@ int FilledRows(const Shot& shot, const Shot& emptyList)
     return rows;
 }
 
-class CareerShellWindow : public ::testing::Test {
+class CareerShellWindow : public GameWindowTest {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
         SetNullBackend(true);   // only for reading pictures
         background_ = LoadPixmap(testsupport::dataDir() + "Media/Backgrounds/bg_main.jpg");
         ASSERT_TRUE(background_);
-        // The game: this program beside a data folder with the test world.
+        // The data folder beside the game, with the test world.
         const fs::path data = install_.path() / "Data";
         fs::create_directories(data / "Database");
         fs::create_directories(data / "Settings");
@@ -175,33 +167,21 @@ protected:
         fs::copy_file(TVL_TEST_WORLD, data / "Database" / "TVL4.db");
         for (const auto& entry : fs::directory_iterator(fs::path(testsupport::dataDir()) / "Database"))
             if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), data / "Database" / entry.path().filename());
-        exe_ = (install_.path() / "torvalo").string();
-        fs::copy_file(GetExecutablePath(), exe_);
-        writeFile(SaveLoc() + "Settings/Settings.ini", kDefaultSettings);
     }
 
-    std::string SaveLoc() const { return home_.str() + "Documents/Torvalo 4/"; }
     std::vector<State> States() const
     {
         std::vector<State> states;
         for (const auto& line : Lines(readFile(home_.str() + "state.txt"))) states.push_back(ParseState(line));
         return states;
     }
-    // A click as a person makes it, on a point of the window.
     void Click(const std::string& id, int x, int y)
     {
-        Xdo("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
-        Sleep(200);
-        Xdo("mousedown 1");
-        Sleep(120);
-        Xdo("mouseup 1");
-        Sleep(200);
+        GameWindowTest::Click(id, x, y);
         // Away from the buttons, so that no tool tip covers what is checked.
         Xdo("mousemove --window " + id + " 400 300");
     }
 
-    testsupport::TempDir install_, home_;
-    std::string exe_;
     PixmapPtr background_;
 };
 
@@ -218,16 +198,8 @@ constexpr int kRowsX = 292, kRowsY = 92, kRowsW = 470, kRowsH = 150;
 TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=CareerShellChild.*"}, {{kChildVariable, "1"}});
-    const std::string id = FindWindow(30);
-    ASSERT_FALSE(id.empty()) << game.Output();
-    Geometry g;
-    ASSERT_TRUE(WaitFor(10, [&] {
-        g = WindowGeometry(id);
-        return g.w == 600 && g.h == 400;
-    }));
-    Sleep(500);
-    Xdo("mousemove --window " + id + " 300 200");
-    Xdo("key Return");
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
 
     // The career is made during the start (the loading screen shows its
     // progress), then the home screen stands behind the splash.
@@ -236,7 +208,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     const State first = States().front();
     EXPECT_EQ(first.screen, "homescreen");
     EXPECT_GT(first.news, 0);
-    g = WindowGeometry(id);
+    const Geometry g = WindowGeometry(id);
     ASSERT_EQ(g.w, 800);
     ASSERT_EQ(g.h, 600);
     Xdo("mousemove --window " + id + " 400 300");
@@ -249,7 +221,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     ASSERT_TRUE(WaitFor(30, barsShown)) << "no title or navigation bar";
     Sleep(500);
     const Shot home(g);
-    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) SaveShot(home, 800, 600, std::string(keep) + "/home.png");
+    KeepShot(home, "home.png");
     // Title bar with the quit button, navigation, date and news over the background.
     EXPECT_TRUE(Red(home.at(kQuitX - 12, kQuitY))) << std::hex << home.at(kQuitX - 12, kQuitY);
     EXPECT_GT(DiffersFrom(home, background_, 20, 8, 760, 44), 0.5) << "no title bar";
@@ -284,10 +256,8 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     Click(id, kTransfersX, kTransfersY);
     Sleep(500);
     const Shot later(g);
-    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) {
-        SaveShot(transfers, 800, 600, std::string(keep) + "/transfers.png");
-        SaveShot(later, 800, 600, std::string(keep) + "/later.png");
-    }
+    KeepShot(transfers, "transfers.png");
+    KeepShot(later, "later.png");
     EXPECT_GT(Differs(home, later, 684, 541, 100, 46), 0.02) << "the date did not change on screen";
     // The new item joins one of the two lists: a list grows, or a full
     // list (newest first) shows a new item on top.

@@ -2,6 +2,7 @@
 // Helpers of the window tests that run the game as a child process in the
 // private X server: the child with its own home folder, xdotool, window
 // geometry and screenshots of the X server's screen.
+#include "app/volumes.h"
 #include "platform/pixmap.h"
 #include "support/test_support.h"
 
@@ -35,17 +36,7 @@ inline const char* const kDefaultSettings =
 
 inline void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-inline std::string RunText(const std::string& command)
-{
-    std::string out;
-    if (FILE* f = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, f)) out += buf;
-        pclose(f);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
+using testsupport::RunText;
 
 inline void Xdo(const std::string& args)
 {
@@ -163,6 +154,14 @@ public:
         XCloseDisplay(d);
     }
     bool ok() const { return !px_.empty(); }
+    // Keeps the shot as a PNG picture (for a look at a failure).
+    void SavePng(const std::string& path) const
+    {
+        PixmapPtr p = CreatePixmap(g_.w, g_.h, PF_RGBA8888);
+        for (int y = 0; y < g_.h; ++y)
+            for (int x = 0; x < g_.w; ++x) p->WritePixel(x, y, 0xFF000000u | at(x, y));
+        SavePixmapPNG(p, path);
+    }
     uint32_t at(int x, int y) const { return px_[size_t(y) * g_.w + x]; }
     int NonBlack() const
     {
@@ -189,6 +188,56 @@ public:
 private:
     Geometry g_;
     std::vector<uint32_t> px_;
+};
+
+// The shot as <name> in the folder TVL_KEEP_SHOTS names, when it is set.
+inline void KeepShot(const Shot& shot, const std::string& name)
+{
+    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) shot.SavePng(std::string(keep) + "/" + name);
+}
+
+// The settings window of the starting game, once it stands at 600 x 400,
+// confirmed with Enter; id is the game window's.
+inline void ConfirmSettingsWindow(Game& game, std::string& id)
+{
+    id = FindWindow(30);
+    ASSERT_FALSE(id.empty()) << game.Output();
+    ASSERT_TRUE(WaitFor(10, [&] {
+        const Geometry g = WindowGeometry(id);
+        return g.w == 600 && g.h == 400;
+    }));
+    Sleep(500);
+    Xdo("mousemove --window " + id + " 300 200");
+    Xdo("key Return");
+}
+
+// A test that runs a copy of its own program as the game: the copy in a
+// folder of its own (the test puts a data folder beside it) and a home
+// folder whose save folder holds the default settings.
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        exe_ = (install_.path() / "torvalo").string();
+        fs::copy_file(GetExecutablePath(), exe_);
+        writeFile(SaveLoc() + "Settings/Settings.ini", kDefaultSettings);
+    }
+
+    std::string SaveLoc() const { return home_.str() + "Documents/Torvalo 4/"; }
+    // A click as a person makes it, on a point of the window.
+    void Click(const std::string& id, int x, int y)
+    {
+        Xdo("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
+        Sleep(200);
+        Xdo("mousedown 1");
+        Sleep(120);
+        Xdo("mouseup 1");
+        Sleep(200);
+    }
+
+    testsupport::TempDir install_, home_;
+    std::string exe_;
 };
 
 } // namespace gamewindow

@@ -151,17 +151,15 @@ constexpr int kRowsY = 106 + 34 + 19 + 8, kRowPitch = 18, kPlayedX = 10 + 8 + 14
 // The match-day list: panel (405, 106), table (8, 34).
 constexpr int kFixturesX = 405 + 8, kFixturesW = 360;
 
-class TournamentsGameWindow : public ::testing::Test {
+class TournamentsGameWindow : public GameWindowTest {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-        // The game: this program beside the built data folder (never written:
-        // a career is a copy of its world).
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        // The built data folder beside the game (never written: a career is
+        // a copy of its world).
         fs::create_directory_symlink(fs::path(testsupport::dataDir()), install_.path() / "Data");
-        exe_ = (install_.path() / "torvalo").string();
-        fs::copy_file(GetExecutablePath(), exe_);
-        writeFile(home_.str() + "Documents/Torvalo 4/Settings/Settings.ini", kDefaultSettings);
     }
     std::vector<State> States() const { return ReadStates(home_.str() + "state.txt"); }
     bool Reached(const std::function<bool(const State&)>& test) const
@@ -169,40 +167,20 @@ protected:
         const auto states = States();
         return !states.empty() && test(states.back());
     }
-    void Click(const std::string& id, int x, int y)
-    {
-        Xdo("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
-        Sleep(200);
-        Xdo("mousedown 1");
-        Sleep(120);
-        Xdo("mouseup 1");
-        Sleep(200);
-    }
-
-    testsupport::TempDir install_, home_;
-    std::string exe_;
 };
 
 TEST_F(TournamentsGameWindow, FromHomeToAShadedLeagueTable)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=TournamentsGameChild.*"}, {{kChildVariable, "1"}});
-    const std::string id = FindWindow(30);
-    ASSERT_FALSE(id.empty()) << game.Output();
-    Geometry g;
-    ASSERT_TRUE(WaitFor(10, [&] {
-        g = WindowGeometry(id);
-        return g.w == 600 && g.h == 400;
-    }));
-    Sleep(500);
-    Xdo("mousemove --window " + id + " 300 200");
-    Xdo("key Return");
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
 
     // The career is made and played on; then the home screen.
     ASSERT_TRUE(WaitFor(600, [&] { return Reached([](const State& s) { return s.screen == "homescreen"; }) ||
                                           !game.running(); }))
         << game.Output();
     ASSERT_TRUE(game.running()) << game.Output();
-    g = WindowGeometry(id);
+    const Geometry g = WindowGeometry(id);
     ASSERT_EQ(g.w, 800);
     ASSERT_EQ(g.h, 600);
     Sleep(1500); // the splash in front of the home screen fades
@@ -229,12 +207,7 @@ TEST_F(TournamentsGameWindow, FromHomeToAShadedLeagueTable)
 
     const Shot shot(g);
     ASSERT_TRUE(shot.ok());
-    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) {
-        PixmapPtr p = CreatePixmap(g.w, g.h, PF_RGBA8888);
-        for (int y = 0; y < g.h; ++y)
-            for (int x = 0; x < g.w; ++x) p->WritePixel(x, y, 0xFF000000u | shot.at(x, y));
-        SavePixmapPNG(p, std::string(keep) + "/tournaments.png");
-    }
+    KeepShot(shot, "tournaments.png");
     // Places 1-3 lead to one competition, 4-5 to another: two shades, the
     // second with less green; the middle of the table has none.
     auto row = [&](int r) { return RgbOf(shot.at(kPlayedX, kRowsY + r * kRowPitch)); };

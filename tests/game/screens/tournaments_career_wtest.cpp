@@ -21,7 +21,7 @@
 #include "game/shell/navigation.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_install.h"
-#include "gui/window_test_support.h"
+#include "tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
 #include "app/start/game_window_support.h"
 
@@ -33,32 +33,18 @@ namespace {
 const char* const kTitle = "Torvalo tournaments career test";
 constexpr int kPremier = 101, kFirst = 102;
 
-class TournamentsCareerWindow : public ::testing::Test {
+class TournamentsCareerWindow : public TournamentsWindowTest {
 protected:
+    TournamentsCareerWindow() : TournamentsWindowTest(kTitle) {}
+
     void SetUp() override
     {
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-        SetNullBackend(false);
-        SetAppTitle(kTitle);
-        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
-        Flip(0);
-        ResetDrawState();
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
-        gAppLoc = testsupport::dataDir();
-        gSaveLoc = save_.str();
+        TournamentsWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         std::filesystem::create_directories(gSaveLoc + "Save");
         gCareerFileWait = 0;
-
-        // The start-up's part: texts, skin, layouts, the screens' globals and
-        // the dispatcher's rows.
-        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
-        vek_GUI::Reset();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
-        vek_ParseGUI();
-        vek_SetGuiResolution(800, 600);
+        // The rest of the start-up's part: the screens' globals and the
+        // dispatcher's rows.
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
@@ -71,21 +57,10 @@ protected:
     void TearDown() override
     {
         CareerHooks() = TCareerHooks{};
-        ClearDispatchTable();
         db.Close();
-        vek_GUI::Reset();
-        EndGraphics();
-        PlayerId = 0;
-        PlayerClubId = 0;
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        TournamentsWindowTest::TearDown();
     }
 
-    static int count(const std::string& sql)
-    {
-        TStatement st = db.Prepare(sql);
-        return st.Ok() && st.Next() ? st.Int(0) : -1;
-    }
     // One turn of the main loop.
     static void frame()
     {
@@ -122,19 +97,6 @@ protected:
         return {g->GetPanel()->gX + g->AbsoluteX() + static_cast<int>(g->gW) / 2,
                 g->GetPanel()->gY + g->AbsoluteY() + static_cast<int>(g->gH) / 2};
     }
-    // Window pixels of a standings cell: the column's left edge plus dx, the
-    // row's middle.
-    static std::pair<int, int> cell(vek_TTable* table, int row, int column, int dx)
-    {
-        int x = table->GetPanel()->gX + static_cast<int>(table->gX);
-        for (int c = 0; c < column; ++c) x += table->GetColumn(c)->GetWidth() + 3;
-        const int y = table->GetPanel()->gY + static_cast<int>(table->gY) + (table->gIH + 3) * table->gHeader +
-                      row * (table->gIH + 2) + table->gIH / 2;
-        return {x + dx, y};
-    }
-
-    testsupport::TempDir save_;
-    std::string oldAppLoc_, oldSaveLoc_;
     std::string window_;
 };
 
@@ -168,7 +130,7 @@ TEST_F(TournamentsCareerWindow, HomeToALeagueWithShadedPromotionRows)
     }
     ASSERT_GT(career.clubId, 0);
     ASSERT_EQ(StartNewCareer(career), TNewCareerResult::Ok);
-    window_ = gamewindow::RunText("xdotool search --name '^" + std::string(kTitle) + "$' | head -n 1");
+    window_ = WindowId();
     ASSERT_FALSE(window_.empty());
 
     // Some weeks of the season through the day loop (the play button's).
@@ -204,13 +166,8 @@ TEST_F(TournamentsCareerWindow, HomeToALeagueWithShadedPromotionRows)
     const gamewindow::Geometry g = gamewindow::WindowGeometry(window_);
     const gamewindow::Shot shot(g);
     ASSERT_TRUE(shot.ok());
-    {
-        // Kept beside the test programs for a look.
-        PixmapPtr picture = CreatePixmap(g.w, g.h, PF_RGBA8888);
-        for (int y = 0; y < g.h; ++y)
-            for (int x = 0; x < g.w; ++x) picture->WritePixel(x, y, 0xFF000000u | shot.at(x, y));
-        SavePixmapPNG(picture, testsupport::binDir() + "/../tests/tournaments_career_wtest.png");
-    }
+    // Kept beside the test programs for a look.
+    shot.SavePng(testsupport::binDir() + "/../tests/tournaments_career_wtest.png");
     auto at = [&](std::pair<int, int> p) { return rgbOf(shot.at(p.first, p.second)); };
 
     // Places 1-3 lead to one competition, 4-5 to another: two shades of

@@ -21,8 +21,8 @@
 #include "game/world/competition_selections.h"
 #include "game/world/person_tables.h"
 #include "game/world/world_services.h"
-#include "gui/window_test_support.h"
 #include "support/world_db.h"
+#include "tournaments_window_support.h"
 
 #include <cstdlib>
 
@@ -33,28 +33,14 @@ using namespace guitest;
 const char* const kTitle = "Torvalo tournaments window test";
 constexpr int kPremier = 101, kFirst = 102;
 
-class TournamentsWindow : public ::testing::Test {
+class TournamentsWindow : public TournamentsWindowTest {
 protected:
+    TournamentsWindow() : TournamentsWindowTest(kTitle) {}
+
     void SetUp() override
     {
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-        SetNullBackend(false);
-        SetAppTitle(kTitle);
-        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
-        Flip(0);
-        ResetDrawState();
-        LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
-        vek_GUI::Reset();
-        RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
-        vek_SetGuiResolution(800, 600);
-
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
-        gAppLoc = testsupport::dataDir();
-        gSaveLoc = save_.str();
+        TournamentsWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         world_ = testsupport::WorldDb::CopyOf(testsupport::dataDir() + "Database/TVL4.db");
         db.Query("PRAGMA synchronous = OFF"); // a throw-away copy
         InstallWorldServices();
@@ -69,16 +55,10 @@ protected:
     }
     void TearDown() override
     {
-        ClearDispatchTable();
-        vek_GUI::Reset();
-        EndGraphics();
-        PlayerId = 0;
-        PlayerClubId = 0;
         SetMatchDaySeams(nullptr);
         SetSeasonSeams(nullptr);
         world_.reset();
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        TournamentsWindowTest::TearDown();
     }
     // Both leagues generated and played until the First Division has had
     // six match days.
@@ -100,23 +80,8 @@ protected:
         }
         ASSERT_GE(count("SELECT count() FROM fixtures102 WHERE result = 1"), 6 * 12);
     }
-    static int count(const std::string& sql)
-    {
-        TStatement st = db.Prepare(sql);
-        return st.Ok() && st.Next() ? st.Int(0) : -1;
-    }
     // The queued events through the program's dispatcher.
     static void dispatch() { CheckInput(nullptr); }
-    // Window pixels of the middle of a cell of the standings: the column's
-    // left edge plus dx, the row's middle.
-    static std::pair<int, int> cell(vek_TTable* table, int row, int column, int dx)
-    {
-        int x = table->GetPanel()->gX + static_cast<int>(table->gX);
-        for (int c = 0; c < column; ++c) x += table->GetColumn(c)->GetWidth() + 3;
-        const int y = table->GetPanel()->gY + static_cast<int>(table->gY) + (table->gIH + 3) * table->gHeader +
-                      row * (table->gIH + 2) + table->gIH / 2;
-        return {x + dx, y};
-    }
     // Dark (text) pixels in a strip across one row.
     static int textPixels(const PixmapPtr& shot, vek_TTable* table, int row)
     {
@@ -130,9 +95,7 @@ protected:
         return n;
     }
 
-    testsupport::TempDir save_;
     std::unique_ptr<testsupport::WorldDb> world_;
-    std::string oldAppLoc_, oldSaveLoc_;
 };
 
 TEST_F(TournamentsWindow, StandingsShadedAndMatchDaysSteppedByClicks)
@@ -154,7 +117,7 @@ TEST_F(TournamentsWindow, StandingsShadedAndMatchDaysSteppedByClicks)
     ASSERT_EQ(tbl_Tournaments_LeagueTable->CountItems(), 24);
     ASSERT_GT(lst_Tournaments_Fixtures->CountItems(), 1);
 
-    const std::string window = RunText("xdotool search --name '^" + std::string(kTitle) + "$' | head -n 1");
+    const std::string window = WindowId();
     ASSERT_FALSE(window.empty());
     PixmapPtr shot = DrawFrame();
     shot = DrawFrame();

@@ -1,0 +1,77 @@
+#pragma once
+// The tournaments screen's window tests: a real 800 x 600 window with the
+// game's texts, skin and layouts, the built data folder as the game's and a
+// temporary save folder, and the standings' cell positions in window pixels.
+#include "app/globals.h"
+#include "app/locale.h"
+#include "app/sqliter.h"
+#include "app/volumes.h"
+#include "game/shell/dispatcher.h"
+#include "gui/window_test_support.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+class TournamentsWindowTest : public ::testing::Test {
+protected:
+    explicit TournamentsWindowTest(const char* title) : title_(title) {}
+
+    void SetUp() override
+    {
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+        SetNullBackend(false);
+        SetAppTitle(title_);
+        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
+        Flip(0);
+        ResetDrawState();
+        oldAppLoc_ = gAppLoc;
+        oldSaveLoc_ = gSaveLoc;
+        gAppLoc = testsupport::dataDir();
+        gSaveLoc = save_.str();
+        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
+        vek_GUI::Reset();
+        guitest::RegisterTestFonts();
+        vek_Initialise_XML();
+        ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
+        vek_ParseGUI();
+        vek_SetGuiResolution(800, 600);
+    }
+    void TearDown() override
+    {
+        ClearDispatchTable();
+        vek_GUI::Reset();
+        EndGraphics();
+        PlayerId = 0;
+        PlayerClubId = 0;
+        gAppLoc = oldAppLoc_;
+        gSaveLoc = oldSaveLoc_;
+    }
+
+    // The window's X id, for xdotool.
+    std::string WindowId() const
+    {
+        return testsupport::RunText("xdotool search --name '^" + std::string(title_) + "$' | head -n 1");
+    }
+    static int count(const std::string& sql)
+    {
+        TStatement st = db.Prepare(sql);
+        return st.Ok() && st.Next() ? st.Int(0) : -1;
+    }
+    // Window pixels of a standings cell: the column's left edge plus dx, the
+    // row's middle.
+    static std::pair<int, int> cell(vek_TTable* table, int row, int column, int dx)
+    {
+        int x = table->GetPanel()->gX + static_cast<int>(table->gX);
+        for (int c = 0; c < column; ++c) x += table->GetColumn(c)->GetWidth() + 3;
+        const int y = table->GetPanel()->gY + static_cast<int>(table->gY) + (table->gIH + 3) * table->gHeader +
+                      row * (table->gIH + 2) + table->gIH / 2;
+        return {x + dx, y};
+    }
+
+    testsupport::TempDir save_;
+
+private:
+    const char* title_;
+    std::string oldAppLoc_, oldSaveLoc_;
+};
