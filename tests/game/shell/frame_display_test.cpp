@@ -10,6 +10,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
+#include "shell_test_support.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +52,7 @@ class LoadingScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        vek_GUI::Reset();
-        vek_ResetEvents();
-        gAppLoc = testsupport::dataDir();
-        vek_Initialise_XML();
-        vek_ParsePanelFile(testsupport::sourceDir() + "/data/Skin/Panels/shell/shell.xml");
+        shelltest::LoadShellPanels();
         vek_ParseScreenFile(testsupport::sourceDir() + "/data/Skin/Screens/loadingscreen.xml");
         vek_CreateScreen("homescreen", "career")->AddPanel(vek_GetPanel("navpanel"));
         MakeDrawGlobals();
@@ -67,9 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        ClearImageButtonRegistry();
-        vek_GUI::Reset();
-        vek_ResetEvents();
+        shelltest::ClearShellPanels();
     }
 };
 

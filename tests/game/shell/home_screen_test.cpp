@@ -11,22 +11,11 @@
 #include "game/shell/shell_career_ui.h"
 #include "game/world/test_world_career.h"
 #include "gui/gui_test_support.h"
+#include "shell_test_support.h"
 
 #include <algorithm>
 
 namespace {
-
-// The shell's UI with a message box that answers as told.
-class AnsweringUi : public TShellCareerUi {
-public:
-    int answer = 1;
-    std::vector<std::string> asked;
-    int Message(const std::string& key, const std::string&, const std::string&, int) override
-    {
-        asked.push_back(key);
-        return answer;
-    }
-};
 
 class HomeScreenTest : public TestWorldCareer {
 protected:
@@ -37,15 +26,9 @@ protected:
         Graphics(800, 600);
         ResetDrawState();
         ResetInput();
-        vek_GUI::Reset();
-        guitest::RegisterTestFonts();
         oldApp_ = gAppLoc;
         gAppLoc = testsupport::dataDir();
-        // The language first: the layouts look their texts up as they are read.
-        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
-        ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
-        vek_Initialise_XML();
-        vek_ParseGUI();
+        ASSERT_NO_FATAL_FAILURE(shelltest::LoadGameLayouts());
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
@@ -72,12 +55,6 @@ protected:
         gAppLoc = oldApp_;
         TestWorldCareer::TearDown();
     }
-    // A news row dated daysAgo before the game date.
-    void news(const std::string& text, int type, int daysAgo)
-    {
-        db.Execute("INSERT INTO news (date, content, type) VALUES (?, ?, ?)",
-                   TDateTime::Conv_Date2Julian(dateGame) - daysAgo, text, type);
-    }
     std::vector<std::string> rows() const
     {
         std::vector<std::string> out;
@@ -93,18 +70,18 @@ protected:
     }
     int newsCount(int type) { return value("SELECT COUNT(*) FROM news WHERE type = " + std::to_string(type)); }
 
-    AnsweringUi ui_;
+    shelltest::AnsweringUi<TShellCareerUi> ui_;
     std::string oldApp_;
     int user_ = 0;
 };
 
 TEST_F(HomeScreenTest, FillsTheDatePanelTheUserAndThePersonalNewsNewestFirst)
 {
-    news("Older personal", 1, 3);
-    news("Transfer rumour", 2, 1);
-    news("Ability up", 3, 1);
-    news("Cup winners", 4, 2);
-    news("Newest personal", 1, 0);
+    shelltest::AddNews("Older personal", 1, 3);
+    shelltest::AddNews("Transfer rumour", 2, 1);
+    shelltest::AddNews("Ability up", 3, 1);
+    shelltest::AddNews("Cup winners", 4, 2);
+    shelltest::AddNews("Newest personal", 1, 0);
     vek_SetScreen("homescreen");
     SetUpScreen_Home();
 
@@ -134,13 +111,13 @@ TEST_F(HomeScreenTest, FillsTheDatePanelTheUserAndThePersonalNewsNewestFirst)
 
 TEST_F(HomeScreenTest, FiltersShowTheirListAndOldNewsIsPurged)
 {
-    news("Personal today", 1, 0);
-    news("Transfer A", 2, 2);
-    news("Transfer B", 2, 0);
-    news("Too old", 1, 31);
-    news("Just in time", 1, 30);
-    news("Old ability", 3, 8);
-    news("Recent ability", 3, 7);
+    shelltest::AddNews("Personal today", 1, 0);
+    shelltest::AddNews("Transfer A", 2, 2);
+    shelltest::AddNews("Transfer B", 2, 0);
+    shelltest::AddNews("Too old", 1, 31);
+    shelltest::AddNews("Just in time", 1, 30);
+    shelltest::AddNews("Old ability", 3, 8);
+    shelltest::AddNews("Recent ability", 3, 7);
     TNewsItem::ListNewsItems(2);
     EXPECT_EQ(rows(), (std::vector<std::string>{"Transfer B", "Transfer A"}));
     EXPECT_FLOAT_EQ(btn_News_Transfer->gAlpha, 1.0f);
@@ -161,9 +138,9 @@ TEST_F(HomeScreenTest, FiltersShowTheirListAndOldNewsIsPurged)
 
 TEST_F(HomeScreenTest, DeletingOneItemListsTheSameFilterAgain)
 {
-    news("Personal one", 1, 0);
-    news("Transfer A", 2, 1);
-    news("Transfer B", 2, 0);
+    shelltest::AddNews("Personal one", 1, 0);
+    shelltest::AddNews("Transfer A", 2, 1);
+    shelltest::AddNews("Transfer B", 2, 0);
     TNewsItem::ListNewsItems(2);
     selectRow("Transfer A");
     DeleteNews();
@@ -204,9 +181,9 @@ TEST_F(HomeScreenTest, DeleteAllAsksForTheShownListAndAlwaysEndsOnThePersonalNew
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question + std::string(c.answer ? " yes" : " no"));
         db.Execute("DELETE FROM news");
-        news("Personal", 1, 0);
-        news("Transfer", 2, 0);
-        news("League winners", 4, 0);
+        shelltest::AddNews("Personal", 1, 0);
+        shelltest::AddNews("Transfer", 2, 0);
+        shelltest::AddNews("League winners", 4, 0);
         TNewsItem::ListNewsItems(c.list == 0 ? 3 : c.list);
         if (c.list == 0) btn_NewsDeleteAll->SetAlpha(1.0f);   // ability list: no filter lit
         ui_.asked.clear();
@@ -249,8 +226,8 @@ TEST_F(HomeScreenTest, UserWithoutAClubAndTheSelectionCombosHidden)
 
 TEST_F(HomeScreenTest, AFrameOfTheHomeScreenDrawsTheDateAndTheSelectedNews)
 {
-    news("Signed a boot deal", 1, 0);
-    news("Scored twice", 1, 1);
+    shelltest::AddNews("Signed a boot deal", 1, 0);
+    shelltest::AddNews("Scored twice", 1, 1);
     vek_SetScreen("homescreen");
     SetUpScreen_Home();
     tbl_News->SelectItem(1);
@@ -279,9 +256,9 @@ TEST_F(HomeScreenTest, ClicksOnTheNewsGadgetsReachTheirHandlers)
 {
     ClearDispatchTable();
     AddHomeDispatchRows();
-    news("Personal", 1, 0);
-    news("Transfer A", 2, 1);
-    news("Transfer B", 2, 0);
+    shelltest::AddNews("Personal", 1, 0);
+    shelltest::AddNews("Transfer A", 2, 1);
+    shelltest::AddNews("Transfer B", 2, 0);
     TNewsItem::ListNewsItems(0);
     vek_CreateEvent(vek_EventGadgetSelect, btn_News_Transfer);
     CheckInput(nullptr);

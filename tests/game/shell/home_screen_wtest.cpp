@@ -13,6 +13,7 @@
 #include "game/shell/shell_career_ui.h"
 #include "game/world/test_world_career.h"
 #include "gui/window_test_support.h"
+#include "shell_test_support.h"
 
 namespace {
 
@@ -28,15 +29,9 @@ protected:
         ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
         Flip(0);
         ResetDrawState();
-        vek_GUI::Reset();
-        RegisterTestFonts();
         oldApp_ = gAppLoc;
         gAppLoc = testsupport::dataDir();
-        // The language first: the layouts look their texts up as they are read.
-        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
-        ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
-        vek_Initialise_XML();
-        vek_ParseGUI();
+        ASSERT_NO_FATAL_FAILURE(shelltest::LoadGameLayouts());
         vek_SetGuiResolution(800, 600);
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
@@ -60,11 +55,6 @@ protected:
         gAppLoc = oldApp_;
         TestWorldCareer::TearDown();
     }
-    void news(const std::string& text, int type, int daysAgo)
-    {
-        db.Execute("INSERT INTO news (date, content, type) VALUES (?, ?, ?)",
-                   TDateTime::Conv_Date2Julian(dateGame) - daysAgo, text, type);
-    }
     // Pixels in the rectangle that differ clearly from the colour.
     static int Differing(const PixmapPtr& shot, int x0, int y0, int w, int h, uint32_t argb)
     {
@@ -79,9 +69,9 @@ protected:
 
 TEST_F(HomeWindow, NewsTableSelectedRowDateAndButtonsAreDrawn)
 {
-    news("Signed a boot deal", 1, 0);
-    news("Scored twice", 1, 1);
-    news("Rumour", 2, 0);
+    shelltest::AddNews("Signed a boot deal", 1, 0);
+    shelltest::AddNews("Scored twice", 1, 1);
+    shelltest::AddNews("Rumour", 2, 0);
     // Light grey panels, mid-blue gadgets, black text.
     SetGuiColour("D0D0D0", "4060A0", "000000", 1.0f, "FFFFFF");
     ResetImageButtonColours();

@@ -10,6 +10,7 @@
 #include "game/shell/shell_install.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
+#include "shell_test_support.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -19,32 +20,12 @@
 
 namespace {
 
-class TAnsweringUi : public TCareerUi {
-public:
-    int answer = 1;
-    std::vector<std::string> asked;
-    int Message(const std::string& key, const std::string&, const std::string&, int) override
-    {
-        asked.push_back(key);
-        return answer;
-    }
-};
-
 class NavigationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        vek_GUI::Reset();
-        vek_ResetEvents();
-        gAppLoc = testsupport::dataDir();
-        vek_Initialise_XML();
-        vek_ParsePanelFile(testsupport::sourceDir() + "/data/Skin/Panels/shell/shell.xml");
-        for (const char* name : {"homescreen", "clubscreen", "optionscreen", "startscreen", "newplayerscreen3"}) {
-            vek_TScreen* screen = vek_CreateScreen(name, "career");
-            screen->AddPanel(vek_GetPanel("titlepanel"));
-            screen->AddPanel(vek_GetPanel("navpanel"));
-        }
+        shelltest::LoadShellPanels();
+        shelltest::AddBarScreens({"homescreen", "clubscreen", "optionscreen", "startscreen", "newplayerscreen3"});
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         ASSERT_NE(btn_Play, nullptr);
@@ -64,12 +45,10 @@ protected:
     }
     void TearDown() override
     {
-        ClearImageButtonRegistry();
         ShellHooks() = hooks;
         SetCareerUi(nullptr);
         ClearDispatchTable();
-        vek_GUI::Reset();
-        vek_ResetEvents();
+        shelltest::ClearShellPanels();
         PlayerId = 0;
         PlayerClubId = 0;
     }
@@ -81,7 +60,7 @@ protected:
     }
 
     TShellHooks hooks;
-    TAnsweringUi ui;
+    shelltest::AnsweringUi<> ui;
     std::vector<std::string> calls;
 };
 

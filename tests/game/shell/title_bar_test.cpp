@@ -12,6 +12,7 @@
 #include "game/shell/title_bar.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
+#include "shell_test_support.h"
 #include "support/test_support.h"
 #include "support/world_db.h"
 
@@ -23,31 +24,12 @@
 
 namespace {
 
-class TRecordingUi : public TCareerUi {
-public:
-    std::vector<std::string> messages;
-    int Message(const std::string& key, const std::string&, const std::string&, int) override
-    {
-        messages.push_back(key);
-        return 1;
-    }
-};
-
 class TitleBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        vek_GUI::Reset();
-        vek_ResetEvents();
-        gAppLoc = testsupport::dataDir();
-        vek_Initialise_XML();
-        vek_ParsePanelFile(testsupport::sourceDir() + "/data/Skin/Panels/shell/shell.xml");
-        for (const char* name : {"homescreen", "optionscreen", "clubscreen", "relationscreen", "newspaperscreen"}) {
-            vek_TScreen* screen = vek_CreateScreen(name, "career");
-            screen->AddPanel(vek_GetPanel("titlepanel"));
-            screen->AddPanel(vek_GetPanel("navpanel"));
-        }
+        shelltest::LoadShellPanels();
+        shelltest::AddBarScreens({"homescreen", "optionscreen", "clubscreen", "relationscreen", "newspaperscreen"});
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         ASSERT_NE(pan_Title, nullptr);
@@ -64,13 +46,11 @@ protected:
     }
     void TearDown() override
     {
-        ClearImageButtonRegistry();
         SetCareerUi(nullptr);
         ShellHooks().matchEngineStatus = nullptr;
         world.reset();
         PlayerId = 0;
-        vek_GUI::Reset();
-        vek_ResetEvents();
+        shelltest::ClearShellPanels();
     }
     void Show(const char* screen)
     {
@@ -80,7 +60,7 @@ protected:
     int awarded() { return world->count("news"); }
 
     std::unique_ptr<testsupport::WorldDb> world;
-    TRecordingUi ui;
+    shelltest::AnsweringUi<> ui;
 };
 
 TEST_F(TitleBarTest, TheShellLayoutsGiveEveryReference)
@@ -182,11 +162,11 @@ TEST_F(TitleBarTest, UpdateCash)
         world->exec("UPDATE finances SET cash = " + std::to_string(c.start) + " WHERE id = 7");
         world->exec("UPDATE achievements SET awarded = 0");
         world->exec("DELETE FROM news");
-        ui.messages.clear();
+        ui.asked.clear();
         Show("relationscreen");   // the title shows free time
         EXPECT_EQ(UpdateCash(c.amount, c.check), c.result);
         EXPECT_EQ(GetCash(), c.cash);
-        EXPECT_EQ(ui.messages, c.refused ? std::vector<std::string>{"CMESSAGE_NOFUNDS"} : std::vector<std::string>{});
+        EXPECT_EQ(ui.asked, c.refused ? std::vector<std::string>{"CMESSAGE_NOFUNDS"} : std::vector<std::string>{});
         EXPECT_EQ(world->count("news") == 1, c.achievement);
         if (!c.refused) EXPECT_EQ(prg_Title->gText, TCurrency::GetString("GBP", c.cash));
     }
