@@ -64,10 +64,10 @@ TNewCareer newCareer(int nations)
     return c;
 }
 
-void BM_StartNewCareer(benchmark::State& state)
+// Each iteration makes the career afresh (the last one's files deleted
+// untimed).
+void makeCareers(benchmark::State& state, const TNewCareer& career)
 {
-    SaveFolder folder;
-    const TNewCareer career = newCareer(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         db.Close();
@@ -76,6 +76,13 @@ void BM_StartNewCareer(benchmark::State& state)
         state.ResumeTiming();
         if (StartNewCareer(career) != TNewCareerResult::Ok) state.SkipWithError("career not made");
     }
+}
+
+void BM_StartNewCareer(benchmark::State& state)
+{
+    SaveFolder folder;
+    const TNewCareer career = newCareer(static_cast<int>(state.range(0)));
+    makeCareers(state, career);
     TStatement st = db.Prepare("SELECT count(*) FROM person WHERE simulate = 1");
     state.counters["simulated_persons"] = st.Next() ? st.Int(0) : 0;
 }
@@ -88,14 +95,7 @@ void BM_StartNewCareerWithSeason(benchmark::State& state)
     SaveFolder folder;
     InstallCareerSeasonHooks();
     const TNewCareer career = newCareer(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        db.Close();
-        DeleteDatabaseFiles(CareerFilePath("Bench"));
-        SeedRnd(5);
-        state.ResumeTiming();
-        if (StartNewCareer(career) != TNewCareerResult::Ok) state.SkipWithError("career not made");
-    }
+    makeCareers(state, career);
 }
 BENCHMARK(BM_StartNewCareerWithSeason)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 

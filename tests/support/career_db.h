@@ -50,6 +50,49 @@ inline TNewCareer DefaultNewCareer()
     return c;
 }
 
+// A data folder for the small test world at `data`: the built data
+// folder's files read in place, its settings copied with the test world's
+// IntComps.ini and RunOnceComps.ini, the test world as Database/TVL4.db and
+// the built database folder's text files (Corrections.txt).
+inline void MakeTestWorldDataFolder(const std::filesystem::path& data)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(data / "Database");
+    fs::create_directories(data / "Settings");
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        if (entry.path().filename() != "Database" && entry.path().filename() != "Settings")
+            fs::create_directory_symlink(entry.path(), data / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(fs::path(dataDir()) / "Settings"))
+        fs::copy_file(entry.path(), data / "Settings" / entry.path().filename());
+    for (const char* file : {"IntComps.ini", "RunOnceComps.ini"})
+        fs::copy_file(std::string(TVL_TEST_WORLD_SOURCES) + file, data / "Settings" / file,
+                      fs::copy_options::overwrite_existing);
+    fs::copy_file(TVL_TEST_WORLD, data / "Database" / "TVL4.db");
+    for (const auto& entry : fs::directory_iterator(fs::path(dataDir()) / "Database"))
+        if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), data / "Database" / entry.path().filename());
+}
+
+// The first column of a query's first row on the open database; -1 when
+// there is no row.
+inline int CareerValue(const std::string& sql)
+{
+    TStatement st = db.Prepare(sql);
+    return st.Ok() && st.Next() ? st.Int(0) : -1;
+}
+
+// Every row of a query on the open database: columns joined with "|", one
+// line per row.
+inline std::string CareerRows(const std::string& sql)
+{
+    std::string out;
+    TStatement st = db.Prepare(sql);
+    while (st.Ok() && st.Next()) {
+        for (int c = 0; c < st.ColumnCount(); ++c) out += (c ? "|" : "") + st.Text(c);
+        out += "\n";
+    }
+    return out;
+}
+
 class TestCareer {
 public:
     // seed: the game's generator is seeded with it before creation.
@@ -60,19 +103,7 @@ public:
         oldSaveLoc_ = gSaveLoc;
         oldDbGame_ = dbGame;
         const fs::path data = dir_.path() / "Data";
-        fs::create_directories(data / "Database");
-        fs::create_directories(data / "Settings");
-        // The built data folder's files, read in place.
-        for (const auto& entry : fs::directory_iterator(dataDir()))
-            if (entry.path().filename() != "Database" && entry.path().filename() != "Settings")
-                fs::create_directory_symlink(entry.path(), data / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(fs::path(dataDir()) / "Settings"))
-            fs::copy_file(entry.path(), data / "Settings" / entry.path().filename());
-        for (const char* file : {"IntComps.ini", "RunOnceComps.ini"})
-            fs::copy_file(std::string(TVL_TEST_WORLD_SOURCES) + file, data / "Settings" / file,
-                          fs::copy_options::overwrite_existing);
-        fs::copy_file(TVL_TEST_WORLD, data / "Database" / "TVL4.db");
-        fs::copy_file(fs::path(dataDir()) / "Database" / "Corrections.txt", data / "Database" / "Corrections.txt");
+        MakeTestWorldDataFolder(data);
         gAppLoc = data.string() + "/";
         // A space in the path, as "Torvalo 4" has.
         gSaveLoc = (dir_.path() / "Save Folder").string() + "/";

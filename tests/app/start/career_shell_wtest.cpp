@@ -153,20 +153,7 @@ protected:
         background_ = LoadPixmap(testsupport::dataDir() + "Media/Backgrounds/bg_main.jpg");
         ASSERT_TRUE(background_);
         // The data folder beside the game, with the test world.
-        const fs::path data = install_.path() / "Data";
-        fs::create_directories(data / "Database");
-        fs::create_directories(data / "Settings");
-        for (const auto& entry : fs::directory_iterator(testsupport::dataDir()))
-            if (entry.path().filename() != "Database" && entry.path().filename() != "Settings")
-                fs::create_directory_symlink(entry.path(), data / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(fs::path(testsupport::dataDir()) / "Settings"))
-            fs::copy_file(entry.path(), data / "Settings" / entry.path().filename());
-        for (const char* file : {"IntComps.ini", "RunOnceComps.ini"})
-            fs::copy_file(std::string(TVL_TEST_WORLD_SOURCES) + file, data / "Settings" / file,
-                          fs::copy_options::overwrite_existing);
-        fs::copy_file(TVL_TEST_WORLD, data / "Database" / "TVL4.db");
-        for (const auto& entry : fs::directory_iterator(fs::path(testsupport::dataDir()) / "Database"))
-            if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), data / "Database" / entry.path().filename());
+        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
     }
 
     std::vector<State> States() const

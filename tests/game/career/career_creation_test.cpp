@@ -14,6 +14,7 @@
 namespace {
 
 using testsupport::DefaultNewCareer;
+using testsupport::CareerValue;
 using testsupport::TestCareer;
 
 // Every row of a table as "a|b|c" lines in id order; floats end in "f" and
@@ -32,12 +33,6 @@ std::string dump(const std::string& table)
         out += "\n";
     }
     return out;
-}
-
-int value(const std::string& sql)
-{
-    TStatement st = db.Prepare(sql);
-    return st.Ok() && st.Next() ? st.Int(0) : -1;
 }
 
 std::string text(const std::string& sql)
@@ -76,16 +71,16 @@ TEST(CareerCreation, CareerTablesHoldTheirFirstRows)
     EXPECT_EQ(dump("gameoptions"), "1|50|50|'C2CFF5'|'B9F597'|'FFFFFF'|'5078DC'|0.75f|'GBP'|1|1|1|0|'0'|'0'\n");
     EXPECT_EQ(dump("matchoptions"),
               "1|0|6|5|1|0|38|39|40|37|90|88|67|32|160|2|0|1|3|5|50|50|2|3|0|1|1|1|0\n");
-    EXPECT_EQ(value("SELECT count(*) FROM pragma_table_info('matchoptions')"), 29);
+    EXPECT_EQ(CareerValue("SELECT count(*) FROM pragma_table_info('matchoptions')"), 29);
     std::string scores;
     for (int id = 1; id <= 12; ++id) scores += std::to_string(id) + "|0\n";
     EXPECT_EQ(dump("challengescores"), scores);
 
     // The world set-up ran: per-person rows, the career's life tables.
-    EXPECT_EQ(value("SELECT count(*) FROM personcontract WHERE id = " + p), 1);
+    EXPECT_EQ(CareerValue("SELECT count(*) FROM personcontract WHERE id = " + p), 1);
     for (const char* t : {"personhealth", "personstatsleague", "personstatscareer", "shortlist", "news",
                           "contractoffer", "shopitems", "achievements", "sponsor"})
-        EXPECT_GE(value(std::string("SELECT count(*) FROM sqlite_master WHERE name = '") + t + "'"), 1) << t;
+        EXPECT_GE(CareerValue(std::string("SELECT count(*) FROM sqlite_master WHERE name = '") + t + "'"), 1) << t;
     EXPECT_EQ(CheckDatabaseIntegrity(), "");
     EXPECT_EQ(text("PRAGMA journal_mode"), "wal");
     // The abandoned new-career file is gone.
@@ -122,42 +117,42 @@ TEST(CareerCreation, TheFootballerTakesTheScreensValues)
     EXPECT_EQ(text("SELECT lastname" + where), "O'Neil");
     EXPECT_EQ(text("SELECT knownname" + where), c.knownName);
     EXPECT_EQ(text("SELECT placeofbirth" + where), "Bo'ness");
-    EXPECT_EQ(value("SELECT dobyear" + where), 1987);
-    EXPECT_EQ(value("SELECT dobmonth" + where), 4);
-    EXPECT_EQ(value("SELECT dobday" + where), 15);
-    EXPECT_EQ(value("SELECT position" + where), 4);
-    EXPECT_EQ(value("SELECT eyecol" + where), 12);
-    EXPECT_EQ(value("SELECT foot" + where), 0);
-    EXPECT_EQ(value("SELECT side" + where), 0);
-    EXPECT_EQ(value("SELECT prefsquadno" + where), 23);
-    EXPECT_EQ(value("SELECT haircol" + where), 3);
-    EXPECT_EQ(value("SELECT skincol" + where), 2);
-    EXPECT_EQ(value("SELECT hairstyle" + where), 0);
-    EXPECT_EQ(value("SELECT bootcol" + where), 9);
-    EXPECT_EQ(value("SELECT height" + where), 200);
-    EXPECT_EQ(value("SELECT weight" + where), 60);
-    EXPECT_EQ(value("SELECT ego" + where), 25);
-    EXPECT_EQ(value("SELECT intelligence" + where), 75);
-    EXPECT_EQ(value("SELECT potentialF" + where), 100);
-    EXPECT_EQ(value("SELECT aggression" + where), 1);
-    EXPECT_EQ(value("SELECT consistency" + where), 50);
-    EXPECT_EQ(value("SELECT determination" + where), 50);
-    EXPECT_EQ(value("SELECT tacklingF" + where), 37);
-    EXPECT_EQ(value("SELECT setpieceF" + where), 44);
-    EXPECT_EQ(value("SELECT simulate" + where), 1);
-    EXPECT_EQ(value("SELECT nationality" + where), 1);
-    EXPECT_EQ(value("SELECT favouriteclub" + where), 1);
-    EXPECT_EQ(value("SELECT dislikedclub" + where), 2);
-    EXPECT_GT(value("SELECT count(*) FROM person"), 700);
+    EXPECT_EQ(CareerValue("SELECT dobyear" + where), 1987);
+    EXPECT_EQ(CareerValue("SELECT dobmonth" + where), 4);
+    EXPECT_EQ(CareerValue("SELECT dobday" + where), 15);
+    EXPECT_EQ(CareerValue("SELECT position" + where), 4);
+    EXPECT_EQ(CareerValue("SELECT eyecol" + where), 12);
+    EXPECT_EQ(CareerValue("SELECT foot" + where), 0);
+    EXPECT_EQ(CareerValue("SELECT side" + where), 0);
+    EXPECT_EQ(CareerValue("SELECT prefsquadno" + where), 23);
+    EXPECT_EQ(CareerValue("SELECT haircol" + where), 3);
+    EXPECT_EQ(CareerValue("SELECT skincol" + where), 2);
+    EXPECT_EQ(CareerValue("SELECT hairstyle" + where), 0);
+    EXPECT_EQ(CareerValue("SELECT bootcol" + where), 9);
+    EXPECT_EQ(CareerValue("SELECT height" + where), 200);
+    EXPECT_EQ(CareerValue("SELECT weight" + where), 60);
+    EXPECT_EQ(CareerValue("SELECT ego" + where), 25);
+    EXPECT_EQ(CareerValue("SELECT intelligence" + where), 75);
+    EXPECT_EQ(CareerValue("SELECT potentialF" + where), 100);
+    EXPECT_EQ(CareerValue("SELECT aggression" + where), 1);
+    EXPECT_EQ(CareerValue("SELECT consistency" + where), 50);
+    EXPECT_EQ(CareerValue("SELECT determination" + where), 50);
+    EXPECT_EQ(CareerValue("SELECT tacklingF" + where), 37);
+    EXPECT_EQ(CareerValue("SELECT setpieceF" + where), 44);
+    EXPECT_EQ(CareerValue("SELECT simulate" + where), 1);
+    EXPECT_EQ(CareerValue("SELECT nationality" + where), 1);
+    EXPECT_EQ(CareerValue("SELECT favouriteclub" + where), 1);
+    EXPECT_EQ(CareerValue("SELECT dislikedclub" + where), 2);
+    EXPECT_GT(CareerValue("SELECT count(*) FROM person"), 700);
     // The first contract: joined on the game date, one year, wage 100.
-    EXPECT_EQ(value("SELECT club" + where), 5);
+    EXPECT_EQ(CareerValue("SELECT club" + where), 5);
     EXPECT_EQ(PlayerClubId, 5);
-    EXPECT_EQ(value("SELECT joinedas" + where), 2);
-    EXPECT_EQ(value("SELECT squadstatus" + where), 4);
-    EXPECT_EQ(value("SELECT contractstartyear" + where), dateGame.Year);
-    EXPECT_EQ(value("SELECT contractendyear" + where), dateGame.Year + 1);
-    EXPECT_EQ(value("SELECT contractendmonth" + where), dateGame.Month);
-    EXPECT_EQ(value("SELECT wage FROM personcontract WHERE id = " + std::to_string(PlayerId)), 100);
+    EXPECT_EQ(CareerValue("SELECT joinedas" + where), 2);
+    EXPECT_EQ(CareerValue("SELECT squadstatus" + where), 4);
+    EXPECT_EQ(CareerValue("SELECT contractstartyear" + where), dateGame.Year);
+    EXPECT_EQ(CareerValue("SELECT contractendyear" + where), dateGame.Year + 1);
+    EXPECT_EQ(CareerValue("SELECT contractendmonth" + where), dateGame.Month);
+    EXPECT_EQ(CareerValue("SELECT wage FROM personcontract WHERE id = " + std::to_string(PlayerId)), 100);
 }
 
 TEST(CareerCreation, BoxesWithoutSelectionKeepTheirRules)
@@ -169,9 +164,9 @@ TEST(CareerCreation, BoxesWithoutSelectionKeepTheirRules)
     c.positionIndex = -1; // the generated forward stays
     ASSERT_TRUE(career.Create(c));
     const std::string where = " FROM person WHERE id = " + std::to_string(PlayerId);
-    EXPECT_EQ(value("SELECT dobyear" + where), 0);
-    EXPECT_EQ(value("SELECT eyecol" + where), 14);
-    EXPECT_EQ(value("SELECT position" + where), 7);
+    EXPECT_EQ(CareerValue("SELECT dobyear" + where), 0);
+    EXPECT_EQ(CareerValue("SELECT eyecol" + where), 14);
+    EXPECT_EQ(CareerValue("SELECT position" + where), 7);
 }
 
 TEST(CareerCreation, RefusedNamesLeaveNoCareer)
@@ -236,9 +231,9 @@ TEST(CareerCreation, TheQuickMatchDatabaseHasOptionsButNoCareer)
     ASSERT_EQ(CreateNewDatabase(1), 0);
     EXPECT_EQ(dbGame, "QuickMatch");
     CreateOptionTables();
-    EXPECT_EQ(value("SELECT count(*) FROM challengescores"), 12);
-    EXPECT_EQ(value("SELECT count(*) FROM sqlite_master WHERE name = 'gamedata'"), 0);
-    EXPECT_GT(value("SELECT count(*) FROM tempclub"), 0);
+    EXPECT_EQ(CareerValue("SELECT count(*) FROM challengescores"), 12);
+    EXPECT_EQ(CareerValue("SELECT count(*) FROM sqlite_master WHERE name = 'gamedata'"), 0);
+    EXPECT_GT(CareerValue("SELECT count(*) FROM tempclub"), 0);
     EXPECT_TRUE(std::filesystem::exists(career.SaveFolder() + "Save/QuickMatch.db"));
 }
 
@@ -268,9 +263,9 @@ TEST(CareerCreation, TheFixturesCheckSwitchStopsAfterTheElimination)
     const bool made = career.Create();
     gOnlyCheckFixtures = 0;
     ASSERT_TRUE(made);
-    EXPECT_EQ(value("SELECT count(*) FROM sqlite_master WHERE name = 'shortlist'"), 0);
-    EXPECT_EQ(value("SELECT count(*) FROM sqlite_master WHERE name = 'gamedata'"), 1);
-    EXPECT_EQ(value("SELECT simulate FROM nation WHERE id = 4"), 0);
+    EXPECT_EQ(CareerValue("SELECT count(*) FROM sqlite_master WHERE name = 'shortlist'"), 0);
+    EXPECT_EQ(CareerValue("SELECT count(*) FROM sqlite_master WHERE name = 'gamedata'"), 1);
+    EXPECT_EQ(CareerValue("SELECT simulate FROM nation WHERE id = 4"), 0);
 }
 
 } // namespace
@@ -285,18 +280,18 @@ TEST(CareerCreation, TheWholeCreationStartsTheSeasonAndPlaysOn)
     // The season start moved the game date on from 1 June; the contract
     // starts on the date it was given, before the first day played.
     EXPECT_GT(TDateTime::Conv_Date2Julian(dateGame), TDateTime::Conv_Date2Julian(TDateTime::FromDate(2008, 6, 1)));
-    const TDateTime start = TDateTime::FromDate(value("SELECT contractstartyear" + where),
-                                                value("SELECT contractstartmonth" + where),
-                                                value("SELECT contractstartday" + where));
+    const TDateTime start = TDateTime::FromDate(CareerValue("SELECT contractstartyear" + where),
+                                                CareerValue("SELECT contractstartmonth" + where),
+                                                CareerValue("SELECT contractstartday" + where));
     EXPECT_GT(TDateTime::Conv_Date2Julian(start), TDateTime::Conv_Date2Julian(TDateTime::FromDate(2008, 6, 1)));
     EXPECT_LE(TDateTime::Conv_Date2Julian(start), TDateTime::Conv_Date2Julian(dateGame));
-    EXPECT_EQ(value("SELECT joinedas" + where), 2);
+    EXPECT_EQ(CareerValue("SELECT joinedas" + where), 2);
     ASSERT_TRUE(ViewPerson);
     EXPECT_EQ(ViewPerson->m_Id, PlayerId);
     EXPECT_EQ(CheckDatabaseIntegrity(), "");
     // The day loop saved the date it reached.
     SaveGame();
-    EXPECT_EQ(value("SELECT month FROM gamedata"), dateGame.Month);
+    EXPECT_EQ(CareerValue("SELECT month FROM gamedata"), dateGame.Month);
 }
 
 } // namespace

@@ -8,23 +8,12 @@
 
 namespace {
 
+using testsupport::CareerValue;
 using testsupport::TestCareer;
 
 std::string dump(const std::string& table)
 {
-    std::string out;
-    TStatement st = db.Prepare("SELECT * FROM " + table + " ORDER BY id");
-    while (st.Ok() && st.Next()) {
-        for (int c = 0; c < st.ColumnCount(); ++c) out += (c ? "|" : "") + st.Text(c);
-        out += "\n";
-    }
-    return out;
-}
-
-int value(const std::string& sql)
-{
-    TStatement st = db.Prepare(sql);
-    return st.Ok() && st.Next() ? st.Int(0) : -1;
+    return testsupport::CareerRows("SELECT * FROM " + table + " ORDER BY id");
 }
 
 TEST(DatabaseChecks, CorrectionsComeFromTheDataFolderAndRepeatHarmlessly)
@@ -45,11 +34,11 @@ TEST(DatabaseChecks, CorrectionsComeFromTheDataFolderAndRepeatHarmlessly)
     DoDatabaseChecks();
     const std::string once = dump("competition") + dump("promotionplaces") + dump("club");
     EXPECT_NE(once, before);
-    EXPECT_EQ(value("SELECT duration FROM competition WHERE id = 13"), 7);
-    EXPECT_EQ(value("SELECT break FROM competition WHERE id = 13"), 5);
-    EXPECT_EQ(value("SELECT place FROM promotionplaces WHERE parentid = 11 AND promotiontoid = 12"), 103);
-    EXPECT_EQ(value("SELECT club FROM person WHERE id = 1"), 1);
-    EXPECT_GT(value("SELECT count(*) FROM club"), 0);
+    EXPECT_EQ(CareerValue("SELECT duration FROM competition WHERE id = 13"), 7);
+    EXPECT_EQ(CareerValue("SELECT break FROM competition WHERE id = 13"), 5);
+    EXPECT_EQ(CareerValue("SELECT place FROM promotionplaces WHERE parentid = 11 AND promotiontoid = 12"), 103);
+    EXPECT_EQ(CareerValue("SELECT club FROM person WHERE id = 1"), 1);
+    EXPECT_GT(CareerValue("SELECT count(*) FROM club"), 0);
     DoDatabaseChecks();
     EXPECT_EQ(dump("competition") + dump("promotionplaces") + dump("club"), once);
 }

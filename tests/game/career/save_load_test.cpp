@@ -12,24 +12,9 @@
 
 namespace {
 
+using testsupport::CareerRows;
+using testsupport::CareerValue;
 using testsupport::TestCareer;
-
-std::string dump(const std::string& sql)
-{
-    std::string out;
-    TStatement st = db.Prepare(sql);
-    while (st.Ok() && st.Next()) {
-        for (int c = 0; c < st.ColumnCount(); ++c) out += (c ? "|" : "") + st.Text(c);
-        out += "\n";
-    }
-    return out;
-}
-
-int value(const std::string& sql)
-{
-    TStatement st = db.Prepare(sql);
-    return st.Ok() && st.Next() ? st.Int(0) : -1;
-}
 
 class ShellRecorder : public TCareerShell {
 public:
@@ -79,9 +64,9 @@ protected:
     // The career's state as saving and loading see it.
     std::string state()
     {
-        return dump("SELECT * FROM gamedata") + dump("SELECT * FROM gameoptions") + dump("SELECT * FROM racedata") +
-               dump("SELECT * FROM person WHERE id = " + std::to_string(PlayerId)) +
-               dump("SELECT count(*), sum(simulate) FROM person");
+        return CareerRows("SELECT * FROM gamedata") + CareerRows("SELECT * FROM gameoptions") + CareerRows("SELECT * FROM racedata") +
+               CareerRows("SELECT * FROM person WHERE id = " + std::to_string(PlayerId)) +
+               CareerRows("SELECT count(*), sum(simulate) FROM person");
     }
     TestCareer career_;
     ShellRecorder shell_;
@@ -133,8 +118,8 @@ TEST_F(SaveLoad, SaveCloseLoadGivesTheSameState)
     EXPECT_EQ(shell_.colours, 1);
     EXPECT_EQ(shell_.globeView, 1);
     // The start date is written from the constants; bFixturesToday only written.
-    EXPECT_EQ(value("SELECT startyear FROM gamedata"), 2008);
-    EXPECT_EQ(value("SELECT bFixturesToday FROM gamedata"), 1);
+    EXPECT_EQ(CareerValue("SELECT startyear FROM gamedata"), 2008);
+    EXPECT_EQ(CareerValue("SELECT bFixturesToday FROM gamedata"), 1);
 }
 
 TEST_F(SaveLoad, NothingIsSavedWithoutAnOpenCareer)
