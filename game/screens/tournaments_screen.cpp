@@ -499,19 +499,29 @@ int ButtonTournamentsFirstRound()
     return 0;
 }
 
-int ButtonTournamentsPrevRound()
+namespace {
+
+// Moves the shown date a day at a time (step -1 or 1) to the next day with
+// fixtures of the shown competition, or to bound when it passes it.
+void StepTournamentsRound(int step, const std::optional<TDateTime>& bound)
 {
-    const std::optional<TDateTime> first = GetFirstFixtureDate(gTournamentsViewCompId);
-    if (!first) return 0;
+    if (!bound) return;
     while (true) {
-        dateViewFixtures = TDateTime::Add("D", -1, dateViewFixtures);
-        if (DayNumber(dateViewFixtures) < DayNumber(*first)) {
-            dateViewFixtures = *first;
+        dateViewFixtures = TDateTime::Add("D", step, dateViewFixtures);
+        if (step * (DayNumber(dateViewFixtures) - DayNumber(*bound)) > 0) {
+            dateViewFixtures = *bound;
             break;
         }
         if (FixturesTodayByComp(dateViewFixtures, kAnyResult, gTournamentsViewCompId)) break;
     }
     UpdateTournamentsListFixtures(dateViewFixtures);
+}
+
+} // namespace
+
+int ButtonTournamentsPrevRound()
+{
+    StepTournamentsRound(-1, GetFirstFixtureDate(gTournamentsViewCompId));
     return 0;
 }
 
@@ -524,17 +534,7 @@ int ButtonTournamentsCurrentRound()
 
 int ButtonTournamentsNextRound()
 {
-    const std::optional<TDateTime> last = GetLastFixtureDate(gTournamentsViewCompId, 0);
-    if (!last) return 0;
-    while (true) {
-        dateViewFixtures = TDateTime::Add("D", 1, dateViewFixtures);
-        if (DayNumber(dateViewFixtures) > DayNumber(*last)) {
-            dateViewFixtures = *last;
-            break;
-        }
-        if (FixturesTodayByComp(dateViewFixtures, kAnyResult, gTournamentsViewCompId)) break;
-    }
-    UpdateTournamentsListFixtures(dateViewFixtures);
+    StepTournamentsRound(1, GetLastFixtureDate(gTournamentsViewCompId, 0));
     return 0;
 }
 
