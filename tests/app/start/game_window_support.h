@@ -190,6 +190,23 @@ private:
     std::vector<uint32_t> px_;
 };
 
+// A shot's pixel as its channels.
+struct Rgb {
+    int r, g, b;
+};
+inline Rgb RgbOf(uint32_t p) { return {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)}; }
+inline std::string RgbText(const Rgb& c)
+{
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+// The tournaments screen's promotion rows: yellow shades.
+inline bool Yellowish(const Rgb& c) { return c.r > 180 && c.g > 130 && c.b < 110; }
+// The same shade: a panel's transparency lets the background through a little.
+inline bool SameShade(const Rgb& a, const Rgb& b)
+{
+    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
 // The shot as <name> in the folder TVL_KEEP_SHOTS names, when it is set.
 inline void KeepShot(const Shot& shot, const std::string& name)
 {

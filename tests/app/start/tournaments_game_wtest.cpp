@@ -127,18 +127,6 @@ std::vector<State> ReadStates(const std::string& file)
     return states;
 }
 
-struct Rgb {
-    int r, g, b;
-};
-Rgb RgbOf(uint32_t p) { return {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)}; }
-std::string Text(const Rgb& c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
-bool Yellowish(const Rgb& c) { return c.r > 180 && c.g > 130 && c.b < 110; }
-// The same shade: the panel's transparency lets the background through a little.
-bool Close(const Rgb& a, const Rgb& b)
-{
-    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
-}
-
 // Points of the 800 x 600 layout (window pixels).
 constexpr int kNavTournamentsX = 10 + 136 + 16, kNavTournamentsY = 538 + 10 + 16;
 // The competition box: panel (10, 62), box (530, 8) 242 x 24; its list opens
@@ -211,11 +199,11 @@ TEST_F(TournamentsGameWindow, FromHomeToAShadedLeagueTable)
     // Places 1-3 lead to one competition, 4-5 to another: two shades, the
     // second with less green; the middle of the table has none.
     auto row = [&](int r) { return RgbOf(shot.at(kPlayedX, kRowsY + r * kRowPitch)); };
-    for (int r : {0, 2, 3, 4}) EXPECT_TRUE(Yellowish(row(r))) << r << ": " << Text(row(r));
-    EXPECT_TRUE(Close(row(0), row(2))) << Text(row(0)) << " / " << Text(row(2));
-    EXPECT_TRUE(Close(row(3), row(4))) << Text(row(3)) << " / " << Text(row(4));
-    EXPECT_GT(row(0).g - row(3).g, 20) << Text(row(0)) << " / " << Text(row(3));
-    EXPECT_FALSE(Yellowish(row(10))) << Text(row(10));
+    for (int r : {0, 2, 3, 4}) EXPECT_TRUE(Yellowish(row(r))) << r << ": " << RgbText(row(r));
+    EXPECT_TRUE(SameShade(row(0), row(2))) << RgbText(row(0)) << " / " << RgbText(row(2));
+    EXPECT_TRUE(SameShade(row(3), row(4))) << RgbText(row(3)) << " / " << RgbText(row(4));
+    EXPECT_GT(row(0).g - row(3).g, 20) << RgbText(row(0)) << " / " << RgbText(row(3));
+    EXPECT_FALSE(Yellowish(row(10))) << RgbText(row(10));
     // The match-day list: its matches carry text.
     int dark = 0;
     for (int y = kRowsY + kRowPitch - 5; y <= kRowsY + kRowPitch + 5; ++y)

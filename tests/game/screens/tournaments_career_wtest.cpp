@@ -100,14 +100,11 @@ protected:
     std::string window_;
 };
 
-struct Rgb {
-    int r, g, b;
-};
-Rgb rgbOf(uint32_t p) { return {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)}; }
-std::string text(const Rgb& c)
-{
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+using gamewindow::Rgb;
+using gamewindow::RgbOf;
+using gamewindow::RgbText;
+using gamewindow::SameShade;
+using gamewindow::Yellowish;
 
 TEST_F(TournamentsCareerWindow, HomeToALeagueWithShadedPromotionRows)
 {
@@ -168,7 +165,7 @@ TEST_F(TournamentsCareerWindow, HomeToALeagueWithShadedPromotionRows)
     ASSERT_TRUE(shot.ok());
     // Kept beside the test programs for a look.
     shot.SavePng(testsupport::binDir() + "/../tests/tournaments_career_wtest.png");
-    auto at = [&](std::pair<int, int> p) { return rgbOf(shot.at(p.first, p.second)); };
+    auto at = [&](std::pair<int, int> p) { return RgbOf(shot.at(p.first, p.second)); };
 
     // Places 1-3 lead to one competition, 4-5 to another: two shades of
     // yellow, the darker one with less green; the middle of the table none.
@@ -177,22 +174,18 @@ TEST_F(TournamentsCareerWindow, HomeToALeagueWithShadedPromotionRows)
     const Rgb fourth = at(cell(tbl_Tournaments_LeagueTable, 3, 2, 2));
     const Rgb fifth = at(cell(tbl_Tournaments_LeagueTable, 4, 2, 2));
     const Rgb middleRow = at(cell(tbl_Tournaments_LeagueTable, 10, 2, 2));
-    auto yellowish = [](const Rgb& c) { return c.r > 180 && c.g > 130 && c.b < 110; };
-    for (const Rgb& c : {first, third, fourth, fifth}) EXPECT_TRUE(yellowish(c)) << text(c);
-    auto close = [](const Rgb& a, const Rgb& b) {
-        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
-    };
-    EXPECT_TRUE(close(first, third)) << text(first) << " / " << text(third);
-    EXPECT_TRUE(close(fourth, fifth)) << text(fourth) << " / " << text(fifth);
-    EXPECT_GT(first.g - fourth.g, 20) << text(first) << " / " << text(fourth);
-    EXPECT_FALSE(yellowish(middleRow)) << text(middleRow);
+    for (const Rgb& c : {first, third, fourth, fifth}) EXPECT_TRUE(Yellowish(c)) << RgbText(c);
+    EXPECT_TRUE(SameShade(first, third)) << RgbText(first) << " / " << RgbText(third);
+    EXPECT_TRUE(SameShade(fourth, fifth)) << RgbText(fourth) << " / " << RgbText(fifth);
+    EXPECT_GT(first.g - fourth.g, 20) << RgbText(first) << " / " << RgbText(fourth);
+    EXPECT_FALSE(Yellowish(middleRow)) << RgbText(middleRow);
 
     // The match-day list: its date row and matches carry text.
     int dark = 0;
     const auto [fx, fy] = cell(lst_Tournaments_Fixtures, 1, 0, 0);
     for (int y = fy - 5; y <= fy + 5; ++y)
         for (int x = fx; x < fx + 300; ++x) {
-            const Rgb c = rgbOf(shot.at(x, y));
+            const Rgb c = RgbOf(shot.at(x, y));
             dark += c.r + c.g + c.b < 200;
         }
     EXPECT_GT(dark, 20);
