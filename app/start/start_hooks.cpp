@@ -3,6 +3,7 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -35,6 +36,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
                 SetUpHomeScreenGlobals();
                 SetToolTips();
             };
+        else if (unit.name == "Tournaments")
+            unit.makeGlobals = SetUpTournamentsGlobals;
     return list;
 }
 
@@ -49,6 +52,7 @@ TStartHooks& StartHooks()
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
         InstallShell();
+        AddTournamentsDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

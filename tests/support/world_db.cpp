@@ -107,6 +107,11 @@ std::unique_ptr<WorldDb> WorldDb::TestWorldCopy()
     return std::unique_ptr<WorldDb>(new WorldDb(FromFile{}, TVL_TEST_WORLD));
 }
 
+std::unique_ptr<WorldDb> WorldDb::CopyOf(const std::string& source)
+{
+    return std::unique_ptr<WorldDb>(new WorldDb(FromFile{}, source));
+}
+
 WorldDb::~WorldDb()
 {
     db.Close();

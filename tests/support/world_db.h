@@ -23,6 +23,8 @@ public:
     // A copy of the built test world (TVL_TEST_WORLD) with the career tables
     // added, in a temporary folder.
     static std::unique_ptr<WorldDb> TestWorldCopy();
+    // The same from another world database file.
+    static std::unique_ptr<WorldDb> CopyOf(const std::string& source);
     ~WorldDb();
     WorldDb(const WorldDb&) = delete;
     WorldDb& operator=(const WorldDb&) = delete;
