@@ -95,15 +95,24 @@ void monthlyDebugCopy()
 }
 
 // An edition still running on its nation's set-up day (a play-off final
-// pushed past it) is not made again then; it is made on the first set-up
-// pass after it finished, else the next season would have none. Such an
-// edition began before that day and ended on it or after.
+// pushed past it) keeps the next one from being made then. The next one is
+// made on the first pass after it finished when it would start before the
+// nation's next set-up day: made then, it would already have begun, with
+// its open places left unfilled by the leagues that ended meanwhile.
 bool missedItsSetUpDay(const TCompetition& c, int setUpMonth)
 {
     if (setUpMonth < 1 || setUpMonth > 12) return false;
     const int year = setUpMonth <= dateGame.Month ? dateGame.Year : dateGame.Year - 1;
     if (year < CSTARTYEAR || (year == dateGame.Year && setUpMonth == dateGame.Month)) return false;
     const int setUpDay = year * 10000 + setUpMonth * 100 + CSTARTDAY;
+    const int careerStart = CSTARTYEAR * 10000 + CSTARTMONTH * 100 + CSTARTDAY;
+    const int start = c.m_StartYear * 10000 + c.m_StartMonth * 100 + std::max(1, c.m_StartWeek * 7 - 6);
+    const int today = dateGame.Year * 10000 + dateGame.Month * 100 + dateGame.Day;
+    // Only leagues and knock-outs keep their own start; a continuation's is
+    // taken from the leagues that feed it when it is made.
+    const bool ownStart = (c.m_CompetitionType == CCOMPTYPE_LEAGUE || c.m_CompetitionType == CCOMPTYPE_KO) &&
+                          c.m_StartMonth >= 1 && c.m_StartMonth <= 12;
+    if (ownStart && setUpDay >= careerStart && start > today && start < setUpDay + 10000) return true;
     TStatement st = db.Prepare("SELECT min(dateYY * 10000 + dateMM * 100 + dateDD), "
                                "max(dateYY * 10000 + dateMM * 100 + dateDD) FROM " + FixturesTableName(c.m_Id));
     if (!st.Ok() || !st.Next() || st.IsNull(0)) return false;

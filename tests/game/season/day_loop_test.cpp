@@ -2,6 +2,7 @@
 // start's passes and the career-start date, on the small test world.
 #include "game/model/match_report.h"
 #include "game/season/league_fixtures.h"
+#include "game/season/promotions.h"
 #include "game/season/season_end.h"
 #include "game/season/season_match_day.h"
 #include "game/world/competition_selections.h"
@@ -428,6 +429,54 @@ TEST_F(DayLoopTest, APlayOffStillRunningOnItsSetUpDayIsMadeOnTheNextPass)
     dateGame = TDateTime::FromDate(2009, 9, 1);
     CheckSeasonStart(0);
     EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 13"), 2011);
+}
+
+} // namespace
+
+namespace {
+
+// Last season's play-off, pushed wholly past its set-up day (a summer
+// tournament took its dates), finishes in August: the next one is made on
+// the first pass after that, before the leagues that fill it end.
+TEST_F(DayLoopTest, APlayOffPushedPastItsSetUpDayIsMadeBeforeItsLeagueEnds)
+{
+    onlyCompetitions({});
+    exec("UPDATE competition SET simulate = 1, startyear = 2009 WHERE id IN (11, 12);"
+         "UPDATE competition SET simulate = 1, startyear = 2009 WHERE id = 14;"
+         "UPDATE competition SET simulate = 1, startyear = 2010 WHERE id = 13;");
+    world_->createFixturesTable(13);
+    exec("INSERT INTO fixtures13 (id, dateYY, dateMM, dateDD, round, matchtype, leg, hometeam, awayteam, result) "
+         "VALUES (1, 2009, 7, 4, 1, 4, 1, 11, 12, 1), (2, 2009, 8, 8, 1, 5, 2, 12, 11, 0)");
+    auto startYear = [&](int comp) {
+        return value("SELECT startyear FROM competition WHERE id = " + std::to_string(comp));
+    };
+    for (int month : {7, 8}) {
+        dateGame = TDateTime::FromDate(2009, month, 1);
+        CheckSeasonStart(0);
+        EXPECT_EQ(startYear(13), 2010) << "month " << month;
+    }
+    EXPECT_EQ(startYear(12), 2010); // the league was made on its day
+    EXPECT_EQ(startYear(14), 2010);
+    exec("UPDATE fixtures13 SET result = 1, score1 = 1");
+
+    dateGame = TDateTime::FromDate(2009, 9, 1);
+    CheckSeasonStart(0);
+    EXPECT_EQ(startYear(13), 2011);
+    EXPECT_EQ(value("SELECT count() FROM fixtures13 WHERE dateYY = 2010 AND (hometeam < 0 OR awayteam < 0)"),
+              value("SELECT count() FROM fixtures13"));
+    // Nothing else is made early, and the play-off only once.
+    EXPECT_EQ(startYear(12), 2010);
+    EXPECT_EQ(startYear(14), 2010);
+    for (int month : {10, 11, 12}) {
+        dateGame = TDateTime::FromDate(2009, month, 1);
+        CheckSeasonStart(0);
+    }
+    EXPECT_EQ(startYear(13), 2011);
+
+    // The second division's end fills its open places.
+    SelectCompetitionsAll(1);
+    DoPromotionPlaces(12, 1);
+    EXPECT_EQ(value("SELECT count() FROM fixtures13 WHERE round = 1 AND (hometeam < 0 OR awayteam < 0)"), 0);
 }
 
 } // namespace
