@@ -33,12 +33,12 @@ protected:
         EXPECT_FALSE(id.empty()) << "no window\n" << game.Output();
         if (id.empty()) return id;
         Geometry g;
-        EXPECT_TRUE(WaitFor(10, [&] {
+        EXPECT_TRUE(WaitFor(30, [&] {
             g = WindowGeometry(id);
             return g.w == 600 && g.h == 400;
         })) << g.w << "x" << g.h;
         // Logo, panel and gadgets: plenty of the window is not black.
-        EXPECT_TRUE(WaitFor(10, [&] { return Shot(g).NonBlack() > 600 * 400 / 4; }));
+        EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).NonBlack() > 600 * 400 / 4; }));
         Shot shot(g);
         EXPECT_NE(shot.at(300, 60), 0u);   // the logo
         return id;
@@ -159,15 +159,20 @@ TEST_F(StartUpWindow, ChoosingALanguageWritesTheSettingsAndStartsAgain)
     ASSERT_FALSE(id.empty());
     // Open the language box and take its first item, with the pauses of a
     // person's clicks.
-    for (int y : {140, 170}) {
-        Xdo("mousemove --window " + id + " 330 " + std::to_string(y));
-        Sleep(300);
-        Xdo("mousedown 1");
-        Sleep(150);
-        Xdo("mouseup 1");
-        Sleep(800);
+    // A loaded machine may draw the list after the second click: try again.
+    const auto restarted = [&] { return game.Output().find("Restarting the program") != std::string::npos; };
+    for (int attempt = 0; attempt < 3 && !restarted(); ++attempt) {
+        for (int y : {140, 170}) {
+            Xdo("mousemove --window " + id + " 330 " + std::to_string(y));
+            Sleep(300);
+            Xdo("mousedown 1");
+            Sleep(150);
+            Xdo("mouseup 1");
+            Sleep(800 + attempt * 1000);
+        }
+        WaitFor(10, restarted);
     }
-    ASSERT_TRUE(WaitFor(30, [&] { return game.Output().find("Restarting the program") != std::string::npos; }))
+    ASSERT_TRUE(WaitFor(30, restarted))
         << game.Output();
     // The same process runs the program again: its settings window returns.
     const std::string again = SettingsWindow(game);

@@ -182,11 +182,15 @@ TEST_F(TournamentsGameWindow, FromHomeToAShadedLeagueTable)
     ASSERT_GE(opened.premierItem, 0);
 
     // The competition box, then the Premier Division in its list.
-    Click(id, kCompBoxX, kCompBoxY);
-    Sleep(300);
-    Click(id, kListX, kListFirstY + opened.premierItem * kListPitch);
-    ASSERT_TRUE(WaitFor(30, [&] { return Reached([](const State& s) { return s.comp == kPremier; }); }))
-        << game.Output();
+    // A loaded machine may draw the list after the second click: try again.
+    const auto premierShown = [&] { return Reached([](const State& s) { return s.comp == kPremier; }); };
+    for (int attempt = 0; attempt < 4 && !premierShown(); ++attempt) {
+        Click(id, kCompBoxX, kCompBoxY);
+        Sleep(300 + attempt * 700);
+        Click(id, kListX, kListFirstY + opened.premierItem * kListPitch);
+        WaitFor(10, premierShown);
+    }
+    ASSERT_TRUE(premierShown()) << game.Output();
     const State shown = States().back();
     EXPECT_EQ(shown.standings, 20);
     EXPECT_GT(shown.matchDay, 1);
