@@ -5,6 +5,7 @@
 #include "game/career/temp_tables.h"
 #include "game/world/core/db_helpers.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -51,22 +52,27 @@ int DoLeagueElimination(const std::vector<int>& includeNations, int simulateAllC
     }
     runBatch(queue);
 
-    for (int club : idsOf(db.Prepare("SELECT id FROM club WHERE simulate = 1"))) {
-        const int division = GetDatabaseInt("division", "club", club);
-        if (GetDatabaseInt("duration", "competition", division) < 1) {
+    // One pass over the clubs with their league's length and squad size.
+    TStatement clubs = db.Prepare(
+        "SELECT c.id, ifnull(CAST(comp.duration AS INTEGER), 0),"
+        " (SELECT count() FROM person p WHERE p.club = c.id)"
+        " FROM club c LEFT JOIN competition comp ON comp.id = c.division WHERE c.simulate = 1");
+    while (clubs.Ok() && clubs.Next()) {
+        const int club = clubs.Int(0);
+        if (clubs.Int(1) < 1) {
             // The club plays in no league.
             queue.push_back({"UPDATE club SET simulate = 0 WHERE id = ?", club});
         } else if (simulateAllClubs != 0) {
             queue.push_back({"UPDATE person SET simulate = 1 WHERE club = ?", club});
         } else {
-            TStatement st = db.Prepare("SELECT count() FROM person WHERE club = ?", club);
-            const int count = st.Ok() && st.Next() ? st.Int(0) : 0;
+            const int count = clubs.Int(2);
             if (count > 9 || club == PlayerClubId)
                 queue.push_back({"UPDATE person SET simulate = 1 WHERE club = ?", club});
             else
                 queue.push_back({"UPDATE club SET simulate = 0 WHERE id = ?", club});
         }
     }
+    clubs = TStatement();
     runBatch(queue);
 
     for (int nation : includeNations)
@@ -74,6 +80,8 @@ int DoLeagueElimination(const std::vector<int>& includeNations, int simulateAllC
                                          nation)))
             queue.push_back({"UPDATE competition SET simulate = 1 WHERE id = ?", comp});
     // Every national-team competition, and the club competitions of the continents.
+    std::sort(continents.begin(), continents.end());
+    continents.erase(std::unique(continents.begin(), continents.end()), continents.end());
     for (int continent : continents)
         for (int comp : idsOf(db.Prepare(
                  "SELECT id FROM competition WHERE level = 1 OR (locale = 1 AND level = 0 AND based = ?)", continent)))
