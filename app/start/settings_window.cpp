@@ -111,7 +111,8 @@ void SetUpLanguage()
 {
     LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
     SetCurrentLocale(LoadVariableString(SettingsIniPath(), "language"));
-    imgLang = LoadMyImage(gAppLoc + "Media/Nations/NationIm_" + GetLocaleText("NationId") + ".png");
+    // The id comes from a data file: only its number goes into the path.
+    imgLang = LoadMyImage(gAppLoc + "Media/Nations/NationIm_" + IntToText(TextToInt(GetLocaleText("NationId"))) + ".png");
     AppLog("Load Skin");
     vek_Initialise_XML();
     if (!vek_LoadSkin(gAppLoc + "Skin")) {

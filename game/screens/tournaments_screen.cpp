@@ -114,16 +114,6 @@ int DayNumber(const TDateTime& date)
     return TDateTime::Conv_Date2Julian(date);
 }
 
-template <class T>
-void ShowGadget(T* gadget, bool show)
-{
-    if (!gadget) return;
-    if (show)
-        gadget->Show();
-    else
-        gadget->Hide();
-}
-
 void SetLabel(vek_TLabel* label, const std::string& text)
 {
     if (label) label->SetText(text);
@@ -138,7 +128,7 @@ void ShowMatchDayButtons(bool show)
 {
     for (vek_TButton* b : {btn_Tournaments_FixturesFirst, btn_Tournaments_FixturesPrev, btn_Tournaments_FixturesCurr,
                            btn_Tournaments_FixturesNext, btn_Tournaments_FixturesLast})
-        ShowGadget(b, show);
+        SetGadgetShown(b, show);
 }
 
 // The first column of every row of a query on one id.
@@ -263,15 +253,15 @@ int UpdateTournamentTypeText()
 int UpdateTournamentsComboLocation()
 {
     const TUserPlace user = UserPlace();
-    ShowGadget(lbl_Tournaments_Location, true);
-    ShowGadget(cmb_Tournaments_Location, true);
+    SetGadgetShown(lbl_Tournaments_Location, true);
+    SetGadgetShown(cmb_Tournaments_Location, true);
     if (cmb_Tournaments_Location) cmb_Tournaments_Location->ClearItems();
     vek_FlushEvents();
     loclist.clear();
     if (gCompLevel == 1 && gCompType == 0) {
         // Worldwide competitions need no location.
-        ShowGadget(lbl_Tournaments_Location, false);
-        ShowGadget(cmb_Tournaments_Location, false);
+        SetGadgetShown(lbl_Tournaments_Location, false);
+        SetGadgetShown(cmb_Tournaments_Location, false);
         UpdateTournamentsComboCompetition();
         return 0;
     }
@@ -389,8 +379,8 @@ int UpdateTournamentsListTable(int findOwnGroup)
         SelectLeagueTable(compId, 1, 1);
         gTournamentsViewGroup = 1;
         SetLabel(lbl_Tournaments_Group, "");
-        ShowGadget(btn_Tournaments_GroupPrev, false);
-        ShowGadget(btn_Tournaments_GroupNext, false);
+        SetGadgetShown(btn_Tournaments_GroupPrev, false);
+        SetGadgetShown(btn_Tournaments_GroupNext, false);
     } else {
         if (findOwnGroup) {
             if (gCompLevel == 0 && PlayerClubId > 0 && CheckFixturesForTeamParticipation(compId, PlayerClubId) == 1)
@@ -403,8 +393,8 @@ int UpdateTournamentsListTable(int findOwnGroup)
         if (gTournamentsViewGroup > groups) gTournamentsViewGroup = groups;
         SelectLeagueTable(compId, gTournamentsViewGroup, 1);
         SetLabel(lbl_Tournaments_Group, GetLocaleText("Group") + ": " + std::to_string(gTournamentsViewGroup));
-        ShowGadget(btn_Tournaments_GroupPrev, true);
-        ShowGadget(btn_Tournaments_GroupNext, true);
+        SetGadgetShown(btn_Tournaments_GroupPrev, true);
+        SetGadgetShown(btn_Tournaments_GroupNext, true);
     }
 
     if (TLeague::list.Exists() && !TLeague::list.Empty() && tbl_Tournaments_LeagueTable) {
@@ -490,16 +480,16 @@ int UpdateTournamentsListFixtures(const TDateTime& day)
     return 0;
 }
 
-int ButtonTournamentsFirstRound()
+namespace {
+
+// Shows the given match day, or today's when the competition has none.
+int ShowTournamentsDay(const std::optional<TDateTime>& day)
 {
-    const std::optional<TDateTime> first = GetFirstFixtureDate(gTournamentsViewCompId);
-    if (!first) return ButtonTournamentsCurrentRound();
-    dateViewFixtures = *first;
+    if (!day) return ButtonTournamentsCurrentRound();
+    dateViewFixtures = *day;
     UpdateTournamentsListFixtures(dateViewFixtures);
     return 0;
 }
-
-namespace {
 
 // Moves the shown date a day at a time (step -1 or 1) to the next day with
 // fixtures of the shown competition, or to bound when it passes it.
@@ -518,6 +508,8 @@ void StepTournamentsRound(int step, const std::optional<TDateTime>& bound)
 }
 
 } // namespace
+
+int ButtonTournamentsFirstRound() { return ShowTournamentsDay(GetFirstFixtureDate(gTournamentsViewCompId)); }
 
 int ButtonTournamentsPrevRound()
 {
@@ -538,14 +530,7 @@ int ButtonTournamentsNextRound()
     return 0;
 }
 
-int ButtonTournamentsLastRound()
-{
-    const std::optional<TDateTime> last = GetLastFixtureDate(gTournamentsViewCompId, 0);
-    if (!last) return ButtonTournamentsCurrentRound();
-    dateViewFixtures = *last;
-    UpdateTournamentsListFixtures(dateViewFixtures);
-    return 0;
-}
+int ButtonTournamentsLastRound() { return ShowTournamentsDay(GetLastFixtureDate(gTournamentsViewCompId, 0)); }
 
 int ButtonTournamentsFixSwitch(int step)
 {

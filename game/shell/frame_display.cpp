@@ -72,12 +72,10 @@ std::vector<std::pair<vek_TButton**, std::string>>& ToolTips()
     return tips;
 }
 
-const std::string& ScreenshotFolder()
-{
-    static std::string folder;
-    folder = gSaveLoc + "Images/Screenshots/";
-    return folder;
-}
+std::string ScreenshotFolder() { return gSaveLoc + "Images/Screenshots/"; }
+
+// Enough numbers for any player; past them the shot is refused, not looped on.
+constexpr int kMaxScreenshots = 100000;
 
 } // namespace
 
@@ -97,10 +95,11 @@ void SetFrameDrawing(int r, int g, int b, float alpha, int blend, int font)
 
 std::string NextScreenshotPath(const std::string& folder)
 {
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= kMaxScreenshots; ++n) {
         std::string path = folder + "Screenshot_" + std::to_string(n) + ".jpg";
         if (FileType(path) == FILETYPE_NONE) return path;
     }
+    return {};
 }
 
 bool SaveScreenShot()
@@ -110,7 +109,9 @@ bool SaveScreenShot()
     if (!shot) return false;
     const std::string folder = ScreenshotFolder();
     if (FileType(folder) == FILETYPE_NONE) CreateDir(folder, true);
-    return SavePixmapJPeg(shot, NextScreenshotPath(folder), 75);
+    const std::string path = NextScreenshotPath(folder);
+    if (path.empty()) return false;
+    return SavePixmapJPeg(shot, path, 75);
 }
 
 int DoDisplay(int flip)

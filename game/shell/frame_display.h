@@ -26,7 +26,7 @@ std::string GroupThousands(long long bytes);
 float GetGameSpeed();
 
 // The screenshot file for the next shot: the first free
-// folder + "Screenshot_" + n + ".jpg", counting n from 1.
+// folder + "Screenshot_" + n + ".jpg", counting n from 1; empty when all are taken.
 std::string NextScreenshotPath(const std::string& folder);
 // Writes the back buffer as drawn so far (the whole window) to the next
 // free screenshot file of the save folder. True when written.

@@ -105,7 +105,7 @@ int ButtonPlay(TFixture* fixture)
         do {
             ShellHooks().playTime(0);
             PollSystem();
-        } while (!KeyDown(KEY_SPACE));
+        } while (!KeyDown(KEY_SPACE) && !AppTerminate());
         return 0;
     }
     ShellHooks().playTime(0);

@@ -73,6 +73,15 @@ std::string ButtonPictureFolder()
     return gAppLoc + "Skin/Graphics/Buttons/";
 }
 
+void SetGadgetShown(vek_TGadget* gadget, bool shown)
+{
+    if (!gadget) return;
+    if (shown)
+        gadget->Show();
+    else
+        gadget->Hide();
+}
+
 void MakeDrawGlobals()
 {
     Find(pan_GlobeStadiumProfile, "globestadium");

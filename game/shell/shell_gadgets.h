@@ -54,6 +54,9 @@ extern vek_TButton* btn_Quit;
 // The picture folder of image buttons: data folder + "Skin/Graphics/Buttons/".
 std::string ButtonPictureFolder();
 
+// Shows or hides a gadget; a missing (null) one is left alone.
+void SetGadgetShown(vek_TGadget* gadget, bool shown);
+
 // Makes the globals above (in their declaration order). Each runs once at
 // start-up, after the layouts are loaded; a second run looks them up again.
 void MakeDrawGlobals();

@@ -59,18 +59,11 @@ vek_TComboBox** gSelectClub = nullptr;
 vek_TComboBox** gSelectPerson = nullptr;
 vek_TComboBox** gSelectClubAction = nullptr;
 
-void SetShown(vek_TGadget* gadget, bool shown)
-{
-    if (!gadget) return;
-    if (shown)
-        gadget->Show();
-    else
-        gadget->Hide();
-}
+void SetShown(vek_TGadget* gadget, bool shown) { SetGadgetShown(gadget, shown); }
 
 void SetShown(vek_TComboBox** reference, bool shown)
 {
-    if (reference) SetShown(static_cast<vek_TGadget*>(*reference), shown);
+    if (reference) SetGadgetShown(*reference, shown);
 }
 
 bool Hidden(const vek_TGadget* gadget)
