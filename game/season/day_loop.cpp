@@ -37,6 +37,10 @@ std::unique_ptr<TMatchReport> gMatchReport;
 
 namespace {
 
+// Two seasons with nothing to stop for means the world has no fixtures left:
+// hand control back instead of stepping dates for ever.
+constexpr int kMaxDaysPerPlay = 2 * 366;
+
 int julian(const TDateTime& d)
 {
     return TDateTime::Conv_Date2Julian(d);
@@ -187,7 +191,11 @@ int PlayTime(int quiet)
     if (quiet == 0) host.SaveGame();
     if (bFixturesToday == 0) playDayLeftBehind();
     int played = 0, stop = 0;
-    for (;;) {
+    for (int days = 0;; ++days) {
+        if (days >= kMaxDaysPerPlay) {
+            AppLog("PlayTime: no fixture or incident in " + IntToText(days) + " days, stopping");
+            break;
+        }
         if (bFixturesToday != 0) {
             // The day was stopped before its matches: play it now, from the
             // fixtures screen only.

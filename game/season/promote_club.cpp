@@ -157,8 +157,9 @@ int PromoteClub(int clubId, int targetId, int targetType, const TLeague* entry, 
         }
     }
     if (targetType == CCOMPTYPE_POOL || targetType == 5) {
+        TStatement entered = db.Prepare("SELECT COUNT(*) FROM " + LeagueTableName(targetId));
         const int needed = countRows("SELECT COUNT(*) FROM promotionplaces WHERE parentid = ?", targetId)
-                           - countRows("SELECT COUNT(*) FROM " + LeagueTableName(targetId) + " WHERE ? > 0", 1);
+                           - (entered.Ok() && entered.Next() ? entered.Int(0) : 0);
         full = needed == 0 ? 1 : 0;
         AppLog("Qualifiers Needed:" + std::to_string(needed));
     }
