@@ -20,8 +20,6 @@ int PlayerFormation = 0;
 
 namespace {
 
-const char* const kKitKinds[] = {"home", "away", "third", "keeper"};
-
 // Squad groups of the national squad.
 enum Group { Keepers, Defence, Midfield, Attack, NoGroup };
 
@@ -62,15 +60,7 @@ TClub TClub::FromRow(const TRowReader& row)
     c.m_FinancialStatus = row.Int("financialstatus");
     c.m_FanLoyalty = row.Int("fanloyalty");
     c.m_Competition = {row.Int("division"), row.Int("continentalcompetition1"), row.Int("continentalcompetition2")};
-    for (int k = 0; k < 4; ++k) {
-        const std::string kind = std::string(kKitKinds[k]) + "kit";
-        TKit& kit = c.m_Kit[k];
-        kit.m_Style = row.Int(kind + "type");
-        kit.m_ShirtCol1 = row.Int(kind + "shirtcol1");
-        kit.m_ShirtCol2 = row.Int(kind + "shirtcol2");
-        kit.m_ShortsCol = row.Int(kind + "shortscol");
-        kit.m_SocksCol = row.Int(kind + "sockscol");
-    }
+    for (int k = 0; k < 4; ++k) c.m_Kit[k] = TKit::FromRow(row, k);
     c.m_BTeamOf = row.Int("bteamof");
     c.m_Region = row.Int("region");
     return c;

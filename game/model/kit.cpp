@@ -5,6 +5,7 @@
 #include "app/volumes.h"
 #include "game/model/kit_colours.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/row_reader.h"
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
 
@@ -114,6 +115,18 @@ TKit TKit::CreateById(int clubId, int kind)
     k.m_ShirtCol2 = GetDatabaseInt(p + "kitshirtcol2", "club", clubId);
     k.m_ShortsCol = GetDatabaseInt(p + "kitshortscol", "club", clubId);
     k.m_SocksCol = GetDatabaseInt(p + "kitsockscol", "club", clubId);
+    return k;
+}
+
+TKit TKit::FromRow(const TRowReader& row, int kind)
+{
+    const std::string p = std::string(kindPrefix(kind)) + "kit";
+    TKit k;
+    k.m_Style = row.Int(p + "type");
+    k.m_ShirtCol1 = row.Int(p + "shirtcol1");
+    k.m_ShirtCol2 = row.Int(p + "shirtcol2");
+    k.m_ShortsCol = row.Int(p + "shortscol");
+    k.m_SocksCol = row.Int(p + "sockscol");
     return k;
 }
 

@@ -6,6 +6,8 @@
 // data folder's template pictures, so no window is needed.
 #include <string>
 
+class TRowReader;
+
 struct TKit {
     int m_Style = 0;
     int m_ShirtCol1 = 0;
@@ -16,6 +18,8 @@ struct TKit {
     // The kit of a kind (KitKind: 1 away, 2 third, 3 keeper, any other home)
     // from the club's row; a missing row gives style and colours 0.
     static TKit CreateById(int clubId, int kind);
+    // The kit of a kind (as above) from a club or nation row already read.
+    static TKit FromRow(const TRowReader& row, int kind);
 
     // The kit texture: Media/Player/MyKit<style>.png recoloured over a
     // random skin picture, written to the save folder as

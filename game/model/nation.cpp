@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const kKitKinds[] = {"home", "away", "third", "keeper"};
-
 void createAll(TStatement& st)
 {
     const TRowReader row(st);
@@ -39,15 +37,7 @@ TNation TNation::FromRow(const TRowReader& row)
     n.m_RivalNation = {row.Int("rivalnation1"), row.Int("rivalnation2"), row.Int("rivalnation3")};
     n.m_Strength = row.Int("strength");
     n.m_Stadium = row.Int("stadium");
-    for (int k = 0; k < 4; ++k) {
-        const std::string kind = std::string(kKitKinds[k]) + "kit";
-        TKit& kit = n.m_Kit[k];
-        kit.m_Style = row.Int(kind + "type");
-        kit.m_ShirtCol1 = row.Int(kind + "shirtcol1");
-        kit.m_ShirtCol2 = row.Int(kind + "shirtcol2");
-        kit.m_ShortsCol = row.Int(kind + "shortscol");
-        kit.m_SocksCol = row.Int(kind + "sockscol");
-    }
+    for (int k = 0; k < 4; ++k) n.m_Kit[k] = TKit::FromRow(row, k);
     n.m_Climate = row.Int("climate");
     n.m_PredominantSkinCol = row.Int("skincolour1");
     n.m_SecondarySkinCol = row.Int("skincolour2");
