@@ -615,6 +615,13 @@ int TEntity::EntityShininess(float s)
     return 0;
 }
 
+int TEntity::EntityTexture(const TexturePtr& texture, int frame, int index)
+{
+    // The frame is clamped into the texture's frames.
+    if (!freed) brush->BrushTexture(texture, frame, index);
+    return 0;
+}
+
 int TEntity::EntityBlend(int blend)
 {
     if (!freed) brush->blend = blend;

@@ -3,6 +3,7 @@
 #include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/entity.h"
 #include "engine3d/scene/pick.h"
+#include "engine3d/scene/texture.h"
 
 #include <vector>
 
@@ -47,7 +48,10 @@ int TGlobal::ClearWorld(int entities, int, int textures)
         TPick::picked_ent.reset();
         TPick::picked_surface.reset();
     }
-    (void)textures;
+    if (textures) {
+        const std::vector<TexturePtr> all(TTexture::tex_list.begin(), TTexture::tex_list.end());
+        for (const TexturePtr& t : all) t->FreeTexture();
+    }
     return 0;
 }
 
