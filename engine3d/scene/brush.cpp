@@ -1,5 +1,7 @@
 #include "engine3d/scene/brush.h"
 
+#include "engine3d/scene/entity.h"
+#include "engine3d/scene/surface.h"
 #include "engine3d/scene/texture.h"
 
 #include <algorithm>
@@ -36,6 +38,18 @@ int TBrush::BrushTexture(const TexturePtr& texture, int frame, int index)
     no_texs = std::max(no_texs, index + 1);
     tex_frame = std::clamp(frame, 0, std::max(0, texture->no_frames - 1));
     return 0;
+}
+
+BrushPtr TBrush::GetEntityBrush(const EntityPtr& entity)
+{
+    if (!entity || entity->freed || !entity->brush) return nullptr;
+    return entity->brush->Copy();
+}
+
+BrushPtr TBrush::GetSurfaceBrush(const SurfacePtr& surface)
+{
+    if (!surface || !surface->brush) return nullptr;
+    return surface->brush->Copy();
 }
 
 int TBrush::CompareBrushes(const BrushPtr& a, const BrushPtr& b)

@@ -26,6 +26,9 @@ public:
     // Layer 0 loaded from the file (absent when it is not found), no_texs 1;
     // the scales are accepted and not used.
     static BrushPtr LoadBrush(const std::string& file, int flags = 1, float u_scale = 1, float v_scale = 1);
+    // Copies: changing them changes nothing until painted back.
+    static BrushPtr GetEntityBrush(const EntityPtr& entity);
+    static BrushPtr GetSurfaceBrush(const SurfacePtr& surface);
     // 1 when the two merge: everything but name and tex_frame equal, textures by identity.
     static int CompareBrushes(const BrushPtr& a, const BrushPtr& b);
 
