@@ -270,6 +270,41 @@ TEST_F(PrimitiveTest, CubeTableAndSmoothedNormals)
     EXPECT_EQ(c->TriangleVertex(4, 0), 14);
     EXPECT_EQ(c->TriangleVertex(4, 2), 9);
 
+    // Smoothing the cube gives the three vertices at each corner one normal:
+    // the normalised sum of the unit normals of the triangles meeting there,
+    // pointing out of the corner.
+    MeshPtr smooth = TMesh::CreateCube();
+    smooth->UpdateNormals();
+    SurfacePtr sc = smooth->GetSurface(1);
+    for (int v = 0; v < 24; ++v) {
+        float sx = 0, sy = 0, sz = 0;
+        for (int t = 0; t < 12; ++t) {
+            bool touches = false;
+            for (int k = 0; k < 3; ++k) {
+                const int w = sc->TriangleVertex(t, k);
+                touches |= sc->VertexX(w) == sc->VertexX(v) && sc->VertexY(w) == sc->VertexY(v) &&
+                           sc->VertexZ(w) == sc->VertexZ(v);
+            }
+            if (!touches) continue;
+            const float nx = sc->TriangleNX(t), ny = sc->TriangleNY(t), nz = sc->TriangleNZ(t);
+            const float l = std::sqrt(nx * nx + ny * ny + nz * nz);
+            sx += nx / l;
+            sy += ny / l;
+            sz += nz / l;
+        }
+        const float l = std::sqrt(sx * sx + sy * sy + sz * sz);
+        EXPECT_NEAR(sc->VertexNX(v), sx / l, 1e-5f) << v;
+        EXPECT_NEAR(sc->VertexNY(v), sy / l, 1e-5f) << v;
+        EXPECT_NEAR(sc->VertexNZ(v), sz / l, 1e-5f) << v;
+        EXPECT_GT(sc->VertexNX(v) * sc->VertexX(v), 0.0f) << v;
+        EXPECT_GT(sc->VertexNY(v) * sc->VertexY(v), 0.0f) << v;
+        EXPECT_GT(sc->VertexNZ(v) * sc->VertexZ(v), 0.0f) << v;
+    }
+    for (int v : {12, 20}) {   // the other two vertices at (-1, -1, -1)
+        EXPECT_EQ(sc->VertexNX(v), sc->VertexNX(0));
+        EXPECT_EQ(sc->VertexNZ(v), sc->VertexNZ(0));
+    }
+
     // Every sphere vertex: a unit normal pointing outward; seam vertices (same
     // place, other u) share it.
     SurfacePtr s = TMesh::CreateSphere(8)->GetSurface(1);
