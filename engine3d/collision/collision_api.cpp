@@ -20,14 +20,25 @@ void C_AddSurface(col::MeshInfo* info, int tri_count, int vert_count, const int3
                   int surface)
 {
     if (!info) return;
+    for (int i = 0; i < vert_count; ++i) info->verts.emplace_back(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+    const int64_t nverts = int64_t(info->verts.size());
     for (int i = 0; i < tri_count; ++i) {
         col::Triangle t;
         t.surface = surface;
         t.index = i;
-        for (int k = 0; k < 3; ++k) t.verts[k] = tris[i * 3 + k];
+        bool inside = true;
+        for (int k = 0; k < 3; ++k) {
+            t.verts[k] = tris[i * 3 + k];
+            inside = inside && t.verts[k] >= 0 && t.verts[k] < nverts;
+        }
+        // A corner outside the vertices cannot be read, and a triangle without
+        // area has no plane to collide with: neither enters the tree.
+        if (!inside) continue;
+        const Vector& a = info->verts[size_t(t.verts[0])];
+        const Vector n = (info->verts[size_t(t.verts[1])] - a).cross(info->verts[size_t(t.verts[2])] - a);
+        if (!(n.length() > 0.0f)) continue;
         info->tris.push_back(t);
     }
-    for (int i = 0; i < vert_count; ++i) info->verts.emplace_back(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
 }
 
 col::MeshCollider* C_CreateColTree(const col::MeshInfo* info)

@@ -1,5 +1,7 @@
 #include "engine3d/collision/mesh_collider.h"
 
+#include "engine3d/collision/collision.h"
+
 #include <algorithm>
 
 namespace e3d::col {
@@ -62,6 +64,30 @@ std::unique_ptr<MeshCollider::Node> MeshCollider::CreateNode(std::vector<int>& l
     node->left = CreateNode(lo, centres);
     node->right = CreateNode(hi, centres);
     return node;
+}
+
+bool MeshCollider::collide(const Line& line, float radius, const Transform& t, Collision& coll) const
+{
+    if (!root_) return false;
+    Box query = LineBox(line);
+    query.expand(radius);
+    query = (-t) * query;
+    return Descend(query, [&](const Node& leaf) {
+        bool hit = false;
+        for (int tri : leaf.triangles) {
+            if (!TriangleBox(tri).overlaps(query)) continue;
+            const Triangle& tr = tris_[size_t(tri)];
+            const Vector a = t * verts_[size_t(tr.verts[0])];
+            const Vector b = t * verts_[size_t(tr.verts[1])];
+            const Vector c = t * verts_[size_t(tr.verts[2])];
+            if (triangleCollide(line, radius, a, b, c, coll)) {
+                coll.surface = tr.surface;
+                coll.index = tr.index;
+                hit = true;
+            }
+        }
+        return hit;
+    });
 }
 
 bool MeshCollider::Descend(const Box& query, const std::function<bool(const Node&)>& test) const

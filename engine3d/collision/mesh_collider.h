@@ -11,6 +11,10 @@
 
 namespace e3d::col {
 
+struct Collision;
+struct Transform;
+struct Line;
+
 struct Triangle {
     int surface = 0;    // 1-based number of the surface it came from
     int verts[3] = {};  // indices into the collider's vertex list
@@ -45,6 +49,12 @@ public:
     // inner node visits its left child, then its right; each leaf reached
     // goes to the test. True when any leaf test said so.
     bool Descend(const Box& query, const std::function<bool(const Node& leaf)>& test) const;
+
+    // The polygon test of a swept sphere against this mesh placed by t: the
+    // query box (the line's box widened by the radius, taken into the mesh's
+    // space) picks the leaves; a triangle whose own box overlaps it is moved
+    // by t and tested. A contact names the triangle's surface and index.
+    bool collide(const Line& line, float radius, const Transform& t, Collision& coll) const;
 
     // The box of one triangle's vertices.
     Box TriangleBox(int tri) const;

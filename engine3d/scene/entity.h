@@ -138,6 +138,34 @@ public:
     int EntityAutoFade(float near_dist, float far_dist);
     int PaintEntity(const BrushPtr& b);
 
+    // ---- collisions (collision_pass.cpp) -------------------------------------
+    // Moves the entity between the type lists; recursive 1 does the children too.
+    int EntityType(int type, int recursive = 0);
+    int GetEntityType() const { return freed ? 0 : collision_type; }
+    int EntityRadius(float rx, float ry = 0);
+    int EntityBox(float x, float y, float z, float w, float h, float d);
+    // Forgets the impacts; the next pass starts from where the entity is now.
+    int ResetEntity();
+    int CountCollisions() const { return freed ? 0 : no_collisions; }
+    // Impact i counted from 1; out of range: 0, nothing.
+    float CollisionX(int i) const;
+    float CollisionY(int i) const;
+    float CollisionZ(int i) const;
+    float CollisionNX(int i) const;
+    float CollisionNY(int i) const;
+    float CollisionNZ(int i) const;
+    float CollisionTime(int i) const;
+    EntityPtr CollisionEntity(int i) const;
+    SurfacePtr CollisionSurface(int i) const;
+    int CollisionTriangle(int i) const;
+    EntityPtr EntityCollided(int type) const;
+
+    // ---- picking (pick.cpp) ----------------------------------------------------
+    int EntityPickMode(int mode, int obscurer = 0);
+    EntityPtr EntityPick(float range);
+    EntityPtr LinePick(float x, float y, float z, float dx, float dy, float dz, float radius = 0);
+    int EntityVisible(const EntityPtr& src, const EntityPtr& dest);
+
     // World centre and radius of the culling sphere.
     virtual void BoundingSphereNew(float& x, float& y, float& z, float& radius);
 

@@ -34,6 +34,16 @@ int TGlobal::AmbientLight(float r, float g, float b)
     return 0;
 }
 
+int TGlobal::Collisions(int src_type, int des_type, int method, int response)
+{
+    return TCollisionPair::Collisions(src_type, des_type, method, response);
+}
+
+int TGlobal::ClearCollisions()
+{
+    return TCollisionPair::ClearCollisions();
+}
+
 int TGlobal::ClearWorld(int entities, int, int textures)
 {
     if (entities) {
@@ -42,7 +52,7 @@ int TGlobal::ClearWorld(int entities, int, int textures)
         const std::vector<EntityPtr> all(TEntity::entity_list.begin(), TEntity::entity_list.end());
         for (const EntityPtr& e : all)
             if (!e->freed) e->FreeEntity();
-        TCollisionPair::list.clear();
+        TCollisionPair::ClearCollisions();
         for (EntityList& l : TCollisionPair::ent_lists) l.clear();
         TPick::ent_list.clear();
         TPick::picked_ent.reset();

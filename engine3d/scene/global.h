@@ -16,6 +16,9 @@ struct TGlobal {
     // pick targets) and textures. The brushes flag has no effect.
     static int ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
     static int AmbientLight(float r, float g, float b);
+    // The collision rule table (a re-declared pair replaces its method and response).
+    static int Collisions(int src_type, int des_type, int method, int response);
+    static int ClearCollisions();
 };
 
 } // namespace e3d

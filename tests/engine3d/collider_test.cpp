@@ -147,14 +147,19 @@ TEST(Collider, AddSurfaceKeepsSurfaceAndIndex)
     col::MeshInfo* info = C_NewMeshInfo();
     const float v[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     const int32_t a[] = {0, 1, 2};
-    const int32_t b[] = {3, 4, 5, 70000, 3, 4};
     C_AddSurface(info, 1, 3, a, v, 1);
-    C_AddSurface(info, 2, 3, b, v, 2);
-    ASSERT_EQ(info->tris.size(), 3u);
-    EXPECT_EQ(info->verts.size(), 6u);
-    EXPECT_EQ(info->tris[2].surface, 2);
-    EXPECT_EQ(info->tris[2].index, 1);
-    EXPECT_EQ(info->tris[2].verts[0], 70000);   // 32-bit indices pass unchanged
+    // A second surface past 65,536 vertices: 32-bit indices pass unchanged; a
+    // triangle without area and one outside the vertices stay out of the tree.
+    std::vector<float> many(70001 * 3, 0.0f);
+    many[(70000 - 3) * 3] = 1;             // vertex 70000 at (1, 0, 0)
+    many[(69999 - 3) * 3 + 1] = 1;         // vertex 69999 at (0, 1, 0)
+    const int32_t b[] = {3, 4, 5, 3, 70000, 69999, 3, 4, 80000};
+    C_AddSurface(info, 3, 70001, b, many.data(), 2);
+    ASSERT_EQ(info->tris.size(), 2u);
+    EXPECT_EQ(info->verts.size(), 70004u);
+    EXPECT_EQ(info->tris[1].surface, 2);
+    EXPECT_EQ(info->tris[1].index, 1);
+    EXPECT_EQ(info->tris[1].verts[1], 70000);
     C_DeleteMeshInfo(info);
 }
 
