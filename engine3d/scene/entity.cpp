@@ -474,6 +474,8 @@ int TEntity::EntityParent(const EntityPtr& new_parent, int global)
         ScaleEntity(scx, scy, scz, 1);
     } else {
         UpdateMat(0);
+        // The children follow the entity's new world matrix.
+        if (!child_list.empty()) UpdateChildren(this);
     }
     return 0;
 }
