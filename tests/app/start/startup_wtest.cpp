@@ -122,6 +122,33 @@ TEST_F(StartUpWindow, FirstStartRunsToTheStartScreenAndASecondChangesNothing)
     EXPECT_TRUE(StateOf(save + "Images/People/You.jpg") == you);
 }
 
+// The start screen's credits line is a screen message: the shell draws its
+// text in the small font near the bottom-left corner, white with a shadow.
+TEST_F(StartUpWindow, TheStartScreenDrawsItsCreditsLine)
+{
+    Game game(Exe(), home_.path());
+    const std::string id = SettingsWindow(game);
+    ASSERT_FALSE(id.empty());
+    ConfirmAndReachStartScreen(game, id);
+    const Geometry g = WindowGeometry(id);
+    // Light pixels where the background has none, along the bottom strip.
+    auto textPixels = [&](const Shot& shot) {
+        int n = 0;
+        for (int y = 550; y < 598; ++y)
+            for (int x = 4; x < 500; ++x) {
+                const Rgb c = RgbOf(shot.at(x, y)), b = RgbOf(background_->ReadPixel(x, y) & 0xFFFFFF);
+                n += c.r > 200 && c.g > 200 && c.b > 200 && c.r + c.g + c.b > b.r + b.g + b.b + 150;
+            }
+        return n;
+    };
+    int best = 0;
+    EXPECT_TRUE(WaitFor(15, [&] {
+        best = std::max(best, textPixels(Shot(g)));
+        return best > 30;
+    })) << "no credits text drawn: " << best << " text pixels";
+    HoldEscapeToQuit(game, id);
+}
+
 TEST_F(StartUpWindow, DebugModeLogsTheStart)
 {
     std::string ini = kDefaultSettings;
