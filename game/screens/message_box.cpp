@@ -31,6 +31,7 @@ void SetUpMessageBoxGlobals()
 
 namespace {
 
+// lang-keys
 constexpr std::array<std::string_view, 39> kQuestionKeys{
     "CMESSAGE_QUIT",
     "CMESSAGE_DELETE",

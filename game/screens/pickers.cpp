@@ -106,6 +106,7 @@ std::vector<int> FreeSquadNumbers(int clubId)
 
 std::string PositionAbbreviation(int code)
 {
+    // lang-keys
     static const char* const kKeys[] = {"GK", "SW", "D", "DM", "M", "AM", "F", "S"};
     if (code < 1 || code > 8) return "";
     return GetLocaleText(kKeys[code - 1]);
