@@ -95,6 +95,12 @@ public:
     virtual int TextWidth(int size, const std::string& text) { return 0; }
     virtual int TextHeight(int size) { return 0; }
     virtual void DrawText(const std::string& text, int x, float y, float alpha, int size, bool black) {}
+
+    // The title bar's progress title (0 money, 1 free time, 2 energy).
+    virtual void UpdateProgressTitle(int kind) {}
+    // Where floating money texts start: the right end of the title bar's
+    // cash gadget. Leaves x and y as they are without a title bar.
+    virtual void CashTextPosition(int& x, int& y) {}
 };
 
 // The installed UI (the null version unless one is installed).

@@ -8,6 +8,7 @@
 
 const std::vector<std::string>& TMessageTip::Tags()
 {
+    // lang-keys
     static const std::vector<std::string> tags = {
         "CMESSAGETIP_INITIALCONTRACT",
         "CMESSAGETIP_NEWPLAYER1",
