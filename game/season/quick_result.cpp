@@ -47,15 +47,23 @@ struct Candidate {
 // The players of one selection group of a side, best first after the
 // noise term. The noise comes from the game's generator (SQLite's random()
 // cannot be seeded), so a seed repeats the selection.
+// The statistics table whose ban a match of this kind reads: a cup match
+// reads the league ban.
+const char* banTable(int stattype)
+{
+    return kStatTables[stattype == 1 ? 0 : std::clamp(stattype, 0, 3)];
+}
+
 std::vector<int> selectGroup(int team, int stattype, int group, int limit)
 {
     static const int lo[5] = {0, 1, 2, 4, 7};
     static const int hi[5] = {0, 1, 3, 6, 8};
-    const char* sql = stattype == 3
-                          ? "SELECT id, globalrankF FROM tempperson3 WHERE nationality = ?1 AND id <> ?2 "
-                            "AND position BETWEEN ?3 AND ?4 ORDER BY id"
-                          : "SELECT id, globalrankF FROM tempperson3 WHERE club = ?1 AND id <> ?2 "
-                            "AND position BETWEEN ?3 AND ?4 ORDER BY id";
+    // Banned players are left out.
+    const std::string sql =
+        std::string("SELECT id, globalrankF FROM tempperson3 t WHERE ") +
+        (stattype == 3 ? "nationality" : "club") +
+        " = ?1 AND id <> ?2 AND position BETWEEN ?3 AND ?4 AND NOT EXISTS (SELECT 1 FROM " + banTable(stattype) +
+        " b WHERE b.id = t.id AND b.currentban > 0) ORDER BY id";
     TStatement st = db.Prepare(sql, team, PlayerId, lo[group], hi[group]);
     std::vector<Candidate> c;
     while (st.Ok() && st.Next()) c.push_back({st.Int(0), st.Double(1) + Rand(-49, 49)});
@@ -316,6 +324,12 @@ int DoPlayerStats(const TFixture& f)
     l2.clear();
     selectSide(l1, 1, f.m_HomeTeam, stattype, f.m_Score1, f.m_Score2);
     selectSide(l2, 2, f.m_AwayTeam, stattype, f.m_Score2, f.m_Score1);
+    // The banned players of both sides sat this match out: one match served.
+    for (int team : {f.m_HomeTeam, f.m_AwayTeam})
+        db.Execute(std::string("UPDATE ") + banTable(stattype) +
+                       " SET currentban = currentban - 1 WHERE currentban > 0 AND id IN (SELECT id FROM tempperson3"
+                       " WHERE " + (stattype == 3 ? "nationality" : "club") + " = ?)",
+                   team);
     shareGoals(l1, f.m_Score1);
     shareGoals(l2, f.m_Score2);
     int best = 0;
