@@ -11,6 +11,7 @@
 #include "app/start/start_up.h"
 #include "game/career/career_database.h"
 #include "game/shell/navigation.h"
+#include "game/shell/shell_career_ui.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "platform/pixmap.h"
@@ -60,6 +61,8 @@ TEST(CareerShellChild, RunsTheGame)
         }
         made = true;
         gCareerFileWait = 0;
+        // No person answers the message boxes here: they answer as Enter.
+        InstallShellCareerUi();
         if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
             std::fprintf(stderr, "The career could not be made\n");
             std::_Exit(3);
