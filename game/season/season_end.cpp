@@ -81,9 +81,19 @@ int FeedersComplete(int compId)
         " ORDER BY 1",
         compId);
     while (st.Ok() && st.Next()) parents.push_back(st.Int(0));
+    // A feeder whose edition began more than a month before this one's next
+    // start belongs to the season gone: it must be played out, even when a
+    // summer tournament pushed all of it past the set-up day. A newer one
+    // (a league drawn today) only must not be half played.
+    const auto start = [](int id) {
+        return GetDatabaseInt("startyear", "competition", id) * 12 + GetDatabaseInt("startmonth", "competition", id);
+    };
+    const int next = start(compId);
     bool done = true;
-    for (int parent : parents)
-        if (!CompetitionComplete(parent, 1)) done = false;
+    for (int parent : parents) {
+        const bool older = GetDatabaseInt("startmonth", "competition", parent) > 0 && start(parent) - 12 < next - 1;
+        if (older ? !CheckFixturesFinished(parent) : !CompetitionComplete(parent, 1)) done = false;
+    }
     return done ? 1 : 0;
 }
 

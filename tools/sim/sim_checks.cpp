@@ -78,12 +78,16 @@ std::vector<std::string> SquadProblems(int minSquad)
     {
         TStatement st = db.Prepare(
             "SELECT c.id, (SELECT count() FROM person p WHERE p.club = c.id AND p.classification = 0) AS players,"
-            " (SELECT count() FROM person p WHERE p.club = c.id AND p.classification IN (1, 2)) AS managers"
+            " (SELECT count() FROM person p WHERE p.club = c.id AND p.classification IN (1, 2)) AS managers,"
+            " EXISTS (SELECT 1 FROM person p WHERE p.dislikedclub = c.id AND p.classification IN (1, 2)) AS sacked"
             " FROM club c WHERE c.simulate = 1 ORDER BY c.id");
         while (st.Ok() && st.Next()) {
             const std::string club = "club " + std::to_string(st.Int(0));
             if (st.Int(1) < minSquad) out.push_back(club + ": " + std::to_string(st.Int(1)) + " players");
-            if (st.Int(2) != 1) out.push_back(club + ": " + std::to_string(st.Int(2)) + " managers");
+            // A club that sacked its manager looks for the next one for a
+            // few days, as the vacancy job means it to.
+            const bool searching = st.Int(2) == 0 && st.Int(3) != 0;
+            if (st.Int(2) != 1 && !searching) out.push_back(club + ": " + std::to_string(st.Int(2)) + " managers");
         }
     }
     TStatement st = db.Prepare("SELECT p.club, p.squadno, count() FROM person p JOIN club c ON c.id = p.club"
@@ -214,14 +218,16 @@ TWorldFigures WorldFigures(int minSquad)
     TStatement st = db.Prepare(
         "WITH s AS (SELECT c.id,"
         " (SELECT count() FROM person p WHERE p.club = c.id AND p.classification = 0) AS players,"
-        " (SELECT count() FROM person p WHERE p.club = c.id AND p.classification IN (1, 2)) AS managers"
+        " (SELECT count() FROM person p WHERE p.club = c.id AND p.classification IN (1, 2)) AS managers,"
+        " EXISTS (SELECT 1 FROM person p WHERE p.dislikedclub = c.id AND p.classification IN (1, 2)) AS sacked"
         " FROM club c WHERE c.simulate = 1)"
-        " SELECT ifnull(min(players), 0), sum(players < ?), sum(managers = 0) FROM s",
+        " SELECT ifnull(min(players), 0), sum(players < ?), sum(managers = 0), sum(managers = 0 AND sacked) FROM s",
         minSquad);
     if (st.Ok() && st.Next()) {
         f.smallestSquad = st.Int(0);
         f.clubsBelowMinimum = st.Int(1);
         f.clubsWithoutManager = st.Int(2);
+        f.clubsAfterSacking = st.Int(3);
     }
     TStatement free = db.Prepare("SELECT count() FROM person WHERE club = 0 AND classification = 0 AND simulate = 1");
     if (free.Ok() && free.Next()) f.freeAgents = free.Int(0);

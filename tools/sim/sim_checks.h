@@ -13,7 +13,8 @@ std::vector<std::string> OverdueFixtureProblems();
 // not league continuations, which start from points brought along).
 std::vector<std::string> LeagueTableProblems();
 // Simulated clubs with fewer than minSquad players, without exactly one
-// manager (or player-manager), or with a squad number held twice.
+// manager (or player-manager; a club looking for one after a sacking aside),
+// or with a squad number held twice.
 std::vector<std::string> SquadProblems(int minSquad);
 // All of the above.
 std::vector<std::string> WorldProblems(int minSquad);
@@ -42,6 +43,7 @@ struct TWorldFigures {
     int smallestSquad = 0;       // players of the simulated club with fewest
     int clubsBelowMinimum = 0;   // simulated clubs with fewer than the minimum
     int clubsWithoutManager = 0; // simulated clubs without a manager
+    int clubsAfterSacking = 0;   // of those, clubs looking for one after a sacking
     int freeAgents = 0;          // simulated players without a club
 };
 TWorldFigures WorldFigures(int minSquad);

@@ -340,7 +340,8 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
         for (const auto& p : found) problems.push_back(when + p);
         const TWorldFigures f = WorldFigures(minSquad);
         out << "Figures " << ymd(dateGame) << ": smallest squad " << f.smallestSquad << ", clubs below "
-            << minSquad << " " << f.clubsBelowMinimum << ", without a manager " << f.clubsWithoutManager
+            << minSquad << " " << f.clubsBelowMinimum << ", without a manager " << f.clubsWithoutManager << " (after a sacking "
+            << f.clubsAfterSacking << ")"
             << ", free agents " << f.freeAgents << ", leagues " << leagueSizes.size() << " (resized "
             << LeagueSizeProblems(leagueSizes).size() << "), banned appearances " << banned << "\n";
     };

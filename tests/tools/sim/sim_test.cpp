@@ -166,7 +166,7 @@ protected:
                    " competitiontype INTEGER, based INTEGER)");
         db.Execute("CREATE TABLE club (id INTEGER PRIMARY KEY, simulate INTEGER)");
         db.Execute("CREATE TABLE person (id INTEGER PRIMARY KEY, club INTEGER, classification INTEGER,"
-                   " simulate INTEGER, squadno INTEGER)");
+                   " simulate INTEGER, squadno INTEGER, dislikedclub INTEGER DEFAULT 0)");
     }
     void TearDown() override { db.Close(); }
     testsupport::TempDir dir_;
@@ -230,6 +230,10 @@ TEST_F(SimChecks, LeagueSizesSquadsAndCutShortCompetitions)
     EXPECT_EQ(f.clubsWithoutManager, 1);
     EXPECT_EQ(f.freeAgents, 2);
     EXPECT_EQ(SquadProblems(18).size(), 2u);
+    // Club 1 sacked its manager: it is looking for the next one.
+    db.Execute("UPDATE person SET dislikedclub = 1 WHERE club = 0 AND classification = 2");
+    EXPECT_EQ(WorldFigures(18).clubsAfterSacking, 1);
+    EXPECT_EQ(SquadProblems(18).size(), 1u);
 }
 
 } // namespace
