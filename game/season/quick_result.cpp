@@ -13,6 +13,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -44,9 +47,22 @@ struct Candidate {
     double rank;
 };
 
-// The players of one selection group of a side, best first after the
-// noise term. The noise comes from the game's generator (SQLite's random()
-// cannot be seeded), so a seed repeats the selection.
+// A simulated person as the day's quick results choose from: his rank
+// carries a term drawn once per match day.
+struct TQuickPlayer {
+    int id = 0, club = 0, nationality = 0, position = 0;
+    double rank = 0;
+};
+
+// The match day's players in id order, and per club and per nation the
+// places of theirs; kept beside the connection they were read from.
+struct TQuickPlayers {
+    unsigned long long connection = 0;
+    std::vector<TQuickPlayer> players;
+    std::unordered_map<int, std::vector<std::size_t>> byClub, byNation;
+};
+TQuickPlayers gQuick;
+
 // The statistics table whose ban a match of this kind reads: a cup match
 // reads the league ban.
 const char* banTable(int stattype)
@@ -54,19 +70,44 @@ const char* banTable(int stattype)
     return kStatTables[stattype == 1 ? 0 : std::clamp(stattype, 0, 3)];
 }
 
-std::vector<int> selectGroup(int team, int stattype, int group, int limit)
+// The players of a side banned from a match of this kind.
+std::unordered_set<int> bannedPlayers(int team, int stattype)
+{
+    std::unordered_set<int> out;
+    if (gQuick.connection != db.ConnectionId() || gQuick.connection == 0) return out;
+    const auto& index = stattype == 3 ? gQuick.byNation : gQuick.byClub;
+    const auto it = index.find(team);
+    if (it == index.end()) return out;
+    TStatement st = db.Prepare(std::string("SELECT currentban FROM ") + banTable(stattype) + " WHERE id = ?");
+    for (std::size_t at : it->second) {
+        const int id = gQuick.players[at].id;
+        st.Reset(true);
+        st.BindAll(id);
+        if (st.Ok() && st.Next() && st.Int(0) > 0) out.insert(id);
+    }
+    return out;
+}
+
+// The players of one selection group of a side, best first after the
+// noise term. The noise comes from the game's generator (SQLite's random()
+// cannot be seeded), so a seed repeats the selection. Candidates are drawn
+// in id order; banned players are left out.
+std::vector<int> selectGroup(int team, int stattype, int group, int limit, const std::unordered_set<int>& banned)
 {
     static const int lo[5] = {0, 1, 2, 4, 7};
     static const int hi[5] = {0, 1, 3, 6, 8};
-    // Banned players are left out.
-    const std::string sql =
-        std::string("SELECT id, globalrankF FROM tempperson3 t WHERE ") +
-        (stattype == 3 ? "nationality" : "club") +
-        " = ?1 AND id <> ?2 AND position BETWEEN ?3 AND ?4 AND NOT EXISTS (SELECT 1 FROM " + banTable(stattype) +
-        " b WHERE b.id = t.id AND b.currentban > 0) ORDER BY id";
-    TStatement st = db.Prepare(sql, team, PlayerId, lo[group], hi[group]);
     std::vector<Candidate> c;
-    while (st.Ok() && st.Next()) c.push_back({st.Int(0), st.Double(1) + Rand(-49, 49)});
+    if (gQuick.connection == db.ConnectionId() && gQuick.connection != 0) {
+        const auto& index = stattype == 3 ? gQuick.byNation : gQuick.byClub;
+        const auto it = index.find(team);
+        if (it != index.end())
+            for (std::size_t at : it->second) {
+                const TQuickPlayer& p = gQuick.players[at];
+                if (p.id == PlayerId || p.position < lo[group] || p.position > hi[group]) continue;
+                if (banned.count(p.id) != 0) continue;
+                c.push_back({p.id, p.rank + Rand(-49, 49)});
+            }
+    }
     std::stable_sort(c.begin(), c.end(), [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });
     std::vector<int> ids;
     for (int i = 0; i < static_cast<int>(c.size()) && i < limit; ++i) ids.push_back(c[i].id);
@@ -119,8 +160,9 @@ void selectSide(std::vector<TPersonMatchStats>& list, int team, int teamId, int 
     static const int limits[5] = {0, 1, 5, 5, 3};
     AppLog("DoPlayerStats Team:" + std::to_string(team));
     long long last = nowMs();
+    const std::unordered_set<int> banned = bannedPlayers(teamId, stattype);
     for (int group = 1; group <= 4; ++group) {
-        const std::vector<int> ids = selectGroup(teamId, stattype, group, limits[group]);
+        const std::vector<int> ids = selectGroup(teamId, stattype, group, limits[group], banned);
         const int starters = group == 1 ? 1 : group == 4 ? 2 : 4;
         for (int k = 1; k <= static_cast<int>(ids.size()); ++k) {
             TPersonMatchStats r;
@@ -141,6 +183,11 @@ void selectSide(std::vector<TPersonMatchStats>& list, int team, int teamId, int 
         AppLog("Selected and applied Pos:" + std::to_string(group) + ": " + std::to_string(now - last));
         last = now;
     }
+    // They sat this match out: one match of each ban served.
+    for (int id : banned)
+        db.Execute(std::string("UPDATE ") + banTable(stattype) +
+                       " SET currentban = currentban - 1 WHERE currentban > 0 AND id = ?",
+                   id);
 }
 
 void shareGoals(std::vector<TPersonMatchStats>& list, int own)
@@ -324,12 +371,6 @@ int DoPlayerStats(const TFixture& f)
     l2.clear();
     selectSide(l1, 1, f.m_HomeTeam, stattype, f.m_Score1, f.m_Score2);
     selectSide(l2, 2, f.m_AwayTeam, stattype, f.m_Score2, f.m_Score1);
-    // The banned players of both sides sat this match out: one match served.
-    for (int team : {f.m_HomeTeam, f.m_AwayTeam})
-        db.Execute(std::string("UPDATE ") + banTable(stattype) +
-                       " SET currentban = currentban - 1 WHERE currentban > 0 AND id IN (SELECT id FROM tempperson3"
-                       " WHERE " + (stattype == 3 ? "nationality" : "club") + " = ?)",
-                   team);
     shareGoals(l1, f.m_Score1);
     shareGoals(l2, f.m_Score2);
     int best = 0;
@@ -403,19 +444,14 @@ void TPersonMatchStats::CommitQueries()
 void SetUpTempPersonTableForQuickResult()
 {
     AppLog("SetUpTempPersonTableForQuickResult");
-    TDbBatch batch;
-    db.Execute("DROP TABLE IF EXISTS tempperson3");
-    db.Execute("CREATE TEMPORARY TABLE tempperson3(id INTEGER PRIMARY KEY, club INTEGER, nationality INTEGER, "
-               "position INTEGER, globalrankF FLOAT)");
+    gQuick = TQuickPlayers();
+    gQuick.connection = db.ConnectionId();
     TStatement read = db.Prepare("SELECT id, club, nationality, position, globalrankF FROM person "
                                  "WHERE simulate = 1 ORDER BY id");
-    TStatement ins = db.Prepare("INSERT INTO tempperson3 VALUES (?, ?, ?, ?, ?)");
     while (read.Ok() && read.Next()) {
-        ins.Reset(true);
-        ins.BindAll(read.Int(0), read.Int(1), read.Int(2), read.Int(3), read.Double(4) + Rand(0, 99));
-        ins.Run();
+        TQuickPlayer p{read.Int(0), read.Int(1), read.Int(2), read.Int(3), read.Double(4) + Rand(0, 99)};
+        gQuick.byClub[p.club].push_back(gQuick.players.size());
+        gQuick.byNation[p.nationality].push_back(gQuick.players.size());
+        gQuick.players.push_back(p);
     }
-    db.Execute("CREATE INDEX tempperson3club ON tempperson3(club, position)");
-    db.Execute("CREATE INDEX tempperson3nation ON tempperson3(nationality, position)");
-    batch.Release();
 }
