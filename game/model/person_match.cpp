@@ -55,14 +55,19 @@ int TPerson::ElegibleToPlay(int showMessage, int nationalTeam) const
 int TPerson::GetCurrentBan() const
 {
     const TModelMatch& match = ModelMatch();
-    if (!match.Running()) return 0;
-    AppLog("GetCurrentBan:" + m_KnownName);
-    const int comp = match.FixtureCompetitionId();
+    const bool running = match.Running();
+    if (!running && m_PickCompetitionId <= 0) return 0;
+    const int comp = running ? match.FixtureCompetitionId() : m_PickCompetitionId;
+    if (running) AppLog("GetCurrentBan:" + m_KnownName);
     int index = StatsIndexOfCompetition(GetDatabaseInt("level", "competition", comp),
                                         GetDatabaseInt("locale", "competition", comp),
                                         GetDatabaseInt("competitiontype", "competition", comp));
     if (index == StatsIndex::Cup) index = StatsIndex::League; // cup matches serve league bans
-    return m_CurrentBan[index];
+    if (running) return m_CurrentBan[index];
+    // A squad picked outside the 3D match is loaded without statistics.
+    static const char* const kTables[] = {"personstatsleague", "personstatscup", "personstatscontinent",
+                                          "personstatsinternational"};
+    return index >= 0 && index < 4 && m_Id > 0 ? GetDatabaseInt("currentban", kTables[index], m_Id) : 0;
 }
 
 void TPerson::ResetMatchStats()

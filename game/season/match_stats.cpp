@@ -150,8 +150,13 @@ void commitPerson(TPerson& p, int stattype, int motmId)
         if (user) AppLog("Confidence:+" + std::to_string(p.m_MatchRating - 5));
     } else {
         p.m_Confidence -= static_cast<float>(Rnd(0.0, 11 - p.m_AbDetermination / 10) * 0.5);
-        // A ban is served by being left out of the squad.
-        if (p.m_SelectionNo > 16 && p.m_CurrentBan[stattype] != 0) p.m_CurrentBan[stattype] -= 1;
+        // A ban is served by being left out of the squad; a cup match, which
+        // reads the league ban, serves that one (its row is not loaded here).
+        if (p.m_SelectionNo > 16 && stattype == 1 && p.m_Id > 0)
+            db.Execute("UPDATE personstatsleague SET currentban = currentban - 1 WHERE id = ? AND currentban > 0",
+                       p.m_Id);
+        else if (p.m_SelectionNo > 16 && p.m_CurrentBan[stattype] != 0)
+            p.m_CurrentBan[stattype] -= 1;
     }
     ValidateMinMaxFloat(p.m_Confidence, 1.0f, 100.0f);
     ValidateMinMaxFloat(p.m_EnergyF, 0.0f, 100.0f);

@@ -246,7 +246,11 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
     TClub* c2 = club2In;
     auto load = [&](int team) {
         const int mode = team == PlayerClubId && PlayerClass > 0 ? 0 : 1;
-        return fixture.m_Level == 1 ? SelectNationalTeam(team, mode, 1) : SelectClub(team, mode, 1);
+        // The computer's pick leaves out whoever is banned from this match.
+        TPerson::m_PickCompetitionId = fixture.m_CompetitionId;
+        auto club = fixture.m_Level == 1 ? SelectNationalTeam(team, mode, 1) : SelectClub(team, mode, 1);
+        TPerson::m_PickCompetitionId = 0;
+        return club;
     };
     if (!c1 && fixture.m_HomeTeam > 0) {
         own1 = load(fixture.m_HomeTeam);
