@@ -112,6 +112,11 @@ public:
     // Lets the user pick a free squad number at the club; 0 none chosen.
     // Filled by the squad-number box. Null: 0 (the club's lowest free number).
     virtual int DoSquadNo(int clubId) { return 0; }
+    // Lets the user's player pick the second position he earned in training
+    // and writes it. Filled by the position picker. Null: the first position
+    // offered (defender, defensive midfielder, midfielder, attacking
+    // midfielder, forward) that is not his own.
+    virtual void SecondPosition();
 
     // A timed text floating over the screen, and a news item. The base writes
     // them (TScreenMessage::Create, TNewsItem::Create): the screens draw and

@@ -3,9 +3,11 @@
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "game/ports.h"
+#include "platform/system.h"
 
 const std::vector<std::string>& TMessageTip::Tags()
 {
+    // lang-keys
     static const std::vector<std::string> tags = {
         "CMESSAGETIP_INITIALCONTRACT",
         "CMESSAGETIP_NEWPLAYER1",
@@ -70,7 +72,7 @@ int TMessageTip::DoTip(const std::string& tag)
     if (seen != 0) return 0;
     if (Screens().Message(tag, "", "", 0) == 1)
         db.Execute("UPDATE messagetips SET seentip = 1 WHERE tag = ?", tag);
-    else
+    else if (!AppTerminate()) // closing the window is no "Tips Off"
         TipsOff();
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "game/ports.h"
 
 #include "app/applog.h"
+#include "app/globals.h"
 #include "game/model/news_item.h"
 #include "game/model/null_member.h"
 #include "game/model/screen_message.h"
+#include "game/world/core/db_helpers.h"
 
 int TScreensPort::Message(const std::string&, const std::string&, const std::string&, int)
 {
@@ -13,6 +15,17 @@ int TScreensPort::Message(const std::string&, const std::string&, const std::str
 void TScreensPort::DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount)
 {
     Message(key, file, item, amount);
+}
+
+void TScreensPort::SecondPosition()
+{
+    AppLog("SecondPosition: no screen to ask, the first other position is given");
+    const int own = GetDatabaseInt("position", "person", PlayerId);
+    for (int code : {3, 4, 5, 6, 7})
+        if (code != own) {
+            UpdateDatabaseInt("person", "secondposition", code, PlayerId);
+            return;
+        }
 }
 
 void TScreensPort::ScreenMessage(const std::string& text, int seconds, int fontSize, int x, int y, int align,

@@ -45,6 +45,7 @@ void stat(int live, int code, int team, const std::string& name = {})
     if (live) Match().AddStat(code, team, name, 0);
 }
 
+// lang-keys
 const char* youreOnKey(int code)
 {
     switch (code) {

@@ -104,8 +104,10 @@ TEST_F(StartUpWindow, FirstStartRunsToTheStartScreenAndASecondChangesNothing)
                                "Tactics"})
         EXPECT_TRUE(fs::is_directory(save + folder)) << folder;
     EXPECT_EQ(readFile(save + "Images/People/You.jpg"), readFile(testsupport::dataDir() + "Media/Player/PersonIm.jpg"));
-    // The X server offers no mode the window lists, so no screen lines.
-    EXPECT_EQ(readFile(save + "Settings/Settings.ini"), "fullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n");
+    // The X server offers only 1280 x 1024, outside the window's range: the
+    // window still offers an 800 x 600 window (the desktop reports no rate).
+    EXPECT_EQ(readFile(save + "Settings/Settings.ini"),
+              "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n");
     EXPECT_FALSE(fs::exists(save + "torvalo.log"));   // not in debug mode
 
     const FileState settings = StateOf(save + "Settings/Settings.ini");
@@ -205,7 +207,8 @@ TEST_F(StartUpWindow, ChoosingALanguageWritesTheSettingsAndStartsAgain)
     const std::string again = SettingsWindow(game);
     ASSERT_FALSE(again.empty());
     EXPECT_TRUE(game.running());
-    EXPECT_EQ(readFile(SaveLoc() + "Settings/Settings.ini"), "fullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    EXPECT_EQ(readFile(SaveLoc() + "Settings/Settings.ini"),
+              "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
     Xdo("mousemove --window " + again + " 300 200");
     Xdo("key Escape");
     EXPECT_EQ(game.WaitExit(30), 0) << game.Output();
