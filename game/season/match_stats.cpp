@@ -5,9 +5,8 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "game/model/achievement.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/person.h"
-#include "game/model/squad_services.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/number_adjust.h"
 
@@ -31,7 +30,7 @@ void achieve(bool user, int id)
 
 void banMessage(bool user, const char* key, int length)
 {
-    if (user) ModelUi().DoMessage(key, "", std::to_string(length), 0);
+    if (user) Screens().DoMessage(key, "", std::to_string(length), 0);
 }
 
 void shiftForm(std::array<int, 5>& form, int rating)
@@ -133,7 +132,7 @@ void commitPerson(TPerson& p, int stattype, int motmId)
             if (p.m_MatchPasses > 9) achieve(true, 22);
             if (p.m_MatchPasses > 19) achieve(true, 23);
             if (p.m_MatchPasses > 29) achieve(true, 24);
-            if (p.m_MatchRating > 7) SquadServices().UpdateRelationship(8, static_cast<float>(p.m_MatchRating / 3));
+            if (p.m_MatchRating > 7) World().UpdateRelationship(8, static_cast<float>(p.m_MatchRating / 3));
         }
         shiftForm(p.m_Form[stattype], p.m_MatchRating);
         if (stattype < 3) shiftForm(p.m_Form[4], p.m_MatchRating);
