@@ -1,7 +1,10 @@
 #include "game/model/career_ui.h"
 
+#include "app/applog.h"
 #include "game/model/news_item.h"
 #include "game/model/screen_message.h"
+
+#include <set>
 
 int TCareerUi::Message(const std::string&, const std::string&, const std::string&, int)
 {
@@ -25,6 +28,23 @@ void TCareerUi::AddNewsItem(const TNewsArgs& n)
                       n.date ? &*n.date : nullptr, n.money, n.number, n.horseId, n.sound, n.value, n.text,
                       n.listFlag);
 }
+
+namespace {
+
+// A screen that is not there yet: said once per name, so a long headless run
+// does not repeat it every week.
+void nullReached(const char* name)
+{
+    static std::set<std::string> said;
+    if (said.insert(name).second) AppLog(std::string("TCareerUi::") + name + ": no screen installed");
+}
+
+} // namespace
+
+void TCareerUi::UpdateRelationProgressBars() { nullReached("UpdateRelationProgressBars"); }
+void TCareerUi::CheckGirlfriendSpendSlider() { nullReached("CheckGirlfriendSpendSlider"); }
+void TCareerUi::SetUpPanel_Lifestyle() { nullReached("SetUpPanel_Lifestyle"); }
+void TCareerUi::ShowConfidence(int, int, const std::string&) { nullReached("ShowConfidence"); }
 
 namespace {
 TCareerUi gNullUi;

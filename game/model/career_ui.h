@@ -90,6 +90,23 @@ public:
     virtual int TextWidth(int size, const std::string& text) { return 0; }
     virtual int TextHeight(int size) { return 0; }
     virtual void DrawText(const std::string& text, int x, float y, float alpha, int size, bool black) {}
+
+    // The title bar's progress title (0 money, 1 free time, 2 energy).
+    virtual void UpdateProgressTitle(int kind) {}
+    // Where floating money texts start: the right end of the title bar's
+    // cash gadget. Leaves x and y as they are without a title bar.
+    virtual void CashTextPosition(int& x, int& y) {}
+
+    // What the life rules (relationships, confidence, the weekly money) show.
+    // The null versions log their name the first time a rule reaches them.
+    // The relations screen's eight bars, from the stored values.
+    virtual void UpdateRelationProgressBars();
+    // The finance screen's girlfriend slider: usable only with a girlfriend.
+    virtual void CheckGirlfriendSpendSlider();
+    // The finance screen's lifestyle rating and assets.
+    virtual void SetUpPanel_Lifestyle();
+    // The health panel's confidence bar of a person: value and caption.
+    virtual void ShowConfidence(int personId, int value, const std::string& text);
 };
 
 // The installed UI (the null version unless one is installed).

@@ -1,11 +1,12 @@
 #pragma once
 // What the day loop and the season start reach in the layers above the
 // season: the loading screen's progress bar, frames, sounds, screen changes,
-// saving the career, and the daily jobs of the parts built later (horses,
-// weekly finances and free time). The base class is the headless version:
-// it draws and plays nothing, saves nothing and runs none of those jobs,
-// and it only remembers the name of the screen it was asked to show, so
-// that the loop's "is the fixtures screen up?" test works without a window.
+// saving the career, and the daily jobs of the parts built later (horses;
+// the weekly money and free time are life rules the loop calls itself).
+// The base class is the headless version: it draws and plays nothing, saves
+// nothing and runs none of those jobs, and it only remembers the name of the
+// screen it was asked to show, so that the loop's "is the fixtures screen
+// up?" test works without a window.
 #include <string>
 
 class TDayLoopHost {
@@ -53,8 +54,6 @@ public:
     // stable has news for the user.
     virtual int HorsesDailyUpdate() { return 0; }
     virtual void SetUpHorsesForSale() {}
-    virtual void DoWeeklyFinances() {}
-    virtual void DoWeeklyFreeTime() {}
 
 protected:
     std::string screen_;

@@ -17,6 +17,6 @@ public:
     void SelectPromotionPlacesByPromotionToId(int compId) override;
 };
 
-// InstallWorldServices, then the program's one TSeasonWorldServices and
-// TSeasonLoopSeams.
+// InstallLifeServices (the world's with the life rules), then the program's
+// one TSeasonWorldServices and TSeasonLoopSeams.
 void InstallSeasonServices();

@@ -4,6 +4,8 @@
 #include "game/season/day_loop_host.h"
 #include "game/shell/gui_sounds.h"
 #include "game/shell/home_screen.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/shell/title_bar.h"
 #include "gui/toolkit.h"
 
 std::string TShellCareerUi::CurrentScreen() { return vek_ScreenName(); }
@@ -29,6 +31,15 @@ void TShellCareerUi::PlayMySound(int kind) { PlayGuiSound(kind); }
 void TShellCareerUi::CheckNewspaperButton() { ::CheckNewspaperButton(); }
 
 void TShellCareerUi::HideNewspaperButton() { DayLoopHost().HideNewspaperButton(); }
+
+void TShellCareerUi::UpdateProgressTitle(int kind) { ::UpdateProgressTitle(kind); }
+
+void TShellCareerUi::CashTextPosition(int& x, int& y)
+{
+    if (!prg_Title) return;
+    x = static_cast<int>(prg_Title->AbsoluteX() + prg_Title->gW);
+    y = static_cast<int>(prg_Title->AbsoluteY()) + 20;
+}
 
 void InstallShellCareerUi()
 {

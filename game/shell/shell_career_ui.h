@@ -17,6 +17,8 @@ public:
     void PlayMySound(int kind) override;
     void CheckNewspaperButton() override;
     void HideNewspaperButton() override;
+    void UpdateProgressTitle(int kind) override;
+    void CashTextPosition(int& x, int& y) override;
 };
 
 // Installs one program-wide TShellCareerUi as CareerUi() and ModelUi().

@@ -65,10 +65,10 @@ void InstallShell()
         AddHomeDispatchRows();
         AddToolTip(&btn_NewsDeleteAll, "Delete All");
     }
-    InstallWorldServices();
+    // The day loop installs the world's and the life rules' services first.
+    InstallDayLoop(&dayLoopHost);
     SetCareerServices(&career);
     InstallShellCareerUi();
-    InstallDayLoop(&dayLoopHost);
     HomeHooks().setUpTitleBar = [] { SetUpTitleBar(); };
     ShellHooks().setUpScreen["homescreen"] = [] { SetUpScreen_Home(); };
     ShellHooks().playTime = [](int quiet) { PlayTime(quiet); };

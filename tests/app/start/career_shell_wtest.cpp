@@ -5,11 +5,15 @@
 // taken with F5. The test runs a copy of this program as the game, beside a
 // data folder whose world is the small test world.
 #include "app/globals.h"
+#include "app/locale.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
 #include "app/start/start_hooks.h"
 #include "app/start/start_up.h"
 #include "game/career/career_database.h"
+#include "game/model/currency.h"
+#include "game/model/user_cash.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
@@ -33,17 +37,24 @@ constexpr const char* kChildVariable = "TVL_SHELL_GAME_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
 
+int CountOf(const std::string& sql, const std::string& text = "")
+{
+    TStatement st = text.empty() ? db.Prepare(sql) : db.Prepare(sql, text);
+    return st.Next() ? st.Int(0) : -1;
+}
+
 // One line per state the test waits for: the game date, the number of news
-// items and the screen.
+// items, the screen, the week day, the user's cash, the number of weekly
+// finance news items and the title bar's text.
 void WriteState()
 {
-    int news = -1;
-    {
-        TStatement st = db.Prepare("SELECT COUNT(*) FROM news");
-        if (st.Next()) news = st.Int(0);
-    }
+    const int news = CountOf("SELECT COUNT(*) FROM news");
+    const int financeNews =
+        CountOf("SELECT COUNT(*) FROM news WHERE content = ?", GetLocaleText("CNEWS_FINANCESUPDATED"));
     std::ofstream out(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app);
-    out << TDateTime::Get_String(dateGame, "YYYY-MM-DD") << " " << news << " " << vek_ScreenName() << "\n";
+    out << TDateTime::Get_String(dateGame, "YYYY-MM-DD") << " " << news << " " << vek_ScreenName() << " "
+        << TDateTime::WeekDay(dateGame) << " " << GetCash() << " " << financeNews << " "
+        << (prg_Title ? prg_Title->gText : std::string()) << "\n";
 }
 
 TEST(CareerShellChild, RunsTheGame)
@@ -93,13 +104,16 @@ struct State {
     std::string date;
     int news = -1;
     std::string screen;
+    int weekDay = -1, cash = -1, financeNews = -1;
+    std::string title;
 };
 
 State ParseState(const std::string& line)
 {
     State s;
     std::istringstream in(line);
-    in >> s.date >> s.news >> s.screen;
+    in >> s.date >> s.news >> s.screen >> s.weekDay >> s.cash >> s.financeNews;
+    std::getline(in >> std::ws, s.title);
     return s;
 }
 
@@ -287,6 +301,59 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", st.Int(0), st.Int(1), st.Int(2));
     EXPECT_EQ(date, last.date);
+}
+
+// Real clicks on the play button run the days to a Friday: the week is paid,
+// the title bar shows the new cash and the saved career agrees with it.
+TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=CareerShellChild.*"}, {{kChildVariable, "1"}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    ASSERT_TRUE(WaitFor(300, [&] { return !States().empty() || !game.running(); })) << game.Output();
+    ASSERT_TRUE(game.running()) << game.Output();
+    const State first = States().front();
+    ASSERT_NE(first.weekDay, 5) << "the career starts on a Friday";
+    EXPECT_EQ(first.title, TCurrency::GetString(OpCurrency, first.cash));
+    const Geometry g = WindowGeometry(id);
+    Xdo("mousemove --window " + id + " 400 300");
+    auto barsShown = [&] {
+        const Shot shot(g);
+        return Red(shot.at(kQuitX - 12, kQuitY)) && Green(shot.at(kPlayX - 24, kPlayY));
+    };
+    ASSERT_TRUE(WaitFor(30, barsShown)) << "no title or navigation bar";
+    Sleep(500);
+    const Shot before(g);
+
+    size_t seen = States().size();
+    State last = first;
+    for (int click = 0; click < 16 && last.weekDay != 5; ++click) {
+        Click(id, kPlayX, kPlayY);
+        ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
+        seen = States().size();
+        last = States().back();
+    }
+    ASSERT_EQ(last.weekDay, 5) << last.date;
+    EXPECT_NE(last.cash, first.cash);
+    EXPECT_EQ(last.financeNews, 1);
+    EXPECT_EQ(last.title, TCurrency::GetString(OpCurrency, last.cash));
+    // The title bar's picture changed with the money.
+    ASSERT_TRUE(WaitFor(30, barsShown));
+    Sleep(500);
+    EXPECT_GT(Differs(Shot(g), before, 20, 8, 700, 44), 0.0) << "the title bar still shows the old money";
+
+    // Quitting saves the career: its finances row holds the cash shown.
+    Click(id, kQuitX, kQuitY);
+    ASSERT_TRUE(WaitFor(30, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
+    Xdo("keydown Escape");
+    const int code = game.WaitExit(40);
+    Xdo("keyup Escape");
+    EXPECT_EQ(code, 0) << game.Output();
+    TSQLiter check;
+    ASSERT_EQ(check.Open(SaveLoc() + "Save/TestCareer.db"), 0);
+    TStatement st = check.Prepare("SELECT cash FROM finances WHERE id = (SELECT playerid FROM gamedata WHERE id = 1)");
+    ASSERT_TRUE(st.Next());
+    EXPECT_EQ(st.Int(0), last.cash);
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "game/life/life_services.h"
+
+#include "game/life/confidence.h"
+#include "game/life/relationships.h"
+
+void TLifeSquadServices::UpdateRelationship(int relation, float change)
+{
+    ::UpdateRelationship(relation, change, 0, 0);
+}
+
+bool TLifeCareerPeople::Married()
+{
+    return ::Married() == 1;
+}
+
+void TLifeIncidentCareer::UpdateRelationship(int row, int amount)
+{
+    ::UpdateRelationship(row, static_cast<float>(amount), 0, 0);
+}
+
+void TLifeIncidentCareer::UpdateConfidence(int amount)
+{
+    ::UpdateConfidence(amount);
+}
+
+void InstallLifeServices()
+{
+    static TLifeSquadServices squad;
+    static TLifeCareerPeople people;
+    static TLifeIncidentCareer incidents;
+    InstallWorldServices();
+    SetSquadServices(&squad);
+    SetCareerPeople(&people);
+    SetIncidentCareer(&incidents);
+}
