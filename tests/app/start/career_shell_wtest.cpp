@@ -313,7 +313,6 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
     ASSERT_TRUE(WaitFor(300, [&] { return !States().empty() || !game.running(); })) << game.Output();
     ASSERT_TRUE(game.running()) << game.Output();
     const State first = States().front();
-    ASSERT_NE(first.weekDay, 5) << "the career starts on a Friday";
     EXPECT_EQ(first.title, TCurrency::GetString(OpCurrency, first.cash));
     const Geometry g = WindowGeometry(id);
     Xdo("mousemove --window " + id + " 400 300");
@@ -327,15 +326,17 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
 
     size_t seen = States().size();
     State last = first;
-    for (int click = 0; click < 16 && last.weekDay != 5; ++click) {
+    // The creation's own first days may end on a Friday: the next one counts.
+    for (int click = 0; click < 16 && (last.weekDay != 5 || last.date == first.date); ++click) {
         Click(id, kPlayX, kPlayY);
         ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
         seen = States().size();
         last = States().back();
     }
     ASSERT_EQ(last.weekDay, 5) << last.date;
+    ASSERT_NE(last.date, first.date);
     EXPECT_NE(last.cash, first.cash);
-    EXPECT_EQ(last.financeNews, 1);
+    EXPECT_EQ(last.financeNews, 1); // last week's item was replaced
     EXPECT_EQ(last.title, TCurrency::GetString(OpCurrency, last.cash));
     // The title bar's picture changed with the money.
     ASSERT_TRUE(WaitFor(30, barsShown));
