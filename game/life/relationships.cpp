@@ -42,6 +42,7 @@ float scaleByClash(float change, bool strong, bool mild)
     return change;
 }
 
+// lang-keys
 const char* lowTip(int id)
 {
     switch (id) {

@@ -84,6 +84,11 @@ public:
     virtual void ButtonContractReject() {}
     // Lets the user pick a free squad number at the club; 0 when none chosen.
     virtual int DoSquadNo(int clubId) { return 0; }
+    // Lets the user's player pick the second position he earned in training
+    // and writes it. The null version gives the first position offered
+    // (defender, defensive midfielder, midfielder, attacking midfielder,
+    // forward) that is not his own.
+    virtual void SecondPosition();
 
     // Screen messages: text metrics and drawing in the shared fonts
     // (1 small, 2 medium, 3 large), white or black, alpha-blended.

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/text.h"
+#include "game/life/life_services.h"
 #include "game/life/weekly_finances.h"
 #include "game/model/contract_offer.h"
 #include "game/model/message_tip.h"
@@ -65,6 +66,13 @@ void playDayLeftBehind()
 
 // The season's seams with the progress display going to the day loop's host.
 class TDayLoopSeasonSeams : public TSeasonMatchDayLoopSeams {
+public:
+    void SetProgressBar(int percent, const std::string& text) override { DayLoopHost().SetProgressBar(percent, text); }
+};
+
+// World access and the life rules with the model's progress display
+// (shortlists, squads) going to the day loop's host too.
+class TDayLoopSquadServices : public TLifeSquadServices {
 public:
     void SetProgressBar(int percent, const std::string& text) override { DayLoopHost().SetProgressBar(percent, text); }
 };
@@ -261,7 +269,9 @@ void InstallDayLoop(TDayLoopHost* host, TDayLoopMatchDay* matchDay)
 {
     static TDayLoopSeasonSeams seams;
     static TDayLoopMatchDay textMatchDay;
+    static TDayLoopSquadServices squad;
     InstallSeasonMatchDay();
+    SetSquadServices(&squad);
     SetSeasonSeams(&seams);
     SetMatchDaySeams(matchDay ? matchDay : &textMatchDay);
     SetDayLoopHost(host);

@@ -6,6 +6,7 @@
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "game/model/achievement.h"
+#include "game/model/career_ui.h"
 #include "game/model/person.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
@@ -72,11 +73,11 @@ int DoTrainingHuman()
             db.Execute("UPDATE person SET determination = 1 WHERE determination < 1 AND id = ?", id);
         }
     }
-    int weight = 0, height = 0, secondPosition = 0, foot = 0;
-    double side = 0, weakFoot = 0;
+    int weight = 0, height = 0, secondPosition = 0, foot = 0, position = 0;
+    double side = 0, weakFoot = 0, positioning = 0;
     {
-        TStatement st = db.Prepare("SELECT weight, height, side, weakfootF, foot, 0, secondposition "
-                                   "FROM person WHERE id = ?",
+        TStatement st = db.Prepare("SELECT weight, height, side, weakfootF, foot, position, secondposition, "
+                                   "positioningF FROM person WHERE id = ?",
                                    id);
         if (!st.Ok() || !st.Next()) return 0;
         weight = static_cast<int>(st.Double(0));
@@ -84,7 +85,9 @@ int DoTrainingHuman()
         side = st.Double(2);
         weakFoot = st.Double(3);
         foot = st.Int(4);
+        position = st.Int(5);
         secondPosition = st.Int(6);
+        positioning = st.Double(7);
     }
     {
         TDbBatch batch;
@@ -104,9 +107,14 @@ int DoTrainingHuman()
         UpdateDatabaseInt("person", "side", 6, id);
         TAchievement::CheckAchievement(50);
     }
-    // A second position is given by the new-player screens' rule; here only
-    // the achievement of having one.
-    if (secondPosition != 0) TAchievement::CheckAchievement(48);
+    // An outfield player who reads the game well earns a second position;
+    // the user picks it.
+    if (secondPosition == 0 && position > 1 && positioning > 90) {
+        CareerUi().SecondPosition();
+        TAchievement::CheckAchievement(48);
+    } else if (secondPosition != 0) {
+        TAchievement::CheckAchievement(48);
+    }
     return 0;
 }
 

@@ -9,7 +9,7 @@
 #include "app/volumes.h"
 #include "app/wage_bands.h"
 #include "game/career/career_database.h"
-#include "game/career/career_day_loop.h"
+#include "game/career/composition_root.h"
 #include "game/career/career_tuning.h"
 #include "game/career/save_game.h"
 #include "game/model/club.h"
@@ -288,7 +288,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     SetUpRunOnceComps();
     TSimHost host;
     TSimMatchDay matchDay;
-    InstallCareerDayLoop(&host, &matchDay);
+    InstallLogicServices(&host, &matchDay);
     SeedRnd(o.seed);
     // The career's creation plays its first days: they stop where the
     // creation's own day loop stops.

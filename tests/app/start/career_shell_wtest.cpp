@@ -15,6 +15,7 @@
 #include "game/model/user_cash.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/navigation.h"
+#include "game/shell/shell_career_ui.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "platform/pixmap.h"
@@ -71,6 +72,8 @@ TEST(CareerShellChild, RunsTheGame)
         }
         made = true;
         gCareerFileWait = 0;
+        // No person answers the message boxes here: they answer as Enter.
+        InstallShellCareerUi();
         if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
             std::fprintf(stderr, "The career could not be made\n");
             std::_Exit(3);
@@ -182,6 +185,8 @@ protected:
         // Away from the buttons, so that no tool tip covers what is checked.
         Xdo("mousemove --window " + id + " 400 300");
     }
+    void WaitForCareer(Game& game);
+    void QuitGame(Game& game, const std::string& id);
 
     PixmapPtr background_;
 };
@@ -196,16 +201,34 @@ constexpr int kHomeX = 10 + 10 + 16, kHomeY = 538 + 10 + 16;
 constexpr int kTransfersX = 280 + 126 + 55, kTransfersY = 62 + 188 + 12;
 constexpr int kRowsX = 292, kRowsY = 92, kRowsW = 470, kRowsH = 150;
 
+// The career is made during the start (the loading screen shows its
+// progress); the game then writes its first state.
+void CareerShellWindow::WaitForCareer(Game& game)
+{
+    ASSERT_TRUE(WaitFor(300, [&] { return !States().empty() || !game.running(); })) << game.Output();
+    ASSERT_TRUE(game.running()) << game.Output();
+}
+
+// Quitting saves and backs the career up and returns to the start screen,
+// where a held Esc ends the game.
+void CareerShellWindow::QuitGame(Game& game, const std::string& id)
+{
+    Click(id, kQuitX, kQuitY);
+    ASSERT_TRUE(WaitFor(30, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
+    Xdo("keydown Escape");
+    const int code = game.WaitExit(40);
+    Xdo("keyup Escape");
+    EXPECT_EQ(code, 0) << game.Output();
+}
+
 TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=CareerShellChild.*"}, {{kChildVariable, "1"}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
 
-    // The career is made during the start (the loading screen shows its
-    // progress), then the home screen stands behind the splash.
-    ASSERT_TRUE(WaitFor(300, [&] { return !States().empty() || !game.running(); })) << game.Output();
-    ASSERT_TRUE(game.running()) << game.Output();
+    // Then the home screen stands behind the splash.
+    ASSERT_NO_FATAL_FAILURE(WaitForCareer(game));
     const State first = States().front();
     EXPECT_EQ(first.screen, "homescreen");
     EXPECT_GT(first.news, 0);
@@ -286,14 +309,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     EXPECT_TRUE(Green(written->ReadPixel(kPlayX - 24, kPlayY) & 0xFFFFFF));
     EXPECT_FALSE(fs::exists(SaveLoc() + "Images/Screenshots/Screenshot_2.jpg"));
 
-    // Quitting saves and backs the career up and returns to the start screen,
-    // where a held Esc ends the game.
-    Click(id, kQuitX, kQuitY);
-    ASSERT_TRUE(WaitFor(30, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
-    Xdo("keydown Escape");
-    const int code = game.WaitExit(40);
-    Xdo("keyup Escape");
-    EXPECT_EQ(code, 0) << game.Output();
+    ASSERT_NO_FATAL_FAILURE(QuitGame(game, id));
     TSQLiter check;
     ASSERT_EQ(check.Open(SaveLoc() + "Save/TestCareer.db"), 0);
     TStatement st = check.Prepare("SELECT year, month, day FROM gamedata WHERE id = 1");
@@ -310,8 +326,7 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
     Game game(exe_, home_.path(), {"--gtest_filter=CareerShellChild.*"}, {{kChildVariable, "1"}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    ASSERT_TRUE(WaitFor(300, [&] { return !States().empty() || !game.running(); })) << game.Output();
-    ASSERT_TRUE(game.running()) << game.Output();
+    ASSERT_NO_FATAL_FAILURE(WaitForCareer(game));
     const State first = States().front();
     EXPECT_EQ(first.title, TCurrency::GetString(OpCurrency, first.cash));
     const Geometry g = WindowGeometry(id);
@@ -344,12 +359,7 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
     EXPECT_GT(Differs(Shot(g), before, 20, 8, 700, 44), 0.0) << "the title bar still shows the old money";
 
     // Quitting saves the career: its finances row holds the cash shown.
-    Click(id, kQuitX, kQuitY);
-    ASSERT_TRUE(WaitFor(30, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
-    Xdo("keydown Escape");
-    const int code = game.WaitExit(40);
-    Xdo("keyup Escape");
-    EXPECT_EQ(code, 0) << game.Output();
+    ASSERT_NO_FATAL_FAILURE(QuitGame(game, id));
     TSQLiter check;
     ASSERT_EQ(check.Open(SaveLoc() + "Save/TestCareer.db"), 0);
     TStatement st = check.Prepare("SELECT cash FROM finances WHERE id = (SELECT playerid FROM gamedata WHERE id = 1)");

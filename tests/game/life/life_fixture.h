@@ -56,9 +56,7 @@ protected:
         world->insert("club", {{"id", kClub}, {"name", "Hackney Athletic"}, {"nation", 1}, {"strength", 90}});
         addPerson(kUser, kClub, 0, 10);
         addPerson(kManager, kClub, 2, 10);
-        world->insert("finances", {{"id", kUser}, {"cash", 500LL}, {"spendfamily", 0LL}, {"spendfriends", 0LL},
-                                   {"spendgirlfriend", 0LL}, {"spendlifestyle", 0LL}, {"spendcharity", 0LL},
-                                   {"shirtsales", 0LL}});
+        db.Execute("INSERT OR REPLACE INTO finances VALUES (?, 500, 0, 0, 0, 0, 0, 0)", kUser);
         PlayerId = kUser;
         PlayerClubId = kClub;
         PlayerClass = 0;
