@@ -121,7 +121,9 @@ const char* notKeys[] = {"Loose"};
               "<layout>\n<panel name=\"p\">\n<label text=\"LayoutText\"/>\n<table heading=\"LayoutHeading\"/>\n"
               "<button text=\"\"/></panel></layout>");
     writeFile(dir.path() / "data/Languages/Sources/key_list.txt",
-              "# comment\nlookup L 1\nlookup TNewsItem::Create 2\nlookup Ask 1\nRunTime Key\nrange tip_ 1 3\nrange key_ A C\n");
+              "# comment\nlookup L 1\nlookup TNewsItem::Create 2\nlookup Ask 1\nRunTime Key\nrange tip_ 1 3\nrange key_ A C\n"
+              "datafile data/items.ini 1\n");
+    writeFile(dir.path() / "data/items.ini", ";key,type\r\n\r\nItemKey,1,90\r\n");
     writeFile(dir.path() / "tests/t.cpp", "GetLocaleText(\"InTests\");");
     writeFile(dir.path() / "data/Languages/Sources/en/a.xml", textsFile({"Plain", "Yes", "TableB", "tip_2"}));
 
@@ -151,6 +153,7 @@ const char* notKeys[] = {"Loose"};
         "data/Languages/Sources/key_list.txt:7 key_A",
         "data/Languages/Sources/key_list.txt:7 key_B",
         "data/Languages/Sources/key_list.txt:7 key_C",
+        "data/items.ini:3 ItemKey",
     };
     EXPECT_EQ(reported(run.output), expected) << run.output;
 

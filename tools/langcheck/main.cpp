@@ -13,7 +13,7 @@
 //    with every text quoted in the comment in front (// lang-keys, also "tla_");
 //  - the layouts (data/Skin/**/*.xml): the "text" and "heading" attributes;
 //  - data/Languages/Sources/key_list.txt: keys made at run time, ranges of
-//    numbered keys and the names of further look-ups.
+//    numbered keys, the names of further look-ups and data files naming keys.
 // Each key without an English text is reported with the file and line that
 // uses it; the exit code is then 1.
 #include <libxml/parser.h>
@@ -77,13 +77,22 @@ struct Lookup {
     int arg = 1;
 };
 
+// A data file whose lines name keys: field `field` (from 1) of each
+// comma-separated line that is not empty or a ";" or "#" comment.
+struct DataFile {
+    std::string path;
+    int field = 1;
+};
+
 struct KeyList {
     std::vector<Lookup> lookups{{"", "GetLocaleText", 1}};
     std::vector<std::pair<std::string, long>> keys; // key, line
+    std::vector<DataFile> dataFiles;
 };
 
 // Lines: "# comment", "lookup [Qualifier::]Name <argument number>",
-// "range <prefix> <first> <last> [<suffix>]" (numbers or single letters), or a key.
+// "range <prefix> <first> <last> [<suffix>]" (numbers or single letters),
+// "datafile <path> <field number>", or a key.
 bool readKeyList(const fs::path& file, KeyList& list, std::string& error)
 {
     std::ifstream in(file);
@@ -113,6 +122,13 @@ bool readKeyList(const fs::path& file, KeyList& list, std::string& error)
                 l.name = name;
             }
             list.lookups.push_back(l);
+        } else if (word == "datafile") {
+            DataFile d;
+            if (!(w >> d.path >> d.field) || d.field < 1) {
+                error = file.string() + ":" + std::to_string(n) + ": expected \"datafile <path> <field number>\"";
+                return false;
+            }
+            list.dataFiles.push_back(d);
         } else if (word == "range") {
             std::string prefix, first, last, suffix;
             if (!(w >> prefix >> first >> last)) {
@@ -464,6 +480,28 @@ int main(int argc, char** argv)
     std::sort(layouts.begin(), layouts.end());
     for (const auto& f : layouts) {
         ok = scanLayout(f, fs::relative(f, root).string(), uses) && ok;
+        ++files;
+    }
+
+    for (const DataFile& d : list.dataFiles) {
+        std::ifstream in(root / d.path);
+        if (!in) {
+            std::fprintf(stderr, "langcheck: cannot read %s (named in the key list)\n", d.path.c_str());
+            ok = false;
+            continue;
+        }
+        std::string line;
+        long n = 0;
+        while (std::getline(in, line)) {
+            ++n;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string field;
+            for (int i = 0; i < d.field && std::getline(fields, field, ','); ++i) {
+                if (i + 1 == d.field) addUse(uses, trim(field), d.path, n, "data file");
+            }
+        }
         ++files;
     }
 

@@ -15,13 +15,13 @@
 #include "game/model/user_cash.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/navigation.h"
-#include "game/shell/shell_career_ui.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
+#include "career_child_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -71,13 +71,7 @@ TEST(CareerShellChild, RunsTheGame)
             return 0;
         }
         made = true;
-        gCareerFileWait = 0;
-        // No person answers the message boxes here: they answer as Enter.
-        InstallShellCareerUi();
-        if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
-            std::fprintf(stderr, "The career could not be made\n");
-            std::_Exit(3);
-        }
+        MakeDefaultCareerOrExit();
         ButtonHome();
         WriteState();
         return 0;

@@ -14,11 +14,11 @@
 #include "game/screens/modal_frame.h"
 #include "game/screens/modal_ui.h"
 #include "game/shell/navigation.h"
-#include "game/shell/shell_career_ui.h"
 #include "gui/toolkit.h"
 #include "platform/system.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
+#include "career_child_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -68,14 +68,9 @@ TEST(MessageBoxGameChild, RunsTheGame)
             return 0;
         }
         made = true;
-        gCareerFileWait = 0;
         // The career is made without a person at the boxes; the home screen
         // then asks for real.
-        InstallShellCareerUi();
-        if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
-            std::fprintf(stderr, "The career could not be made\n");
-            std::_Exit(3);
-        }
+        MakeDefaultCareerOrExit();
         TMessageTip::TipsOff();
         InstallModalCareerUi();
         ButtonHome();
