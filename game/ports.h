@@ -193,6 +193,17 @@ public:
     virtual int OfferBackup(const std::string& career, const std::string& problem) { return 0; }
     // A career could not be made or opened; the message says why.
     virtual void ReportProblem(const std::string& message);
+
+    // What the life rules (relationships, confidence, the weekly money) show.
+    // Null: logs its name the first time a rule reaches it.
+    // The relations screen's eight bars, from the stored values. Relations screen.
+    virtual void UpdateRelationProgressBars();
+    // The finance screen's girlfriend slider: usable only with a girlfriend. Finance screen.
+    virtual void CheckGirlfriendSpendSlider();
+    // The finance screen's lifestyle rating and assets. Finance screen.
+    virtual void SetUpPanel_Lifestyle();
+    // The health panel's confidence bar of a person: value and caption. Person panels.
+    virtual void ShowConfidence(int personId, int value, const std::string& text);
 };
 
 TScreensPort& Screens();
@@ -368,13 +379,10 @@ public:
     // as a stop for news would (a headless run that ends on a date).
     virtual bool StopAfterDay() { return false; }
 
-    // Daily jobs of the stable, weekly finances and free time: built by their
-    // own issues (below the season loop, then called directly). Null: 0,
-    // nothing.
+    // Daily jobs of the stable: built by its own issue (below the season
+    // loop, then called directly). Null: 0, nothing.
     virtual int HorsesDailyUpdate() { return 0; }
     virtual void SetUpHorsesForSale() {}
-    virtual void DoWeeklyFinances() {}
-    virtual void DoWeeklyFreeTime() {}
     // The stable's tables of a new career.
     virtual void SetUpHorseDatabase() {}
 

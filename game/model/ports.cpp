@@ -7,6 +7,10 @@
 #include "game/model/screen_message.h"
 #include "game/world/core/db_helpers.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 int TScreensPort::Message(const std::string&, const std::string&, const std::string&, int)
 {
     return 1;
@@ -93,3 +97,20 @@ void SetScreens(TScreensPort* screens) { gScreens = screens ? screens : &gNullSc
 void SetWorld(TWorldPort* world) { gWorld = world ? world : &gNullWorld; }
 void SetMatch(TMatchPort* match) { gMatch = match ? match : &gNullMatch; }
 void SetDayLoopHost(TDayLoopHost* host) { gHost = host ? host : &gHeadlessHost; }
+
+namespace {
+// A screen that is not built yet: said once per name, so a long headless run
+// does not repeat it every week.
+void noScreenYet(const char* name)
+{
+    static std::vector<std::string> said;
+    if (std::find(said.begin(), said.end(), name) != said.end()) return;
+    said.emplace_back(name);
+    AppLog(std::string("TScreensPort::") + name + ": no screen installed");
+}
+} // namespace
+
+void TScreensPort::UpdateRelationProgressBars() { noScreenYet("UpdateRelationProgressBars"); }
+void TScreensPort::CheckGirlfriendSpendSlider() { noScreenYet("CheckGirlfriendSpendSlider"); }
+void TScreensPort::SetUpPanel_Lifestyle() { noScreenYet("SetUpPanel_Lifestyle"); }
+void TScreensPort::ShowConfidence(int, int, const std::string&) { noScreenYet("ShowConfidence"); }

@@ -4,6 +4,8 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/text.h"
+#include "game/life/life_services.h"
+#include "game/life/weekly_finances.h"
 #include "game/model/contract_offer.h"
 #include "game/model/message_tip.h"
 #include "game/model/news_item.h"
@@ -179,11 +181,11 @@ int DoDailyUpdate()
     int result = host.HorsesDailyUpdate();
     switch (TDateTime::WeekDay(dateGame)) {
     case 5:
-        host.DoWeeklyFinances();
+        if (PlayerId > 0) DoWeeklyFinances();
         result = 1;
         break;
     case 1:
-        host.DoWeeklyFreeTime();
+        if (PlayerId > 0) DoWeeklyFreeTime();
         result = 1;
         break;
     default: break;

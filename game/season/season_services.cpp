@@ -1,5 +1,7 @@
 #include "game/season/season_services.h"
 
+#include "game/life/life_services.h"
+
 #include "game/season/promotion_places.h"
 #include "game/season/run_once.h"
 
@@ -22,7 +24,7 @@ void InstallSeasonServices()
 {
     static TSeasonWorldServices world;
     static TSeasonLoopSeams seams;
-    InstallWorldServices();
+    InstallLifeServices();
     SetWorld(&world);
     SetSeasonSeams(&seams);
 }

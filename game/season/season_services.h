@@ -4,9 +4,9 @@
 // generation. Layers above derive from these classes for the rest (the day
 // loop's progress bar, the match day's catch-up).
 #include "game/season/season_seams.h"
-#include "game/world/world_services.h"
+#include "game/life/life_services.h"
 
-class TSeasonWorldServices : public TWorldServices {
+class TSeasonWorldServices : public TLifeWorldServices {
 public:
     int GetNoofTeamsInRound(int competitionId, int keepList) override;
 };
@@ -17,6 +17,6 @@ public:
     void SelectPromotionPlacesByPromotionToId(int compId) override;
 };
 
-// InstallWorldServices, then the program's one TSeasonWorldServices and
-// TSeasonLoopSeams.
+// InstallLifeServices (the world's with the life rules), then the program's
+// one TSeasonWorldServices and TSeasonLoopSeams.
 void InstallSeasonServices();

@@ -5,11 +5,15 @@
 // taken with F5. The test runs a copy of this program as the game, beside a
 // data folder whose world is the small test world.
 #include "app/globals.h"
+#include "app/locale.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
 #include "app/start/start_hooks.h"
 #include "app/start/start_up.h"
 #include "game/career/career_database.h"
+#include "game/model/currency.h"
+#include "game/model/user_cash.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
@@ -34,17 +38,24 @@ constexpr const char* kChildVariable = "TVL_SHELL_GAME_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
 
+int CountOf(const std::string& sql, const std::string& text = "")
+{
+    TStatement st = text.empty() ? db.Prepare(sql) : db.Prepare(sql, text);
+    return st.Next() ? st.Int(0) : -1;
+}
+
 // One line per state the test waits for: the game date, the number of news
-// items and the screen.
+// items, the screen, the week day, the user's cash, the number of weekly
+// finance news items and the title bar's text.
 void WriteState()
 {
-    int news = -1;
-    {
-        TStatement st = db.Prepare("SELECT COUNT(*) FROM news");
-        if (st.Next()) news = st.Int(0);
-    }
+    const int news = CountOf("SELECT COUNT(*) FROM news");
+    const int financeNews =
+        CountOf("SELECT COUNT(*) FROM news WHERE content = ?", GetLocaleText("CNEWS_FINANCESUPDATED"));
     std::ofstream out(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app);
-    out << TDateTime::Get_String(dateGame, "YYYY-MM-DD") << " " << news << " " << vek_ScreenName() << "\n";
+    out << TDateTime::Get_String(dateGame, "YYYY-MM-DD") << " " << news << " " << vek_ScreenName() << " "
+        << TDateTime::WeekDay(dateGame) << " " << GetCash() << " " << financeNews << " "
+        << (prg_Title ? prg_Title->gText : std::string()) << "\n";
 }
 
 TEST(CareerShellChild, RunsTheGame)
@@ -90,13 +101,16 @@ struct State {
     std::string date;
     int news = -1;
     std::string screen;
+    int weekDay = -1, cash = -1, financeNews = -1;
+    std::string title;
 };
 
 State ParseState(const std::string& line)
 {
     State s;
     std::istringstream in(line);
-    in >> s.date >> s.news >> s.screen;
+    in >> s.date >> s.news >> s.screen >> s.weekDay >> s.cash >> s.financeNews;
+    std::getline(in >> std::ws, s.title);
     return s;
 }
 
@@ -165,6 +179,8 @@ protected:
         // Away from the buttons, so that no tool tip covers what is checked.
         Xdo("mousemove --window " + id + " 400 300");
     }
+    void WaitForCareer(Game& game);
+    void QuitGame(Game& game, const std::string& id);
 
     PixmapPtr background_;
 };
@@ -179,16 +195,34 @@ constexpr int kHomeX = 10 + 10 + 16, kHomeY = 538 + 10 + 16;
 constexpr int kTransfersX = 280 + 126 + 55, kTransfersY = 62 + 188 + 12;
 constexpr int kRowsX = 292, kRowsY = 92, kRowsW = 470, kRowsH = 150;
 
+// The career is made during the start (the loading screen shows its
+// progress); the game then writes its first state.
+void CareerShellWindow::WaitForCareer(Game& game)
+{
+    ASSERT_TRUE(WaitFor(300, [&] { return !States().empty() || !game.running(); })) << game.Output();
+    ASSERT_TRUE(game.running()) << game.Output();
+}
+
+// Quitting saves and backs the career up and returns to the start screen,
+// where a held Esc ends the game.
+void CareerShellWindow::QuitGame(Game& game, const std::string& id)
+{
+    Click(id, kQuitX, kQuitY);
+    ASSERT_TRUE(WaitFor(30, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
+    Xdo("keydown Escape");
+    const int code = game.WaitExit(40);
+    Xdo("keyup Escape");
+    EXPECT_EQ(code, 0) << game.Output();
+}
+
 TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=CareerShellChild.*"}, {{kChildVariable, "1"}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
 
-    // The career is made during the start (the loading screen shows its
-    // progress), then the home screen stands behind the splash.
-    ASSERT_TRUE(WaitFor(300, [&] { return !States().empty() || !game.running(); })) << game.Output();
-    ASSERT_TRUE(game.running()) << game.Output();
+    // Then the home screen stands behind the splash.
+    ASSERT_NO_FATAL_FAILURE(WaitForCareer(game));
     const State first = States().front();
     EXPECT_EQ(first.screen, "homescreen");
     EXPECT_GT(first.news, 0);
@@ -269,14 +303,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     EXPECT_TRUE(Green(written->ReadPixel(kPlayX - 24, kPlayY) & 0xFFFFFF));
     EXPECT_FALSE(fs::exists(SaveLoc() + "Images/Screenshots/Screenshot_2.jpg"));
 
-    // Quitting saves and backs the career up and returns to the start screen,
-    // where a held Esc ends the game.
-    Click(id, kQuitX, kQuitY);
-    ASSERT_TRUE(WaitFor(30, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
-    Xdo("keydown Escape");
-    const int code = game.WaitExit(40);
-    Xdo("keyup Escape");
-    EXPECT_EQ(code, 0) << game.Output();
+    ASSERT_NO_FATAL_FAILURE(QuitGame(game, id));
     TSQLiter check;
     ASSERT_EQ(check.Open(SaveLoc() + "Save/TestCareer.db"), 0);
     TStatement st = check.Prepare("SELECT year, month, day FROM gamedata WHERE id = 1");
@@ -284,6 +311,54 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", st.Int(0), st.Int(1), st.Int(2));
     EXPECT_EQ(date, last.date);
+}
+
+// Real clicks on the play button run the days to a Friday: the week is paid,
+// the title bar shows the new cash and the saved career agrees with it.
+TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=CareerShellChild.*"}, {{kChildVariable, "1"}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    ASSERT_NO_FATAL_FAILURE(WaitForCareer(game));
+    const State first = States().front();
+    EXPECT_EQ(first.title, TCurrency::GetString(OpCurrency, first.cash));
+    const Geometry g = WindowGeometry(id);
+    Xdo("mousemove --window " + id + " 400 300");
+    auto barsShown = [&] {
+        const Shot shot(g);
+        return Red(shot.at(kQuitX - 12, kQuitY)) && Green(shot.at(kPlayX - 24, kPlayY));
+    };
+    ASSERT_TRUE(WaitFor(30, barsShown)) << "no title or navigation bar";
+    Sleep(500);
+    const Shot before(g);
+
+    size_t seen = States().size();
+    State last = first;
+    // The creation's own first days may end on a Friday: the next one counts.
+    for (int click = 0; click < 16 && (last.weekDay != 5 || last.date == first.date); ++click) {
+        Click(id, kPlayX, kPlayY);
+        ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
+        seen = States().size();
+        last = States().back();
+    }
+    ASSERT_EQ(last.weekDay, 5) << last.date;
+    ASSERT_NE(last.date, first.date);
+    EXPECT_NE(last.cash, first.cash);
+    EXPECT_EQ(last.financeNews, 1); // last week's item was replaced
+    EXPECT_EQ(last.title, TCurrency::GetString(OpCurrency, last.cash));
+    // The title bar's picture changed with the money.
+    ASSERT_TRUE(WaitFor(30, barsShown));
+    Sleep(500);
+    EXPECT_GT(Differs(Shot(g), before, 20, 8, 700, 44), 0.0) << "the title bar still shows the old money";
+
+    // Quitting saves the career: its finances row holds the cash shown.
+    ASSERT_NO_FATAL_FAILURE(QuitGame(game, id));
+    TSQLiter check;
+    ASSERT_EQ(check.Open(SaveLoc() + "Save/TestCareer.db"), 0);
+    TStatement st = check.Prepare("SELECT cash FROM finances WHERE id = (SELECT playerid FROM gamedata WHERE id = 1)");
+    ASSERT_TRUE(st.Next());
+    EXPECT_EQ(st.Int(0), last.cash);
 }
 
 } // namespace

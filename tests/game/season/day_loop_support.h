@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
-// Remembers the screens, saves and weekly jobs the loop asked for; an
+// Remembers the screens and saves the loop asked for; an
 // incident can be made due for the next day.
 class RecordingDayLoopHost : public TDayLoopHost {
 public:
     std::vector<std::string> screens;
-    int saves = 0, finances = 0, freeTime = 0, horsesForSale = 0, incidentsAsked = 0;
+    int saves = 0, horsesForSale = 0, incidentsAsked = 0;
     bool incidentDue = false;
     void ButtonFixtures() override
     {
@@ -54,8 +54,6 @@ public:
         incidentDue = false;
         return due ? 1 : 0;
     }
-    void DoWeeklyFinances() override { ++finances; }
-    void DoWeeklyFreeTime() override { ++freeTime; }
     void SetUpHorsesForSale() override { ++horsesForSale; }
     void SetScreen(const std::string& name) { screen_ = name; }
 };

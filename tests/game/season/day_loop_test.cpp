@@ -137,12 +137,13 @@ TEST_F(DayLoopTest, ADayNobodyFollowsIsPlayedWithoutAStop)
     const TDateTime second = firstFixtureDate(kSpanishLeague, 1);
     ASSERT_EQ(TDateTime::WeekDay(second), 0);
     dateGame = TDateTime::Add("D", -1, second);
+    exec("UPDATE personhealth SET freetime = 10 WHERE id = " + std::to_string(PlayerId));
 
     PlayTime(0);
     EXPECT_EQ(ymd(dateGame), ymd(TDateTime::Add("D", 1, second)));
     EXPECT_EQ(onDay(kSpanishLeague, second, "result = 0"), 0);
     EXPECT_EQ(host_.screens.back(), "homescreen");
-    EXPECT_EQ(host_.freeTime, 1);
+    EXPECT_EQ(value("SELECT freetime FROM personhealth WHERE id = " + std::to_string(PlayerId)), 100);
     expectTableMatchesFixtures(kSpanishLeague);
 }
 
@@ -215,13 +216,28 @@ TEST_F(DayLoopTest, DailyUpdateCalendar)
     for (const Day& day : days) {
         SCOPED_TRACE(std::to_string(day.y) + "-" + std::to_string(day.m) + "-" + std::to_string(day.d));
         exec("DELETE FROM news");
-        host_.finances = host_.freeTime = 0;
         dateGame = TDateTime::FromDate(day.y, day.m, day.d);
         EXPECT_EQ(DoDailyUpdate(), day.result);
-        EXPECT_EQ(host_.finances, day.finances);
-        EXPECT_EQ(host_.freeTime, day.freeTime);
+        EXPECT_EQ(newsMentions("weekly finances have been updated"), day.finances == 1);
+        EXPECT_EQ(newsMentions("free time for the week has been updated"), day.freeTime == 1);
         if (*day.news) EXPECT_TRUE(newsMentions(day.news));
     }
+}
+
+TEST_F(DayLoopTest, FridayPaysTheWeekAndMondayRenewsTheFreeTime)
+{
+    onlyCompetitions({});
+    makeUser(5);
+    const std::string user = std::to_string(PlayerId);
+    exec("UPDATE personhealth SET freetime = 10 WHERE id = " + user);
+    dateGame = TDateTime::FromDate(2008, 10, 9); // a Thursday, no window news
+    PlayTime(0);
+    EXPECT_EQ(ymd(dateGame), 20081010);
+    EXPECT_NE(value("SELECT cash FROM finances WHERE id = " + user), 500);
+    EXPECT_TRUE(newsMentions("weekly finances have been updated"));
+    PlayTime(0);
+    EXPECT_EQ(ymd(dateGame), 20081013);
+    EXPECT_EQ(value("SELECT freetime FROM personhealth WHERE id = " + user), 100);
 }
 
 TEST_F(DayLoopTest, InjuryRecoveryIsNews)
