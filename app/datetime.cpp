@@ -7,8 +7,10 @@
 
 namespace {
 
+// lang-keys, each also with "tla_" in front
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
+// lang-keys, each also with "tla_" in front
 const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 int floorDiv(int a, int b)

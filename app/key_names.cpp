@@ -11,6 +11,7 @@ struct Single {
     const char* key;
 };
 
+// lang-keys
 const Single kSingles[] = {
     {1, "key_LeftMouseButton"}, {2, "key_RightMouseButton"}, {4, "key_MiddleMouseButton"},
     {8, "key_Backspace"},       {9, "key_Tab"},              {12, "key_Clear"},

@@ -4,10 +4,47 @@
 #include "app/text.h"
 
 #include <filesystem>
+#include <unordered_map>
 
 TSQLiter db;
 
+// A connection's statements kept by their SQL text. It lives as long as a
+// statement taken from it, so that a statement outliving its connection's
+// close (or the TSQLiter itself) is finalized instead of kept.
+struct TStatementCache {
+    struct Slot {
+        std::vector<sqlite3_stmt*> idle;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Nodes of an unordered_map stay where they are: statements point at
+    // their slot. Slots are never erased while the cache lives.
+    std::unordered_map<std::string, Slot, Hash, std::equal_to<>> slots;
+    unsigned generation = 1;
+    bool open = true;
+    int idleCount = 0;
+
+    void Flush()
+    {
+        for (auto& [sql, slot] : slots) {
+            for (sqlite3_stmt* st : slot.idle) sqlite3_finalize(st);
+            slot.idle.clear();
+        }
+        idleCount = 0;
+        ++generation;
+    }
+    ~TStatementCache() { Flush(); }
+};
+
 namespace {
+
+TSqlCounters gCounters;
+
+// Statements of one text are kept up to this many at a time (a statement
+// can be in use while the same SQL runs again inside its loop).
+constexpr std::size_t kIdlePerText = 4;
 
 const char* skipBlanksAndComments(const char* p, const char* end, bool skipSemicolons)
 {
@@ -62,7 +99,43 @@ int columnByName(sqlite3_stmt* st, std::string_view name)
     return -1;
 }
 
+// What running a statement does to the cache: schema statements are never
+// kept; those that remove or change tables (or whole databases) also end
+// every kept statement.
+enum class TCacheUse { Keep, Skip, Flush };
+
+TCacheUse cacheUse(std::string_view sql)
+{
+    const char* end = sql.data() + sql.size();
+    const char* p = skipBlanksAndComments(sql.data(), end, false);
+    std::string word;
+    while (p < end && word.size() < 8 && ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')))
+        word.push_back(static_cast<char>(*p >= 'a' ? *p - 32 : *p)), ++p;
+    if (word == "DROP" || word == "ALTER" || word == "DETACH" || word == "VACUUM") return TCacheUse::Flush;
+    if (word == "CREATE" || word == "ATTACH" || word == "PRAGMA" || word == "ANALYZE" || word == "REINDEX")
+        return TCacheUse::Skip;
+    return TCacheUse::Keep;
+}
+
+// Back into its slot (reset, bindings cleared) or finalized.
+void keepOrFinalize(TStatementCache* cache, TStatementCache::Slot* slot, unsigned generation, sqlite3_stmt* st)
+{
+    if (cache && slot && cache->open && generation == cache->generation && slot->idle.size() < kIdlePerText) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        slot->idle.push_back(st);
+        ++cache->idleCount;
+    } else {
+        sqlite3_finalize(st);
+    }
+}
+
 } // namespace
+
+const TSqlCounters& SqlCounters()
+{
+    return gCounters;
+}
 
 std::string DbDecodeText(const char* bytes, int n)
 {
@@ -83,33 +156,44 @@ std::string DbDecodeText(const char* bytes, int n)
 
 TStatement::TStatement(TSQLiter& db, std::string_view sql)
 {
-    db.error_.clear();
-    if (!db.Handle()) return;
-    if (sqlite3_prepare_v2(db.Handle(), sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-    }
-    if (stmt_) owner_ = &db;
+    db.acquire(*this, sql);
 }
 
 TStatement::~TStatement()
 {
-    sqlite3_finalize(stmt_);
+    release();
 }
 
 TStatement::TStatement(TStatement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)), owner_(std::exchange(other.owner_, nullptr))
+    : stmt_(std::exchange(other.stmt_, nullptr)), owner_(std::exchange(other.owner_, nullptr)),
+      cache_(std::move(other.cache_)), slot_(std::exchange(other.slot_, nullptr)),
+      generation_(other.generation_), schemaChange_(std::exchange(other.schemaChange_, false))
 {
 }
 
 TStatement& TStatement::operator=(TStatement&& other) noexcept
 {
     if (this != &other) {
-        sqlite3_finalize(stmt_);
+        release();
         stmt_ = std::exchange(other.stmt_, nullptr);
         owner_ = std::exchange(other.owner_, nullptr);
+        cache_ = std::move(other.cache_);
+        slot_ = std::exchange(other.slot_, nullptr);
+        generation_ = other.generation_;
+        schemaChange_ = std::exchange(other.schemaChange_, false);
     }
     return *this;
+}
+
+void TStatement::release()
+{
+    if (stmt_)
+        keepOrFinalize(cache_.get(), static_cast<TStatementCache::Slot*>(slot_), generation_, stmt_);
+    stmt_ = nullptr;
+    owner_ = nullptr;
+    cache_.reset();
+    slot_ = nullptr;
+    schemaChange_ = false;
 }
 
 int TStatement::BindText(int index, std::string_view text)
@@ -145,7 +229,9 @@ int TStatement::Step()
 {
     if (!stmt_) return SQLITE_MISUSE;
     if (owner_) owner_->error_.clear();
-    return sqlite3_step(stmt_);
+    const int rc = sqlite3_step(stmt_);
+    if (schemaChange_ && owner_) owner_->ClearStatementCache();
+    return rc;
 }
 
 int TStatement::Run()
@@ -166,9 +252,9 @@ int TStatement::Reset(bool clearBindings)
 
 int TStatement::Finalize()
 {
-    const int rc = sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
-    owner_ = nullptr;
+    // The code of the last step, as sqlite3_finalize gives it.
+    const int rc = stmt_ ? sqlite3_reset(stmt_) : SQLITE_OK;
+    release();
     return rc;
 }
 
@@ -247,11 +333,68 @@ int TSQLiter::Open(const std::string& path, int quiet, OpenMode mode)
         return rc;
     }
     db_ = h;
+    static unsigned long long connections = 0;
+    connectionId_ = ++connections;
+    cache_ = std::make_shared<TStatementCache>();
+    sqlite3_commit_hook(
+        db_,
+        [](void*) {
+            ++gCounters.commits;
+            return 0;
+        },
+        nullptr);
     return SQLITE_OK;
+}
+
+void TSQLiter::acquire(TStatement& st, std::string_view sql)
+{
+    error_.clear();
+    if (!db_) return;
+    if (cache_) {
+        const auto it = cache_->slots.find(sql);
+        if (it != cache_->slots.end() && !it->second.idle.empty()) {
+            st.stmt_ = it->second.idle.back();
+            it->second.idle.pop_back();
+            --cache_->idleCount;
+            st.owner_ = this;
+            st.cache_ = cache_;
+            st.slot_ = &it->second;
+            st.generation_ = cache_->generation;
+            return;
+        }
+    }
+    ++gCounters.prepares;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st.stmt_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st.stmt_);
+        st.stmt_ = nullptr;
+    }
+    if (!st.stmt_) return;
+    st.owner_ = this;
+    const TCacheUse use = cacheUse(sql);
+    if (use == TCacheUse::Flush) st.schemaChange_ = true;
+    if (use != TCacheUse::Keep || !cache_) return;
+    st.cache_ = cache_;
+    st.slot_ = &cache_->slots.try_emplace(std::string(sql)).first->second;
+    st.generation_ = cache_->generation;
+}
+
+int TSQLiter::CachedStatements() const
+{
+    return cache_ ? cache_->idleCount : 0;
+}
+
+void TSQLiter::ClearStatementCache()
+{
+    if (cache_) cache_->Flush();
 }
 
 int TSQLiter::Close()
 {
+    if (cache_) {
+        cache_->Flush();
+        cache_->open = false;
+        cache_.reset();
+    }
     if (db_) {
         // Deferred close: the connection goes once the last statement is finalized.
         sqlite3_close_v2(db_);
@@ -263,6 +406,8 @@ int TSQLiter::Close()
 void TSQLiter::Swap(TSQLiter& other) noexcept
 {
     std::swap(db_, other.db_);
+    std::swap(cache_, other.cache_);
+    std::swap(connectionId_, other.connectionId_);
     std::swap(file_, other.file_);
     std::swap(error_, other.error_);
     std::swap(query_num_cols, other.query_num_cols);
@@ -306,18 +451,43 @@ int TSQLiter::Query(const std::string& sql, int /*mode*/)
     const char* const end = p + sql.size();
     bool colsSeen = false, decided = false, wrapped = false;
     int rc = SQLITE_OK;
+    // A Query of one statement is kept in the statement cache like a TStatement.
+    TStatementCache::Slot* slot = nullptr;
+    if (cache_) {
+        const auto it = cache_->slots.find(std::string_view(sql));
+        if (it != cache_->slots.end()) slot = &it->second;
+    }
     while (p < end) {
         sqlite3_stmt* st = nullptr;
         const char* tail = end;
-        rc = sqlite3_prepare_v2(db_, p, static_cast<int>(end - p), &st, &tail);
-        if (rc != SQLITE_OK) {
-            fail(rc);
-            break;
+        const bool first = p == sql.c_str();
+        if (first && slot && !slot->idle.empty()) {
+            st = slot->idle.back();
+            slot->idle.pop_back();
+            --cache_->idleCount;
+        } else {
+            ++gCounters.prepares;
+            rc = sqlite3_prepare_v2(db_, p, static_cast<int>(end - p), &st, &tail);
+            if (rc != SQLITE_OK) {
+                fail(rc);
+                break;
+            }
         }
         if (!st) { // only blanks or a comment
             p = tail;
             continue;
         }
+        const TCacheUse use = cacheUse(sqlite3_sql(st));
+        const bool single = first && skipBlanksAndComments(tail, end, true) >= end;
+        const auto done = [&] {
+            if (use == TCacheUse::Flush) ClearStatementCache();
+            if (single && use == TCacheUse::Keep && cache_) {
+                if (!slot) slot = &cache_->slots.try_emplace(sql).first->second;
+                keepOrFinalize(cache_.get(), slot, cache_->generation, st);
+            } else {
+                sqlite3_finalize(st);
+            }
+        };
         const bool control = isTransactionControl(sqlite3_sql(st));
         if (!decided) {
             decided = true;
@@ -345,10 +515,10 @@ int TSQLiter::Query(const std::string& sql, int /*mode*/)
         }
         if (rc != SQLITE_DONE) {
             fail(rc);
-            sqlite3_finalize(st);
+            done();
             break;
         }
-        sqlite3_finalize(st);
+        done();
         rc = SQLITE_OK;
         p = tail;
     }
@@ -372,6 +542,7 @@ sqlite3_stmt* TSQLiter::PrepareQuery(const std::string& sql)
     error_.clear();
     if (!db_) return nullptr;
     sqlite3_stmt* st = nullptr;
+    ++gCounters.prepares;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
         return nullptr;

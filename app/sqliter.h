@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,22 @@
 #include <vector>
 
 class TSQLiter;
+struct TStatementCache;
 
-// A prepared statement that finalizes itself. Parameters and columns are
+// Counts since the program started, over every connection: statements
+// compiled (a statement taken from a connection's cache is not compiled
+// again) and transactions committed.
+struct TSqlCounters {
+    long long prepares = 0;
+    long long commits = 0;
+};
+const TSqlCounters& SqlCounters();
+
+// A prepared statement that finalizes itself. Statements are kept per
+// connection by their SQL text: when one goes, it is reset, its bindings
+// cleared and it waits for the next statement of the same text, so SQL run
+// again and again is compiled once. Statements that change the schema are
+// never kept, and dropping or altering a table finalizes every kept one. Parameters and columns are
 // numbered as SQLite numbers them: parameters from 1, columns from 0.
 class TStatement {
 public:
@@ -102,8 +117,16 @@ public:
     bool IsNull(std::string_view name) const;
 
 private:
+    friend class TSQLiter;
+    // Back to the connection's cache, or finalized.
+    void release();
+
     sqlite3_stmt* stmt_ = nullptr;
     TSQLiter* owner_ = nullptr;
+    std::shared_ptr<TStatementCache> cache_; // set when the statement may go back to it
+    void* slot_ = nullptr;                   // its place in that cache
+    unsigned generation_ = 0;                // the cache's generation it was taken in
+    bool schemaChange_ = false;              // finalizes the cache once stepped
 };
 
 class TSQLiter {
@@ -133,6 +156,9 @@ public:
     // The path given to the last Open.
     const std::string& File() const { return file_; }
     sqlite3* Handle() const { return db_; }
+    // A number no other connection of this program had (0 while closed):
+    // data kept beside a connection knows so whether it is still its own.
+    unsigned long long ConnectionId() const { return db_ ? connectionId_ : 0; }
 
     // Runs one or more statements. Rows are collected into the query lists
     // below (NULL as ""). A batch of several statements runs inside a
@@ -188,6 +214,11 @@ public:
     // prepared in between must be finalized before the exchange is undone.
     void Swap(TSQLiter& other) noexcept;
 
+    // Statements waiting in the cache (for tests and the timings).
+    int CachedStatements() const;
+    // Finalizes every statement waiting in the cache.
+    void ClearStatementCache();
+
     // Write-ahead journal with synchronous NORMAL: a career survives a
     // crash or power loss. Callers decide when (never on the shipped world
     // database). Returns 0 or SQLite's code.
@@ -205,7 +236,12 @@ private:
     friend class TStatement;
     int fail(int rc);
 
+    // A statement for sql: from the cache, else newly compiled.
+    void acquire(TStatement& st, std::string_view sql);
+
     sqlite3* db_ = nullptr;
+    std::shared_ptr<TStatementCache> cache_;
+    unsigned long long connectionId_ = 0;
     std::string file_;
     std::string error_; // message kept across a rollback; "" = ask SQLite
 };

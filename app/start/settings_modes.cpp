@@ -26,16 +26,42 @@ std::string SettingsModeText(const TGraphicsMode& m)
     return s;
 }
 
-std::vector<TGraphicsMode> ListedModes(const std::vector<TGraphicsMode>& modes)
+bool NoModeListed(const std::vector<TGraphicsMode>& modes)
+{
+    for (const auto& m : modes)
+        if (SettingsModeListed(m)) return false;
+    return true;
+}
+
+std::vector<TGraphicsMode> ListedModes(const std::vector<TGraphicsMode>& modes, const TGraphicsMode& desktop)
 {
     std::vector<TGraphicsMode> out;
     for (const auto& m : modes)
         if (SettingsModeListed(m)) out.push_back(m);
+    if (!out.empty()) return out;
+    for (const auto& m : modes) {
+        const int depth = Depth(m);
+        if (m.width >= 800 && m.height >= 600 && (depth == 16 || depth == 32) && (m.hertz >= 60 || m.hertz == 0))
+            out.push_back(m);
+    }
+    // The layout's own size, in a window on the desktop.
+    const int depth = Depth(desktop);
+    const TGraphicsMode window{800, 600, depth == 16 ? 16 : 32, desktop.hertz};
+    bool present = false;
+    for (const auto& m : out)
+        present = present || (m.width == 800 && m.height == 600 && Depth(m) == window.depth && m.hertz == window.hertz);
+    if (!present) out.push_back(window);
     return out;
 }
 
-int PreselectedMode(const std::vector<TGraphicsMode>& modes, const TGraphicsMode& saved)
+int PreselectedMode(const std::vector<TGraphicsMode>& modes, const TGraphicsMode& saved, const TGraphicsMode& desktop)
 {
+    if (NoModeListed(modes)) {
+        const std::vector<TGraphicsMode> offered = ListedModes(modes, desktop);
+        for (size_t i = 0; i < offered.size(); ++i)
+            if (offered[i].width == saved.width && offered[i].height == saved.height) return static_cast<int>(i);
+        return 0;
+    }
     int listed = -1, found = -1;
     bool matched = false;
     for (const auto& m : modes) {
@@ -51,10 +77,10 @@ int PreselectedMode(const std::vector<TGraphicsMode>& modes, const TGraphicsMode
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsEntries(const std::vector<TGraphicsMode>& modes,
-                                                                 const TSettingsChoice& c)
+                                                                 const TSettingsChoice& c, const TGraphicsMode& desktop)
 {
     std::vector<std::pair<std::string, std::string>> out;
-    const std::vector<TGraphicsMode> listed = ListedModes(modes);
+    const std::vector<TGraphicsMode> listed = ListedModes(modes, desktop);
     if (c.mode >= 0 && c.mode < static_cast<int>(listed.size())) {
         const TGraphicsMode& m = listed[c.mode];
         out.emplace_back("screenw", IntToText(m.width));

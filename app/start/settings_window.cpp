@@ -57,12 +57,15 @@ void FillModes()
     const TGraphicsMode saved{SettingInt("screenW", 800, 1440), SettingInt("screenH", 600, 900),
                               SettingInt("bitdepth", 16, 32), SettingInt("hertz", 0, 1000)};
     const std::vector<TGraphicsMode> modes = GraphicsModes();
-    for (const auto& m : modes) {
+    for (const auto& m : modes)
         AppLog(IntToText(m.width) + " x " + IntToText(m.height) + " htz:" + IntToText(m.hertz) +
                " BitDepth:" + IntToText(m.depth));
-        if (SettingsModeListed(m)) ComboAdd(cmb_Res, SettingsModeText(m));
-    }
-    ComboSelect(cmb_Res, PreselectedMode(modes, saved));
+    const TGraphicsMode desktop = DesktopMode();
+    if (NoModeListed(modes))
+        AppLog("No screen mode fits 800-1440 x 600-900: offering the display's modes of at least 800 x 600 "
+               "and an 800 x 600 window");
+    for (const auto& m : ListedModes(modes, desktop)) ComboAdd(cmb_Res, SettingsModeText(m));
+    ComboSelect(cmb_Res, PreselectedMode(modes, saved, desktop));
 }
 
 void FillBoxes()
@@ -155,7 +158,7 @@ int WriteIni()
     const int detail = ComboSelected(cmb_Detail);
     choice.detail = detail >= 0 ? detail : SettingInt("detail", 0, 1);
     choice.debug = gDebugMode;
-    WriteSettingsIfChanged(SettingsIniPath(), SettingsEntries(GraphicsModes(), choice));
+    WriteSettingsIfChanged(SettingsIniPath(), SettingsEntries(GraphicsModes(), choice, DesktopMode()));
     return 0;
 }
 

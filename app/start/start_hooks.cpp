@@ -3,6 +3,8 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/message_box.h"
+#include "game/screens/modal_ui.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -38,6 +40,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             };
         else if (unit.name == "Tournaments")
             unit.makeGlobals = SetUpTournamentsGlobals;
+        else if (unit.name == "MessageBox")
+            unit.makeGlobals = SetUpMessageBoxGlobals;
     return list;
 }
 
@@ -52,6 +56,7 @@ TStartHooks& StartHooks()
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
         InstallShell();
+        InstallModalCareerUi();
         AddTournamentsDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {

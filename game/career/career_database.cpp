@@ -99,6 +99,8 @@ int SetUpPragmas()
     db.Query("PRAGMA cache_size = 32000;");
     // The career stays locked to this program while it is open.
     db.Query("PRAGMA locking_mode = EXCLUSIVE;");
+    // The match days' working tables live in memory, not in temporary files.
+    db.Query("PRAGMA temp_store = MEMORY;");
     // A write-ahead journal with synchronous NORMAL in place of no journal
     // and no syncing: a crash or power cut leaves the last committed state.
     const int rc = db.SetSafeJournal();

@@ -11,8 +11,3 @@ class TCareerDayLoopHost : public TDayLoopHost {
 public:
     void SaveGame() override;
 };
-
-// Installs the day loop with host (nullptr: a headless TCareerDayLoopHost)
-// and matchDay (nullptr: the day loop's own) and sets the career hooks:
-// CheckSeasonStart and PlayTime end a new career's creation.
-void InstallCareerDayLoop(TCareerDayLoopHost* host = nullptr, TDayLoopMatchDay* matchDay = nullptr);

@@ -17,6 +17,7 @@
 #include "game/model/sponsor.h"
 #include "game/season/day_loop.h"
 #include "game/world/competition_selections.h"
+#include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/person_queries.h"
 #include "game/world/person_tables.h"
@@ -33,7 +34,9 @@ int SaveGame()
 {
     AppLog("SaveGame");
     if (dbGame == "TVL4.db" || !db.IsOpen()) return 0;
-    db.Query("BEGIN;");
+    // Joins the day loop's transaction when one is open (the date commits
+    // with the day's writes), else commits on its own.
+    TDbBatch batch;
     db.Execute("UPDATE gamedata SET year = ?, month = ?, day = ?, startyear = ?, startmonth = ?, startday = ?, "
                "bFixturesToday = ?, gFixtureSwitch = ?, version = ? WHERE id = 1",
                dateGame.Year, dateGame.Month, dateGame.Day, CSTARTYEAR, CSTARTMONTH, CSTARTDAY, bFixturesToday,
@@ -41,7 +44,6 @@ int SaveGame()
     db.Execute("UPDATE gameoptions SET opvolumemusic = ?, opvolumefx = ?, col1 = ?, col2 = ?, col3 = ?, col4 = ?, "
                "oppanelalpha = ?, opcurrency = ? WHERE id = 1",
                OpVolumeMusic, OpVolumeFX, Col1, Col2, Col3, Col4, DbFloat(OpPanelAlpha), OpCurrency);
-    db.Query("END;");
     return 0;
 }
 

@@ -9,9 +9,11 @@
 #include "app/volumes.h"
 #include "game/model/career_services.h"
 #include "game/model/career_ui.h"
+#include "game/model/user_cash.h"
 #include "game/model/news_item.h"
 #include "game/model/person.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/player_value.h"
 #include "game/world/core/row_reader.h"
 
 #include <algorithm>
@@ -227,7 +229,7 @@ void TAchievement::SellShirt()
     }
     int price = 1000; // the player has left the game
     if (exists) {
-        price = ShirtPrice(CareerServices().GetWorldRankingPercentage(rank));
+        price = ShirtPrice(GetWorldRankingPercentage(rank));
         if (ui.Message("CMESSAGE_SELLSHIRT", "", name, 0) != 1) {
             RefreshAchievementsTable();
             return;
@@ -238,6 +240,6 @@ void TAchievement::SellShirt()
         TDbBatch batch;
         db.Execute("DELETE FROM achievements WHERE id = ?", shirtId);
     }
-    CareerServices().UpdateCash(price, 1);
+    UpdateCash(price, 1);
     RefreshAchievementsTable();
 }

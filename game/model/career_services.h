@@ -20,25 +20,12 @@ public:
     virtual void RefreshSquadStatus(int clubId) {}
 
     // Display, persistence and finances.
-    // 1 while a transfer window is open.
-    virtual int TransferWindowOpen() { return 0; }
-    // A random newspaper name of the nation.
-    virtual std::string GetRandomNewspaper(int nationId) { return ""; }
-    // Adds amount to the user's cash; with check set a payment that the cash
-    // cannot cover is refused (0). 1 when done.
-    virtual int UpdateCash(int amount, int check) { return 0; }
-    // Global rank x 100 / the best global rank of the world, truncated.
-    virtual int GetWorldRankingPercentage(float globalRank) { return 0; }
     // The per-update speed factor of moving screen messages.
     virtual float GetGameSpeed() { return 1.0f; }
 
     // Career management screens.
     // Adds the user's club-history row when he leaves his club.
     virtual void UpdateTableClubHistory() {}
-
-    // Casino: pays amount to the user's cash with the cash sound and a
-    // floating text at x, y (-1, -1: at the title bar).
-    virtual void CasinoWin(int amount, int x, int y) {}
 };
 
 TCareerServices& CareerServices();

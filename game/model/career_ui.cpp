@@ -1,5 +1,9 @@
 #include "game/model/career_ui.h"
 
+#include "app/applog.h"
+#include "app/globals.h"
+#include "game/world/core/db_helpers.h"
+
 #include "game/model/news_item.h"
 #include "game/model/screen_message.h"
 
@@ -11,6 +15,17 @@ int TCareerUi::Message(const std::string&, const std::string&, const std::string
 void TCareerUi::DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount)
 {
     Message(key, file, item, amount);
+}
+
+void TCareerUi::SecondPosition()
+{
+    AppLog("SecondPosition: no screen to ask, the first other position is given");
+    const int own = GetDatabaseInt("position", "person", PlayerId);
+    for (int code : {3, 4, 5, 6, 7})
+        if (code != own) {
+            UpdateDatabaseInt("person", "secondposition", code, PlayerId);
+            return;
+        }
 }
 
 void TCareerUi::ScreenMessage(const std::string& text, int seconds, int fontSize, int x, int y, int align, int shadow,

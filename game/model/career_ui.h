@@ -84,12 +84,23 @@ public:
     virtual void ButtonContractReject() {}
     // Lets the user pick a free squad number at the club; 0 when none chosen.
     virtual int DoSquadNo(int clubId) { return 0; }
+    // Lets the user's player pick the second position he earned in training
+    // and writes it. The null version gives the first position offered
+    // (defender, defensive midfielder, midfielder, attacking midfielder,
+    // forward) that is not his own.
+    virtual void SecondPosition();
 
     // Screen messages: text metrics and drawing in the shared fonts
     // (1 small, 2 medium, 3 large), white or black, alpha-blended.
     virtual int TextWidth(int size, const std::string& text) { return 0; }
     virtual int TextHeight(int size) { return 0; }
     virtual void DrawText(const std::string& text, int x, float y, float alpha, int size, bool black) {}
+
+    // The title bar's progress title (0 money, 1 free time, 2 energy).
+    virtual void UpdateProgressTitle(int kind) {}
+    // Where floating money texts start: the right end of the title bar's
+    // cash gadget. Leaves x and y as they are without a title bar.
+    virtual void CashTextPosition(int& x, int& y) {}
 };
 
 // The installed UI (the null version unless one is installed).

@@ -9,10 +9,14 @@
 #include "game/model/achievement.h"
 #include "game/model/career_services.h"
 #include "game/model/career_ui.h"
+#include "game/model/user_cash.h"
 #include "game/model/news_item.h"
+#include "game/model/text_placeholders.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/game_calendar.h"
+#include "game/world/core/player_value.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +28,7 @@ namespace {
 
 std::string newspaperOfClub(int clubId)
 {
-    return CareerServices().GetRandomNewspaper(GetDatabaseInt("nation", "club", clubId));
+    return GetRandomNewspaper(GetDatabaseInt("nation", "club", clubId));
 }
 
 void setBossTeamFans(double value)
@@ -99,7 +103,7 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
 
     // Only two of the divisor bands ever apply: everything above 50 percent
     // is caught by the first one.
-    const int r = CareerServices().GetWorldRankingPercentage(rank);
+    const int r = GetWorldRankingPercentage(rank);
     const float divisor = r > 50 ? 600.0f : 700.0f;
     float wage = static_cast<float>(r) * cTopWage / divisor;
     if (strength < 80) wage *= 0.75f;
@@ -170,7 +174,7 @@ int TContractOffer::GetProspectiveClub(int loan)
     const int ownClub = GetDatabaseInt("club", "person", m_PlayerId);
     int rank = static_cast<int>(GetDatabaseFloat("globalrankF", "person", m_PlayerId));
     if (loan != 0) rank = static_cast<int>(0.75 * rank);
-    const int r = CareerServices().GetWorldRankingPercentage(static_cast<float>(rank));
+    const int r = GetWorldRankingPercentage(static_cast<float>(rank));
     SelectContracts(1, 1);
     // The window grows until it holds every strength; a world without
     // another simulated club ends the search empty-handed.
@@ -264,7 +268,7 @@ int TContractOffer::CheckForOffers()
     }
     const int listed = GetDatabaseInt("transferlisted", "personcontract", PlayerId);
     bool made = false;
-    if (CareerServices().TransferWindowOpen() != 0) {
+    if (TransferWindowOpen() != 0) {
         AppLog("Window Open");
         CheckNewContract();
         std::vector<int> suitors;
@@ -340,7 +344,7 @@ int TContractOffer::UpdateDelay()
 {
     AppLog("Update delay");
     SelectContracts(1, 1);
-    const bool open = CareerServices().TransferWindowOpen() != 0;
+    const bool open = TransferWindowOpen() != 0;
     const int wage = GetDatabaseInt("wage", "personcontract", PlayerId);
     const auto offers = list.Items();
     for (const auto& o : offers) {
@@ -518,7 +522,7 @@ void TContractOffer::SignContract()
             db.Execute("UPDATE person SET club = 0 WHERE id = ?", old);
         }
     }
-    if (moves && user) CareerServices().CasinoWin(12 * m_Wage, -1, -1);
+    if (moves && user) CasinoWin(12 * m_Wage, -1, -1);
     {
         TDbBatch batch;
         db.Execute("UPDATE personcontract SET wage = ?, goalbonus = ?, assistbonus = ?, cleansheetbonus = ?, "

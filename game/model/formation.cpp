@@ -112,6 +112,7 @@ void TFormation::Load(int id)
 
 void TFormation::UpdateLabels()
 {
+    // lang-keys
     static const char* const rowKeys[] = {"D", "DM", "M", "AM", "F"};
     int* const counts[] = {&m_Defenders, &m_DefensiveMidfielders, &m_Midfielders, &m_AttackingMidfielders,
                            &m_Attackers};

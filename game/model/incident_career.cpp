@@ -11,6 +11,7 @@
 #include "game/model/contract_offer.h"
 #include "game/model/shop_item.h"
 #include "game/model/sponsor.h"
+#include "game/model/user_cash.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +192,7 @@ void TIncident::ApplyEffect(const TIncidentEffect& e, const std::string& outcome
         return;
     }
     if (k == "cash") {
-        CareerServices().UpdateCash(a, 0);
+        UpdateCash(a, 0);
         return;
     }
     for (const TColumn& c : kClamped)

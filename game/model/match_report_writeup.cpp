@@ -24,6 +24,7 @@ std::string replaced(std::string text, const char* what, const std::string& by)
     return text.find(what) == std::string::npos ? text : TextReplace(text, what, by);
 }
 
+// lang-keys: the words are keys
 std::string shotPowerWord(int power)
 {
     static const char* const kTop[] = {"rocket", "ferocious", "blistering", "awesome", "trail-blazing", "almighty"};
@@ -41,6 +42,7 @@ std::string shotPowerWord(int power)
 
 // A kind of kick the report has no word for is just a shot: the
 // placeholder must not reach the page.
+// lang-keys
 std::string shotTypeWord(int kick)
 {
     switch (kick) {

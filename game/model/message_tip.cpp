@@ -4,9 +4,11 @@
 #include "app/sqliter.h"
 #include "game/model/career_ui.h"
 #include "game/model/model_services.h"
+#include "platform/system.h"
 
 const std::vector<std::string>& TMessageTip::Tags()
 {
+    // lang-keys
     static const std::vector<std::string> tags = {
         "CMESSAGETIP_INITIALCONTRACT",
         "CMESSAGETIP_NEWPLAYER1",
@@ -71,7 +73,7 @@ int TMessageTip::DoTip(const std::string& tag)
     if (seen != 0) return 0;
     if (CareerUi().Message(tag, "", "", 0) == 1)
         db.Execute("UPDATE messagetips SET seentip = 1 WHERE tag = ?", tag);
-    else
+    else if (!AppTerminate()) // closing the window is no "Tips Off"
         TipsOff();
     return 0;
 }

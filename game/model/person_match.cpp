@@ -17,6 +17,7 @@
 namespace {
 
 // The language keys of the ability numbers 1..26.
+// lang-keys
 const char* const kAbilityKeys[27] = {"",         "Tackling",     "Shooting",    "Passing",      "Heading",
                                       "Crossing", "Dribbling",    "SetPiece",    "WeakFoot",     "Flair",
                                       "Control",  "Pace",         "Acceleration", "Strength",    "Stamina",

@@ -4,9 +4,11 @@
 #include "app/applog.h"
 #include "app/locale.h"
 #include "app/text.h"
+#include "game/model/currency.h"
 #include "game/model/model_services.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/player_value.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ std::string TPerson::GetStringTransferStatus() const
 
 std::string TPerson::GetStringPlayerValue() const
 {
-    return ModelWorld().GetStringPlayerValue(static_cast<int>(m_GlobalRankF));
+    return TCurrency::GetStringShort(OpCurrency, GetPlayerValue(static_cast<float>(static_cast<int>(m_GlobalRankF))));
 }
 
 std::string TPerson::GetClubFormString() const

@@ -51,6 +51,7 @@ void TSponsor::SelectSponsors()
 
 std::string TSponsor::GetSponsorTypeString(int type)
 {
+    // lang-keys
     static const char* const keys[kTypes] = {
         "CSPONSOR_BOOTS",       "CSPONSOR_SPORTSDRINK", "CSPONSOR_CLOTHING_SPORTS", "CSPONSOR_CLOTHING_CASUAL",
         "CSPONSOR_JEWELRY",     "CSPONSOR_COSMETICS",   "CSPONSOR_FOOD",            "CSPONSOR_WATCH",

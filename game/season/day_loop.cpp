@@ -51,19 +51,52 @@ void personalNews(const std::string& key, int sound)
     TNewsItem::Create(1, key, 0, 0, 0, 0, nullptr, 0, 0, 0, sound, 0.0f, "", 1);
 }
 
+// One simulated day (its daily update and its matches) commits as one
+// transaction, and the saved game date commits with it: after a crash the
+// career resumes at the first day not committed, and no day's writes are
+// applied twice. Inside a caller's transaction the day only joins it.
+class TDayTransaction {
+public:
+    explicit TDayTransaction(TDayLoopHost& host) : host_(host) {}
+    ~TDayTransaction() { Commit(); }
+    TDayTransaction(const TDayTransaction&) = delete;
+    TDayTransaction& operator=(const TDayTransaction&) = delete;
+
+    // The day's commit point: the date saved, the day committed, and the
+    // write-ahead journal copied into the career once a day.
+    void Commit()
+    {
+        if (!batch_.Active()) return;
+        host_.SaveGame();
+        if (batch_.Release() == SQLITE_OK && !DbInTransaction()) db.Query("PRAGMA wal_checkpoint(PASSIVE);");
+    }
+
+private:
+    TDayLoopHost& host_;
+    TDbBatch batch_;
+};
+
 // A day left with fixtures unplayed (the loop stopped on the incident
 // screen before playing the day) is played before the date moves on, in the
 // right order for cups and tables, instead of being caught up or marked
 // played later.
-void playDayLeftBehind()
+void playDayLeftBehind(TDayLoopHost& host)
 {
     if (!FixturesToday(dateGame, 0, 1)) return;
+    TDayTransaction day(host);
     AppLog("Playing the fixtures left on " + dateGame.mGet_String("DD-MMM-YYYY"));
     PlayMatches(dateGame);
 }
 
 // The season's seams with the progress display going to the day loop's host.
 class TDayLoopSeasonSeams : public TSeasonMatchDayLoopSeams {
+public:
+    void SetProgressBar(int percent, const std::string& text) override { DayLoopHost().SetProgressBar(percent, text); }
+};
+
+// World access with the model's progress display (shortlists, squads) going
+// to the day loop's host too.
+class TDayLoopSquadServices : public TWorldSquadServices {
 public:
     void SetProgressBar(int percent, const std::string& text) override { DayLoopHost().SetProgressBar(percent, text); }
 };
@@ -189,20 +222,21 @@ int PlayTime(int quiet)
 {
     TDayLoopHost& host = DayLoopHost();
     if (quiet == 0) host.SaveGame();
-    if (bFixturesToday == 0) playDayLeftBehind();
+    if (bFixturesToday == 0) playDayLeftBehind(host);
     int played = 0, stop = 0;
     for (int days = 0;; ++days) {
         if (days >= kMaxDaysPerPlay) {
             AppLog("PlayTime: no fixture or incident in " + IntToText(days) + " days, stopping");
             break;
         }
+        TDayTransaction day(host);
         if (bFixturesToday != 0) {
             // The day was stopped before its matches: play it now, from the
             // fixtures screen only.
             AppLog("Fixtures Today");
             if (host.CurrentScreen() != "fixturescreen") {
                 host.ButtonFixtures();
-                host.SaveGame();
+                day.Commit();
                 return 0;
             }
         } else {
@@ -218,12 +252,12 @@ int PlayTime(int quiet)
                     host.ButtonFixtures();
                 else
                     host.ButtonHome();
-                host.SaveGame();
+                day.Commit();
                 return 0;
             }
             if (quiet == 0 && gOnlyCheckFixtures == 0 && host.CheckForIncident() != 0) {
                 host.ShowIncidentScreen();
-                host.SaveGame();
+                day.Commit();
                 return 0;
             }
         }
@@ -234,9 +268,9 @@ int PlayTime(int quiet)
             if (bFixturesToday == 0) played = 0;
         }
         bFixturesToday = 0;
+        day.Commit();
         if (played == 1 || stop == 1 || host.StopAfterDay()) break;
     }
-    host.SaveGame();
     DoFixtureFaultCheck();
     if (played != 0)
         host.ButtonFixtures();
@@ -260,7 +294,9 @@ void InstallDayLoop(TDayLoopHost* host, TDayLoopMatchDay* matchDay)
 {
     static TDayLoopSeasonSeams seams;
     static TDayLoopMatchDay textMatchDay;
+    static TDayLoopSquadServices squad;
     InstallSeasonMatchDay();
+    SetSquadServices(&squad);
     SetSeasonSeams(&seams);
     SetMatchDaySeams(matchDay ? matchDay : &textMatchDay);
     SetDayLoopHost(host);

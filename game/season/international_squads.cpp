@@ -109,7 +109,7 @@ int CheckInternationalCompDates(int compA, int compB)
 
     if (startDay != today + 14) {
         TDbBatch batch;
-        db.Execute("UPDATE personstatsinternational SET selected = 0 WHERE selected < ?", today);
+        db.Execute("UPDATE personstatsinternational SET selected = 0 WHERE selected < ? AND selected <> 0", today);
         return 0;
     }
 

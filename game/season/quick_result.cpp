@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -44,21 +46,41 @@ struct Candidate {
     double rank;
 };
 
+// A simulated person as the day's quick results choose from: his rank
+// carries a term drawn once per match day.
+struct TQuickPlayer {
+    int id = 0, club = 0, nationality = 0, position = 0;
+    double rank = 0;
+};
+
+// The match day's players in id order, and per club and per nation the
+// places of theirs; kept beside the connection they were read from.
+struct TQuickPlayers {
+    unsigned long long connection = 0;
+    std::vector<TQuickPlayer> players;
+    std::unordered_map<int, std::vector<std::size_t>> byClub, byNation;
+};
+TQuickPlayers gQuick;
+
 // The players of one selection group of a side, best first after the
 // noise term. The noise comes from the game's generator (SQLite's random()
-// cannot be seeded), so a seed repeats the selection.
+// cannot be seeded), so a seed repeats the selection. Candidates are drawn
+// in id order.
 std::vector<int> selectGroup(int team, int stattype, int group, int limit)
 {
     static const int lo[5] = {0, 1, 2, 4, 7};
     static const int hi[5] = {0, 1, 3, 6, 8};
-    const char* sql = stattype == 3
-                          ? "SELECT id, globalrankF FROM tempperson3 WHERE nationality = ?1 AND id <> ?2 "
-                            "AND position BETWEEN ?3 AND ?4 ORDER BY id"
-                          : "SELECT id, globalrankF FROM tempperson3 WHERE club = ?1 AND id <> ?2 "
-                            "AND position BETWEEN ?3 AND ?4 ORDER BY id";
-    TStatement st = db.Prepare(sql, team, PlayerId, lo[group], hi[group]);
     std::vector<Candidate> c;
-    while (st.Ok() && st.Next()) c.push_back({st.Int(0), st.Double(1) + Rand(-49, 49)});
+    if (gQuick.connection == db.ConnectionId() && gQuick.connection != 0) {
+        const auto& index = stattype == 3 ? gQuick.byNation : gQuick.byClub;
+        const auto it = index.find(team);
+        if (it != index.end())
+            for (std::size_t at : it->second) {
+                const TQuickPlayer& p = gQuick.players[at];
+                if (p.id == PlayerId || p.position < lo[group] || p.position > hi[group]) continue;
+                c.push_back({p.id, p.rank + Rand(-49, 49)});
+            }
+    }
     std::stable_sort(c.begin(), c.end(), [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });
     std::vector<int> ids;
     for (int i = 0; i < static_cast<int>(c.size()) && i < limit; ++i) ids.push_back(c[i].id);
@@ -389,19 +411,14 @@ void TPersonMatchStats::CommitQueries()
 void SetUpTempPersonTableForQuickResult()
 {
     AppLog("SetUpTempPersonTableForQuickResult");
-    TDbBatch batch;
-    db.Execute("DROP TABLE IF EXISTS tempperson3");
-    db.Execute("CREATE TEMPORARY TABLE tempperson3(id INTEGER PRIMARY KEY, club INTEGER, nationality INTEGER, "
-               "position INTEGER, globalrankF FLOAT)");
+    gQuick = TQuickPlayers();
+    gQuick.connection = db.ConnectionId();
     TStatement read = db.Prepare("SELECT id, club, nationality, position, globalrankF FROM person "
                                  "WHERE simulate = 1 ORDER BY id");
-    TStatement ins = db.Prepare("INSERT INTO tempperson3 VALUES (?, ?, ?, ?, ?)");
     while (read.Ok() && read.Next()) {
-        ins.Reset(true);
-        ins.BindAll(read.Int(0), read.Int(1), read.Int(2), read.Int(3), read.Double(4) + Rand(0, 99));
-        ins.Run();
+        TQuickPlayer p{read.Int(0), read.Int(1), read.Int(2), read.Int(3), read.Double(4) + Rand(0, 99)};
+        gQuick.byClub[p.club].push_back(gQuick.players.size());
+        gQuick.byNation[p.nationality].push_back(gQuick.players.size());
+        gQuick.players.push_back(p);
     }
-    db.Execute("CREATE INDEX tempperson3club ON tempperson3(club, position)");
-    db.Execute("CREATE INDEX tempperson3nation ON tempperson3(nationality, position)");
-    batch.Release();
 }

@@ -36,8 +36,9 @@ int GetQuickResult(TFixture& fixture);
 // Fills the two sides' rows of the fixture and queues them. Returns 0.
 int DoPlayerStats(const TFixture& fixture);
 
-// Builds tempperson3 (id, club, nationality, position, globalrankF with a
-// drawn term added) of the simulated persons, indexed for the selections.
+// Reads the match day's simulated persons for the quick results (id, club,
+// nationality, position, globalrankF with a drawn term added), kept in
+// memory per club and per nation for the selections.
 void SetUpTempPersonTableForQuickResult();
 
 // One person's statistics in one quick-result fixture.

@@ -46,6 +46,7 @@ void stat(int live, int code, int team, const std::string& name = {})
     if (live) SquadMatch().AddStat(code, team, name, 0);
 }
 
+// lang-keys
 const char* youreOnKey(int code)
 {
     switch (code) {

@@ -2,9 +2,9 @@
 // The day loop's host in the game: the loading screen's progress bar, the
 // frame, the title bar's date, the GUI sounds, the screens and the
 // newspaper button.
-#include "game/season/day_loop_host.h"
+#include "game/career/career_day_loop.h"
 
-class TGuiDayLoopHost : public TDayLoopHost {
+class TGuiDayLoopHost : public TCareerDayLoopHost {
 public:
     void SetProgressBar(int percent, const std::string& text) override;
     void DoDisplay() override;

@@ -153,6 +153,7 @@ int DeleteAllNews()
     int list = 0;
     if (Live(btn_News_Personal)) list = 1;
     if (Live(btn_News_Transfer)) list = 2;
+    // lang-keys
     static const char* const questions[] = {"CMESSAGE_DELETENEWS_ALL", "CMESSAGE_DELETENEWS_PERSONAL",
                                             "CMESSAGE_DELETENEWS_TRANSFERS"};
     if (CareerUi().Message(questions[list], "", "", 0) == 1) {

@@ -4,7 +4,22 @@
 #include "game/season/day_loop_host.h"
 #include "game/shell/gui_sounds.h"
 #include "game/shell/home_screen.h"
+#include "game/shell/shared_media.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/shell/title_bar.h"
 #include "gui/toolkit.h"
+#include "platform/draw2d.h"
+#include "platform/font.h"
+
+namespace {
+
+FontPtr fontOfSize(int size)
+{
+    FontPtr f = size == 3 ? FontLarge : size == 2 ? FontMedium : FontSmall;
+    return f ? f : DefaultImageFont();
+}
+
+} // namespace
 
 std::string TShellCareerUi::CurrentScreen() { return vek_ScreenName(); }
 
@@ -29,6 +44,31 @@ void TShellCareerUi::PlayMySound(int kind) { PlayGuiSound(kind); }
 void TShellCareerUi::CheckNewspaperButton() { ::CheckNewspaperButton(); }
 
 void TShellCareerUi::HideNewspaperButton() { DayLoopHost().HideNewspaperButton(); }
+
+int TShellCareerUi::TextWidth(int size, const std::string& text) { return ::TextWidth(fontOfSize(size), text); }
+
+int TShellCareerUi::TextHeight(int size) { return ::TextHeight(fontOfSize(size)); }
+
+void TShellCareerUi::DrawText(const std::string& text, int x, float y, float alpha, int size, bool black)
+{
+    const TDrawState saved = GetDrawState();
+    SetImageFont(fontOfSize(size));
+    const int c = black ? 0 : 255;
+    SetColor(c, c, c);
+    SetAlpha(alpha);
+    SetBlend(ALPHABLEND);
+    ::DrawText(text, static_cast<float>(x), y);
+    SetDrawState(saved);
+}
+
+void TShellCareerUi::UpdateProgressTitle(int kind) { ::UpdateProgressTitle(kind); }
+
+void TShellCareerUi::CashTextPosition(int& x, int& y)
+{
+    if (!prg_Title) return;
+    x = static_cast<int>(prg_Title->AbsoluteX() + prg_Title->gW);
+    y = static_cast<int>(prg_Title->AbsoluteY()) + 20;
+}
 
 void InstallShellCareerUi()
 {

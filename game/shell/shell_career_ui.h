@@ -17,6 +17,12 @@ public:
     void PlayMySound(int kind) override;
     void CheckNewspaperButton() override;
     void HideNewspaperButton() override;
+    // Screen messages in the shared fonts through the platform's 2D text.
+    int TextWidth(int size, const std::string& text) override;
+    int TextHeight(int size) override;
+    void DrawText(const std::string& text, int x, float y, float alpha, int size, bool black) override;
+    void UpdateProgressTitle(int kind) override;
+    void CashTextPosition(int& x, int& y) override;
 };
 
 // Installs one program-wide TShellCareerUi as CareerUi() and ModelUi().

@@ -5,6 +5,7 @@
 #include "app/program_constants.h"
 #include "game/career/career_database.h"
 #include "game/career/career_shell.h"
+#include "game/career/composition_root.h"
 #include "game/career/save_game.h"
 #include "game/model/career_services.h"
 #include "game/model/news_item.h"
@@ -29,7 +30,6 @@ namespace {
 // The world's services with the shell's money and speed factor.
 class TShellCareerServices : public TWorldCareerServices {
 public:
-    int UpdateCash(int amount, int check) override { return ::UpdateCash(amount, check); }
     float GetGameSpeed() override { return ::GetGameSpeed(); }
 };
 
@@ -65,17 +65,15 @@ void InstallShell()
         AddHomeDispatchRows();
         AddToolTip(&btn_NewsDeleteAll, "Delete All");
     }
-    InstallWorldServices();
+    InstallLogicServices(&dayLoopHost);
     SetCareerServices(&career);
     InstallShellCareerUi();
-    InstallDayLoop(&dayLoopHost);
     HomeHooks().setUpTitleBar = [] { SetUpTitleBar(); };
     ShellHooks().setUpScreen["homescreen"] = [] { SetUpScreen_Home(); };
     ShellHooks().playTime = [](int quiet) { PlayTime(quiet); };
     ShellHooks().saveGame = [] { SaveGame(); };
     ShellHooks().backupSaveFile = [] { BackupSaveFile(); };
     SetCareerShell(&careerShell);
-    InstallCareerSeasonHooks();
     CareerHooks().setUpHomeScreen = [] {
         vek_SetScreen("homescreen", 1);
         SetUpScreen_Home();

@@ -186,23 +186,3 @@ int UpdateProgressTitle(int kind)
     return 0;
 }
 
-int GetCash()
-{
-    return GetDatabaseInt("cash", "finances", PlayerId);
-}
-
-int UpdateCash(int amount, int check)
-{
-    // In 64 bits: a large charge or win must not wrap around.
-    long long cash = static_cast<long long>(GetCash()) + amount;
-    if (amount < 0 && check == 1 && cash < 0) {
-        CareerUi().DoMessage("CMESSAGE_NOFUNDS", "", "", 0);
-        return 0;
-    }
-    if (cash < 0) cash = 0;
-    if (cash > 2147483647LL) cash = 2147483647LL;
-    UpdateDatabaseInt("finances", "cash", static_cast<int>(cash), PlayerId);
-    UpdateProgressTitle(0);
-    if (cash >= 1000000) TAchievement::CheckAchievement(54);
-    return 1;
-}

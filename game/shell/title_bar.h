@@ -2,6 +2,8 @@
 // The title bar shared by the career screens: the progress title (money,
 // free time or energy), the title buttons packed against its right end, the
 // navigation button of the shown screen dimmed; and the user's money.
+#include "game/model/user_cash.h"
+
 #include <string>
 
 class vek_TButton;
@@ -11,13 +13,6 @@ class vek_TComboBox;
 int SetUpTitleBar();
 // kind 0 money, 1 free time, 2 energy; another kind changes nothing. Returns 0.
 int UpdateProgressTitle(int kind);
-// The user's money (finances.cash); 0 without a finances row.
-int GetCash();
-// Adds amount to the user's money. With check 1 a charge that cannot be paid
-// is refused with "CMESSAGE_NOFUNDS" (returns 0, nothing written); without,
-// the money stops at 0. Reaching 1,000,000 awards achievement 54. Returns 1
-// when the money was written.
-int UpdateCash(int amount, int check);
 
 // A screen's navigation button (dimmed while it is shown) and progress title
 // (-1 none, 0 money, 1 free time, 2 energy); the casino and the screens

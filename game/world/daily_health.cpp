@@ -7,6 +7,7 @@
 #include "game/world/core/db_batch.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,22 +46,29 @@ int UpdateHealthAll()
 {
     AppLog("UpdateHealthAll");
     const int confidence = Rand(5, 20);
-    TDbBatch batch;
-    // The order matters: energy is restored with the alcohol already reduced
-    // and before injuries are shortened.
-    static const char* const kSteps[] = {
-        "UPDATE personhealth SET gambling = (gambling - 1) WHERE gambling > 0",
-        "UPDATE personhealth SET alcohol = alcohol - (alcohol*0.25) WHERE alcohol > 0",
-        "UPDATE personhealth SET alcohol = 0 WHERE alcohol < 2.5",
-        "UPDATE personhealth SET drugs = drugs - 4 WHERE drugs > 0",
-        "UPDATE personhealth SET drugs = 0 WHERE drugs < 0",
-        "UPDATE personhealth SET energy = energy+(10-(alcohol*0.1)) WHERE injurylength < 1",
-        "UPDATE personhealth SET energy = 1 WHERE energy < 1",
-        "UPDATE personhealth SET energy = 100 WHERE energy > 100",
-        "UPDATE personhealth SET injurylength = injurylength-1 WHERE injurylength > 0",
-        "UPDATE personhealth SET injurytype = 0 WHERE injurytype > 0 AND injurylength = 0",
-    };
-    for (const char* sql : kSteps) db.Execute(sql);
-    db.Execute("UPDATE personhealth SET confidence = ? WHERE confidence < 5", confidence);
+    // One pass that keeps the steps' order: each clamp reads the value
+    // before it, energy is restored with the alcohol already reduced and
+    // before injuries are shortened, and an injury ends on the shortened
+    // length. Every SET expression reads the row as it was. Only rows that
+    // some step changes are written.
+    const std::string alcohol1 = "(CASE WHEN alcohol > 0 THEN alcohol - (alcohol*0.25) ELSE alcohol END)";
+    const std::string alcohol = "(CASE WHEN " + alcohol1 + " < 2.5 THEN 0 ELSE " + alcohol1 + " END)";
+    const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
+    const std::string energy1 =
+        "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
+    const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
+    static const std::string sql =
+        "UPDATE personhealth SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
+        "alcohol = " + alcohol + ", "
+        "drugs = CASE WHEN " + drugs1 + " < 0 THEN 0 ELSE " + drugs1 + " END, "
+        "energy = CASE WHEN " + energy1 + " < 1 THEN 1 WHEN " + energy1 + " > 100 THEN 100 ELSE " + energy1 + " END, "
+        "injurylength = " + length + ", "
+        "injurytype = CASE WHEN injurytype > 0 AND " + length + " = 0 THEN 0 ELSE injurytype END, "
+        "confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
+        // Every row a step would change (a few more are written unchanged).
+        "WHERE gambling > 0 OR alcohol <> 0 OR drugs <> 0 OR energy < 1 OR energy > 100 "
+        "OR (injurylength < 1 AND energy IS NOT 100) OR injurylength > 0 "
+        "OR (injurytype > 0 AND injurylength = 0) OR confidence < 5";
+    db.Execute(sql, confidence);
     return 0;
 }

@@ -18,7 +18,7 @@ TStatement selectStatement(int id, int mode, const std::string& table)
     case PersonSelect::ClubSquad:
         return db.Prepare("SELECT * FROM " + table +
                               " WHERE ((club=?1 AND onloanto = 0) OR onloanto = ?1) AND (classification=0 OR "
-                              "classification=1)",
+                              "classification=1) ORDER BY id",
                           id);
     case PersonSelect::BestOfNation:
         return db.Prepare("SELECT * FROM " + table +

@@ -6,6 +6,7 @@
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "game/model/achievement.h"
+#include "game/model/career_ui.h"
 #include "game/model/person.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
@@ -30,14 +31,17 @@ const char* const kAllSixteen[] = {"tackling", "shooting", "passing",      "drib
 const char* const kAgedAbilities[] = {"shooting", "tackling", "passing", "heading", "crossing", "dribbling",
                                       "setpiece", "weakfoot", "flair",   "control", "positioning", "vision"};
 
+// The growth and its clamps in one pass; the clamps cover every simulated
+// person, grown or not.
 void Grow(const std::string& ability)
 {
     const std::string f = ability + "F";
-    db.Execute("UPDATE person SET " + f + " = " + f + " + ((0.00006667 * potentialF)+(0.00006667 * determination)"
-               "+(0.00006667 * " + ability + "))*20 WHERE simulate = 1 AND classification = 0 AND id <> ?",
+    const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + f + " + ((0.00006667 * potentialF)"
+                              "+(0.00006667 * determination)+(0.00006667 * " + ability + "))*20 ELSE " + f + " END)";
+    db.Execute("UPDATE person SET " + f + " = CASE WHEN " + grown + " < 1 THEN 1 WHEN " + grown + " > 100 THEN 100 "
+               "ELSE " + grown + " END WHERE simulate = 1 AND ((classification = 0 AND id <> ?1) OR " + f + " < 1 OR " +
+               f + " > 100)",
                PlayerId);
-    db.Execute("UPDATE person SET " + f + " = 1 WHERE simulate = 1 AND " + f + " < 1");
-    db.Execute("UPDATE person SET " + f + " = 100 WHERE simulate = 1 AND " + f + " > 100");
 }
 
 } // namespace
@@ -72,11 +76,11 @@ int DoTrainingHuman()
             db.Execute("UPDATE person SET determination = 1 WHERE determination < 1 AND id = ?", id);
         }
     }
-    int weight = 0, height = 0, secondPosition = 0, foot = 0;
-    double side = 0, weakFoot = 0;
+    int weight = 0, height = 0, secondPosition = 0, foot = 0, position = 0;
+    double side = 0, weakFoot = 0, positioning = 0;
     {
-        TStatement st = db.Prepare("SELECT weight, height, side, weakfootF, foot, 0, secondposition "
-                                   "FROM person WHERE id = ?",
+        TStatement st = db.Prepare("SELECT weight, height, side, weakfootF, foot, position, secondposition, "
+                                   "positioningF FROM person WHERE id = ?",
                                    id);
         if (!st.Ok() || !st.Next()) return 0;
         weight = static_cast<int>(st.Double(0));
@@ -84,7 +88,9 @@ int DoTrainingHuman()
         side = st.Double(2);
         weakFoot = st.Double(3);
         foot = st.Int(4);
+        position = st.Int(5);
         secondPosition = st.Int(6);
+        positioning = st.Double(7);
     }
     {
         TDbBatch batch;
@@ -104,9 +110,14 @@ int DoTrainingHuman()
         UpdateDatabaseInt("person", "side", 6, id);
         TAchievement::CheckAchievement(50);
     }
-    // A second position is given by the new-player screens' rule; here only
-    // the achievement of having one.
-    if (secondPosition != 0) TAchievement::CheckAchievement(48);
+    // An outfield player who reads the game well earns a second position;
+    // the user picks it.
+    if (secondPosition == 0 && position > 1 && positioning > 90) {
+        CareerUi().SecondPosition();
+        TAchievement::CheckAchievement(48);
+    } else if (secondPosition != 0) {
+        TAchievement::CheckAchievement(48);
+    }
     return 0;
 }
 
@@ -118,11 +129,13 @@ int DoTrainingAll()
 
     TDbBatch batch;
     if (d == 0) {
-        db.Execute("UPDATE person SET potentialF = potentialF - 0.468 WHERE (potentialF > 0 OR dobyear < ?) "
-                   "AND classification = 0",
+        // The fall and both clamps (over every person) in one pass.
+        const std::string falls = "((potentialF > 0 OR dobyear < ?1) AND classification = 0)";
+        const std::string fallen = "(CASE WHEN " + falls + " THEN potentialF - 0.468 ELSE potentialF END)";
+        db.Execute("UPDATE person SET potentialF = CASE WHEN " + fallen + " < 0 THEN 0 WHEN " + fallen +
+                       " > 100 THEN 100 ELSE " + fallen + " END WHERE " + falls +
+                       " OR potentialF < 0 OR potentialF > 100",
                    CSTARTYEAR - 26);
-        db.Execute("UPDATE person SET potentialF = 0 WHERE potentialF < 0");
-        db.Execute("UPDATE person SET potentialF = 100 WHERE potentialF > 100");
     } else if (d >= 1 && d <= 7) {
         Grow(kGrowthDays1to7[d - 1]);
     } else if (d >= 9 && d <= 17) {

@@ -62,7 +62,8 @@ public:
     void Step(int done)
     {
         if (total_ <= 0) return;
-        const int v = done * (100 / total_);
+        // Multiplied first: with more than 100 clubs 100 / total is 0.
+        const int v = static_cast<int>(static_cast<long long>(done) * 100 / total_);
         if (v > shown_) {
             shown_ = v;
             SquadServices().SetProgressBar(v, label_);

@@ -56,3 +56,16 @@ TEST(BlfBuild, RejectsDuplicateKeysAndBadFiles)
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "out/TVL4.blf"));
     }
 }
+
+TEST(BlfBuild, AcceptsAKeyTwiceWithTheSameText)
+{
+    testsupport::TempDir dir;
+    writeFile(dir.path() / "src/en/a.xml", "<texts><text key=\"GK\">GK</text></texts>");
+    writeFile(dir.path() / "src/en/b.xml", "<texts><text key=\"GK\">GK</text><text key=\"S\">S</text></texts>");
+    ASSERT_EQ(runBlfBuild(dir), 0);
+    ResetLocaleTexts();
+    LoadLocaleFile(dir.str() + "out/TVL4.blf");
+    EXPECT_EQ(GetLocaleText("GK"), "GK");
+    EXPECT_EQ(GetLocaleText("S"), "S");
+    ResetLocaleTexts();
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -252,4 +253,87 @@ TEST_F(SQLiterTest, SwapExchangesConnectionsWithoutClosingThem)
     closed.Swap(d);
     EXPECT_TRUE(d.IsOpen());
     EXPECT_FALSE(closed.IsOpen());
+}
+
+TEST_F(SQLiterTest, StatementCacheCompilesOnceAndHandsBackAResetStatement)
+{
+    ASSERT_EQ(d.Query("INSERT INTO person (id, name) VALUES (1, 'A'), (2, 'B'), (3, 'C');"), 0);
+    const std::string sql = "SELECT name FROM person WHERE id >= ? ORDER BY id";
+    const int kept = d.CachedStatements();
+    {
+        TStatement st = d.Prepare(sql, 1);
+        ASSERT_TRUE(st.Next());
+        EXPECT_EQ(st.Text(0), "A"); // left in the middle of its rows
+    }
+    EXPECT_EQ(d.CachedStatements(), kept + 1);
+    const long long compiled = SqlCounters().prepares;
+    {
+        // The same text: not compiled again, from its first row, the old binding gone.
+        TStatement unbound(d, sql);
+        EXPECT_FALSE(unbound.Next());
+        TStatement again = d.Prepare(sql, 2); // in use twice at once: a second one is compiled
+        ASSERT_TRUE(again.Next());
+        EXPECT_EQ(again.Text(0), "B");
+    }
+    EXPECT_EQ(SqlCounters().prepares, compiled + 1);
+    for (int i = 0; i < 3; ++i) {
+        TStatement st = d.Prepare(sql, 3);
+        ASSERT_TRUE(st.Next());
+        EXPECT_EQ(st.Text(0), "C");
+    }
+    EXPECT_EQ(d.Query("SELECT COUNT(*) AS n FROM person"), 0);
+    EXPECT_EQ(d.Query("SELECT COUNT(*) AS n FROM person"), 0);
+    EXPECT_EQ(d.F("n"), "3");
+    EXPECT_EQ(SqlCounters().prepares, compiled + 2);
+}
+
+TEST_F(SQLiterTest, SchemaChangesLeaveNoStaleStatement)
+{
+    {
+        TStatement st(d, "SELECT * FROM person");
+        EXPECT_EQ(st.ColumnCount(), 4);
+    }
+    ASSERT_GT(d.CachedStatements(), 0);
+    ASSERT_EQ(d.Execute("ALTER TABLE person ADD COLUMN extra INTEGER DEFAULT 7"), SQLITE_OK);
+    EXPECT_EQ(d.CachedStatements(), 0);
+    ASSERT_EQ(d.Execute("INSERT INTO person (id, name) VALUES (1, 'A')"), SQLITE_OK);
+    {
+        TStatement st(d, "SELECT * FROM person");
+        ASSERT_TRUE(st.Next());
+        EXPECT_EQ(st.ColumnCount(), 5);
+        EXPECT_EQ(st.Int("extra"), 7);
+    }
+    // A table dropped and made again with other columns, through Query too.
+    ASSERT_EQ(d.Query("DROP TABLE person"), 0);
+    EXPECT_EQ(d.CachedStatements(), 0);
+    ASSERT_EQ(d.Query("CREATE TABLE person (id INTEGER PRIMARY KEY, club INTEGER); INSERT INTO person VALUES (4, 9);"),
+              0);
+    TStatement st(d, "SELECT * FROM person");
+    ASSERT_TRUE(st.Next());
+    EXPECT_EQ(st.ColumnName(1), "club");
+    EXPECT_EQ(st.Int(1), 9);
+}
+
+TEST(SQLiterCache, ClosingFinalizesEveryCachedStatement)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.str() + "cache.db";
+    TSQLiter a;
+    ASSERT_EQ(a.Open(path, 1), SQLITE_OK);
+    ASSERT_EQ(a.Query("PRAGMA locking_mode = EXCLUSIVE;"), 0);
+    ASSERT_EQ(a.SetSafeJournal(), 0);
+    ASSERT_EQ(a.Query("CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER);"), 0);
+    for (int i = 1; i <= 3; ++i) ASSERT_EQ(a.Execute("INSERT INTO t VALUES (?, ?)", i, i * 10), SQLITE_OK);
+    ASSERT_EQ(countRows(a, "t"), 3);
+    auto held = std::make_unique<TStatement>(a, "SELECT v FROM t ORDER BY id"); // outlives the close
+    ASSERT_GT(a.CachedStatements(), 0);
+    a.Close();
+    EXPECT_EQ(a.CachedStatements(), 0);
+    held.reset(); // finalized, not handed to a closed connection's cache
+    // A statement left unfinalized would keep the connection, and its
+    // exclusive lock, alive.
+    TSQLiter b;
+    ASSERT_EQ(b.Open(path, 1, TSQLiter::OpenMode::MustExist), SQLITE_OK);
+    EXPECT_EQ(b.Execute("INSERT INTO t VALUES (4, 40)"), SQLITE_OK) << b.LastError();
+    EXPECT_EQ(countRows(b, "t"), 4);
 }

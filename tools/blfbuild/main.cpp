@@ -7,8 +7,8 @@
 //   <texts><text key="January">January</text> ...</texts>
 // The output is the language file: <blf default="en"> with one
 // <tag name="key"> per key (sorted) holding one <trans lang="code"> per
-// language (sorted). A key given twice for one language is an error, so two
-// topics cannot silently overwrite each other.
+// language (sorted). A key given twice for one language with different texts
+// is an error, so two topics cannot silently overwrite each other.
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -70,6 +70,8 @@ bool readTopic(const fs::path& file, const std::string& lang,
         xmlFree(c);
         auto& byLang = texts[key];
         if (const auto it = byLang.find(lang); it != byLang.end()) {
+            // Two topics agreeing on a text (work done side by side) overwrite nothing.
+            if (it->second.text == t.text && it->second.value == t.value) continue;
             std::fprintf(stderr, "blfbuild: key \"%s\" (%s) is in both %s and %s\n", key.c_str(),
                          lang.c_str(), it->second.file.c_str(), file.c_str());
             ok = false;

@@ -9,7 +9,7 @@
 #include "app/volumes.h"
 #include "app/wage_bands.h"
 #include "game/career/career_database.h"
-#include "game/career/career_day_loop.h"
+#include "game/career/composition_root.h"
 #include "game/career/career_tuning.h"
 #include "game/career/save_game.h"
 #include "game/model/club.h"
@@ -33,7 +33,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -59,12 +62,104 @@ std::string ymd(const TDateTime& d)
     return text;
 }
 
-// Ends the day loop on the stop date.
+// Bytes this process handed to write() so far.
+long long bytesWritten()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "wchar:") return value;
+    return 0;
+}
+
+// What one simulated day cost: from its date's change to its end, with
+// its matches when it had any.
+struct TDayCost {
+    double ms = 0;
+    bool matchDay = false;
+    long long prepares = 0, commits = 0, bytes = 0;
+};
+
+// Ends the day loop on the stop date, and times each day.
 class TSimHost : public TCareerDayLoopHost {
 public:
     TDateTime stopAt;
+    bool timing = false;
+    std::vector<TDayCost> days;
+
+    void UpdatePanelDate() override
+    {
+        if (open_ && julian(dateGame) == day_) return; // the same day shown again
+        EndDay();
+        if (!timing) return;
+        open_ = true;
+        day_ = julian(dateGame);
+        matchDay_ = false;
+        start_ = std::chrono::steady_clock::now();
+        counters_ = SqlCounters();
+        bytes_ = bytesWritten();
+    }
+    void ButtonFixtures() override
+    {
+        matchDay_ = true;
+        TCareerDayLoopHost::ButtonFixtures();
+    }
+    // A day ends where the next one begins (a day that stopped for its
+    // matches goes on in the next play) or where the play ends.
+    void EndDay()
+    {
+        if (!open_) return;
+        open_ = false;
+        const TSqlCounters& c = SqlCounters();
+        days.push_back({std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count(),
+                        matchDay_, c.prepares - counters_.prepares, c.commits - counters_.commits,
+                        bytesWritten() - bytes_});
+    }
     bool StopAfterDay() override { return julian(dateGame) >= julian(stopAt); }
+
+private:
+    bool open_ = false, matchDay_ = false;
+    int day_ = 0;
+    std::chrono::steady_clock::time_point start_;
+    TSqlCounters counters_;
+    long long bytes_ = 0;
 };
+
+// "median M ms, 90th percentile P ms" of the days that pass.
+std::string percentiles(const std::vector<TDayCost>& days, int match)
+{
+    std::vector<double> ms;
+    for (const auto& d : days)
+        if (match < 0 || d.matchDay == (match == 1)) ms.push_back(d.ms);
+    if (ms.empty()) return "none";
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) {
+        const std::size_t i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(ms.size()))) - 1;
+        return ms[std::min(i, ms.size() - 1)];
+    };
+    char text[96];
+    std::snprintf(text, sizeof text, "median %.1f ms, 90th percentile %.1f ms (%zu days)", at(0.5), at(0.9),
+                  ms.size());
+    return text;
+}
+
+void printDayCosts(const std::vector<TDayCost>& days, std::ostream& out)
+{
+    if (days.empty()) return;
+    long long prepares = 0, commits = 0, bytes = 0;
+    for (const auto& d : days) {
+        prepares += d.prepares;
+        commits += d.commits;
+        bytes += d.bytes;
+    }
+    const double n = static_cast<double>(days.size());
+    char per[160];
+    std::snprintf(per, sizeof per, "per day %.0f prepares, %.1f commits, %.2f MB written", prepares / n,
+                  commits / n, bytes / n / 1e6);
+    out << "Days: " << percentiles(days, -1) << "; quiet days " << percentiles(days, 0) << "; match days "
+        << percentiles(days, 1) << "; " << per << "\n";
+}
 
 // A folder that goes with the object unless kept.
 struct TTempFolder {
@@ -320,7 +415,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     SetUpRunOnceComps();
     TSimHost host;
     TSimMatchDay matchDay;
-    InstallCareerDayLoop(&host, &matchDay);
+    InstallLogicServices(&host, &matchDay);
     SeedRnd(o.seed);
     // The career's creation plays its first days: they stop where the
     // creation's own day loop stops.
@@ -367,6 +462,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
             for (const auto& p : SquadProblems(kSaneSquad)) problems.push_back(when + p);
     };
     const auto t2 = Clock::now();
+    host.timing = true;
     while (julian(dateGame) < julian(until)) {
         TDateTime stop = until;
         const TDateTime june = TDateTime::FromDate(
@@ -378,6 +474,8 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
         check(yearly);
     }
     const auto t3 = Clock::now();
+    host.EndDay();
+    host.timing = false;
     SaveGame();
 
     printSettled(matchDay.settled, o.brief, out);
@@ -392,6 +490,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
         out << ": " << std::setprecision(4) << play / days << " s per day, " << std::setprecision(1)
             << play / days * 365.0 << " s per season (365 days)";
     out << "\n";
+    printDayCosts(host.days, out);
 
     if (!o.dumpFile.empty() && !DumpDatabaseToFile(o.dumpFile)) {
         err << "cannot write " << o.dumpFile << "\n";

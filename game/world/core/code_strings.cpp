@@ -18,8 +18,10 @@ std::string keyed(const std::array<const char*, N>& keys, int code)
     return L(keys[static_cast<std::size_t>(code)]);
 }
 
+// lang-keys
 constexpr std::array<const char*, 9> kPositionShort = {
     "None", "GK", "SW", "D", "DM", "M", "AM", "F", "S"};
+// lang-keys
 constexpr std::array<const char*, 9> kPositionLong = {
     "None", "Goal Keeper", "Sweeper", "Defender", "Defensive Midfielder",
     "Midfielder", "Attacking Midfielder", "Forward", "Striker"};
@@ -27,9 +29,12 @@ constexpr std::array<const char*, 9> kPositionLong = {
 // Sides as indexes into the three names: left, right, centre.
 constexpr std::array<std::array<int, 3>, 7> kSideParts = {{
     {0, -1, -1}, {1, -1, -1}, {2, -1, -1}, {0, 1, -1}, {0, 2, -1}, {2, 1, -1}, {0, 2, 1}}};
+// lang-keys
 constexpr std::array<const char*, 3> kSideShort = {"sla_Left", "sla_Right", "sla_Center"};
+// lang-keys
 constexpr std::array<const char*, 3> kSideLong = {"Left", "Right", "Center"};
 
+// lang-keys
 constexpr std::array<const char*, 31> kColours = {
     "White", "Red", "Blue", "Light Blue", "Purple", "Yellow", "Pink", "Green",
     "Orange", "Black", "Light Brown", "Brown", "Dark Brown", "Grey", "Dark Blue",
@@ -43,6 +48,7 @@ bool isPlayingPosition(int code) { return code >= 1 && code <= 8; }
 
 std::string GetStringClassification(int classification)
 {
+    // lang-keys
     static constexpr std::array<const char*, 5> keys = {
         "Player", "Player-Manager", "Manager", nullptr, "Girlfriend"};
     return keyed(keys, classification);
@@ -50,6 +56,7 @@ std::string GetStringClassification(int classification)
 
 std::string GetStringFoot(int foot)
 {
+    // lang-keys
     static constexpr std::array<const char*, 2> keys = {"Left", "Right"};
     return keyed(keys, foot);
 }
@@ -114,6 +121,7 @@ std::string GetStringJoinedAs(int joinedAs)
 
 std::string GetStringHairColour(int code)
 {
+    // lang-keys
     static constexpr std::array<const char*, 7> keys = {
         "Black", "Blond", "Brown", "Dark Brown", "Dark Red", "Ginger", "Grey"};
     return keyed(keys, code);
@@ -121,6 +129,7 @@ std::string GetStringHairColour(int code)
 
 std::string GetStringHairStyle(int code)
 {
+    // lang-keys
     static constexpr std::array<const char*, 7> keys = {
         "Normal", "Bald", "Shorn", "Long", "Afro", "Mohawk", "Ponytail"};
     return keyed(keys, code);
@@ -128,6 +137,7 @@ std::string GetStringHairStyle(int code)
 
 std::string GetStringSkinColour(int code)
 {
+    // lang-keys
     static constexpr std::array<const char*, 5> keys = {"Skin1", "Skin2", "Skin3", "Skin4", "Skin5"};
     return keyed(keys, code);
 }

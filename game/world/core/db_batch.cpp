@@ -11,7 +11,7 @@ constexpr const char* kRollback = "ROLLBACK TO tvl_write; RELEASE tvl_write";
 TDbBatch::TDbBatch(bool open, TSQLiter& database) : db_(database)
 {
     if (!open || !db_.Handle()) return;
-    active_ = sqlite3_exec(db_.Handle(), kSavepoint, nullptr, nullptr, nullptr) == SQLITE_OK;
+    active_ = db_.Execute(kSavepoint) == SQLITE_OK;
     if (!active_) AppLog("TDbBatch: could not begin: " + db_.LastError(), LOG_ERROR);
 }
 
@@ -24,7 +24,7 @@ int TDbBatch::Release()
 {
     if (!active_) return SQLITE_OK;
     active_ = false;
-    const int rc = sqlite3_exec(db_.Handle(), kRelease, nullptr, nullptr, nullptr);
+    const int rc = db_.Execute(kRelease);
     if (rc != SQLITE_OK) AppLog("TDbBatch: could not commit: " + db_.LastError(), LOG_ERROR);
     return rc;
 }

@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
+#include "career_child_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -59,11 +60,7 @@ TEST(CareerShellChild, RunsTheGame)
             return 0;
         }
         made = true;
-        gCareerFileWait = 0;
-        if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
-            std::fprintf(stderr, "The career could not be made\n");
-            std::_Exit(3);
-        }
+        MakeDefaultCareerOrExit();
         ButtonHome();
         WriteState();
         return 0;

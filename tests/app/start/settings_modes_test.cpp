@@ -64,6 +64,37 @@ TEST(SettingsModes, PreselectionAmongTheListedModes)
     EXPECT_EQ(ListedModes(modes).size(), 3u);
 }
 
+TEST(SettingsModes, ADisplayWithNoFittingModeStillOffersOne)
+{
+    // A display of 1280 x 1024 only: it and an 800 x 600 window.
+    const std::vector<TGraphicsMode> only = {{1280, 1024, 24, 60}};
+    const TGraphicsMode desktop{1280, 1024, 24, 60};
+    ASSERT_TRUE(NoModeListed(only));
+    const std::vector<TGraphicsMode> offered = ListedModes(only, desktop);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(SettingsModeText(offered[0]), "1280 x 1024, 32-bit, 60 Hz");
+    EXPECT_EQ(SettingsModeText(offered[1]), "800 x 600, 32-bit, 60 Hz");
+    // The saved size is found by size; anything else takes the first.
+    EXPECT_EQ(PreselectedMode(only, {800, 600, 32, 60}, desktop), 1);
+    EXPECT_EQ(PreselectedMode(only, {1280, 900, 32, 60}, desktop), 0);
+    TSettingsChoice c;
+    c.language = "en";
+    c.mode = 0;
+    const auto entries = SettingsEntries(only, c, desktop);
+    ASSERT_GE(entries.size(), 4u);
+    EXPECT_EQ(entries[0], (std::pair<std::string, std::string>{"screenw", "1280"}));
+    EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"screenh", "1024"}));
+
+    // Smaller, slow or odd modes are still not offered; the window always is.
+    const std::vector<TGraphicsMode> odd = {{1920, 1080, 32, 30}, {640, 480, 32, 60}, {1600, 1200, 8, 60}};
+    const std::vector<TGraphicsMode> window = ListedModes(odd, {1920, 1080, 32, 0});
+    ASSERT_EQ(window.size(), 1u);
+    EXPECT_EQ(SettingsModeText(window[0]), "800 x 600, 32-bit");
+    EXPECT_EQ(ListedModes({}, {}).size(), 1u);
+    // A display with a fitting mode keeps the plain filter.
+    EXPECT_EQ(ListedModes({{1280, 1024, 32, 60}, {1024, 768, 32, 60}}, desktop).size(), 1u);
+}
+
 TEST(SettingsModes, EntriesInTheirOrder)
 {
     const std::vector<TGraphicsMode> modes = {{1920, 1200, 32, 60}, {1280, 800, 24, 0}, {1024, 768, 32, 75}};

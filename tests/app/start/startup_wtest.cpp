@@ -104,8 +104,10 @@ TEST_F(StartUpWindow, FirstStartRunsToTheStartScreenAndASecondChangesNothing)
                                "Tactics"})
         EXPECT_TRUE(fs::is_directory(save + folder)) << folder;
     EXPECT_EQ(readFile(save + "Images/People/You.jpg"), readFile(testsupport::dataDir() + "Media/Player/PersonIm.jpg"));
-    // The X server offers no mode the window lists, so no screen lines.
-    EXPECT_EQ(readFile(save + "Settings/Settings.ini"), "fullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n");
+    // The X server offers only 1280 x 1024, outside the window's range: the
+    // window still offers an 800 x 600 window (the desktop reports no rate).
+    EXPECT_EQ(readFile(save + "Settings/Settings.ini"),
+              "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=0\r\n");
     EXPECT_FALSE(fs::exists(save + "torvalo.log"));   // not in debug mode
 
     const FileState settings = StateOf(save + "Settings/Settings.ini");
@@ -120,6 +122,33 @@ TEST_F(StartUpWindow, FirstStartRunsToTheStartScreenAndASecondChangesNothing)
     }
     EXPECT_TRUE(StateOf(save + "Settings/Settings.ini") == settings);
     EXPECT_TRUE(StateOf(save + "Images/People/You.jpg") == you);
+}
+
+// The start screen's credits line is a screen message: the shell draws its
+// text in the small font near the bottom-left corner, white with a shadow.
+TEST_F(StartUpWindow, TheStartScreenDrawsItsCreditsLine)
+{
+    Game game(Exe(), home_.path());
+    const std::string id = SettingsWindow(game);
+    ASSERT_FALSE(id.empty());
+    ConfirmAndReachStartScreen(game, id);
+    const Geometry g = WindowGeometry(id);
+    // Light pixels where the background has none, along the bottom strip.
+    auto textPixels = [&](const Shot& shot) {
+        int n = 0;
+        for (int y = 550; y < 598; ++y)
+            for (int x = 4; x < 500; ++x) {
+                const Rgb c = RgbOf(shot.at(x, y)), b = RgbOf(background_->ReadPixel(x, y) & 0xFFFFFF);
+                n += c.r > 200 && c.g > 200 && c.b > 200 && c.r + c.g + c.b > b.r + b.g + b.b + 150;
+            }
+        return n;
+    };
+    int best = 0;
+    EXPECT_TRUE(WaitFor(15, [&] {
+        best = std::max(best, textPixels(Shot(g)));
+        return best > 30;
+    })) << "no credits text drawn: " << best << " text pixels";
+    HoldEscapeToQuit(game, id);
 }
 
 TEST_F(StartUpWindow, DebugModeLogsTheStart)
@@ -178,7 +207,8 @@ TEST_F(StartUpWindow, ChoosingALanguageWritesTheSettingsAndStartsAgain)
     const std::string again = SettingsWindow(game);
     ASSERT_FALSE(again.empty());
     EXPECT_TRUE(game.running());
-    EXPECT_EQ(readFile(SaveLoc() + "Settings/Settings.ini"), "fullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
+    EXPECT_EQ(readFile(SaveLoc() + "Settings/Settings.ini"),
+              "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndetail=1\r\ndebug=1\r\n");
     Xdo("mousemove --window " + again + " 300 200");
     Xdo("key Escape");
     EXPECT_EQ(game.WaitExit(30), 0) << game.Output();

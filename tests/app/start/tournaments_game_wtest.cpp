@@ -15,6 +15,7 @@
 #include "game/career/save_game.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/navigation.h"
+#include "game/shell/shell_career_ui.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "platform/pixmap.h"
@@ -72,6 +73,8 @@ TEST(TournamentsGameChild, RunsTheGame)
         if (!made) {
             made = true;
             gCareerFileWait = 0;
+            // No person answers the message boxes here: they answer as Enter.
+            InstallShellCareerUi();
             TNewCareer career;
             career.firstName = "Tom";
             career.lastName = "Table";

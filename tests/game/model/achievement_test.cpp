@@ -137,6 +137,7 @@ TEST_F(AchievementTest, ShirtPricesFollowTheWorldRanking)
 
 TEST_F(AchievementTest, SellingShirts)
 {
+    PlayerId = 1; // the money goes to the user
     // No shirts: the auction button is off and selling does nothing.
     TAchievement::RefreshAchievementsTable();
     TAchievement::SellShirt();
@@ -159,19 +160,19 @@ TEST_F(AchievementTest, SellingShirts)
     TAchievement::SellShirt();
     EXPECT_EQ(ui.messages.back().key, "CMESSAGE_SELLSHIRT");
     EXPECT_EQ(ui.messages.back().item, "Sam D'Arcy");
-    EXPECT_EQ(services.cashPaid, 0);
+    EXPECT_EQ(cashPaid(), 0);
 
     TAchievement::SellShirt();
     EXPECT_EQ(ui.messages.back().key, "CMESSAGE_SOLDSHIRT");
     EXPECT_EQ(ui.messages.back().amount, 340);
-    EXPECT_EQ(services.cashPaid, 340);
+    EXPECT_EQ(cashPaid(), 340);
     EXPECT_EQ(count("SELECT COUNT(*) FROM achievements WHERE type = 103"), 1);
 
     // The other player is no longer in the world: 1000, no question asked.
     TAchievement::SellShirt();
     EXPECT_EQ(ui.messages.back().key, "CMESSAGE_SOLDSHIRT");
     EXPECT_EQ(ui.messages.back().amount, 1000);
-    EXPECT_EQ(services.cashPaid, 1340);
+    EXPECT_EQ(cashPaid(), 1340);
     EXPECT_EQ(count("SELECT COUNT(*) FROM achievements WHERE type = 103"), 0);
     EXPECT_FALSE(ui.awards.back().auctionEnabled);
 }

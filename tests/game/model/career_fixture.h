@@ -7,6 +7,7 @@
 #include "app/volumes.h"
 #include "game/model/career_services.h"
 #include "game/model/career_ui.h"
+#include "game/world/core/player_value.h"
 #include "support/test_support.h"
 #include "support/world_db.h"
 
@@ -69,23 +70,11 @@ public:
 
 class TFakeServices : public TCareerServices {
 public:
-    int window = 1;
-    int cashPaid = 0;
-    int rankPercent = 50;
     std::string GetPersonName(int id, int) override
     {
         TStatement st = db.Prepare("SELECT knownname FROM person WHERE id = ?", id);
         return st.Next() ? st.Text(0) : "";
     }
-    int TransferWindowOpen() override { return window; }
-    std::string GetRandomNewspaper(int) override { return "The Daily Post"; }
-    int UpdateCash(int amount, int) override
-    {
-        cashPaid += amount;
-        return 1;
-    }
-    void CasinoWin(int amount, int, int) override { cashPaid += amount; }
-    int GetWorldRankingPercentage(float rank) override { return static_cast<int>(rank); }
 };
 
 // A world database with the career tables (see world_db.h) open as `db`, the
@@ -111,6 +100,9 @@ protected:
             loaded = true;
         }
         gAppLoc = testsupport::dataDir();
+        gTopGlobalRank = 100.0f; // a rank is its own world percentage
+        // The user's money starts at 0 (whoever the test makes the user).
+        world->exec("INSERT INTO finances (id, cash) VALUES (0, 0), (1, 0), (10, 0)");
         SetCareerUi(&ui);
         SetCareerServices(&services);
         SetModelMatch(&match);
@@ -121,9 +113,14 @@ protected:
         SetModelUi(nullptr); // the model's own null version, as other tests expect
         SetCareerServices(nullptr);
         SetModelMatch(nullptr);
+        gTopGlobalRank = 0.0f;
         world.reset();
     }
     void setDate(int year, int month, int day) { dateGame.Set_DateTimeSerial(year, month, day, 12, 0, 0); }
+    // The transfer window follows the calendar: June (open) or October (closed) of the game year.
+    void setWindowOpen(bool open) { setDate(dateGame.Year, open ? 6 : 10, dateGame.Day); }
+    // What the user was paid (his money, which starts at 0).
+    int cashPaid() { return count("SELECT cash FROM finances WHERE id = " + std::to_string(PlayerId)); }
     int today() const { return TDateTime::Conv_Date2Julian(dateGame); }
     int count(const std::string& sql)
     {

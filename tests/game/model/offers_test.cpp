@@ -162,7 +162,7 @@ TEST_F(OffersTest, SigningAMovePaysTwelveWeeksAndEndsEveryOtherOffer)
     ASSERT_GT(wage, 0);
 
     mine->AcceptOffer();
-    EXPECT_EQ(services.cashPaid, 12 * wage);
+    EXPECT_EQ(cashPaid(), 12 * wage);
     EXPECT_EQ(offers(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM shortlist"), 0);
     EXPECT_EQ(PlayerClubId, 30);
@@ -180,7 +180,7 @@ TEST_F(OffersTest, ReSigningAtHisClubKeepsHisNumberAndPaysNothing)
 {
     auto o = stored(10);
     o->AcceptOffer();
-    EXPECT_EQ(services.cashPaid, 0);
+    EXPECT_EQ(cashPaid(), 0);
     EXPECT_EQ(count("SELECT squadno FROM person WHERE id = 1"), 9);
     EXPECT_EQ(count("SELECT club FROM person WHERE id = 1"), 10);
 }
@@ -197,7 +197,7 @@ TEST_F(OffersTest, AManagerReplacesTheClubsManager)
     // Signing again with the same club sacks nobody, him least of all.
     TContractOffer::CreateContractOffer(51, 20, 0)->SignContract();
     EXPECT_EQ(count("SELECT club FROM person WHERE id = 51"), 20);
-    EXPECT_EQ(services.cashPaid, 0);
+    EXPECT_EQ(cashPaid(), 0);
 }
 
 TEST_F(OffersTest, SigningALoan)
@@ -211,7 +211,7 @@ TEST_F(OffersTest, SigningALoan)
     EXPECT_EQ(count("SELECT squadstatus FROM person WHERE id = 1"), 1);
     EXPECT_EQ(count("SELECT transferlisted FROM personcontract WHERE id = 1"), 3);
     EXPECT_EQ(count("SELECT club FROM person WHERE id = 1"), 10);
-    EXPECT_EQ(services.cashPaid, 0);
+    EXPECT_EQ(cashPaid(), 0);
 }
 
 TEST_F(OffersTest, NegotiationRounds)
@@ -294,7 +294,7 @@ TEST_F(OffersTest, AgeingTimesOutAndTheClosedWindowEndsContractOffers)
     EXPECT_EQ(count("SELECT delay FROM contractoffer"), -1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM news WHERE type = 1 AND content LIKE 'Rovers''s contract offer%'"), 1);
 
-    services.window = 0; // closed, and he is on a proper wage (1000)
+    setWindowOpen(false); // closed, and he is on a proper wage (1000)
     stored(20, 1);
     TContractOffer::UpdateDelay();
     EXPECT_EQ(offers(), 1);
@@ -352,7 +352,7 @@ TEST_F(OffersTest, ListedPlayersAndDesiredClubsAttractOffers)
         {"listed, window open", 1, 1, 0, 20, 0},
     };
     for (const Case& c : cases) {
-        services.window = c.window;
+        setWindowOpen(c.window != 0);
         db.Execute("UPDATE personcontract SET transferlisted = ? WHERE id = 1", c.listed);
         db.Execute("UPDATE person SET desiredclub = ? WHERE id = 1", c.desired);
         int made = 0;

@@ -1,5 +1,8 @@
 #include "model_test_support.h"
 
+#include "game/model/currency.h"
+#include "game/world/core/player_value.h"
+
 using namespace modeltest;
 
 namespace {
@@ -251,8 +254,11 @@ TEST_F(PersonTest, Names)
         p.m_TransferListed = status;
         EXPECT_EQ(p.GetStringTransferStatus(), text);
     }
+    // 812 of a best 1000: 81 per cent, the 175,000 band, rounded to 100,000s.
     p.m_GlobalRankF = 812.9f;
-    EXPECT_EQ(p.GetStringPlayerValue(), "£812");
+    gTopGlobalRank = 1000.0f;
+    EXPECT_EQ(p.GetStringPlayerValue(), TCurrency::GetStringShort(OpCurrency, 14100000));
+    gTopGlobalRank = 0.0f;
 }
 
 TEST_F(PersonTest, StatisticsFiguresAndAge)

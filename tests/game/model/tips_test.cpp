@@ -1,5 +1,6 @@
 #include "game/model/message_tip.h"
 #include "game/model/split_string.h"
+#include "platform/system.h"
 #include "career_fixture.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,16 @@ TEST_F(TipsTest, TipsOffSilencesEveryTip)
     for (const std::string& tag : TMessageTip::Tags()) TMessageTip::DoTip(tag);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(count("SELECT COUNT(*) FROM messagetips WHERE seentip = 0"), 0);
+}
+
+TEST_F(TipsTest, ClosingTheWindowDuringATipLeavesTheOtherTipsOn)
+{
+    // The box answers 0 when the window is closed: that is no "Tips Off".
+    ui.answers = {0};
+    SetAppTerminate(true);
+    TMessageTip::DoTip("CMESSAGETIP_FINANCES");
+    SetAppTerminate(false);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM messagetips WHERE seentip = 0"), 35);
 }
 
 TEST_F(TipsTest, NoTipDuringAQuickMatchAndUnknownTagsAlwaysShow)

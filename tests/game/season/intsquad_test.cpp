@@ -89,6 +89,23 @@ TEST_F(IntSquadTest, PairEndsWithTheLaterCompetition)
     EXPECT_EQ(value("SELECT COUNT(*) FROM personstatsinternational WHERE selected <> 0"), 0);
 }
 
+TEST_F(IntSquadTest, TheLapseWritesOnlyTheRowsStillSelected)
+{
+    // The daily lapse must not rewrite the thousands of rows that hold 0.
+    CreateFixturesTable(51);
+    addFixture(51, 1, 2008, 9, 10, 1, 2);
+    exec("UPDATE personstatsinternational SET selected = 0");
+    exec("UPDATE personstatsinternational SET selected = " + std::to_string(day(2008, 7, 20)) +
+         " WHERE id IN (SELECT id FROM personstatsinternational ORDER BY id LIMIT 3)");
+    exec("CREATE TEMP TABLE written (id INTEGER)");
+    exec("CREATE TEMP TRIGGER lapse AFTER UPDATE OF selected ON personstatsinternational "
+         "BEGIN INSERT INTO written VALUES (new.id); END");
+    runOn(2008, 8, 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM written"), 3);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM personstatsinternational WHERE selected <> 0"), 0);
+    exec("DROP TRIGGER lapse");
+}
+
 TEST_F(IntSquadTest, TheFileIsReadOnceAndItsAbsenceIsFatal)
 {
     InternationalCompPairs();

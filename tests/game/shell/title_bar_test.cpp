@@ -9,6 +9,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
+#include "game/shell/shell_career_ui.h"
 #include "game/shell/title_bar.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
@@ -60,7 +61,7 @@ protected:
     int awarded() { return world->count("news"); }
 
     std::unique_ptr<testsupport::WorldDb> world;
-    shelltest::AnsweringUi<> ui;
+    shelltest::AnsweringUi<TShellCareerUi> ui;
 };
 
 TEST_F(TitleBarTest, TheShellLayoutsGiveEveryReference)
