@@ -274,8 +274,7 @@ void playTo(TStopOn& host, unsigned seed, std::multimap<int, std::size_t>* state
 // A career killed in the middle of its days resumes at the first day it had
 // not committed, each earlier day applied once: what the file holds equals
 // what an uninterrupted run of the same seed had committed on that date.
-// Off until a day's writes and the saved date commit together (today the
-// date is saved only when PlayTime starts and ends).
+// Off until it has been run against the per-day commit of the day loop.
 TEST(CareerCrash, DISABLED_AKilledDayIsNeverAppliedTwice)
 {
     TestCareer career;
