@@ -49,6 +49,51 @@ std::optional<std::string> findValue(const std::vector<std::string>& lines, cons
     return found;
 }
 
+// A file the writer had to keep in UTF-8 starts with a byte-order mark;
+// any other is ISO-8859-1.
+bool readSettingsLines(const std::string& path, std::vector<std::string>& lines)
+{
+    if (!ReadTextLines(path, lines)) return false;
+    static const std::string kBomAsLatin1 = Latin1ToUtf8("\xEF\xBB\xBF");
+    if (!lines.empty() && lines[0].compare(0, kBomAsLatin1.size(), kBomAsLatin1) == 0) {
+        if (!ReadTextLines(path, lines, TextEncoding::Utf8)) return false;
+        if (!lines.empty()) lines[0].erase(0, 3);
+    }
+    return true;
+}
+
+// Control characters (C0, DEL, C1) would break or add lines.
+bool hasControl(std::string_view text)
+{
+    for (char32_t c : Utf8Decode(text))
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+    return false;
+}
+
+// For the log: control characters shown as \xNN.
+std::string shown(std::string_view text)
+{
+    std::string out;
+    for (char32_t c : Utf8Decode(text)) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+            static const char* const hex = "0123456789ABCDEF";
+            out += "\\x";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
+        } else {
+            Utf8Append(out, c);
+        }
+    }
+    return out;
+}
+
+bool fitsLatin1(std::string_view text)
+{
+    for (char32_t c : Utf8Decode(text))
+        if (c > 0xFF) return false;
+    return true;
+}
+
 std::string floatText(float v)
 {
     char buf[64];
@@ -62,7 +107,7 @@ float LoadVariable(const std::string& pathIn, const std::string& key, float min,
 {
     const std::string path = dataPath(pathIn);
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines))
+    if (!readSettingsLines(path, lines))
         AppLog("Could not open file: " + path + ": " + key);
     const auto v = findValue(lines, key);
     float value = 0.0f;
@@ -79,7 +124,7 @@ float LoadVariable(const std::string& pathIn, const std::string& key, float min,
 std::string LoadVariableText(const std::string& path, const std::string& key)
 {
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines))
+    if (!readSettingsLines(path, lines))
         FatalError("Could not open file: " + path);
     return findValue(lines, key).value_or("");
 }
@@ -93,7 +138,7 @@ std::string LoadString(const std::string& pathIn, const std::string& key)
 {
     const std::string path = dataPath(pathIn);
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines))
+    if (!readSettingsLines(path, lines))
         FatalError("Could not open file: " + path);
     const auto v = findValue(lines, key);
     if (!v)
@@ -112,9 +157,23 @@ bool WriteSettingsFile(const std::string& path, const std::vector<std::pair<std:
 {
     std::vector<std::string> lines;
     lines.reserve(entries.size());
-    for (const auto& [k, v] : entries)
+    bool latin1 = true;
+    for (const auto& [k, v] : entries) {
+        // Every entry must read back as written: one line, the key up to "=".
+        const std::string key = TextTrim(k);
+        if (key.empty() || key.find('=') != std::string::npos || !Utf8Valid(k) || !Utf8Valid(v) || hasControl(k) ||
+            hasControl(v) || TextTrim(v) != v) {
+            AppLog("Settings: refused the entry \"" + shown(k) + "\" = \"" + shown(v) + "\" for " + path,
+                   LOG_ERROR);
+            return false;
+        }
+        latin1 = latin1 && fitsLatin1(k) && fitsLatin1(v);
         lines.push_back(k + "=" + v);
-    return WriteTextLines(path, lines);
+    }
+    if (latin1) return WriteTextLines(path, lines);
+    // Text beyond ISO-8859-1 is kept: the file becomes UTF-8 with a mark.
+    if (!lines.empty()) lines[0].insert(0, "\xEF\xBB\xBF");
+    return WriteTextLines(path, lines, TextEncoding::Utf8);
 }
 
 int WriteNewIni()

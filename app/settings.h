@@ -28,6 +28,10 @@ extern const std::vector<std::pair<std::string, std::string>> kSettingsDefaults;
 // Writes the default Settings.ini; nothing when it cannot be created.
 // Always returns 0.
 int WriteNewIni();
-// Writes key=value lines (ISO-8859-1, CR LF); false when the file cannot be
-// created. The settings window's WriteIni builds its lines and calls this.
+// Writes key=value lines (ISO-8859-1, CR LF; UTF-8 behind a byte-order mark
+// when a text goes beyond ISO-8859-1, which the readers recognise); false when
+// the file cannot be created or an entry would not read back as written (a
+// control character, invalid UTF-8, "=" in the key, an empty key, blanks at a
+// value's ends): then nothing is written. The settings window's WriteIni
+// builds its lines and calls this.
 bool WriteSettingsFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);

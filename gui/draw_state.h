@@ -8,7 +8,7 @@
 class vek_State {
 public:
     TDrawState gState;
-    static inline std::vector<vek_State> list;
+    static std::vector<vek_State> list;
 
     // Saves colour, clear colour, alpha, origin, viewport, blend, font,
     // rotation and scale.
@@ -16,6 +16,8 @@ public:
     // Restores the last saved state; does nothing on an empty stack.
     static void Pop();
 };
+// Defined once the class is complete (clang requires it).
+inline std::vector<vek_State> vek_State::list;
 
 class vek_FPS {
 public:

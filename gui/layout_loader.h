@@ -51,21 +51,23 @@ class vek_TGadgetType {
 public:
     std::string gName;   // element name
     vek_TParser fFunction;
-    static inline std::vector<vek_TGadgetType> gTypeList;   // in registration order
+    static std::vector<vek_TGadgetType> gTypeList;   // in registration order
     static void Create(const std::string& name, vek_TParser parser);
 };
+inline std::vector<vek_TGadgetType> vek_TGadgetType::gTypeList;
 
 // Buttons wait for their screens: a link may name a screen of any file.
 class vek_Link {
 public:
     vek_TGadget* gadget = nullptr;
     std::string screen;
-    static inline std::vector<vek_Link> Links;
+    static std::vector<vek_Link> Links;
     static void Add(vek_TGadget* gadget, const std::string& screen);
     // Links every pending button to its screen (an unknown screen leaves the
     // button without a link), then forgets the pending links.
     static void CreateAll();
 };
+inline std::vector<vek_Link> vek_Link::Links;
 
 // Registers the element parsers of the toolkit (again from scratch when
 // called a second time): panel, button, imagebutton, textfield, scrollbar,

@@ -34,6 +34,9 @@
 #include "platform/filesystem.h"
 
 #include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
+#include <filesystem>
 
 int ConvertSliderToHeight(int value) { return static_cast<int>(160 + 0.4 * value); }
 int ConvertSliderToWeight(int value) { return static_cast<int>(60 + 0.4 * value); }
@@ -63,6 +66,15 @@ bool nameAccepted(const TNewCareer& career)
     if (CheckFileName(career.saveName) != career.saveName) return false;
     const TSaveNameCheck check = CheckSaveName(career.saveName);
     return check == TSaveNameCheck::Ok || (check == TSaveNameCheck::Exists && career.replaceExisting);
+}
+
+// A rename is durable only once its folder is synced.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 void failNewDatabase(const std::string& message)
@@ -98,7 +110,7 @@ int SetUpPragmas()
 
 int CreateNewDatabase(int quick)
 {
-    dbGame = quick != 0 ? "QuickMatch" : "NewSaveFile";
+    dbGame = quick != 0 ? "QuickMatch" : kNewCareerFile;
     progress(10, "Creating Database");
 
     const std::string world = gAppLoc + "Database/TVL4.db";
@@ -275,23 +287,18 @@ int CreateSaveFile(const TNewCareer& career)
         AppLog("CreateSaveFile: the name \"" + name + "\" is refused", LOG_ERROR);
         return -1;
     }
-    // The replaced career's backup belongs to it.
-    const std::string oldBackup = CareerBackupPath(name);
-    if (FileExists(oldBackup)) DeleteFile(oldBackup);
-    // A consistent copy of the open new career, taken before it is closed.
-    if (CopyOpenDatabase(CareerFilePath(name)) != SQLITE_OK) {
-        Screens().ReportProblem("Cannot write the career " + CareerFilePath(name));
+    // The career is built to the end in the new-career file and takes the
+    // user's name only when whole (CommitNewCareer): a crash on the way
+    // leaves no half-made career under that name.
+    if (dbGame != kNewCareerFile) {
+        AppLog("CreateSaveFile: no new career is open", LOG_ERROR);
         return -1;
     }
     db.Close();
-    dbGame = name;
-
-    DeleteAbandonedSaveFile();
-    if (LoadGame() != 1) {
-        // No half-made career is left behind.
+    if (LoadCareerBeingMade() != TLoadResult::Loaded) {
         db.Close();
-        DeleteDatabaseFiles(CareerFilePath(name));
-        Screens().ReportProblem("Cannot open the new career " + CareerFilePath(name));
+        DeleteAbandonedSaveFile();
+        Screens().ReportProblem("Cannot open the new career " + CareerFilePath(kNewCareerFile));
         dbGame = "TVL4.db";
         return -1;
     }
@@ -360,6 +367,41 @@ int CreateInitialContract()
     return 0;
 }
 
+int CommitNewCareer(const std::string& name)
+{
+    AppLog("CommitNewCareer: " + name);
+    if (dbGame != kNewCareerFile || !db.IsOpen()) return -1;
+    SaveGame();
+    // Closing folds the write-ahead log into the file: one plain file to rename.
+    db.Close();
+    const std::string made = CareerFilePath(kNewCareerFile);
+    const std::string path = CareerFilePath(name);
+    // The replaced career's backup and journal files belong to it.
+    const std::string oldBackup = CareerBackupPath(name);
+    if (FileExists(oldBackup)) DeleteFile(oldBackup);
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (FileExists(path + suffix)) DeleteFile(path + suffix);
+    std::error_code ec;
+    if (FileExists(made + "-wal")) ec = std::make_error_code(std::errc::io_error);
+    if (!ec) std::filesystem::rename(made, path, ec);
+    if (ec) {
+        DeleteAbandonedSaveFile();
+        Screens().ReportProblem("Cannot write the career " + path + ": " + ec.message());
+        dbGame = "TVL4.db";
+        return -1;
+    }
+    SyncFolder(gSaveLoc + "Save");
+    dbGame = name;
+    DeleteAbandonedSaveFile();
+    if (LoadCareerBeingMade() != TLoadResult::Loaded) {
+        db.Close();
+        Screens().ReportProblem("Cannot open the new career " + path);
+        dbGame = "TVL4.db";
+        return -1;
+    }
+    return 0;
+}
+
 TNewCareerResult FinishNewCareer(const TNewCareer& career)
 {
     if (!nameAccepted(career)) return TNewCareerResult::BadName;
@@ -368,6 +410,7 @@ TNewCareerResult FinishNewCareer(const TNewCareer& career)
     if (CreateSaveFile(career) != 0) return TNewCareerResult::Failed;
     if (career.playFirstDays) CheckSeasonStart(1);
     CreateInitialContract();
+    if (CommitNewCareer(career.saveName) != 0) return TNewCareerResult::Failed;
     bFixturesToday = 0;
     if (career.playFirstDays) PlayTime(1);
     return TNewCareerResult::Ok;

@@ -25,10 +25,18 @@ int CreateNewPlayerInDatabase(const TNewCareer& career);
 // gameoptions, matchoptions and challengescores with their rows. Returns 0.
 int CreateOptionTables();
 
-// Copies the new career to "Save/" + career.saveName + ".db", opens it and
-// sets up the simulated world. Returns 0, or -1 when the name is refused
-// (see CheckSaveName) or the save cannot be made (nothing is overwritten).
+// The base name of the file a new career is built in.
+inline constexpr const char* kNewCareerFile = "NewSaveFile";
+
+// Reopens the new career ("Save/NewSaveFile.db") and sets up its simulated
+// world. Returns 0, or -1 when the name is refused (see CheckSaveName) or
+// the file cannot be opened (it is deleted).
 int CreateSaveFile(const TNewCareer& career);
+// Saves the whole new career and renames it to "Save/" + name + ".db" (a
+// replaced career goes with its backup), then opens it under that name.
+// Until then no file carries the name. Returns 0, or -1 (reported; the new
+// career is deleted and no career is open).
+int CommitNewCareer(const std::string& name);
 
 // The new footballer's first contract at his club. Returns 0.
 int CreateInitialContract();
@@ -37,9 +45,9 @@ enum class TNewCareerResult { Ok, BadName, NoWorld, Failed };
 
 // The whole creation from the new-player screens' values: CreateNewDatabase(0),
 // CreateNewPlayerInDatabase, the home screen's set-up (Screens()),
-// CreateSaveFile, CheckSeasonStart(1), CreateInitialContract, then
-// bFixturesToday = 0 and PlayTime(1) (the season start and the day loop only
-// with career.playFirstDays). On success the career is open in `db`.
+// CreateSaveFile, CheckSeasonStart(1), CreateInitialContract, CommitNewCareer,
+// then bFixturesToday = 0 and PlayTime(1) (the season start and the day loop
+// only with career.playFirstDays). On success the career is open in `db`.
 TNewCareerResult StartNewCareer(const TNewCareer& career);
 // The same after CreateNewDatabase(0) has run (the wizard makes the file when
 // its first screen is set up).

@@ -26,6 +26,7 @@
 #include "platform/system.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 int gCareerFileWait = 3000;
 
@@ -74,19 +75,37 @@ struct TOpenCheck {
 bool lockError(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
 
 // Opens the career file and checks it.
-TOpenCheck openAndCheck(const std::string& path)
+// Opens the file and checks it before anything is written to it (a file
+// that is no career is left as it was); a career then gets the pragmas.
+TOpenCheck openAndCheckCareer(const std::string& path, bool whole)
 {
     TOpenCheck out;
+    // An empty file would become a new, empty database when opened.
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 || ec) {
+        out.problem = ec ? ec.message() : "the file is empty";
+        return out;
+    }
     int rc = OpenMyDatabase(path);
-    // The pragmas also recover what a crash left in the write-ahead log.
-    if (rc == SQLITE_OK) rc = SetUpPragmas();
     if (rc != SQLITE_OK) {
         out.problem = db.LastError();
         out.inUse = lockError(rc);
         return out;
     }
+    // Reading recovers what a crash left in the write-ahead log.
     out.problem = CheckDatabaseIntegrity();
-    out.inUse = !out.problem.empty() && lockError(db.ErrorCode());
+    if (!out.problem.empty()) {
+        out.inUse = lockError(db.ErrorCode());
+        return out;
+    }
+    // A sound database is a career only with its own tables and its gamedata row.
+    if (whole) out.problem = CheckCareerTables();
+    if (!out.problem.empty()) return out;
+    rc = SetUpPragmas();
+    if (rc != SQLITE_OK) {
+        out.problem = db.LastError();
+        out.inUse = lockError(rc);
+    }
     return out;
 }
 
@@ -153,7 +172,9 @@ void restoreState()
 
 } // namespace
 
-TLoadResult LoadCareer()
+namespace {
+
+TLoadResult loadCareer(bool whole)
 {
     const std::string path = CareerFilePath(dbGame);
     if (!FileExists(path)) {
@@ -163,7 +184,7 @@ TLoadResult LoadCareer()
     }
     SetProgressBar(100, "Please Wait");
 
-    TOpenCheck check = openAndCheck(path);
+    TOpenCheck check = openAndCheckCareer(path, whole);
     if (check.inUse) {
         db.Close();
         AppLog("LoadGame: " + path + " is in use: " + check.problem, LOG_ERROR);
@@ -180,7 +201,7 @@ TLoadResult LoadCareer()
         if (!backupSound) {
             Screens().ReportProblem("The career " + dbGame + " is damaged and has no usable backup.");
         } else if (Screens().OfferBackup(dbGame, problem) == 1 && RestoreBackup(dbGame) == SQLITE_OK) {
-            problem = openAndCheck(path).problem;
+            problem = openAndCheckCareer(path, whole).problem;
             if (!problem.empty()) db.Close();
         }
         if (!problem.empty()) {
@@ -190,6 +211,34 @@ TLoadResult LoadCareer()
     }
     restoreState();
     return TLoadResult::Loaded;
+}
+
+} // namespace
+
+TLoadResult LoadCareer() { return loadCareer(true); }
+TLoadResult LoadCareerBeingMade() { return loadCareer(false); }
+
+const std::vector<std::string>& CareerTables()
+{
+    static const std::vector<std::string> tables{
+        "gamedata", "racedata", "finances", "relations", "gameoptions", "matchoptions", "challengescores",
+        "contractoffer", "shortlist", "shopitems", "incidents", "news", "sponsor", "achievements"};
+    return tables;
+}
+
+std::string CheckCareerTables()
+{
+    if (!db.IsOpen()) return "no database open";
+    std::string missing;
+    for (const std::string& table : CareerTables()) {
+        TStatement st = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", table);
+        if (!st.Ok() || !st.Next() || st.Int(0) == 0) missing += (missing.empty() ? "" : ", ") + table;
+    }
+    if (!missing.empty()) return "not a whole career: no table " + missing;
+    TStatement st = db.Prepare("SELECT playerid FROM gamedata WHERE id = 1");
+    if (!st.Ok() || !st.Next()) return "not a whole career: no gamedata row";
+    if (st.Int(0) <= 0) return "not a whole career: no footballer in gamedata";
+    return {};
 }
 
 int LoadGame() { return LoadCareer() == TLoadResult::Loaded ? 1 : 0; }

@@ -12,7 +12,7 @@ int SaveGame();
 enum class TLoadResult {
     Loaded,
     Missing,   // no such file (after one wait)
-    Damaged,   // failed its integrity check; the backup was not restored
+    Damaged,   // failed its integrity or career check; the backup was not restored
     InUse,     // locked by another program (another running game)
 };
 
@@ -24,8 +24,19 @@ extern int gCareerFileWait;
 // the check fails and a sound backup exists, Screens().OfferBackup asks
 // whether to restore it. Returns 1 when loaded, 0 otherwise.
 int LoadGame();
-// The same with the reason.
+// The same with the reason. A file counts as a career only when it passes
+// SQLite's integrity check and CheckCareerTables; any other file (a zero-byte
+// one, a half-made career) is Damaged, never Loaded.
 TLoadResult LoadCareer();
+// LoadCareer for the file a new career is being built in, which lacks the
+// tables its creation has not written yet.
+TLoadResult LoadCareerBeingMade();
+
+// The tables every whole career holds.
+const std::vector<std::string>& CareerTables();
+// On the open database: "" when it holds every career table and a gamedata
+// row naming a footballer, else what is missing.
+std::string CheckCareerTables();
 
 // Replaces the career's file with its backup (the damaged file is kept as
 // "Save/<name>.damaged"). Returns 0 or SQLite's code.

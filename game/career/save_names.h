@@ -3,8 +3,10 @@
 #include <string>
 
 // The text without the characters that a file name must not hold (space
-// ! " £ $ % ^ & * ( ) { } [ ] : ; @ ' # | \ , . < > ? / €), then cut to its
-// first 16 characters.
+// ! " £ $ % ^ & * ( ) { } [ ] : ; @ ' # | \ , . < > ? / €), control
+// characters (C0, DEL, C1), invisible and bidirectional format characters,
+// the byte-order mark and look-alikes of "/" and "\", then cut to its first
+// 16 characters. A name that comes out empty is refused (CheckSaveName).
 std::string CheckFileName(const std::string& text);
 
 enum class TSaveNameCheck {

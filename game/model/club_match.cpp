@@ -112,7 +112,9 @@ int TClub::SubPerson(const PersonPtr& off)
     const int pos = off->m_Position;
     PersonPtr on = first([&](const TPerson& p) { return p.m_Position == pos; });
     if (!on) {
-        const auto [a, b] = coverFor(pos);
+        // Plain copies: a lambda may not capture structured bindings (clang 14).
+        const auto cover = coverFor(pos);
+        const auto a = std::get<0>(cover), b = std::get<1>(cover);
         if (a) on = first([&](const TPerson& p) { return p.m_Position == a || (b && p.m_Position == b); });
     }
     if (!on && pos != 1) on = first([](const TPerson& p) { return p.m_Position != 1; });

@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/locale.h"
 #include "app/sqliter.h"
+#include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
 #include "game/world/core/db_batch.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -50,6 +52,21 @@ bool IsValidTacticsName(const std::string& name)
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '_'
                || c == '.' || c == '-';
     });
+}
+
+bool IsBuiltInTacticsName(const std::string& name)
+{
+    static const char* const kBuiltIn[] = {"3-4-3", "3-5-2", "4-2-4", "4-3-3", "4-4-1-1", "4-4-2",
+                                           "4-4-2 Attack", "4-4-2 Defend", "4-4-2 Diamond", "4-5-1", "5-3-2"};
+    if (name.empty()) return true;
+    const std::string lower = TextLower(name);
+    for (const char* b : kBuiltIn)
+        if (lower == TextLower(b)) return true;
+    // A shape shipped in the data folder is built in too, whatever its letter case.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(gAppLoc + "Media/Tactics", ec))
+        if (entry.path().extension() == ".tac" && TextLower(entry.path().stem().string()) == lower) return true;
+    return false;
 }
 
 TFormation::TFormation()
@@ -143,9 +160,17 @@ int TFormation::LoadTactics()
 int TFormation::SaveNewTactics(const std::string& name)
 {
     AppLog("SaveNewTactics:" + name);
-    if (!IsValidTacticsName(name)) {
+    if (!IsValidTacticsName(name) || IsBuiltInTacticsName(name)) {
         AppLog("SaveNewTactics: refused the name \"" + name + "\"", LOG_ERROR);
         return 0;
+    }
+    // One row per name: a known name is saved over with Save.
+    {
+        TStatement st = db.Prepare("SELECT count(*) FROM formation WHERE name = ? COLLATE NOCASE", name);
+        if (!st.Ok() || !st.Next() || st.Int(0) > 0) {
+            AppLog("SaveNewTactics: a tactic named \"" + name + "\" exists", LOG_ERROR);
+            return 0;
+        }
     }
     // The file first: a row must not point at a tactics file that is not there.
     if (!Save(name)) return 0;
@@ -166,7 +191,8 @@ int TFormation::SaveNewTactics(const std::string& name)
 int TFormation::Save(const std::string& name)
 {
     AppLog("Saving Tactics:" + name);
-    if (!IsValidTacticsName(name)) {
+    // The data folder's shape would be read in place of a file saved under its name.
+    if (!IsValidTacticsName(name) || IsBuiltInTacticsName(name)) {
         AppLog("Saving Tactics: refused the name \"" + name + "\"", LOG_ERROR);
         return 0;
     }

@@ -31,6 +31,10 @@ struct TFormationTuning {
 // Tactics/ and a formation row, so nothing else may pass.
 bool IsValidTacticsName(const std::string& name);
 constexpr int kMaxTacticsNameLength = 30;
+// The empty name, the shipped shapes ("4-4-2", "4-4-2 Diamond", ...) and any
+// shape in the data folder's Media/Tactics/, in any letter case. Such a name
+// cannot be saved over, deleted or taken by a user tactic.
+bool IsBuiltInTacticsName(const std::string& name);
 
 class TFormation {
 public:
@@ -77,7 +81,8 @@ public:
     int LoadTactics();
     // Stores the grid as a new formation row and tactics file under name.
     // 1 when done; 0 (nothing changed) for a name IsValidTacticsName
-    // refuses or when the file or the row cannot be written.
+    // refuses, a built-in name, a name a formation row has (any letter
+    // case), or when the file or the row cannot be written.
     int SaveNewTactics(const std::string& name);
     // Writes the save folder's Tactics/<name>.tac (cell values above 2 become
     // 1 first). 1 when written; 0 for a refused name or a failed write.

@@ -13,30 +13,14 @@
 #include "game/model/nation.h"
 #include "game/world/core/db_helpers.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace {
 
 const char* const kPound = "\xC2\xA3"; // "£" in UTF-8
-
-bool contains(const std::string& text, const char* what) { return text.find(what) != std::string::npos; }
-
-void replaceAll(std::string& text, const char* what, const std::string& by)
-{
-    if (contains(text, what)) text = TextReplace(text, what, by);
-}
-
-// The first "£amount£" marker becomes the amount in the user's currency.
-void replaceMoney(std::string& text)
-{
-    const std::size_t first = text.find(kPound);
-    if (first == std::string::npos) return;
-    const std::size_t start = first + 2;
-    const std::size_t second = text.find(kPound, start);
-    if (second == std::string::npos) return;
-    const long long amount = TextToLong(std::string_view(text).substr(start, second - start));
-    text.replace(first, second + 2 - first, UserMoneyText(amount));
-}
 
 int owned(int item) { return GetDatabaseInt("owned", "shopitems", item); }
 
@@ -107,31 +91,75 @@ int ReplaceTextModifiers(std::string& text, int upper)
         if (coach > 0 && !people.PersonExists(coach)) coach = 0;
         if (manager > 0 && !people.PersonExists(manager)) manager = 0;
     }
-
-    // Longer placeholders go before the ones they begin with.
-    if (player) {
-        replaceAll(text, "$playernamefull", people.FullName(playerId));
-        replaceAll(text, "$playernamefirst", people.FirstName(playerId));
-        replaceAll(text, "$playername", people.KnownName(playerId));
-        replaceAll(text, "$yourcountry", TNation::GetNationNameFromId(people.Nationality(playerId), 0));
-    }
     const std::string boss = GetLocaleText("Boss");
-    replaceAll(text, "$bossnamefull_int", coach > 0 ? people.FullName(coach) : boss);
-    replaceAll(text, "$bossname_int", coach > 0 ? people.KnownName(coach) : boss);
-    replaceAll(text, "$bossnamefull", manager > 0 ? people.FullName(manager) : boss);
-    replaceAll(text, "$bossname", manager > 0 ? people.KnownName(manager) : boss);
-    replaceAll(text, "$clubname", clubName(clubId));
-    replaceMoney(text);
-    if (contains(text, "$girlfriend"))
-        replaceAll(text, "$girlfriend", GetLocaleText(people.Married() ? "wife" : "girlfriend"));
-    if (contains(text, "$randomteammate"))
-        replaceAll(text, "$randomteammate", GetRandomTeammateName(playerId, clubId));
+
+    // Each placeholder's text, worked out once and only when the template
+    // holds it (some draw random numbers).
+    using TValue = std::function<std::string()>;
+    struct TPlaceholder {
+        std::string name;
+        TValue value;
+        std::optional<std::string> cached = {};
+    };
+    std::vector<TPlaceholder> table;
+    if (player) {
+        table.push_back({"$playernamefull", [&] { return people.FullName(playerId); }});
+        table.push_back({"$playernamefirst", [&] { return people.FirstName(playerId); }});
+        table.push_back({"$playername", [&] { return people.KnownName(playerId); }});
+        table.push_back({"$yourcountry", [&] { return TNation::GetNationNameFromId(people.Nationality(playerId), 0); }});
+    }
+    table.push_back({"$bossnamefull_int", [&] { return coach > 0 ? people.FullName(coach) : boss; }});
+    table.push_back({"$bossname_int", [&] { return coach > 0 ? people.KnownName(coach) : boss; }});
+    table.push_back({"$bossnamefull", [&] { return manager > 0 ? people.FullName(manager) : boss; }});
+    table.push_back({"$bossname", [&] { return manager > 0 ? people.KnownName(manager) : boss; }});
+    table.push_back({"$clubname", [&] { return clubName(clubId); }});
+    table.push_back({"$girlfriend", [&] { return GetLocaleText(people.Married() ? "wife" : "girlfriend"); }});
+    table.push_back({"$randomteammate", [&] { return GetRandomTeammateName(playerId, clubId); }});
     for (const TStat& s : kStats)
-        if (contains(text, s.placeholder))
-            replaceAll(text, s.placeholder, IntToText(GetDatabaseInt(s.column, "personstatsleague", playerId)));
-    if (contains(text, "$girlname"))
-        replaceAll(text, "$girlname", "Maria " + people.RandomLastName(GetDatabaseInt("nation", "club", clubId)));
-    if (contains(text, "$vehicle")) replaceAll(text, "$vehicle", vehicleName());
+        table.push_back({s.placeholder, [&, column = s.column] {
+                             return IntToText(GetDatabaseInt(column, "personstatsleague", playerId));
+                         }});
+    table.push_back({"$girlname", [&] {
+                         return "Maria " + people.RandomLastName(GetDatabaseInt("nation", "club", clubId));
+                     }});
+    table.push_back({"$vehicle", [] { return vehicleName(); }});
+    // A placeholder that begins another (such as "$playername") is tried after it.
+    std::stable_sort(table.begin(), table.end(),
+                     [](const TPlaceholder& a, const TPlaceholder& b) { return a.name.size() > b.name.size(); });
+
+    // One pass over the template: what a replacement puts in is never read
+    // again, so a name such as "$clubname" stays as it is.
+    std::string out;
+    out.reserve(text.size());
+    bool moneyDone = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '$') {
+            TPlaceholder* hit = nullptr;
+            for (TPlaceholder& p : table)
+                if (text.compare(i, p.name.size(), p.name) == 0) {
+                    hit = &p;
+                    break;
+                }
+            if (hit) {
+                if (!hit->cached) hit->cached = hit->value();
+                out += *hit->cached;
+                i += hit->name.size();
+                continue;
+            }
+        } else if (!moneyDone && text.compare(i, 2, kPound) == 0) {
+            // Only the template's first "£amount£" pair is money.
+            moneyDone = true;
+            const std::size_t second = text.find(kPound, i + 2);
+            if (second != std::string::npos) {
+                out += UserMoneyText(TextToLong(std::string_view(text).substr(i + 2, second - i - 2)));
+                i = second + 2;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    text = std::move(out);
 
     if (upper) text = TextUpper(text);
     return 0;

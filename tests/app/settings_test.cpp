@@ -143,6 +143,35 @@ TEST_F(SettingsTest, WriteNewIniByteForByte)
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(SettingsTest, WrittenValuesReadBackAsWrittenOrAreRefused)
+{
+    std::filesystem::create_directories(save_.path() / "Settings");
+    const std::string path = SettingsIniPath();
+    ASSERT_TRUE(WriteSettingsFile(path, {{"language", "en"}}));
+    const std::string before = readFile(path);
+    // A control character would end the line early and add a key of its own.
+    const std::pair<std::string, std::string> refused[] = {
+        {"saveloc", "a\ndebug=1"}, {"saveloc", "a\r\ndebug=1"}, {"saveloc", std::string("a\0b", 3)},
+        {"saveloc", "tab\there"},  {"saveloc", "c1\xC2\x85next"}, {"saveloc", "bad\xFFutf8"},
+        {"a=b", "1"},              {"", "1"},                       {"saveloc", " padded "},
+    };
+    for (const auto& entry : refused) {
+        EXPECT_FALSE(WriteSettingsFile(path, {{"language", "fr"}, entry})) << entry.second;
+        EXPECT_EQ(readFile(path), before) << entry.second;
+    }
+    // Any UTF-8 text comes back as written; Latin-1 text keeps the plain format.
+    for (const std::string& value : {std::string("Jos\xC3\xA9"), std::string("/home/x/My Saves"),
+                                     std::string("a=b=c"), std::string("\xE5\x90\x8D\xE5\x89\x8D"),
+                                     std::string("\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xF0\x9F\x8E\xAE")}) {
+        ASSERT_TRUE(WriteSettingsFile(path, {{"saveloc", value}, {"language", "fr"}})) << value;
+        EXPECT_EQ(LoadVariableText(path, "saveloc"), value);
+        EXPECT_EQ(LoadVariableString(path, "language"), "fr");
+    }
+    EXPECT_EQ(readFile(path).substr(0, 3), "\xEF\xBB\xBF");
+    ASSERT_TRUE(WriteSettingsFile(path, {{"saveloc", "Jos\xC3\xA9"}}));
+    EXPECT_EQ(readFile(path), "saveloc=Jos\xE9\r\n");
+}
+
 TEST(TextFile, LinesEndAtLfAndDropCr)
 {
     struct Case { std::string bytes; std::vector<std::string> want; };

@@ -29,7 +29,10 @@
 #include "tools/sim/sim_record.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,7 @@
 #include <iomanip>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -165,11 +169,33 @@ struct TTempFolder {
     }
 };
 
-fs::path makeTempFolder(const std::string& stem)
+fs::path makeTempFolder(const fs::path& in, const std::string& stem)
 {
-    std::string tmpl = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+    std::string tmpl = (in / (stem + "-XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) return {};
     return tmpl;
+}
+
+// A run's own temporary folders carry its process id; those of a run that
+// was killed are removed by the next run.
+const std::string kSimDataStem = "torvalo-sim-data";
+
+std::string ownStem(const std::string& stem) { return stem + "-" + std::to_string(getpid()); }
+
+void removeStaleFolders(const fs::path& in, const std::string& stem)
+{
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(in, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(stem + "-", 0) != 0 || !entry.is_directory(ec)) continue;
+        // <stem>-<pid>-XXXXXX, nothing else.
+        const std::string rest = name.substr(stem.size() + 1);
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || rest.size() != dash + 7) continue;
+        if (rest.find_first_not_of("0123456789") != dash) continue;
+        const pid_t pid = static_cast<pid_t>(std::atol(rest.substr(0, dash).c_str()));
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+    }
 }
 
 // A data folder for another world: the game's data folder's files read in
@@ -349,12 +375,27 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     };
 
     // Folders: the game's data folder (or a copy for another world) and a
-    // save folder of the run's own.
+    // save folder of the run's own. The data copy lives inside the save
+    // folder (--out or a temporary one), so a killed run leaves nothing
+    // elsewhere, and the next run removes what a killed one left.
     TTempFolder dataCopy, saves;
+    std::error_code ec;
+    if (o.saveFolder.empty()) {
+        removeStaleFolders(fs::temp_directory_path(), "torvalo-sim-save");
+        saves.path = makeTempFolder(fs::temp_directory_path(), ownStem("torvalo-sim-save"));
+        if (saves.path.empty()) return kSimFailed;
+        gSaveLoc = saves.path.string() + "/";
+    } else {
+        saves.path = o.saveFolder;
+        saves.keep = true;
+        gSaveLoc = (fs::absolute(o.saveFolder) / "").string();
+        fs::create_directories(gSaveLoc, ec);
+    }
     if (o.world.empty()) {
         gAppLoc = o.dataFolder;
     } else {
-        dataCopy.path = makeTempFolder("torvalo-sim-data");
+        removeStaleFolders(gSaveLoc, kSimDataStem);
+        dataCopy.path = makeTempFolder(gSaveLoc, ownStem(kSimDataStem));
         if (dataCopy.path.empty() || !makeDataFolder(o, dataCopy.path, err)) return kSimFailed;
         gAppLoc = dataCopy.path.string() + "/";
     }
@@ -362,15 +403,6 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
         err << "no world database at " << gAppLoc << "Database/TVL4.db\n";
         return kSimFailed;
     }
-    if (o.saveFolder.empty()) {
-        saves.path = makeTempFolder("torvalo-sim-save");
-        gSaveLoc = saves.path.string() + "/";
-    } else {
-        saves.path = o.saveFolder;
-        saves.keep = true;
-        gSaveLoc = (fs::absolute(o.saveFolder) / "").string();
-    }
-    std::error_code ec;
     fs::create_directories(gSaveLoc + "Save", ec);
     fs::create_directories(gSaveLoc + "Settings", ec);
 

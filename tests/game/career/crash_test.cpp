@@ -2,17 +2,26 @@
 
 #include "app/sqliter.h"
 #include "game/career/career_database.h"
+#include "game/season/day_loop_host.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <map>
+#include <cstdlib>
+#include <random>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+using testsupport::CareerValue;
 using testsupport::TestCareer;
 
 constexpr int kBatch = 3000;
@@ -86,6 +95,238 @@ TEST(CareerCrash, AKilledWriterLeavesASoundCareer)
         }
         EXPECT_GE(last, 2 + round);
         ASSERT_EQ(db.Execute("DROP TABLE crashrows"), SQLITE_OK);
+        db.Close();
+    }
+}
+
+// Ends PlayTime on a given day.
+class TStopOn : public TDayLoopHost {
+public:
+    int until = 0;
+    bool StopAfterDay() override { return dateGame.Year * 10000 + dateGame.Month * 100 + dateGame.Day >= until; }
+};
+
+int ymd(const TDateTime& d) { return d.Year * 10000 + d.Month * 100 + d.Day; }
+
+// SQLite's own error log, where a statement on a missing table shows even
+// when the caller does not look at the result.
+std::vector<std::string>& sqliteErrors()
+{
+    static std::vector<std::string> errors;
+    return errors;
+}
+
+void collectSqliteErrors()
+{
+    db.Close();
+    sqlite3_shutdown();
+    sqlite3_config(SQLITE_CONFIG_LOG, +[](void*, int, const char* message) { sqliteErrors().push_back(message); },
+                   nullptr);
+    sqlite3_initialize();
+}
+
+// The child of a round: makes the career anew (replacing the one there,
+// as a user who agreed would) or goes on with it, then plays days. Never
+// returns.
+[[noreturn]] void createOrPlay(bool create)
+{
+    TStopOn host;
+    host.until = 20080625;
+    InstallDayLoop(&host);
+    if (create) {
+        TNewCareer c = testsupport::DefaultNewCareer();
+        c.replaceExisting = true;
+        if (StartNewCareer(c) != TNewCareerResult::Ok) _exit(2);
+    } else {
+        dbGame = "TestCareer";
+        if (LoadGame() != 1) _exit(3);
+        host.until = ymd(dateGame) + 6;
+    }
+    while (ymd(dateGame) < host.until) PlayTime(0);
+    db.Close();
+    _exit(0);
+}
+
+pid_t startRound(bool create)
+{
+    const pid_t child = fork();
+    if (child == 0) createOrPlay(create);
+    return child;
+}
+
+// Many kills at random moments of a career's creation and of its days: the
+// file under the career's name is always either absent or a whole career
+// that loads and plays on.
+TEST(CareerCrash, KilledCreationsAndDaysLeaveAWholeCareerOrNone)
+{
+    TestCareer career;
+    const std::string path = career.CareerFile();
+    collectSqliteErrors();
+
+    // One round left to end measures how long a round runs.
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t first = startRound(true);
+    ASSERT_GT(first, 0);
+    int status = 0;
+    waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const long roundMicros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+
+    // A day of the whole career: the missing tables any career reads (the
+    // fixture check asks for every competition's table, made or not).
+    auto playADay = [] {
+        sqliteErrors().clear();
+        TStopOn host;
+        host.until = ymd(dateGame) + 1;
+        InstallDayLoop(&host);
+        PlayTime(0);
+        InstallDayLoop(nullptr);
+        std::set<std::string> missing;
+        for (const std::string& e : sqliteErrors())
+            if (e.find("no such table") != std::string::npos) missing.insert(e.substr(0, e.find(" in ")));
+        return missing;
+    };
+    dbGame = "TestCareer";
+    ASSERT_EQ(LoadCareer(), TLoadResult::Loaded);
+    const std::set<std::string> alwaysMissing = playADay();
+    db.Close();
+
+    const char* env = std::getenv("TVL_CRASH_KILLS");
+    const int kills = env ? std::max(1, std::atoi(env)) : 100;
+    std::mt19937 rng(2008);
+    int killedWhole = 0, killedAbsent = 0;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A round makes a first career, or one replacing the career there,
+        // or plays on with it.
+        if (round % 3 == 0) DeleteDatabaseFiles(path);
+        const bool create = round % 3 != 2 || !std::filesystem::exists(path);
+        const pid_t child = startRound(create);
+        ASSERT_GT(child, 0);
+        usleep(static_cast<useconds_t>(rng() % static_cast<unsigned>(roundMicros + 1)));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+
+        // As the game's start does.
+        dbGame = "TVL4.db";
+        DeleteAbandonedSaveFile();
+        if (!std::filesystem::exists(path)) {
+            ++killedAbsent;
+            continue;
+        }
+        ++killedWhole;
+        ASSERT_EQ(CheckDatabaseFileIntegrity(path), "");
+        dbGame = "TestCareer";
+        ASSERT_EQ(LoadCareer(), TLoadResult::Loaded);
+        EXPECT_EQ(CheckCareerTables(), "");
+        EXPECT_GT(PlayerId, 0);
+        // Every tenth: it plays on without a missing table.
+        if (round % 10 == 0)
+            for (const std::string& e : playADay()) EXPECT_TRUE(alwaysMissing.count(e)) << e;
+        db.Close();
+    }
+    EXPECT_GT(killedWhole, 0);
+    std::printf("%d kills: %d left a whole career, %d none\n", kills, killedWhole, killedAbsent);
+    sqlite3_shutdown();
+    sqlite3_config(SQLITE_CONFIG_LOG, nullptr, nullptr);
+    sqlite3_initialize();
+}
+
+// The committed state of a career at its saved date: the persons (their
+// abilities, health and contracts), the user's money, the news.
+std::size_t committedState()
+{
+    std::string rows = testsupport::CareerRows("SELECT year, month, day, bFixturesToday FROM gamedata") +
+                       testsupport::CareerRows("SELECT * FROM person ORDER BY id") +
+                       testsupport::CareerRows("SELECT * FROM finances ORDER BY id") +
+                       testsupport::CareerRows("SELECT * FROM news ORDER BY id");
+    return std::hash<std::string>{}(rows);
+}
+
+// Records the committed state after every day it sees end.
+class TStateRecorder : public TStopOn {
+public:
+    std::multimap<int, std::size_t> states;
+    bool StopAfterDay() override
+    {
+        states.emplace(ymd(dateGame), committedState());
+        return TStopOn::StopAfterDay();
+    }
+};
+
+// Plays the career from its file with the given seed to the host's day.
+void playTo(TStopOn& host, unsigned seed, std::multimap<int, std::size_t>* states)
+{
+    InstallDayLoop(&host);
+    dbGame = "TestCareer";
+    if (LoadGame() != 1) _exit(3);
+    SeedRnd(seed);
+    if (states) states->emplace(ymd(dateGame), committedState());
+    while (ymd(dateGame) < host.until) {
+        PlayTime(0);
+        if (states) states->emplace(ymd(dateGame), committedState());
+    }
+    db.Close();
+}
+
+// A career killed in the middle of its days resumes at the first day it had
+// not committed, each earlier day applied once: what the file holds equals
+// what an uninterrupted run of the same seed had committed on that date.
+// Off until it has been run against the per-day commit of the day loop.
+TEST(CareerCrash, DISABLED_AKilledDayIsNeverAppliedTwice)
+{
+    TestCareer career;
+    ASSERT_TRUE(career.CreateAndStart());
+    db.Close();
+    const std::string path = career.CareerFile();
+    const std::string base = testsupport::readFile(path);
+    constexpr unsigned kSeed = 11;
+    const int kUntil = ymd(TDateTime::Add("D", 40, dateGame));
+
+    // The uninterrupted run, every committed state by date.
+    TStateRecorder reference;
+    reference.until = kUntil;
+    const auto t0 = std::chrono::steady_clock::now();
+    playTo(reference, kSeed, &reference.states);
+    const long runMicros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+    InstallDayLoop(nullptr);
+    ASSERT_GT(reference.states.size(), 20u);
+
+    std::mt19937 rng(31);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        DeleteDatabaseFiles(path);
+        testsupport::writeFile(path, base);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TStopOn host;
+            host.until = kUntil;
+            playTo(host, kSeed, nullptr);
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(runMicros / 10 + rng() % static_cast<unsigned>(runMicros * 8 / 10 + 1)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        // The file as the crash left it (the write-ahead log read back in).
+        ASSERT_EQ(db.Open(path, 0, TSQLiter::OpenMode::MustExist), SQLITE_OK);
+        const int saved = CareerValue("SELECT year * 10000 + month * 100 + day FROM gamedata");
+        const std::size_t state = committedState();
+        db.Close();
+        const auto [from, to] = reference.states.equal_range(saved);
+        ASSERT_NE(from, to) << "no day ended on " << saved;
+        bool same = false;
+        for (auto it = from; it != to; ++it) same = same || it->second == state;
+        EXPECT_TRUE(same) << "the career saved on " << saved << " holds other updates than that day's";
+
+        // And it plays on from there.
+        dbGame = "TestCareer";
+        ASSERT_EQ(LoadCareer(), TLoadResult::Loaded);
+        EXPECT_EQ(ymd(dateGame), saved);
         db.Close();
     }
 }

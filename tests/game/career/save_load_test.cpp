@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -180,6 +182,55 @@ TEST_F(SaveLoad, ADamagedCareerWithoutBackupIsReported)
     EXPECT_EQ(LoadCareer(), TLoadResult::Damaged);
     EXPECT_EQ(shell_.offers, 0);
     EXPECT_EQ(shell_.problems, 1);
+}
+
+TEST_F(SaveLoad, OnlyAWholeCareerLoads)
+{
+    ASSERT_EQ(BackupSaveFile(), 0);
+    const std::string atBackup = state();
+    db.Close();
+    const std::string file = career_.CareerFile();
+    const std::string damaged = career_.SaveFolder() + "Save/TestCareer.damaged";
+    // Each passes SQLite's integrity check but is no whole career.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"zero bytes", [&] { testsupport::writeFile(file, ""); }},
+        {"another database", [&] {
+             std::filesystem::remove(file);
+             ASSERT_EQ(db.Open(file, 0, TSQLiter::OpenMode::Create), SQLITE_OK);
+             db.Query("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+             db.Close();
+         }},
+        {"half made", [&] {
+             ASSERT_EQ(db.Open(file, 0, TSQLiter::OpenMode::MustExist), SQLITE_OK);
+             for (const char* t : {"contractoffer", "shortlist", "news", "achievements"})
+                 db.Query(std::string("DROP TABLE ") + t);
+             db.Close();
+         }},
+        {"no gamedata row", [&] {
+             ASSERT_EQ(db.Open(file, 0, TSQLiter::OpenMode::MustExist), SQLITE_OK);
+             db.Query("DELETE FROM gamedata");
+             db.Close();
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        const std::string bytes = testsupport::readFile(file);
+        // Declined: not loaded, the file left as it was.
+        shell_.restore = 0;
+        dbGame = "TestCareer";
+        EXPECT_EQ(LoadCareer(), TLoadResult::Damaged);
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_TRUE(testsupport::readFile(file) == bytes);
+        // Accepted: the backup is the career, the file kept aside.
+        shell_.restore = 1;
+        dbGame = "TestCareer";
+        ASSERT_EQ(LoadCareer(), TLoadResult::Loaded);
+        EXPECT_EQ(state(), atBackup);
+        EXPECT_TRUE(testsupport::readFile(damaged) == bytes);
+        db.Close();
+    }
+    EXPECT_EQ(shell_.offers, 8);
 }
 
 TEST_F(SaveLoad, ABackupReplacesTheOlderOne)

@@ -29,6 +29,15 @@ TEST(CheckFileName, RemovesForbiddenCharactersThenCuts)
          "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
          "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},  // 17 characters cut to 16, counted in characters
         {"tab\there\n", "tabhere"},
+        // Invisible, direction-changing and slash-like characters go too.
+        {"a\xC2\x85" "b\xC2\x9B" "c", "abc"},                        // C1 controls
+        {"\xE2\x80\x8B", ""},                                        // a lone zero-width space
+        {"x\xE2\x80\x8C\xE2\x80\x8D\xE2\x81\xA0y", "xy"},          // joiners
+        {"\xEF\xBB\xBFname", "name"},                                // byte-order mark
+        {"evil\xE2\x80\xAEgpj.exe", "evilgpjexe"},                   // right-to-left override
+        {"\xE2\x81\xA6" "a\xE2\x81\xA9\xE2\x80\x8F", "a"},         // isolates, RLM
+        {"..\xE2\x81\x84..\xE2\x88\x95x\xEF\xBC\x8F" "y\xEF\xBC\xBC" "z", "xyz"},  // slash look-alikes
+        {"soft\xC2\xADhy", "softhy"},
     };
     for (const auto& c : cases) EXPECT_EQ(CheckFileName(c.in), c.out) << c.in;
 }
@@ -43,6 +52,7 @@ TEST(CheckSaveName, RefusesReservedEmptyAndExistingNames)
 
     EXPECT_EQ(CheckSaveName("Fresh"), TSaveNameCheck::Ok);
     EXPECT_EQ(CheckSaveName(""), TSaveNameCheck::Empty);
+    EXPECT_EQ(CheckSaveName(CheckFileName("\xE2\x80\x8B\xEF\xBB\xBF \xE2\x80\xAE")), TSaveNameCheck::Empty);
     for (const char* name : {"NewSaveFile", "newsavefile", "NEWSAVEFILE", "QuickMatch", "quickMATCH"})
         EXPECT_EQ(CheckSaveName(name), TSaveNameCheck::Reserved) << name;
     EXPECT_EQ(CheckSaveName("Taken"), TSaveNameCheck::Exists);

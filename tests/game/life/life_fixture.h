@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         CareerTest::SetUp();
-        SetCareerUi(&lifeUi);
+        SetScreens(&lifeUi);
         TNewsItem::SetUpNewsDatabase();
         TAchievement::SetUpAchievementsDatabase();
         TSponsor::SetUpSponsorDatabase();

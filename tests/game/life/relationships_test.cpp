@@ -85,7 +85,7 @@ TEST_F(RelationshipTest, SponsorsAndGirlfriendAtZeroStartOnlyWithABigChange)
         SCOPED_TRACE(id);
         setRelation(id, 0);
         lifeUi = LifeUi();
-        SetCareerUi(&lifeUi);
+        SetScreens(&lifeUi);
         db.Execute("UPDATE personhealth SET confidence = 75 WHERE id = ?", kUser);
         UpdateRelationship(id, 30);
         EXPECT_FLOAT_EQ(relation(id), 0);

@@ -128,6 +128,31 @@ TEST_F(FormationTest, UnsafeNamesAreRefusedWithoutFileOrRow)
     EXPECT_TRUE(IsValidTacticsName("a..b"));
 }
 
+TEST_F(FormationTest, BuiltInShapeNamesAreRefusedInAnyLetterCase)
+{
+    // Loading reads the data folder's shape first, so a user file of that
+    // name would silently never be read.
+    writeData("9-0-1", tacText(grid({0})));
+    for (const char* name : {"4-4-2", "4-4-2 attack", "4-4-2 DIAMOND", "5-3-2", "3-4-3", "9-0-1", "9-0-1"}) {
+        TFormation f;
+        EXPECT_TRUE(IsBuiltInTacticsName(name)) << name;
+        EXPECT_EQ(f.Save(name), 0) << name;
+        EXPECT_EQ(f.SaveNewTactics(name), 0) << name;
+    }
+    EXPECT_TRUE(IsBuiltInTacticsName(""));
+    EXPECT_FALSE(IsBuiltInTacticsName("4-4-2b"));
+    EXPECT_EQ(world_.count("formation"), 0);
+    EXPECT_FALSE(std::filesystem::exists(save_.path() / "Tactics/4-4-2.tac"));
+
+    // Never two rows of one name: a second new tactic of a known name is refused.
+    TFormation f;
+    ASSERT_EQ(f.SaveNewTactics("Mine"), 1);
+    EXPECT_EQ(f.SaveNewTactics("Mine"), 0);
+    EXPECT_EQ(f.SaveNewTactics("MINE"), 0);
+    EXPECT_EQ(f.Save("Mine"), 1);
+    EXPECT_EQ(world_.count("formation"), 1);
+}
+
 TEST_F(FormationTest, SaveNewTacticsAddsABoundRowAndTheFile)
 {
     world_.exec("INSERT INTO formation VALUES(11, '5-3-2', '5-3-2.tac', 0, 0, 0, 0, 0, 0)");

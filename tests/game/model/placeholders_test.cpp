@@ -89,6 +89,26 @@ TEST_F(PlaceholdersTest, NothingChangesWithoutACareerOrWithoutThePlayer)
     EXPECT_EQ(WithTextModifiers("$playername $bossname"), "$playername $bossname");
 }
 
+TEST_F(PlaceholdersTest, TextPutInByAPlaceholderIsNeverReadAgain)
+{
+    // Names the user types (known name, first name) that look like placeholders
+    // or money stay exactly as typed.
+    const char* const hostile[] = {"$clubname", "$bossname", "\xC2\xA3" "123456\xC2\xA3", "$playername",
+                                   "$playernamefull", "$girlname $vehicle", "$$goals$", "\xC2\xA3", "%s%n{0}"};
+    for (const char* name : hostile) {
+        world->exec("UPDATE person SET knownname = '" + std::string(name) + "', firstname = '" + name +
+                    "' WHERE id = 10");
+        EXPECT_EQ(WithTextModifiers("[$playername] [$playernamefirst]"),
+                  "[" + std::string(name) + "] [" + name + "]")
+            << name;
+        // The template's own money marker still works after such a name.
+        EXPECT_EQ(WithTextModifiers("$playername \xC2\xA3" "7\xC2\xA3"), std::string(name) + " \xC2\xA3" "7")
+            << name;
+    }
+    world->exec("UPDATE club SET shortname = '$bossname' WHERE id = 1");
+    EXPECT_EQ(WithTextModifiers("$clubname/$bossname"), "$bossname/Harry Brenn");
+}
+
 TEST(TemplateLines, SectionsSubsectionsAndComments)
 {
     const std::vector<std::string> lines = {"' a comment", "first",   "/",        "rating>4", "",

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -234,6 +236,35 @@ TEST_F(SimChecks, LeagueSizesSquadsAndCutShortCompetitions)
     db.Execute("UPDATE person SET dislikedclub = 1 WHERE club = 0 AND classification = 2");
     EXPECT_EQ(WorldFigures(18).clubsAfterSacking, 1);
     EXPECT_EQ(SquadProblems(18).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SimSeason, ItsDataCopyStaysInsideOutAndAKilledRunsCopyIsRemoved)
+{
+    namespace fs = std::filesystem;
+    const fs::path out = dir_.path() / "out";
+    // Left by a run that was killed (no such process), and by one still running (this one).
+    const fs::path stale = out / "torvalo-sim-data-4190000-abc123";
+    const fs::path live = out / ("torvalo-sim-data-" + std::to_string(getpid()) + "-abc123");
+    const fs::path other = out / "torvalo-sim-data-notes";
+    for (const fs::path& p : {stale, live, other}) fs::create_directories(p / "Database");
+
+    TSimOptions o = options(out.string(), "");
+    o.check = false;
+    o.until = TDateTime::FromDate(2008, 6, 3);
+    std::ostringstream log, err;
+    ASSERT_EQ(RunSim(o, log, err), kSimOk) << err.str();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
+    // The run's own copy went with it.
+    int copies = 0;
+    for (const auto& e : fs::directory_iterator(out))
+        if (e.path().filename().string().rfind("torvalo-sim-data-", 0) == 0) ++copies;
+    EXPECT_EQ(copies, 2);
 }
 
 } // namespace

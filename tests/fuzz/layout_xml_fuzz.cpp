@@ -1,0 +1,34 @@
+// The GUI's XML layouts (panels, screens, fonts) on the null platform: any
+// bytes give gadgets or are skipped, and what was made can be drawn.
+#include "fuzz_support.h"
+#include "gui/toolkit.h"
+#include "platform/platform.h"
+
+#include "../gui/gui_test_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool ready = [] {
+        SetNullBackend(true);
+        Graphics(800, 600);
+        return true;
+    }();
+    (void)ready;
+    vek_GUI::Reset();
+    guitest::RegisterTestFonts();
+    if (!vek_LoadSkin(guitest::TestSkin())) return 0;
+    vek_Initialise_XML();
+    const std::string path = fuzzsupport::WriteInput("layout.xml", data, size);
+    vek_ParseFontsFile(path);
+    vek_ParsePanelFile(path);
+    vek_ParseScreenFile(path);
+    vek_Link::CreateAll();
+    if (!vek_GUI::gScreens.empty()) {
+        vek_SetScreen(vek_GUI::gScreens.front().get(), 0);
+        vek_Refresh();
+    }
+    for (vek_TPanel* p : vek_GUI::gPanels) p->Show();
+    vek_Refresh();
+    vek_GUI::Reset();
+    return 0;
+}
