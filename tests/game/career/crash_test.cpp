@@ -2,6 +2,7 @@
 
 #include "app/sqliter.h"
 #include "game/career/career_database.h"
+#include "game/career/career_day_loop.h"
 #include "game/season/day_loop_host.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,8 @@ TEST(CareerCrash, AKilledWriterLeavesASoundCareer)
 }
 
 // Ends PlayTime on a given day.
-class TStopOn : public TDayLoopHost {
+// The career's own host, so that each day saves its date as the game does.
+class TStopOn : public TCareerDayLoopHost {
 public:
     int until = 0;
     bool StopAfterDay() override { return dateGame.Year * 10000 + dateGame.Month * 100 + dateGame.Day >= until; }
@@ -273,8 +275,7 @@ void playTo(TStopOn& host, unsigned seed, std::multimap<int, std::size_t>* state
 // A career killed in the middle of its days resumes at the first day it had
 // not committed, each earlier day applied once: what the file holds equals
 // what an uninterrupted run of the same seed had committed on that date.
-// Off until it has been run against the per-day commit of the day loop.
-TEST(CareerCrash, DISABLED_AKilledDayIsNeverAppliedTwice)
+TEST(CareerCrash, AKilledDayIsNeverAppliedTwice)
 {
     TestCareer career;
     ASSERT_TRUE(career.CreateAndStart());
