@@ -23,7 +23,7 @@
 #include "game/shell/shell_install.h"
 #include "tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
-#include "app/start/game_window_support.h"
+#include "start/game_window_support.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/start/settings_window.h"
+#include "start/settings_window.h"
 
 #include "app/applog.h"
 #include "app/locale.h"
@@ -7,9 +7,9 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "app/volumes.h"
-#include "app/start/frame_pacing.h"
-#include "app/start/program_end.h"
-#include "app/start/settings_modes.h"
+#include "start/frame_pacing.h"
+#include "start/program_end.h"
+#include "start/settings_modes.h"
 #include "game/shell/loaders.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"

@@ -1,4 +1,4 @@
-#include "app/start/start_hooks.h"
+#include "start/start_hooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/start/settings_modes.h"
+#include "start/settings_modes.h"
 
 #include "app/settings.h"
 #include "app/text.h"

@@ -1,5 +1,5 @@
 // Torvalo 4: the game.
-#include "app/start/start_up.h"
+#include "start/start_up.h"
 
 int main(int argc, char** argv)
 {

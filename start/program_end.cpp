@@ -1,4 +1,4 @@
-#include "app/start/program_end.h"
+#include "start/program_end.h"
 
 #include "app/applog.h"
 #include "platform/audio.h"

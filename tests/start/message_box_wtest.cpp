@@ -6,8 +6,8 @@
 // its list and OK. The test runs a copy of this program as the game.
 #include "app/globals.h"
 #include "app/sqliter.h"
-#include "app/start/start_hooks.h"
-#include "app/start/start_up.h"
+#include "start/start_hooks.h"
+#include "start/start_up.h"
 #include "game/career/career_database.h"
 #include "game/ports.h"
 #include "game/model/message_tip.h"

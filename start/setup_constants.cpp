@@ -1,4 +1,4 @@
-#include "app/start/setup_constants.h"
+#include "start/setup_constants.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -8,8 +8,8 @@
 #include "app/sqliter.h"
 #include "app/volumes.h"
 #include "app/wage_bands.h"
-#include "app/start/splash.h"
-#include "app/start/start_hooks.h"
+#include "start/splash.h"
+#include "start/start_hooks.h"
 #include "game/career/career_tuning.h"
 #include "game/model/contract_offer.h"
 #include "game/model/currency.h"

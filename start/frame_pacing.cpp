@@ -1,4 +1,4 @@
-#include "app/start/frame_pacing.h"
+#include "start/frame_pacing.h"
 
 #include "platform/system.h"
 

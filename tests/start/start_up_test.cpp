@@ -1,9 +1,9 @@
-#include "app/start/start_up.h"
+#include "start/start_up.h"
 
 #include "app/locale.h"
 #include "app/notify.h"
 #include "app/settings.h"
-#include "app/start/setup_constants.h"
+#include "start/setup_constants.h"
 #include "platform/incbin.h"
 #include "start_fixture.h"
 

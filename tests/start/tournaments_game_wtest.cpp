@@ -8,8 +8,8 @@
 // the game, beside the built data folder.
 #include "app/globals.h"
 #include "app/sqliter.h"
-#include "app/start/start_hooks.h"
-#include "app/start/start_up.h"
+#include "start/start_hooks.h"
+#include "start/start_up.h"
 #include "app/volumes.h"
 #include "game/career/career_database.h"
 #include "game/career/save_game.h"

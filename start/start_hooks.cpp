@@ -1,4 +1,4 @@
-#include "app/start/start_hooks.h"
+#include "start/start_hooks.h"
 
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"

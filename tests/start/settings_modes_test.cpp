@@ -1,4 +1,4 @@
-#include "app/start/settings_modes.h"
+#include "start/settings_modes.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
