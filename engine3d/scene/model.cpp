@@ -67,6 +67,8 @@ struct Reader {
     float nx = 0, ny = 0, nz = 0, r = 0, g = 0, b = 0, a = 0, u = 0, v = 0, w = 0;
     int frames = 0;
     int bone_count = 0;
+    int64_t bone_frames = 0;
+    int64_t surface_verts = 0;
     int root_nodes = 0;
     std::string prev_tag, tag;
     std::vector<EntityPtr> made;   // freed when the read stops
@@ -259,6 +261,8 @@ struct Reader {
         if (brush_no != -1) Brush(brush_no, at);
         if (prev_tag != "TRIS" || brush_no != s_brush_no) {
             if (prev_tag == "TRIS" && surf) TModel::TrimVerts(surf);
+            surface_verts += pool->no_verts;
+            if (surface_verts > TModel::kMaxSurfaceVerts) Stop(at, "surfaces copy more than 4194304 vertices");
             surf = mesh->CreateSurface(nullptr);
             surf->no_verts = pool->no_verts;
             surf->vert_array_size = pool->vert_array_size;
@@ -334,6 +338,8 @@ struct Reader {
     void Bone(size_t at)
     {
         if (!mesh) Stop(at, "BONE before any MESH");
+        bone_frames += frames + 1;
+        if (bone_frames > TModel::kMaxBoneFrames) Stop(at, "bone keys need more than 2000000 frames");
         bone = std::make_shared<TBone>();
         made.push_back(bone);
         const int no = ++bone_count;

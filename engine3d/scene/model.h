@@ -13,6 +13,10 @@ namespace e3d {
 class TModel {
 public:
     static constexpr int kMaxFrames = 100000;
+    // Limits that keep a hostile file from asking for gigabytes: key frames
+    // summed over the bones, and vertices copied into surfaces.
+    static constexpr int64_t kMaxBoneFrames = 2000000;
+    static constexpr int64_t kMaxSurfaceVerts = 64 * 65536;
 
     static MeshPtr LoadAnimKQF(const std::string& file, const EntityPtr& parent = nullptr);
 

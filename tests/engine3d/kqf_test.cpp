@@ -339,6 +339,20 @@ TEST_F(KqfTest, DamagedFilesGiveNothing)
         EXPECT_TRUE(TEntity::entity_list.empty()) << c.what;
     }
 
+    // Frames patched up after writing: 21 bones of 100001 key frames each are refused.
+    kqf::Model boned = TwoBrushes(1);
+    boned.root.anim = kqf::Anim{0, 0, 30};
+    kqf::Node bone;
+    bone.kind = kqf::Kind::Bone;
+    for (int i = 0; i < 21; ++i) boned.root.children.push_back(bone);
+    std::vector<uint8_t> many = kqf::Write(boned).bytes;
+    const size_t anim = std::string(many.begin(), many.end()).find("ANIM");
+    put(many, anim + 12, 100000);
+    EXPECT_EQ(Load(SaveBytes(many)), nullptr);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("bone keys need more than 2000000 frames"), std::string::npos) << log[0];
+    EXPECT_TRUE(TEntity::entity_list.empty());
+
     // Deeper than 100 levels: the writer refuses it, so nest NODE chunks by hand.
     std::vector<uint8_t> deep(good.begin(), good.begin() + 12);
     const size_t level_bytes = 8 + 1 + 40;

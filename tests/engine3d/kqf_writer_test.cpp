@@ -88,6 +88,22 @@ TEST(KqfWriter, RefusesWhatTheReaderCannotRead)
         {"set size 4", [](kqf::Model& m) { m.root.mesh.set_size = 4; },
          "node \"Root\" has texture-coordinate sets of 4 floats (1 to 3)"},
         {"version 100", [](kqf::Model& m) { m.version = 100; }, "version 100 is outside 0..99"},
+        {"too many bone frames",
+         [](kqf::Model& m) {
+             m.root.anim = kqf::Anim{0, 100000, 30};
+             kqf::Node b;
+             b.kind = kqf::Kind::Bone;
+             for (int i = 0; i < 20; ++i) m.root.children.push_back(b);
+             m.root.children.back().name = "last";
+         },
+         "node \"last\": the bones' keys need more than 2000000 frames"},
+        {"too many surface copies",
+         [](kqf::Model& m) {
+             m.root.mesh.verts.resize(65536, m.root.mesh.verts[0]);
+             m.brushes.push_back({});
+             for (int i = 0; i < 64; ++i) m.root.mesh.runs.push_back({i % 2 == 0 ? 1 : 0, {{0, 1, 2}}});
+         },
+         "node \"Root\": the surfaces copy more than 4194304 vertices"},
     };
     for (const Case& c : cases) {
         kqf::Model m = Quad();

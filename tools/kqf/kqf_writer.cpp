@@ -1,5 +1,6 @@
 #include "tools/kqf/kqf_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -67,6 +68,8 @@ struct Writer {
     bool mesh_seen = false;
     int pool_size = 0;
     int frames = -1;   // frames of the ANIM read last
+    int64_t bone_frames = 0;
+    int64_t surface_verts = 0;
 
     bool Fail(const std::string& m)
     {
@@ -175,6 +178,9 @@ struct Writer {
         const int32_t nv = static_cast<int32_t>(m.verts.size());
         for (size_t r = 0; r < m.runs.size(); ++r) {
             const TriRun& run = m.runs[r];
+            // Each run of a new brush copies the whole pool until it is trimmed.
+            if (r == 0 || run.brush != m.runs[r - 1].brush) surface_verts += nv;
+            if (surface_verts > kMaxSurfaceVerts) return Fail(where + ": the surfaces copy more than 4194304 vertices");
             if (!BrushNumber(run.brush, where + " triangle run " + std::to_string(r))) return false;
             out.Begin("TRIS");
             out.Int(run.brush);
@@ -196,6 +202,8 @@ struct Writer {
     {
         const std::string where = "node \"" + n.name + "\"";
         if (!mesh_seen) return Fail(where + " is a bone before any mesh");
+        bone_frames += std::max(frames, 0) + 1;
+        if (bone_frames > kMaxBoneFrames) return Fail(where + ": the bones' keys need more than 2000000 frames");
         out.Begin("BONE");
         for (const auto& [v, w] : n.bone.weights) {
             if (v < 0 || v >= pool_size) return Fail(where + " weights unknown vertex " + std::to_string(v));

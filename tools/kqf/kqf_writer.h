@@ -19,6 +19,8 @@ constexpr int kMaxDepth = 100;          // node levels 0..99
 constexpr int kMaxPool = 65536;         // 16-bit surface indices
 constexpr int kMaxPoolCollidable = 32767;
 constexpr int kMaxFrames = 100000;      // the reader refuses more
+constexpr int64_t kMaxBoneFrames = 2000000;   // (frames + 1) summed over the bones
+constexpr int64_t kMaxSurfaceVerts = 64 * 65536;   // pool copies summed over the surfaces
 extern const char* const kTags[9];
 
 struct Texture {
