@@ -367,6 +367,8 @@ struct Reader {
 
     void CompleteBone()
     {
+        // A later stray KEYS chunk must not list the bone twice.
+        if (bone->linked) return;
         bone->link = bone->EntityListAdd(TEntity::entity_list);
         bone->linked = true;
         if (mesh) {
