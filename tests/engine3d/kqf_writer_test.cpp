@@ -188,6 +188,14 @@ end
     EXPECT_FALSE(kqf::ParseText("node \"a\"\nmesh\nv 1 2 x\nend\n", m, error));
     EXPECT_EQ(error, "line 3: a missing or malformed number");
 
+    // check walks entries as the reader does: an x spelling "NODE" written by
+    // another writer would end the vertex run early.
+    std::vector<uint8_t> aliased = r.bytes;
+    const size_t vrts = std::string(aliased.begin(), aliased.end()).find("VRTS");
+    std::memcpy(&aliased[vrts + 8 + 12 + 36], "NODE", 4);   // second vertex: 3 + 4 colour + 2 uv floats
+    kqf::Dump(aliased, error);
+    EXPECT_NE(error.find("a VRTS entry spells a chunk tag"), std::string::npos) << error;
+
     // A damaged file is reported by the dump.
     std::vector<uint8_t> cut(r.bytes.begin(), r.bytes.end() - 3);
     kqf::Dump(cut, error);

@@ -24,6 +24,50 @@ struct Walker {
         return static_cast<int32_t>(u);
     }
 
+    // Walks a chunk's entries the way the reader does (a run ends where the
+    // next four bytes spell a tag) and checks that the run ends with the chunk.
+    bool Entries(const std::string& tag, size_t at, size_t stop)
+    {
+        size_t prefix = 0, fixed = 0;
+        bool named = false;
+        auto need = [&](size_t n) { return stop - at >= n; };
+        if (tag == "ANIM") return stop - at == 12 || Fail(at, "ANIM holds " + std::to_string(stop - at) + " bytes, not 12");
+        if (tag == "TEXS") { named = true; fixed = 28; }
+        else if (tag == "BRUS") {
+            if (!need(4)) return Fail(at, "BRUS prefix is cut short");
+            const int32_t n = Int(at);
+            if (n < 0 || n > kMaxLayers) return Fail(at, std::to_string(n) + " texture layers (at most 8)");
+            prefix = 4; named = true; fixed = 28 + 4 * size_t(n);
+        } else if (tag == "VRTS") {
+            if (!need(12)) return Fail(at, "VRTS prefix is cut short");
+            const int32_t flags = Int(at), sets = Int(at + 4), size = Int(at + 8);
+            if (sets < 0 || sets > 1000 || size < 1 || size > 3) return Fail(at, "VRTS texture-coordinate sets out of range");
+            prefix = 12;
+            fixed = 12 + ((flags & 1) ? 12 : 0) + ((flags & 2) ? 16 : 0) + 4 * size_t(sets) * size_t(size);
+        } else if (tag == "TRIS") { prefix = 4; fixed = 12; }
+        else if (tag == "BONE") { fixed = 8; }
+        else if (tag == "KEYS") {
+            if (!need(4)) return Fail(at, "KEYS prefix is cut short");
+            const int32_t flags = Int(at);
+            prefix = 4;
+            fixed = 4 + ((flags & 1) ? 12 : 0) + ((flags & 2) ? 12 : 0) + ((flags & 4) ? 16 : 0);
+        }
+        if (!need(prefix)) return Fail(at, tag + " prefix is cut short");
+        size_t p = at + prefix;
+        while (p < stop) {
+            if (IsTag(&b[p], b.size() - p)) return Fail(p, "a " + tag + " entry spells a chunk tag: the reader would stop here");
+            size_t len = fixed;
+            if (named) {
+                size_t z = p;
+                while (z < stop && b[z] != 0) ++z;
+                len += z + 1 - p;
+            }
+            if (len > stop - p) return Fail(p, "a " + tag + " entry runs past its chunk");
+            p += len;
+        }
+        return true;
+    }
+
     // Chunks from at to end, at the given depth.
     bool Chunks(size_t at, size_t end, int depth)
     {
@@ -50,6 +94,7 @@ struct Walker {
                 if (!Chunks(body + 4, stop, depth + 1)) return false;
             } else {
                 out << "\n";
+                if (!Entries(tag, body, stop)) return false;
             }
             at = stop;
         }
