@@ -68,6 +68,18 @@ struct TSponsorRow {
     std::string amount; // money text
 };
 
+// The arguments of a news item of the news feed.
+struct TNewsArgs {
+    int type = 0;
+    std::string key; // language key, "CNEWS_..."
+    int personId = 0, clubId = 0, otherClubId = 0, competitionId = 0;
+    std::optional<TDateTime> date;
+    int money = 0, number = 0, horseId = 0, sound = 0;
+    float value = 0.0f;
+    std::string text;
+    int listFlag = 0;
+};
+
 // Weights of the match rating.
 struct TRatingWeights {
     float minute = -0.25f, passes = 3.0f, goals = 17.0f, saves = 5.0f, defensiveHeaders = 3.0f, shots = 1.0f,
@@ -100,6 +112,18 @@ public:
     // Lets the user pick a free squad number at the club; 0 none chosen.
     // Filled by the squad-number box. Null: 0 (the club's lowest free number).
     virtual int DoSquadNo(int clubId) { return 0; }
+    // Lets the user's player pick the second position he earned in training
+    // and writes it. Filled by the position picker. Null: the first position
+    // offered (defender, defensive midfielder, midfielder, attacking
+    // midfielder, forward) that is not his own.
+    virtual void SecondPosition();
+
+    // A timed text floating over the screen, and a news item. The base writes
+    // them (TScreenMessage::Create, TNewsItem::Create): the screens draw and
+    // list what is written. Tests record them.
+    virtual void ScreenMessage(const std::string& text, int seconds, int fontSize, int x, int y, int align,
+                               int shadow, int drift);
+    virtual void AddNewsItem(const TNewsArgs& news);
 
     // Interface sounds (2 newspaper, 3 personal news, 4 injury recovery,
     // 5 cash, 6 achievement). Shell. Null: silent.

@@ -8,7 +8,7 @@
 #include "app/volumes.h"
 #include "game/career/career_database.h"
 #include "game/career/career_files.h"
-#include "game/career/career_shell.h"
+#include "game/ports.h"
 #include "game/career/save_game.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
@@ -37,7 +37,6 @@ struct SaveFolder {
     ~SaveFolder()
     {
         db.Close();
-        CareerHooks() = TCareerHooks{};
         ViewPerson.reset();
         ViewClub.reset();
         TPerson::list.Drop();
@@ -61,6 +60,7 @@ TNewCareer newCareer(int nations)
     c.dislikedClubId = 3;
     c.includeNations = nations == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4, 5};
     c.saveName = "Bench";
+    c.playFirstDays = false;
     return c;
 }
 
@@ -93,8 +93,8 @@ BENCHMARK(BM_StartNewCareer)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Ite
 void BM_StartNewCareerWithSeason(benchmark::State& state)
 {
     SaveFolder folder;
-    InstallCareerSeasonHooks();
-    const TNewCareer career = newCareer(static_cast<int>(state.range(0)));
+    TNewCareer career = newCareer(static_cast<int>(state.range(0)));
+    career.playFirstDays = true;
     makeCareers(state, career);
 }
 BENCHMARK(BM_StartNewCareerWithSeason)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);

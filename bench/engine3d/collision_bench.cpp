@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace e3d;
@@ -94,29 +95,38 @@ static void BM_UpdateCollisionsBallFiveMeshes(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateCollisionsBallFiveMeshes)->Unit(benchmark::kMicrosecond);
 
-static void BM_LinePickThroughStadium(benchmark::State& state)
+// Picks from a to b, with a and b moving round the ground a little each time.
+template <class Ends>
+void PickLoop(benchmark::State& state, Ends ends, bool must_hit)
 {
     Scene scene;
     float a = 0;
     for (auto _ : state) {
-        // From the pitch out through the stand, which it hits.
         a += 0.01f;
-        EntityPtr hit = TPick::Pick(0, 2, 0, std::cos(a) * 150.0f, 30, std::sin(a) * 110.0f, 0);
+        float p[6];
+        ends(a, p);
+        EntityPtr hit = TPick::Pick(p[0], p[1], p[2], p[3], p[4], p[5], 0);
         benchmark::DoNotOptimize(hit);
-        if (!hit) state.SkipWithError("the pick missed the stand");
+        if (must_hit && !hit) state.SkipWithError("the pick missed the stand");
     }
+}
+
+static void BM_LinePickThroughStadium(benchmark::State& state)
+{
+    // From the pitch out through the stand, which it hits.
+    PickLoop(state, [](float a, float* p) {
+        const float e[6] = {0, 2, 0, std::cos(a) * 150.0f, 30, std::sin(a) * 110.0f};
+        std::copy(e, e + 6, p);
+    }, true);
 }
 BENCHMARK(BM_LinePickThroughStadium)->Unit(benchmark::kMicrosecond);
 
 static void BM_LinePickCameraToPitch(benchmark::State& state)
 {
-    Scene scene;
-    float a = 0;
-    for (auto _ : state) {
-        // The match camera's check: from above the touchline to the ball.
-        a += 0.01f;
-        EntityPtr hit = TPick::Pick(std::cos(a) * 70.0f, 25, std::sin(a) * 50.0f, 0, 0.5f, 0, 0);
-        benchmark::DoNotOptimize(hit);
-    }
+    // The match camera's check: from above the touchline to the ball.
+    PickLoop(state, [](float a, float* p) {
+        const float e[6] = {std::cos(a) * 70.0f, 25, std::sin(a) * 50.0f, 0, 0.5f, 0};
+        std::copy(e, e + 6, p);
+    }, false);
 }
 BENCHMARK(BM_LinePickCameraToPitch)->Unit(benchmark::kMicrosecond);

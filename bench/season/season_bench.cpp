@@ -47,11 +47,11 @@ struct World {
         db.Execute("PRAGMA synchronous = OFF");
         db.Execute("UPDATE competition SET simulate = 1");
         TNewsItem::SetUpNewsDatabase();
-        SetModelWorld(&services);
+        SetWorld(&services);
     }
     ~World()
     {
-        SetModelWorld(nullptr);
+        SetWorld(nullptr);
         db.Close();
         std::filesystem::remove(path);
     }

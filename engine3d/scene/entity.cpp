@@ -300,32 +300,18 @@ float TEntity::EntityRoll(int global) const
     return ATan2Deg(Snap0001(mat.grid[0][1]), Snap0001(mat.grid[1][1]));
 }
 
-float TEntity::EntityScaleX(int global) const
+float TEntity::WorldScale(float TEntity::*axis, int global) const
 {
     if (freed) return 0;
-    float s = sx;
+    float s = this->*axis;
     if (global == 1)
-        for (TEntity* e = parent; e; e = e->parent) s *= e->sx;
+        for (TEntity* e = parent; e; e = e->parent) s *= e->*axis;
     return s;
 }
 
-float TEntity::EntityScaleY(int global) const
-{
-    if (freed) return 0;
-    float s = sy;
-    if (global == 1)
-        for (TEntity* e = parent; e; e = e->parent) s *= e->sy;
-    return s;
-}
-
-float TEntity::EntityScaleZ(int global) const
-{
-    if (freed) return 0;
-    float s = sz;
-    if (global == 1)
-        for (TEntity* e = parent; e; e = e->parent) s *= e->sz;
-    return s;
-}
+float TEntity::EntityScaleX(int global) const { return WorldScale(&TEntity::sx, global); }
+float TEntity::EntityScaleY(int global) const { return WorldScale(&TEntity::sy, global); }
+float TEntity::EntityScaleZ(int global) const { return WorldScale(&TEntity::sz, global); }
 
 float TEntity::GetMatElement(int row, int col) const
 {
@@ -389,27 +375,46 @@ void InverseChain(TMatrix& m, const TEntity* dest, bool with_translation)
 
 } // namespace
 
+namespace {
+
+// (x, y, z) through the matrix as a point in the caller's coordinates.
+void Through(TMatrix& m, float& x, float& y, float& z)
+{
+    m.Translate(x, y, -z);
+    x = m.grid[3][0];
+    y = m.grid[3][1];
+    z = -m.grid[3][2];
+}
+
+// Source space to world, then world to destination space; a vector leaves
+// every translation out.
+void TForm(TMatrix& scratch, float x, float y, float z, const TEntity* src, const TEntity* dest, bool point)
+{
+    if (src) {
+        scratch.Overwrite(src->mat);
+        if (!point) {
+            scratch.grid[3][0] = scratch.grid[3][1] = scratch.grid[3][2] = 0;
+            scratch.grid[3][3] = 1;
+            scratch.grid[0][3] = scratch.grid[1][3] = scratch.grid[2][3] = 0;
+        }
+        Through(scratch, x, y, z);
+    }
+    if (dest) {
+        InverseChain(scratch, dest, point);
+        Through(scratch, x, y, z);
+    }
+    TEntity::tformed_x = x;
+    TEntity::tformed_y = y;
+    TEntity::tformed_z = z;
+}
+
+} // namespace
+
 int TEntity::TFormPoint(float x, float y, float z, const EntityPtr& src, const EntityPtr& dest)
 {
     if (Dead(src) || Dead(dest)) return 0;
     static TMatrix scratch;
-    if (src) {
-        scratch.Overwrite(src->mat);
-        scratch.Translate(x, y, -z);
-        x = scratch.grid[3][0];
-        y = scratch.grid[3][1];
-        z = -scratch.grid[3][2];
-    }
-    if (dest) {
-        InverseChain(scratch, dest.get(), true);
-        scratch.Translate(x, y, -z);
-        x = scratch.grid[3][0];
-        y = scratch.grid[3][1];
-        z = -scratch.grid[3][2];
-    }
-    tformed_x = x;
-    tformed_y = y;
-    tformed_z = z;
+    TForm(scratch, x, y, z, src.get(), dest.get(), true);
     return 0;
 }
 
@@ -417,26 +422,7 @@ int TEntity::TFormVector(float x, float y, float z, const EntityPtr& src, const 
 {
     if (Dead(src) || Dead(dest)) return 0;
     static TMatrix scratch;
-    if (src) {
-        scratch.Overwrite(src->mat);
-        scratch.grid[3][0] = scratch.grid[3][1] = scratch.grid[3][2] = 0;
-        scratch.grid[3][3] = 1;
-        scratch.grid[0][3] = scratch.grid[1][3] = scratch.grid[2][3] = 0;
-        scratch.Translate(x, y, -z);
-        x = scratch.grid[3][0];
-        y = scratch.grid[3][1];
-        z = -scratch.grid[3][2];
-    }
-    if (dest) {
-        InverseChain(scratch, dest.get(), false);
-        scratch.Translate(x, y, -z);
-        x = scratch.grid[3][0];
-        y = scratch.grid[3][1];
-        z = -scratch.grid[3][2];
-    }
-    tformed_x = x;
-    tformed_y = y;
-    tformed_z = z;
+    TForm(scratch, x, y, z, src.get(), dest.get(), false);
     return 0;
 }
 
@@ -488,6 +474,8 @@ int TEntity::EntityParent(const EntityPtr& new_parent, int global)
         ScaleEntity(scx, scy, scz, 1);
     } else {
         UpdateMat(0);
+        // The children follow the entity's new world matrix.
+        if (!child_list.empty()) UpdateChildren(this);
     }
     return 0;
 }

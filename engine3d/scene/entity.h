@@ -185,6 +185,8 @@ protected:
     // Creation: class name, parent, entity_list, matrix.
     void Attach(const std::string& cls, const EntityPtr& parent);
     static bool Dead(const EntityPtr& e) { return e && e->freed; }
+    // The axis scale, times every ancestor's with global 1.
+    float WorldScale(float TEntity::*axis, int global) const;
 };
 
 } // namespace e3d

@@ -305,18 +305,25 @@ int TMesh::FitMesh(float x, float y, float z, float width, float height, float d
     return 0;
 }
 
+void TMesh::EachPosition(const std::function<void(float* p)>& change, int bits)
+{
+    for (const SurfacePtr& s : *surf_list) {
+        for (int v = 0; v < s->no_verts; ++v) change(&s->vert_coords[size_t(v) * 3]);
+        s->reset_vbo |= bits;
+    }
+    ResetBoundsAndTree();
+}
+
 int TMesh::ScaleMesh(float sx_, float sy_, float sz_)
 {
     if (freed) return 0;
-    for (const SurfacePtr& s : *surf_list) {
-        for (int v = 0; v < s->no_verts; ++v) {
-            s->vert_coords[size_t(v) * 3] *= sx_;
-            s->vert_coords[size_t(v) * 3 + 1] *= sy_;
-            s->vert_coords[size_t(v) * 3 + 2] *= sz_;
-        }
-        s->reset_vbo |= TSurface::VBO_COORDS;
-    }
-    ResetBoundsAndTree();
+    EachPosition(
+        [=](float* p) {
+            p[0] *= sx_;
+            p[1] *= sy_;
+            p[2] *= sz_;
+        },
+        TSurface::VBO_COORDS);
     return 0;
 }
 
@@ -352,15 +359,13 @@ int TMesh::RotateMesh(float pitch, float yaw, float roll)
 int TMesh::PositionMesh(float x, float y, float z)
 {
     if (freed) return 0;
-    for (const SurfacePtr& s : *surf_list) {
-        for (int v = 0; v < s->no_verts; ++v) {
-            s->vert_coords[size_t(v) * 3] += x;
-            s->vert_coords[size_t(v) * 3 + 1] += y;
-            s->vert_coords[size_t(v) * 3 + 2] -= z;
-        }
-        s->reset_vbo |= TSurface::VBO_COORDS;
-    }
-    ResetBoundsAndTree();
+    EachPosition(
+        [=](float* p) {
+            p[0] += x;
+            p[1] += y;
+            p[2] -= z;
+        },
+        TSurface::VBO_COORDS);
     return 0;
 }
 

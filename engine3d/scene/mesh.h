@@ -84,6 +84,8 @@ public:
 
 private:
     static MeshPtr NewBare();
+    // Changes every stored position, marks the bits, resets bounds and tree.
+    void EachPosition(const std::function<void(float* p)>& change, int bits);
 };
 
 } // namespace e3d

@@ -6,7 +6,7 @@
 #include "app/sqliter.h"
 #include "app/volumes.h"
 #include "game/career/career_files.h"
-#include "game/career/career_shell.h"
+#include "game/ports.h"
 #include "game/career/save_game.h"
 #include "game/career/save_names.h"
 #include "game/career/temp_tables.h"
@@ -68,7 +68,7 @@ bool nameAccepted(const TNewCareer& career)
 void failNewDatabase(const std::string& message)
 {
     AppLog(message, LOG_ERROR);
-    CareerShell().ReportProblem(message);
+    Screens().ReportProblem(message);
     dbGame = "TVL4.db";
 }
 
@@ -280,7 +280,7 @@ int CreateSaveFile(const TNewCareer& career)
     if (FileExists(oldBackup)) DeleteFile(oldBackup);
     // A consistent copy of the open new career, taken before it is closed.
     if (CopyOpenDatabase(CareerFilePath(name)) != SQLITE_OK) {
-        CareerShell().ReportProblem("Cannot write the career " + CareerFilePath(name));
+        Screens().ReportProblem("Cannot write the career " + CareerFilePath(name));
         return -1;
     }
     db.Close();
@@ -291,7 +291,7 @@ int CreateSaveFile(const TNewCareer& career)
         // No half-made career is left behind.
         db.Close();
         DeleteDatabaseFiles(CareerFilePath(name));
-        CareerShell().ReportProblem("Cannot open the new career " + CareerFilePath(name));
+        Screens().ReportProblem("Cannot open the new career " + CareerFilePath(name));
         dbGame = "TVL4.db";
         return -1;
     }
@@ -318,14 +318,14 @@ int CreateSaveFile(const TNewCareer& career)
     timer.Log();
     CheckForDuplicateSquadNumbersAll();
     timer.Log();
-    CareerShell().CheckMusicTrack();
+    Screens().CheckMusicTrack();
     UpdateTopGlobalRank();
     timer.Log();
     TContractOffer::SetUpContractOfferDatabase();
     SetUpShortLists();
     timer.Log();
-    CareerShell().CheckMusicTrack();
-    if (CareerHooks().setUpHorseDatabase) CareerHooks().setUpHorseDatabase();
+    Screens().CheckMusicTrack();
+    DayLoopHost().SetUpHorseDatabase();
     TShopItem::SetUpShopDatabase();
     TIncident::SetUpIncidentDatabase();
     TNewsItem::SetUpNewsDatabase();
@@ -364,12 +364,12 @@ TNewCareerResult FinishNewCareer(const TNewCareer& career)
 {
     if (!nameAccepted(career)) return TNewCareerResult::BadName;
     CreateNewPlayerInDatabase(career);
-    if (CareerHooks().setUpHomeScreen) CareerHooks().setUpHomeScreen();
+    Screens().SetUpHomeScreen();
     if (CreateSaveFile(career) != 0) return TNewCareerResult::Failed;
-    if (CareerHooks().checkSeasonStart) CareerHooks().checkSeasonStart(1);
+    if (career.playFirstDays) CheckSeasonStart(1);
     CreateInitialContract();
     bFixturesToday = 0;
-    if (CareerHooks().playTime) CareerHooks().playTime(1);
+    if (career.playFirstDays) PlayTime(1);
     return TNewCareerResult::Ok;
 }
 
@@ -378,10 +378,4 @@ TNewCareerResult StartNewCareer(const TNewCareer& career)
     if (!nameAccepted(career)) return TNewCareerResult::BadName;
     if (CreateNewDatabase(0) != 0) return TNewCareerResult::NoWorld;
     return FinishNewCareer(career);
-}
-
-void InstallCareerSeasonHooks()
-{
-    CareerHooks().checkSeasonStart = [](int careerStart) { CheckSeasonStart(careerStart); };
-    CareerHooks().playTime = [](int quiet) { PlayTime(quiet); };
 }

@@ -36,16 +36,11 @@ int CreateInitialContract();
 enum class TNewCareerResult { Ok, BadName, NoWorld, Failed };
 
 // The whole creation from the new-player screens' values: CreateNewDatabase(0),
-// CreateNewPlayerInDatabase, the home-screen hook, CreateSaveFile, the season
-// start hook with 1, CreateInitialContract, then bFixturesToday = 0 and the
-// day-loop hook with 1. On success the career is open in `db`.
-// The hooks are unset (skipped) until InstallCareerSeasonHooks or the caller
-// sets them.
+// CreateNewPlayerInDatabase, the home screen's set-up (Screens()),
+// CreateSaveFile, CheckSeasonStart(1), CreateInitialContract, then
+// bFixturesToday = 0 and PlayTime(1) (the season start and the day loop only
+// with career.playFirstDays). On success the career is open in `db`.
 TNewCareerResult StartNewCareer(const TNewCareer& career);
 // The same after CreateNewDatabase(0) has run (the wizard makes the file when
 // its first screen is set up).
 TNewCareerResult FinishNewCareer(const TNewCareer& career);
-
-// Sets CareerHooks' season start and day loop to the season layer's
-// CheckSeasonStart and PlayTime.
-void InstallCareerSeasonHooks();

@@ -1,7 +1,6 @@
 #pragma once
 // The part of every program's composition root that needs no window: world
-// access, the season loop, the day loop with its host and match day, and the
-// career's season start. torvalo-sim and the tests call it alone; the game
+// access, the season loop, and the day loop with its host and match day. torvalo-sim and the tests call it alone; the game
 // calls it from InstallShell and then adds the services that need a window.
 #include "game/career/career_day_loop.h"
 

@@ -52,6 +52,9 @@ struct TNewCareer {
     std::string saveName;
     // The user agreed to replace the career of that name (and its backup).
     bool replaceExisting = false;
+    // The season start and the first days end the creation, as in the game;
+    // false stops at the new career's first day (tests of the creation alone).
+    bool playFirstDays = true;
 };
 
 // Wizard slider values to centimetres and kilograms.

@@ -8,7 +8,7 @@
 #include "app/volumes.h"
 #include "game/career/career_database.h"
 #include "game/career/career_files.h"
-#include "game/career/career_shell.h"
+#include "game/ports.h"
 #include "game/career/temp_tables.h"
 #include "game/model/continent.h"
 #include "game/model/contract_offer.h"
@@ -115,14 +115,14 @@ void restoreState()
         while (st.Ok() && st.Next()) {
             OpVolumeMusic = st.Int("opvolumemusic");
             OpVolumeFX = st.Int("opvolumefx");
-            CareerShell().UpdateVolumes();
+            Screens().UpdateVolumes();
             Col1 = st.Text("col1");
             Col2 = st.Text("col2");
             Col3 = st.Text("col3");
             Col4 = st.Text("col4");
             OpPanelAlpha = static_cast<float>(st.Double("oppanelalpha"));
             OpCurrency = st.Text("opcurrency");
-            CareerShell().ApplyOptionBoxes(st.Int("optraining3D"), st.Int("buttontips"), st.Int("spare1"));
+            Screens().ApplyOptionBoxes(st.Int("optraining3D"), st.Int("buttontips"), st.Int("spare1"));
             PlayerPrefPos = st.Int("spare2");
             PlayerPrefSide = std::atoi(st.Text("spare3").c_str());
         }
@@ -137,11 +137,11 @@ void restoreState()
     }
     PlayerClass = GetDatabaseInt("classification", "person", PlayerId);
     PlayerClubId = GetCurrentClubId();
-    CareerShell().UpdateGlobalJoyDevice();
-    CareerShell().ApplyGuiColours();
+    Screens().UpdateGlobalJoyDevice();
+    Screens().ApplyGuiColours();
 
     CheckViewObjects();
-    CareerShell().ShowGlobeEntities(1);
+    Screens().ShowGlobeEntities(1);
     UpdateTopGlobalRank();
     TContractOffer::CheckContractButton();
     CheckNewspaperButton();
@@ -167,7 +167,7 @@ TLoadResult LoadCareer()
     if (check.inUse) {
         db.Close();
         AppLog("LoadGame: " + path + " is in use: " + check.problem, LOG_ERROR);
-        CareerShell().ReportProblem("The career " + dbGame + " is open in another program.");
+        Screens().ReportProblem("The career " + dbGame + " is open in another program.");
         dbGame = "TVL4.db";
         return TLoadResult::InUse;
     }
@@ -178,8 +178,8 @@ TLoadResult LoadCareer()
         const std::string backup = CareerBackupPath(dbGame);
         const bool backupSound = CheckDatabaseFileIntegrity(backup).empty();
         if (!backupSound) {
-            CareerShell().ReportProblem("The career " + dbGame + " is damaged and has no usable backup.");
-        } else if (CareerShell().OfferBackup(dbGame, problem) == 1 && RestoreBackup(dbGame) == SQLITE_OK) {
+            Screens().ReportProblem("The career " + dbGame + " is damaged and has no usable backup.");
+        } else if (Screens().OfferBackup(dbGame, problem) == 1 && RestoreBackup(dbGame) == SQLITE_OK) {
             problem = openAndCheck(path).problem;
             if (!problem.empty()) db.Close();
         }

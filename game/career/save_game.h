@@ -21,7 +21,7 @@ enum class TLoadResult {
 extern int gCareerFileWait;
 
 // Opens the career named by dbGame, checks it and restores its state. When
-// the check fails and a sound backup exists, CareerShell().OfferBackup asks
+// the check fails and a sound backup exists, Screens().OfferBackup asks
 // whether to restore it. Returns 1 when loaded, 0 otherwise.
 int LoadGame();
 // The same with the reason.

@@ -7,8 +7,7 @@
 #include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
-#include "game/model/career_services.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/user_cash.h"
 #include "game/model/news_item.h"
 #include "game/model/person.h"
@@ -123,7 +122,7 @@ void TAchievement::RefreshAchievementsTable()
     view.selectedAchievement = firstToday < static_cast<int>(view.achievements.size()) ? firstToday : -1;
     view.auctionEnabled = !view.shirts.empty();
     auctionEnabled = view.auctionEnabled;
-    CareerUi().ShowAwards(view);
+    Screens().ShowAwards(view);
 }
 
 int TAchievement::CheckAchievement(int id)
@@ -138,7 +137,7 @@ int TAchievement::CheckAchievement(int id)
         if (st.Int(1) != 0) return 0;
         description = st.Text(0);
     }
-    TCareerUi& ui = CareerUi();
+    TScreensPort& ui = Screens();
     const std::string screen = ui.CurrentScreen();
     if (screen != "awardscreen") ui.HighlightButton(TNavButton::Awards);
     if (screen != "homescreen") ui.HighlightButton(TNavButton::Home);
@@ -199,7 +198,7 @@ int TAchievement::ShirtPrice(int p)
 void TAchievement::SellShirt()
 {
     if (!auctionEnabled) return;
-    TCareerUi& ui = CareerUi();
+    TScreensPort& ui = Screens();
     const int row = ui.SelectedShirtRow();
     const TAchievement* shirt = nullptr;
     int index = 0;

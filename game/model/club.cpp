@@ -6,9 +6,7 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/model/career_ui.h"
-#include "game/model/model_services.h"
-#include "game/model/squad_services.h"
+#include "game/ports.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/row_reader.h"
@@ -138,7 +136,7 @@ TClub::PersonPtr TClub::SelectPersonFromSquadById(int id) const
 int TClub::LoadSquad(int mode, int tableFlag)
 {
     if (mode == -1) return 0;
-    SquadServices().SelectPerson(m_Id, 1, tableFlag);
+    World().SelectPerson(m_Id, 1, tableFlag);
     if (mode == 0) {
         TPerson::m_SortBy = SortKey::SelectionNo;
         TPerson::list.Sort(true);
@@ -166,7 +164,7 @@ int TClub::LoadSquad(int mode, int tableFlag)
 int TClub::LoadInternationalSquad(int mode, int tableFlag)
 {
     if (mode == -1) return 0;
-    SquadServices().SelectPerson(m_Id, 2, tableFlag);
+    World().SelectPerson(m_Id, 2, tableFlag);
     l_Squad.Clear();
     l_Squad.Make();
 
@@ -194,18 +192,18 @@ int TClub::LoadInternationalSquad(int mode, int tableFlag)
     // Club against country: the user's footballer called up on a match day of his club.
     const PersonPtr user = PlayerId != 0 ? SelectPersonFromSquadById(PlayerId) : nullptr;
     if (user) {
-        const auto next = SquadServices().GetClubsNextFixtureDate(PlayerClubId);
+        const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
         if (next && TDateTime::Diff("D", dateGame, *next) == 0) {
-            if (CareerUi().Message("CMESSAGE_INTERNATIONALCLASH", "", "", 0)) {
-                SquadServices().UpdateRelationship(1, -10.0f);
-                SquadServices().UpdateRelationship(9, 5.0f);
+            if (Screens().Message("CMESSAGE_INTERNATIONALCLASH", "", "", 0)) {
+                World().UpdateRelationship(1, -10.0f);
+                World().UpdateRelationship(9, 5.0f);
                 if (user->m_InternationalSelection < today) user->m_InternationalSelection = today;
                 user->UpdateStats(1, StatsIndex::International);
             } else {
                 auto& items = l_Squad.Items();
                 items.erase(std::remove(items.begin(), items.end(), user), items.end());
-                SquadServices().UpdateRelationship(9, -10.0f);
-                SquadServices().UpdateRelationship(1, 5.0f);
+                World().UpdateRelationship(9, -10.0f);
+                World().UpdateRelationship(1, 5.0f);
             }
         }
     }
@@ -225,7 +223,7 @@ int TClub::LoadFormation(int id)
         TStatement st = db.Prepare(sql, m_Id);
         while (st.Ok() && st.Next()) id = st.Int(0);
     }
-    const TModelMatch& match = ModelMatch();
+    const TMatchPort& match = Match();
     if (match.Running()) {
         if (match.FixtureMatchType() == 6) id = 4;
         if (match.FixtureMatchType() == 8) id = 0;
@@ -281,7 +279,7 @@ int TClub::SetInternationalSelection(int dayNumber)
             news.personId = PlayerId;
             news.sound = 3;
             news.listFlag = 1;
-            ModelUi().AddNewsItem(news);
+            Screens().AddNewsItem(news);
         }
     }
     return 0;
@@ -296,7 +294,7 @@ int TClub::ListSquad(std::ostream* out)
     int n = 0;
     for (const auto& p : l_Squad) {
         const std::string place =
-            m_Formation ? SquadServices().GetTacticsPositionString(p->m_SelectionNo, *m_Formation) : std::string();
+            m_Formation ? Screens().GetTacticsPositionString(p->m_SelectionNo, *m_Formation) : std::string();
         *out << ++n << "," << place << "," << p->m_Id << "," << p->m_FirstName << " " << p->m_LastName << "\r\n";
     }
     return 0;

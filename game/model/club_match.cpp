@@ -7,8 +7,7 @@
 #include "app/locale.h"
 #include "app/random.h"
 #include "app/text.h"
-#include "game/model/model_services.h"
-#include "game/model/squad_services.h"
+#include "game/ports.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -44,7 +43,7 @@ std::string clubText(const std::string& key, const std::string& club)
 
 void CreateGameObject(TPerson& person, int team)
 {
-    person.m_Player = SquadMatch().CreateActor(person, team);
+    person.m_Player = Match().CreateActor(person, team);
 }
 
 void CheckGameObject(TPerson& person, int team)
@@ -53,7 +52,7 @@ void CheckGameObject(TPerson& person, int team)
     if (person.m_SelectionNo > 10) {
         if (person.m_Player) {
             AppLog("FreeObject: " + person.m_LastName);
-            SquadMatch().FreeActor(person.m_Player);
+            Match().FreeActor(person.m_Player);
             person.m_Player = nullptr;
         }
     } else if (person.m_SelectionNo >= 0 && !person.m_Player) {
@@ -64,14 +63,14 @@ void CheckGameObject(TPerson& person, int team)
 int TClub::CheckGameObjects(int team)
 {
     AppLog("CheckGameObjects");
-    const std::string label = ModelMatch().FixtureMatchType() < 6 ? m_Name : "Please Wait";
+    const std::string label = Match().FixtureMatchType() < 6 ? m_Name : "Please Wait";
     int progress = 0;
     for (const auto& p : l_Squad) {
         CheckGameObject(*p, team);
         progress = std::min(progress + 5, 99);
-        SquadServices().SetProgressBar(progress, label);
+        DayLoopHost().SetProgressBar(progress, label);
     }
-    SquadServices().SetProgressBar(100, "Please Wait");
+    DayLoopHost().SetProgressBar(100, "Please Wait");
     return 0;
 }
 
@@ -79,7 +78,7 @@ int TClub::ClearSquadList()
 {
     for (const auto& p : l_Squad) {
         if (!p->m_Player) continue;
-        if (SquadMatch().UnlinkActor(p->m_Player)) AppLog("ClearSquadList:" + p->m_LastName);
+        if (Match().UnlinkActor(p->m_Player)) AppLog("ClearSquadList:" + p->m_LastName);
         p->m_Player = nullptr;
     }
     l_Squad.Drop();
@@ -120,7 +119,7 @@ int TClub::SubPerson(const PersonPtr& off)
     if (!on && !bench.empty()) on = bench.front();
     if (!on) return 0;
 
-    TSquadMatch& match = SquadMatch();
+    TMatchPort& match = Match();
     const int minute = match.MatchMinute();
     const int k = off->m_SelectionNo;
     const int team = off->m_Player ? off->m_Player->Team() : 0;
@@ -145,7 +144,7 @@ int TClub::SubPerson(const PersonPtr& off)
 int TClub::CheckComManagement(int g, int h, int p, int q)
 {
     AppLog("CheckComManagement");
-    TSquadMatch& match = SquadMatch();
+    TMatchPort& match = Match();
     match.RememberBall();
     bool changed = false, substituted = false;
     const int minute = match.MatchMinute();
@@ -186,7 +185,7 @@ int TClub::CheckComManagement(int g, int h, int p, int q)
     }
 
     if (substituted)
-        ModelUi().ScreenMessage(clubText("CMESSAGE_SUBSTITUTION", m_Name), 10, 3, screenW, p < q ? 130 : 100, 0, 0,
+        Screens().ScreenMessage(clubText("CMESSAGE_SUBSTITUTION", m_Name), 10, 3, screenW, p < q ? 130 : 100, 0, 0,
                                 -2);
     if (CheckComTacticalChange(g, h, p, q) == 1) changed = true;
     if (changed) match.AfterTeamChange();
@@ -196,7 +195,7 @@ int TClub::CheckComManagement(int g, int h, int p, int q)
 int TClub::CheckComTacticalChange(int g, int h, int p, int q)
 {
     if (!m_Formation) return 0;
-    const int m = SquadMatch().MatchMinute();
+    const int m = Match().MatchMinute();
     if (m < 25 || m < m_LastTacticalChange + 25) return 0;
     const int before = m_Formation->m_Id;
     if (g > h && m > 70) {
@@ -219,7 +218,7 @@ int TClub::CheckComTacticalChange(int g, int h, int p, int q)
 void TClub::showFormationMessage(int p, int q)
 {
     const std::string text = clubText("CMESSAGE_FORMATION", m_Name) + " (" + m_Formation->m_Name + ")";
-    ModelUi().ScreenMessage(text, 10, 3, screenW, p < q ? 190 : 160, 0, 0, -2);
+    Screens().ScreenMessage(text, 10, 3, screenW, p < q ? 190 : 160, 0, 0, -2);
 }
 
 int TClub::GoAttacking()

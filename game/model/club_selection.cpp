@@ -4,9 +4,7 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
-#include "game/model/career_ui.h"
-#include "game/model/model_services.h"
-#include "game/model/squad_services.h"
+#include "game/ports.h"
 #include "game/world/core/db_helpers.h"
 
 #include <algorithm>
@@ -141,14 +139,14 @@ int TClub::CheckIfSelectedForMatch()
     if (PlayerClass != 0) return 0;
     const PersonPtr user = PlayerId != 0 ? SelectPersonFromSquadById(PlayerId) : nullptr;
     if (!user) {
-        if (m_NationalTeam && !CareerUi().Message("CMESSAGE_PREMATCH_NOTSELECTED", "", "", 0))
-            SquadServices().PlayCurrentFixtureWithoutUser();
+        if (m_NationalTeam && !Screens().Message("CMESSAGE_PREMATCH_NOTSELECTED", "", "", 0))
+            Match().PlayCurrentFixtureWithoutUser();
         return 0;
     }
-    TModelUi& ui = ModelUi();
+    TScreensPort& ui = Screens();
     if (user->m_Alcohol > 90.0f) {
         ui.DoMessage("CMESSAGE_PREMATCH_DRUNK", "", "", 0);
-        SquadServices().UpdateRelationship(1, -10.0f);
+        World().UpdateRelationship(1, -10.0f);
     }
     const int sel = user->m_SelectionNo;
     if (sel < 0 || sel > 15) {

@@ -1,7 +1,7 @@
 #include "game/model/competition.h"
 
 #include "app/sqliter.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/world/core/row_reader.h"
 
 #include <tuple>
@@ -77,10 +77,10 @@ TCompetition::Ptr TCompetition::Create(TCompetition values)
     c->applyFixUps();
     // Only knock-outs and league continuations are linked to other stages.
     if (c->m_CompetitionType == CCOMPTYPE_KO) {
-        c->m_PrevCompId = ModelWorld().GetPrevCompetitionId(c->m_Id);
-        c->m_NextCompId = ModelWorld().GetNextCompetitionId(c->m_Id);
+        c->m_PrevCompId = World().GetPrevCompetitionId(c->m_Id);
+        c->m_NextCompId = World().GetNextCompetitionId(c->m_Id);
     } else if (c->m_CompetitionType == CCOMPTYPE_LEAGUECONTINUATION) {
-        c->m_PrevCompId = c->m_NextCompId = ModelWorld().GetPrevLeagueContinuationCompetitionId(c->m_Id);
+        c->m_PrevCompId = c->m_NextCompId = World().GetPrevLeagueContinuationCompetitionId(c->m_Id);
     }
     return list.Append(std::move(c));
 }
@@ -93,8 +93,8 @@ TCompetition::Ptr TCompetition::SelectCompetition(int id)
     if (st.Next()) *c = FromRow(row);
     c->applyFixUps();
     if (c->m_CompetitionType == CCOMPTYPE_KO || c->m_CompetitionType == CCOMPTYPE_LEAGUECONTINUATION) {
-        c->m_PrevCompId = ModelWorld().GetPrevCompetitionId(c->m_Id);
-        c->m_NextCompId = ModelWorld().GetNextCompetitionId(c->m_Id);
+        c->m_PrevCompId = World().GetPrevCompetitionId(c->m_Id);
+        c->m_NextCompId = World().GetNextCompetitionId(c->m_Id);
     }
     return c;
 }

@@ -7,8 +7,7 @@
 #include "app/text.h"
 #include "app/volumes.h"
 #include "game/model/achievement.h"
-#include "game/model/career_services.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/user_cash.h"
 #include "game/model/news_item.h"
 #include "game/model/text_placeholders.h"
@@ -164,7 +163,7 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
     if (personId == PlayerId && potential < 100.0f && club > 0) {
         TStatement st = db.Prepare("SELECT name FROM club WHERE id = ?", club);
         const std::string name = st.Next() ? st.Text(0) : "";
-        CareerUi().Message(offer->m_Loan == 1 ? "CMESSAGE_LOANOFFER" : "CMESSAGE_CONTRACTOFFER", "", name, 0);
+        Screens().Message(offer->m_Loan == 1 ? "CMESSAGE_LOANOFFER" : "CMESSAGE_CONTRACTOFFER", "", name, 0);
     }
     return offer;
 }
@@ -362,8 +361,8 @@ int TContractOffer::UpdateDelay()
 void TContractOffer::CheckContractButton()
 {
     AppLog("Check Contract button");
-    CareerUi().SetContractButtonVisible(SelectContracts(0, 1) > 0);
-    CareerUi().CheckNewspaperButton();
+    Screens().SetContractButtonVisible(SelectContracts(0, 1) > 0);
+    Screens().CheckNewspaperButton();
 }
 
 void TContractOffer::InsertOfferIntoDb()
@@ -450,7 +449,7 @@ void TContractOffer::Negotiate()
     m_NegLength = m_NegWage = m_NegBonus_Goal = m_NegBonus_Assist = m_NegBonus_CleanSheet = -1;
     m_Delay = 2;
     UpdateOfferInDb();
-    CareerUi().ShowContract();
+    Screens().ShowContract();
 }
 
 void TContractOffer::ClubCancelNegotiations()
@@ -461,7 +460,7 @@ void TContractOffer::ClubCancelNegotiations()
     if (m_PlayerId == PlayerId)
         TNewsItem::Create(1, "CNEWS_TRANSFER_CONTRACTCANCELBYCLUB", m_PlayerId, m_ClubId, 0, 0, nullptr, 0, 0, 0,
                           0, 0.0f, paper, 0);
-    CareerUi().ButtonContractReject();
+    Screens().ButtonContractReject();
 }
 
 void TContractOffer::ContractTimeOut()
@@ -495,9 +494,9 @@ void TContractOffer::SignContract()
     if (user) {
         // Re-signing at his own club keeps his squad number.
         if (moves) {
-            CareerServices().UpdateTableClubHistory();
+            Screens().UpdateTableClubHistory();
             setBossTeamFans(50.0);
-            squadNo = CareerUi().DoSquadNo(club);
+            squadNo = Screens().DoSquadNo(club);
         }
         PlayerClubId = club;
         const std::string paper = newspaperOfClub(club);
@@ -506,7 +505,7 @@ void TContractOffer::SignContract()
         TNewsItem::Create(2, "CNEWS_TRANSFER_CONTRACTAGREED", person, 0, club, 0, nullptr, 0, m_Length, 0, 3, 0.0f,
                           paper, 0);
     } else {
-        squadNo = CareerServices().ChooseSquadNumber(person, club);
+        squadNo = World().ChooseSquadNumber(person, club);
         if (squadNo == 0) squadNo = Rand(30, 49);
     }
     if (classification != 0) {
@@ -546,13 +545,13 @@ void TContractOffer::SignContract()
                    dateGame.Day, squadNo, person);
         DeleteContractOffer();
     }
-    CareerServices().RefreshSquadStatus(club);
+    World().RefreshSquadStatus(club);
     if (user) {
         TAchievement::CheckAchievement(51);
         std::error_code ec;
         std::filesystem::remove(gSaveLoc + "Images/Temp/Report" + IntToText(person) + ".txt", ec);
         std::filesystem::remove(gSaveLoc + "Images/Temp/MatchPix" + IntToText(person) + ".png", ec);
-        CareerUi().HideNewspaperButton();
+        Screens().HideNewspaperButton();
     }
 }
 

@@ -3,7 +3,7 @@
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "game/model/model_codes.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/nation.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_names.h"
@@ -123,7 +123,7 @@ void TFixture::setNames()
     m_AwayTeamName.clear();
     const bool homeWaits = m_Result == -1 || m_Result == -3;
     const bool awayWaits = m_Result == -2 || m_Result == -3;
-    auto& world = ModelWorld();
+    auto& world = World();
     if (m_Level == 0) {
         if (!homeWaits) m_HomeTeamName = world.GetClubNameFromId(m_HomeTeam, 1);
         if (!awayWaits) m_AwayTeamName = world.GetClubNameFromId(m_AwayTeam, 1);

@@ -7,7 +7,7 @@
 #include "app/datetime.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/model/career_services.h"
+#include "game/ports.h"
 #include "game/model/contract_offer.h"
 #include "game/model/shop_item.h"
 #include "game/model/sponsor.h"

@@ -1,7 +1,7 @@
 #include "game/model/league.h"
 
 #include "app/applog.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/nation.h"
 
 #include <string>
@@ -11,7 +11,7 @@ namespace {
 
 std::string teamName(int id)
 {
-    if (TLeague::m_Level == 0) return ModelWorld().GetClubNameFromId(id, 1);
+    if (TLeague::m_Level == 0) return World().GetClubNameFromId(id, 1);
     if (TLeague::m_Level == 1) return TNation::GetNationNameFromId(id, 1);
     return {};
 }
@@ -64,10 +64,10 @@ int TLeague::Compare(const TLeague& o) const
         const auto mine = perGame(*this), theirs = perGame(o);
         return CompareKey(std::pair(theirs.first, theirs.second), std::pair(mine.first, mine.second));
     }
-    case 26: return CompareKey(ModelWorld().GetLongitude(o.m_ClubId), ModelWorld().GetLongitude(m_ClubId));
-    case 27: return CompareKey(ModelWorld().GetLongitude(m_ClubId), ModelWorld().GetLongitude(o.m_ClubId));
-    case 28: return CompareKey(ModelWorld().GetLatitude(o.m_ClubId), ModelWorld().GetLatitude(m_ClubId));
-    case 29: return CompareKey(ModelWorld().GetLatitude(m_ClubId), ModelWorld().GetLatitude(o.m_ClubId));
+    case 26: return CompareKey(World().GetLongitude(o.m_ClubId), World().GetLongitude(m_ClubId));
+    case 27: return CompareKey(World().GetLongitude(m_ClubId), World().GetLongitude(o.m_ClubId));
+    case 28: return CompareKey(World().GetLatitude(o.m_ClubId), World().GetLatitude(m_ClubId));
+    case 29: return CompareKey(World().GetLatitude(m_ClubId), World().GetLatitude(o.m_ClubId));
     default: return 0;
     }
 }

@@ -7,8 +7,7 @@
 #include "app/random.h"
 #include "app/text.h"
 #include "app/sqliter.h"
-#include "game/model/career_services.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/nation.h"
 #include "game/world/core/db_helpers.h"
 #include "game/model/text_placeholders.h"
@@ -105,7 +104,7 @@ const IFontMeasure& TMatchReport::bodyFont() const { return m_NewsFont2 ? *m_New
 
 std::string TMatchReport::GetShortTeamName(int id, int level) const
 {
-    if (level == 0) return ModelWorld().GetClubNameFromId(id, 1);
+    if (level == 0) return World().GetClubNameFromId(id, 1);
     if (level == 1) return TNation::GetNationNameFromId(id, 1);
     return {};
 }
@@ -198,7 +197,7 @@ int TMatchReport::GetDetails()
     if (!l_MatchReport) return 0;
     const int playerId = PlayerId;
     const int goals = m_matchscore1 + m_matchscore2;
-    TCareerServices& people = CareerServices();
+    TWorldPort& people = World();
     for (const TMatchEvent& e : *l_MatchReport) {
         if (e.m_PlayerId1 != playerId && e.m_PlayerId2 != playerId && e.m_EventType >= 8) continue;
         // The user's paragraph leads into the full-time line of every kind of finish.

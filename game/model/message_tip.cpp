@@ -2,8 +2,7 @@
 
 #include "app/applog.h"
 #include "app/sqliter.h"
-#include "game/model/career_ui.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "platform/system.h"
 
 const std::vector<std::string>& TMessageTip::Tags()
@@ -64,14 +63,14 @@ void TMessageTip::SetUpMessageTipDatabase()
 
 int TMessageTip::DoTip(const std::string& tag)
 {
-    if (ModelMatch().Running() && ModelMatch().QuickMatch()) return 0;
+    if (Match().Running() && Match().QuickMatch()) return 0;
     int seen = 0;
     {
         TStatement st = db.Prepare("SELECT seentip FROM messagetips WHERE tag = ?", tag);
         while (st.Next()) seen = st.Int(0);
     }
     if (seen != 0) return 0;
-    if (CareerUi().Message(tag, "", "", 0) == 1)
+    if (Screens().Message(tag, "", "", 0) == 1)
         db.Execute("UPDATE messagetips SET seentip = 1 WHERE tag = ?", tag);
     else if (!AppTerminate()) // closing the window is no "Tips Off"
         TipsOff();

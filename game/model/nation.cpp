@@ -6,7 +6,7 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/model/competition.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/promotion_place.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
@@ -112,7 +112,7 @@ std::string TNation::GetNationNameFromId(int id, int kind)
 void TNation::UpdateStartMonths()
 {
     SelectNationsAll();
-    if (!TCompetition::list.Exists()) ModelWorld().SelectCompetitionsAll(1);
+    if (!TCompetition::list.Exists()) World().SelectCompetitionsAll(1);
     for (const auto& nation : list) {
         for (const auto& comp : TCompetition::list) {
             if (comp->m_Level == 0 && comp->m_Locale == 0 && comp->m_CompetitionType == CCOMPTYPE_LEAGUE

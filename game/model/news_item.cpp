@@ -5,8 +5,7 @@
 #include "app/locale.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/model/career_services.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_batch.h"
@@ -35,7 +34,7 @@ std::string TNewsItem::ComposeText(const std::string& key, int personId, int clu
                                    float value, const std::string& text)
 {
     std::string s = GetLocaleText(key);
-    if (personId > 0) s = TextReplace(s, "$personname", CareerServices().GetPersonName(personId, 0));
+    if (personId > 0) s = TextReplace(s, "$personname", World().GetPersonName(personId, 0));
     if (clubId > 0)
         s = TextReplace(s, "$clubname", nameOf("club", clubId));
     else
@@ -67,8 +66,8 @@ int TNewsItem::Create(int type, const std::string& key, int personId, int clubId
     }
     if (refresh != 0) ListNewsItems(0);
     // Personal news points the user at the home screen.
-    if (type == 1 && CareerUi().CurrentScreen() != "homescreen") CareerUi().HighlightButton(TNavButton::Home);
-    if (sound != 0) CareerUi().PlayMySound(sound);
+    if (type == 1 && Screens().CurrentScreen() != "homescreen") Screens().HighlightButton(TNavButton::Home);
+    if (sound != 0) Screens().PlayMySound(sound);
     return 0;
 }
 
@@ -97,6 +96,6 @@ int TNewsItem::ListNewsItems(int type)
         l_tableids.push_back(IntToText(row.id));
         rows.push_back(std::move(row));
     }
-    CareerUi().ShowNewsList(type, rows);
+    Screens().ShowNewsList(type, rows);
     return 0;
 }

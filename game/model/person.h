@@ -216,8 +216,13 @@ public:
     // nation (unless nationalTeam), not the resting user. showMessage tells
     // the user why an injured or banned person cannot.
     int ElegibleToPlay(int showMessage, int nationalTeam) const;
-    // The ban that applies to the match being played (0 without one).
+    // The ban that applies to the match being played (0 without one): the
+    // 3D match's, or else that of the competition whose squads are being
+    // picked (m_PickCompetitionId), read from the stored statistics.
     int GetCurrentBan() const;
+    // The competition of the match whose squads the computer is picking
+    // outside the 3D match (text matches); 0 when none.
+    static inline int m_PickCompetitionId = 0;
     void ResetMatchStats();
     // The match rating 1..10 from minutes, the score and the tallies.
     void UpdateMatchRating(int minutes, int homeGoals, int awayGoals, int team);

@@ -4,7 +4,7 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "game/model/nation.h"
-#include "game/model/squad_services.h"
+#include "game/ports.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_helpers.h"
 
@@ -288,8 +288,8 @@ TPerson GeneratePlayer(const TGeneratePlayerArgs& a)
     p.m_Id = a.id;
     p.m_RandNo = Rand(1, 1000);
     if (a.firstName == "-1" && a.lastName == "-1" && a.knownName == "-1") {
-        p.m_FirstName = SquadServices().GetRandomName("firstname", a.nationality);
-        p.m_LastName = SquadServices().GetRandomName("lastname", a.nationality);
+        p.m_FirstName = World().GetRandomName("firstname", a.nationality);
+        p.m_LastName = World().GetRandomName("lastname", a.nationality);
         p.m_KnownName.clear();
     } else {
         p.m_FirstName = a.firstName;

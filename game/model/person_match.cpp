@@ -7,7 +7,7 @@
 #include "app/locale.h"
 #include "app/random.h"
 #include "app/text.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_helpers.h"
 
@@ -39,11 +39,11 @@ int wholePart(float v)
 int TPerson::ElegibleToPlay(int showMessage, int nationalTeam) const
 {
     if (m_InjuryLength > 0) {
-        if (showMessage) ModelUi().DoMessage("CMESSAGE_PLAYERINJURED", "", GetInitialDotLastName(), 0);
+        if (showMessage) Screens().DoMessage("CMESSAGE_PLAYERINJURED", "", GetInitialDotLastName(), 0);
         return 0;
     }
     if (GetCurrentBan() > 0) {
-        if (showMessage) ModelUi().DoMessage("CMESSAGE_PLAYERBANNED", "", GetInitialDotLastName(), 0);
+        if (showMessage) Screens().DoMessage("CMESSAGE_PLAYERBANNED", "", GetInitialDotLastName(), 0);
         return 0;
     }
     if (m_Alcohol > 90.0f) return 0;
@@ -54,15 +54,20 @@ int TPerson::ElegibleToPlay(int showMessage, int nationalTeam) const
 
 int TPerson::GetCurrentBan() const
 {
-    const TModelMatch& match = ModelMatch();
-    if (!match.Running()) return 0;
-    AppLog("GetCurrentBan:" + m_KnownName);
-    const int comp = match.FixtureCompetitionId();
+    const TMatchPort& match = Match();
+    const bool running = match.Running();
+    if (!running && m_PickCompetitionId <= 0) return 0;
+    const int comp = running ? match.FixtureCompetitionId() : m_PickCompetitionId;
+    if (running) AppLog("GetCurrentBan:" + m_KnownName);
     int index = StatsIndexOfCompetition(GetDatabaseInt("level", "competition", comp),
                                         GetDatabaseInt("locale", "competition", comp),
                                         GetDatabaseInt("competitiontype", "competition", comp));
     if (index == StatsIndex::Cup) index = StatsIndex::League; // cup matches serve league bans
-    return m_CurrentBan[index];
+    if (running) return m_CurrentBan[index];
+    // A squad picked outside the 3D match is loaded without statistics.
+    static const char* const kTables[] = {"personstatsleague", "personstatscup", "personstatscontinent",
+                                          "personstatsinternational"};
+    return index >= 0 && index < 4 && m_Id > 0 ? GetDatabaseInt("currentban", kTables[index], m_Id) : 0;
 }
 
 void TPerson::ResetMatchStats()
@@ -97,7 +102,7 @@ void TPerson::UpdateMatchRating(int minutes, int homeGoals, int awayGoals, int t
     else
         played = minutes;
 
-    const TRatingWeights w = ModelMatch().Running() ? ModelMatch().RatingWeights() : TRatingWeights{};
+    const TRatingWeights w = Match().Running() ? Match().RatingWeights() : TRatingWeights{};
     r += w.minute * static_cast<float>(played);
     if (m_SelectionNo > 0)
         r += w.passes * static_cast<float>(m_MatchPasses) + w.goals * static_cast<float>(m_MatchGoals);
@@ -112,7 +117,7 @@ void TPerson::UpdateMatchRating(int minutes, int homeGoals, int awayGoals, int t
 void TPerson::AddAbility(int n, float x)
 {
     if (!IsUsersPlayer()) return;
-    const TModelMatch& match = ModelMatch();
+    const TMatchPort& match = Match();
     if ((match.TeamMode() && match.QuickMatch()) || match.FixtureMatchType() == 8) return;
     float g = x * std::max(m_AbPotentialF, 10.0f) * cSkillProgression / 100.0f * (101.0f - m_Alcohol);
     switch (match.BallPlayStatusWhenKicked()) {
@@ -167,8 +172,8 @@ void TPerson::AddAbility(int n, float x)
     gLastGainTime = gMillisecs;
     gLastGainY = y;
     if (gain >= 0.01f) {
-        ModelUi().ScreenMessage(text, 5, 1, x0, y, 1, 1, -1);
-        ModelMatch().PlaySkillSound();
+        Screens().ScreenMessage(text, 5, 1, x0, y, 1, 1, -1);
+        Match().PlaySkillSound();
     }
 }
 
@@ -220,7 +225,7 @@ void TPerson::ComparePreMatchAbilities() const
         news.key = key;
         news.value = static_cast<float>(now - was);
         news.listFlag = 1;
-        ModelUi().AddNewsItem(news);
+        Screens().AddNewsItem(news);
     };
     const auto abilities = Abilities();
     const bool keeper = m_Position == 1;

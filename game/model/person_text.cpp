@@ -5,7 +5,7 @@
 #include "app/locale.h"
 #include "app/text.h"
 #include "game/model/currency.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/player_value.h"

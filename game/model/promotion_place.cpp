@@ -8,7 +8,7 @@
 #include "game/model/fixture.h"
 #include "game/model/league.h"
 #include "game/model/model_codes.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/row_reader.h"
 
@@ -34,7 +34,7 @@ bool give(int clubId, int target)
 // The parent's league table (group 1), copied: the walk may reload the list.
 std::vector<TLeague::Ptr> leagueTable(int competitionId)
 {
-    ModelWorld().SelectLeagueTable(competitionId, 1, 1);
+    World().SelectLeagueTable(competitionId, 1, 1);
     return TLeague::list.Items();
 }
 
@@ -48,7 +48,7 @@ bool giveFirstFree(const std::vector<TLeague::Ptr>& table, int target)
 // The first free club of the top division of the parent's nation.
 bool giveFromTopDivision(const TCompetition& parent, int target, bool reportMissing)
 {
-    const int top = ModelWorld().GetTopDivisionByNationId(parent.m_Based);
+    const int top = World().GetTopDivisionByNationId(parent.m_Based);
     if (top == 0) {
         if (reportMissing) AppLog("ERROR: GetTopDivisionByNationId(" + IntToText(parent.m_Based) + ") Returned 0!");
         return false;
@@ -58,7 +58,7 @@ bool giveFromTopDivision(const TCompetition& parent, int target, bool reportMiss
 
 std::vector<TFixture::Ptr> allFixtures(int competitionId)
 {
-    ModelWorld().SelectFixtures(competitionId, 0, 9999, 99, 99, 1, -1);
+    World().SelectFixtures(competitionId, 0, 9999, 99, 99, 1, -1);
     return TFixture::list.Items();
 }
 
@@ -214,7 +214,7 @@ void TPromotionPlace::FakeContinentalPromotion()
         case CQUAL_ALL_LOSING_TEAMS: {
             AppLog((m_Place == CQUAL_ALL_WINNING_TEAMS ? ">>CQUAL_ALL_WINNING_TEAMS:" : ">>CQUAL_ALL_LOSING_TEAMS:")
                    + parent->m_Name);
-            const int passes = ModelWorld().GetNoofTeamsInRound(m_ParentId, 0);
+            const int passes = World().GetNoofTeamsInRound(m_ParentId, 0);
             for (int pass = 0; pass < passes && !given; ++pass) given = tossPass();
             break;
         }

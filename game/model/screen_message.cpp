@@ -3,8 +3,7 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/text.h"
-#include "game/model/career_services.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 
 #include <algorithm>
 
@@ -17,7 +16,7 @@ int TScreenMessage::Create(const std::string& text, int seconds, int size, int x
         x = screenW / 2;
         y = screenH / 2;
     }
-    TCareerUi& ui = CareerUi();
+    TScreensPort& ui = Screens();
     std::string own = text;
     if (TextLen(text) > 80) {
         const int blank = TextInstr(text, " ", 50);
@@ -49,7 +48,7 @@ int TScreenMessage::Create(const std::string& text, int seconds, int size, int x
 
 void TScreenMessage::Update()
 {
-    const float s = CareerServices().GetGameSpeed();
+    const float s = Screens().GetGameSpeed();
     switch (direction) {
     case -1: y -= 0.5f * s; break;
     case 1: y += 0.5f * s; break;
@@ -78,7 +77,7 @@ void TScreenMessage::Update()
 
 void TScreenMessage::Draw() const
 {
-    TCareerUi& ui = CareerUi();
+    TScreensPort& ui = Screens();
     if (shadow != 0) ui.DrawText(message, x - 1, y + 1, alpha, size, true);
     ui.DrawText(message, x, y, alpha, size, false);
 }

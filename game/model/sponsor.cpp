@@ -6,7 +6,7 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "game/model/achievement.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/news_item.h"
 #include "game/world/core/db_batch.h"
@@ -163,7 +163,7 @@ void TSponsor::PopulateTable()
         total += s->m_Amount;
         rows.push_back(std::move(row));
     }
-    CareerUi().ShowSponsorTable(rows, GetLocaleText("Yearly Total") + ": " + TCurrency::GetString(OpCurrency, total));
+    Screens().ShowSponsorTable(rows, GetLocaleText("Yearly Total") + ": " + TCurrency::GetString(OpCurrency, total));
 }
 
 void TSponsor::CheckAchievementSponsors()

@@ -8,7 +8,7 @@
 #include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
-#include "game/model/career_seams.h"
+#include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/nation.h"
 #include "game/world/core/db_helpers.h"
@@ -92,7 +92,7 @@ const std::vector<std::string>& CareerPlaceholders()
 int ReplaceTextModifiers(std::string& text, int upper)
 {
     if (!db.IsOpen()) return 0;
-    ICareerPeople& people = CareerPeople();
+    TWorldPort& people = World();
     const int playerId = PlayerId;
     const int clubId = PlayerClubId;
     const bool player = playerId > 0 && people.PersonExists(playerId);

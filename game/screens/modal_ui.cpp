@@ -20,5 +20,5 @@ void TModalCareerUi::SecondPosition() { ::SecondPosition(); }
 void InstallModalCareerUi()
 {
     static TModalCareerUi ui;
-    SetCareerUi(&ui);
+    SetScreens(&ui);
 }

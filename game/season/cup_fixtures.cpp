@@ -5,7 +5,7 @@
 #include "app/text.h"
 #include "game/model/competition.h"
 #include "game/model/fixture.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/nation.h"
 #include "game/model/promotion_place.h"
 #include "game/season/fixture_clashes.h"
@@ -154,7 +154,7 @@ std::vector<int> KnockoutTies(int entrants, int rounds)
 int CreateFixturesInternationalKO(TCompetition& comp)
 {
     TNation::list.Clear();
-    const int q = ModelWorld().GetNoofTeamsInRound(comp.m_Id, 1);
+    const int q = World().GetNoofTeamsInRound(comp.m_Id, 1);
     CreateFixturesTable(comp.m_Id);
     TDateTime date = CompetitionStartDate(comp);
     StartFixtureList();
@@ -187,7 +187,7 @@ int CreateFixturesClubKO(TCompetition& comp)
     AppLog("CreateFixturesClubKO:" + comp.m_Name);
     // The entrant count leaves the places that lead here in the list.
     TPromotionPlace::list.Drop();
-    const int q = ModelWorld().GetNoofTeamsInRound(comp.m_Id, 1);
+    const int q = World().GetNoofTeamsInRound(comp.m_Id, 1);
     CreateFixturesTable(comp.m_Id);
     TDateTime date = CompetitionStartDate(comp);
 

@@ -94,13 +94,6 @@ public:
     void SetProgressBar(int percent, const std::string& text) override { DayLoopHost().SetProgressBar(percent, text); }
 };
 
-// World access with the model's progress display (shortlists, squads) going
-// to the day loop's host too.
-class TDayLoopSquadServices : public TWorldSquadServices {
-public:
-    void SetProgressBar(int percent, const std::string& text) override { DayLoopHost().SetProgressBar(percent, text); }
-};
-
 } // namespace
 
 int SetProgressBar(int percent, const std::string& text)
@@ -294,9 +287,7 @@ void InstallDayLoop(TDayLoopHost* host, TDayLoopMatchDay* matchDay)
 {
     static TDayLoopSeasonSeams seams;
     static TDayLoopMatchDay textMatchDay;
-    static TDayLoopSquadServices squad;
     InstallSeasonMatchDay();
-    SetSquadServices(&squad);
     SetSeasonSeams(&seams);
     SetMatchDaySeams(matchDay ? matchDay : &textMatchDay);
     SetDayLoopHost(host);

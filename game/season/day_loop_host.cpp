@@ -1,20 +1,5 @@
 #include "game/season/day_loop_host.h"
 
-namespace {
-TDayLoopHost gHeadless;
-TDayLoopHost* gHost = &gHeadless;
-} // namespace
-
-TDayLoopHost& DayLoopHost()
-{
-    return *gHost;
-}
-
-void SetDayLoopHost(TDayLoopHost* host)
-{
-    gHost = host ? host : &gHeadless;
-}
-
 bool TProgressThrottle::Due(int percent, long long nowMs)
 {
     const bool screenChange = percent == 0 || percent > 99;

@@ -4,7 +4,7 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/model/competition.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/nation.h"
 #include "game/season/draw_entrants.h"
 #include "game/season/fixture_clashes.h"
@@ -181,7 +181,7 @@ int CreateFixturesInternational(TCompetition& comp)
     if (ParentCompetition(comp.m_Id) == 0 && comp.m_Locale != 2)
         TNation::SelectNationsByContinent(comp.m_Based);
     else
-        q = ModelWorld().GetNoofTeamsInRound(comp.m_Id, 1);
+        q = World().GetNoofTeamsInRound(comp.m_Id, 1);
     StartFixtureList();
     if (q == 0)
         drawNationsNow(comp);
@@ -194,7 +194,7 @@ int CreateFixturesInternational(TCompetition& comp)
 int CreateFixturesClubContinentalLeague(TCompetition& comp)
 {
     AppLog("CreateFixturesClubContinentalLeague");
-    const int q = ModelWorld().GetNoofTeamsInRound(comp.m_Id, 1);
+    const int q = World().GetNoofTeamsInRound(comp.m_Id, 1);
     AppLog("NoofQualifiers:" + IntToText(q));
     CreateFixturesTable(comp.m_Id);
     CreateLeagueTable(comp.m_Id);

@@ -5,7 +5,7 @@
 #include "app/random.h"
 #include "app/text.h"
 #include "game/model/competition.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/promotion_place.h"
 #include "game/season/cup_fixtures.h"
 #include "game/season/draw_entrants.h"
@@ -100,7 +100,7 @@ int CreateFixturesLeague(TCompetition& comp)
     AddClubsByDivision(clubs, id);
 
     if (comp.m_CompetitionType == CCOMPTYPE_LEAGUECONTINUATION) {
-        const int n = ModelWorld().GetNoofTeamsInRound(id, 1);
+        const int n = World().GetNoofTeamsInRound(id, 1);
         AppLog("CCOMPTYPE_LEAGUECONTINUATION NoofQs=" + IntToText(n));
         for (int i = 1; i <= n; ++i) clubs.push_back(DummyTeam(-i));
         if (comp.m_StartMonth == 0) setContinuationStart(comp);

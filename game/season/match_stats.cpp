@@ -5,9 +5,8 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "game/model/achievement.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/person.h"
-#include "game/model/squad_services.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/number_adjust.h"
 
@@ -31,7 +30,7 @@ void achieve(bool user, int id)
 
 void banMessage(bool user, const char* key, int length)
 {
-    if (user) ModelUi().DoMessage(key, "", std::to_string(length), 0);
+    if (user) Screens().DoMessage(key, "", std::to_string(length), 0);
 }
 
 void shiftForm(std::array<int, 5>& form, int rating)
@@ -133,7 +132,7 @@ void commitPerson(TPerson& p, int stattype, int motmId)
             if (p.m_MatchPasses > 9) achieve(true, 22);
             if (p.m_MatchPasses > 19) achieve(true, 23);
             if (p.m_MatchPasses > 29) achieve(true, 24);
-            if (p.m_MatchRating > 7) SquadServices().UpdateRelationship(8, static_cast<float>(p.m_MatchRating / 3));
+            if (p.m_MatchRating > 7) World().UpdateRelationship(8, static_cast<float>(p.m_MatchRating / 3));
         }
         shiftForm(p.m_Form[stattype], p.m_MatchRating);
         if (stattype < 3) shiftForm(p.m_Form[4], p.m_MatchRating);
@@ -150,8 +149,13 @@ void commitPerson(TPerson& p, int stattype, int motmId)
         if (user) AppLog("Confidence:+" + std::to_string(p.m_MatchRating - 5));
     } else {
         p.m_Confidence -= static_cast<float>(Rnd(0.0, 11 - p.m_AbDetermination / 10) * 0.5);
-        // A ban is served by being left out of the squad.
-        if (p.m_SelectionNo > 16 && p.m_CurrentBan[stattype] != 0) p.m_CurrentBan[stattype] -= 1;
+        // A ban is served by being left out of the squad; a cup match, which
+        // reads the league ban, serves that one (its row is not loaded here).
+        if (p.m_SelectionNo > 16 && stattype == 1 && p.m_Id > 0)
+            db.Execute("UPDATE personstatsleague SET currentban = currentban - 1 WHERE id = ? AND currentban > 0",
+                       p.m_Id);
+        else if (p.m_SelectionNo > 16 && p.m_CurrentBan[stattype] != 0)
+            p.m_CurrentBan[stattype] -= 1;
     }
     ValidateMinMaxFloat(p.m_Confidence, 1.0f, 100.0f);
     ValidateMinMaxFloat(p.m_EnergyF, 0.0f, 100.0f);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -62,11 +63,36 @@ struct TQuickPlayers {
 };
 TQuickPlayers gQuick;
 
+// The statistics table whose ban a match of this kind reads: a cup match
+// reads the league ban.
+const char* banTable(int stattype)
+{
+    return kStatTables[stattype == 1 ? 0 : std::clamp(stattype, 0, 3)];
+}
+
+// The players of a side banned from a match of this kind.
+std::unordered_set<int> bannedPlayers(int team, int stattype)
+{
+    std::unordered_set<int> out;
+    if (gQuick.connection != db.ConnectionId() || gQuick.connection == 0) return out;
+    const auto& index = stattype == 3 ? gQuick.byNation : gQuick.byClub;
+    const auto it = index.find(team);
+    if (it == index.end()) return out;
+    TStatement st = db.Prepare(std::string("SELECT currentban FROM ") + banTable(stattype) + " WHERE id = ?");
+    for (std::size_t at : it->second) {
+        const int id = gQuick.players[at].id;
+        st.Reset(true);
+        st.BindAll(id);
+        if (st.Ok() && st.Next() && st.Int(0) > 0) out.insert(id);
+    }
+    return out;
+}
+
 // The players of one selection group of a side, best first after the
 // noise term. The noise comes from the game's generator (SQLite's random()
 // cannot be seeded), so a seed repeats the selection. Candidates are drawn
-// in id order.
-std::vector<int> selectGroup(int team, int stattype, int group, int limit)
+// in id order; banned players are left out.
+std::vector<int> selectGroup(int team, int stattype, int group, int limit, const std::unordered_set<int>& banned)
 {
     static const int lo[5] = {0, 1, 2, 4, 7};
     static const int hi[5] = {0, 1, 3, 6, 8};
@@ -78,6 +104,7 @@ std::vector<int> selectGroup(int team, int stattype, int group, int limit)
             for (std::size_t at : it->second) {
                 const TQuickPlayer& p = gQuick.players[at];
                 if (p.id == PlayerId || p.position < lo[group] || p.position > hi[group]) continue;
+                if (banned.count(p.id) != 0) continue;
                 c.push_back({p.id, p.rank + Rand(-49, 49)});
             }
     }
@@ -133,8 +160,9 @@ void selectSide(std::vector<TPersonMatchStats>& list, int team, int teamId, int 
     static const int limits[5] = {0, 1, 5, 5, 3};
     AppLog("DoPlayerStats Team:" + std::to_string(team));
     long long last = nowMs();
+    const std::unordered_set<int> banned = bannedPlayers(teamId, stattype);
     for (int group = 1; group <= 4; ++group) {
-        const std::vector<int> ids = selectGroup(teamId, stattype, group, limits[group]);
+        const std::vector<int> ids = selectGroup(teamId, stattype, group, limits[group], banned);
         const int starters = group == 1 ? 1 : group == 4 ? 2 : 4;
         for (int k = 1; k <= static_cast<int>(ids.size()); ++k) {
             TPersonMatchStats r;
@@ -155,6 +183,11 @@ void selectSide(std::vector<TPersonMatchStats>& list, int team, int teamId, int 
         AppLog("Selected and applied Pos:" + std::to_string(group) + ": " + std::to_string(now - last));
         last = now;
     }
+    // They sat this match out: one match of each ban served.
+    for (int id : banned)
+        db.Execute(std::string("UPDATE ") + banTable(stattype) +
+                       " SET currentban = currentban - 1 WHERE currentban > 0 AND id = ?",
+                   id);
 }
 
 void shareGoals(std::vector<TPersonMatchStats>& list, int own)

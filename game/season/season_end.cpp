@@ -68,6 +68,35 @@ int CompetitionComplete(int compId, int mode)
     return done ? 1 : 0;
 }
 
+int FeedersComplete(int compId)
+{
+    // Those that bring clubs in, and those that take clubs from it into a
+    // domestic league (a play-off of its places, the league above).
+    std::vector<int> parents;
+    TStatement st = db.Prepare(
+        "SELECT parentid FROM promotionplaces WHERE promotiontoid = ?1 AND parentid <> ?1"
+        " UNION SELECT p.promotiontoid FROM promotionplaces p WHERE p.parentid = ?1 AND p.promotiontoid <> ?1"
+        " AND EXISTS (SELECT 1 FROM promotionplaces q JOIN competition t ON t.id = q.promotiontoid"
+        "  WHERE q.parentid = p.promotiontoid AND t.competitiontype IN (0, 4) AND t.locale = 0)"
+        " ORDER BY 1",
+        compId);
+    while (st.Ok() && st.Next()) parents.push_back(st.Int(0));
+    // A feeder whose edition began more than a month before this one's next
+    // start belongs to the season gone: it must be played out, even when a
+    // summer tournament pushed all of it past the set-up day. A newer one
+    // (a league drawn today) only must not be half played.
+    const auto start = [](int id) {
+        return GetDatabaseInt("startyear", "competition", id) * 12 + GetDatabaseInt("startmonth", "competition", id);
+    };
+    const int next = start(compId);
+    bool done = true;
+    for (int parent : parents) {
+        const bool older = GetDatabaseInt("startmonth", "competition", parent) > 0 && start(parent) - 12 < next - 1;
+        if (older ? !CheckFixturesFinished(parent) : !CompetitionComplete(parent, 1)) done = false;
+    }
+    return done ? 1 : 0;
+}
+
 int CheckSeasonComplete(const std::vector<std::string>& nationIds)
 {
     for (const auto& text : nationIds) {
@@ -103,10 +132,21 @@ int CheckSeasonComplete(const std::vector<std::string>& nationIds)
 int DoContinentalPromotionsForNonSimulatedNations(int continentId)
 {
     AppLog("DoContinentalPromotionsForNonSimulatedNations");
-    if (dateGame.Year == CSTARTYEAR + 1) {
-        TDbBatch batch;
+    // A run-once competition still being played stays until a later set-up
+    // day finds it complete.
+    if (dateGame.Year >= CSTARTYEAR + 1) {
+        std::vector<int> done;
         for (const auto& entry : listRunOnceComps) {
             const int id = TextToInt(entry);
+            TStatement st = db.Prepare("SELECT 1 FROM competition WHERE id = ?", id);
+            if (!st.Ok() || !st.Next()) continue;
+            if (CompetitionComplete(id, 1) && CheckFixturesFinished(id))
+                done.push_back(id);
+            else
+                AppLog("Run-once competition still running: " + std::to_string(id));
+        }
+        TDbBatch batch;
+        for (int id : done) {
             db.Execute("DELETE FROM promotionplaces WHERE parentid = ?", id);
             db.Execute("DELETE FROM competition WHERE id = ?", id);
         }

@@ -8,6 +8,14 @@
 // again): its latest-dated fixture is played. Mode 1: not part-played.
 // A best-placed table or pool is finished when every feeder is (mode 1).
 int CompetitionComplete(int compId, int mode);
+// 1 when every competition that moves clubs into or out of this one is
+// finished: the parents of the places into it, and the targets of its
+// places that have places into a domestic league themselves. One of the
+// season gone (begun more than a month before this one's next start) must
+// have no fixture left; a newer one must not be half played (mode 1). A
+// league drawn before then would miss the clubs still to come or keep
+// those still to go.
+int FeedersComplete(int compId);
 // For each nation whose national club competitions are all finished: the
 // clubs' continental entries are cleared and refilled from the places of
 // those competitions (leagues first, cups last). Returns 0.

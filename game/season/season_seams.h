@@ -4,7 +4,7 @@
 // run-once list, the promotion-place loaders). The base class is the null
 // version; the season loop installs the real one, tests their own. The
 // entrant count of a competition comes through the model's world services
-// (ModelWorld().GetNoofTeamsInRound), which with keepList 1 also leaves the
+// (World().GetNoofTeamsInRound), which with keepList 1 also leaves the
 // places that lead to the competition in TPromotionPlace::list.
 #include "app/datetime.h"
 

@@ -23,6 +23,6 @@ void InstallSeasonServices()
     static TSeasonWorldServices world;
     static TSeasonLoopSeams seams;
     InstallWorldServices();
-    SetModelWorld(&world);
+    SetWorld(&world);
     SetSeasonSeams(&seams);
 }

@@ -15,6 +15,7 @@
 #include "game/season/league_fixtures.h"
 #include "game/season/match_day.h"
 #include "game/season/population.h"
+#include "game/season/run_once.h"
 #include "game/season/season_end.h"
 #include "game/world/club_selections.h"
 #include "game/world/competition_selections.h"
@@ -119,6 +120,49 @@ bool missedItsSetUpDay(const TCompetition& c, int setUpMonth)
     return st.Int(0) < setUpDay && st.Int(1) >= setUpDay;
 }
 
+// A run-once competition that has been played is not made again while it
+// waits for its deletion.
+bool playedOnce(const TCompetition& c)
+{
+    if (dateGame.Year <= CSTARTYEAR || CompInRunOnceList(c.m_Id) == 0) return false;
+    TStatement st = db.Prepare("SELECT 1 FROM " + FixturesTableName(c.m_Id) + " WHERE result = 1 LIMIT 1");
+    return st.Ok() && st.Next();
+}
+
+// The first day of a competition's next edition, as a yyyymmdd number.
+int startKey(const TCompetition& c)
+{
+    return c.m_StartYear * 10000 + c.m_StartMonth * 100 + std::max(1, c.m_StartWeek * 7 - 6);
+}
+
+// A league is drawn from its clubs' divisions: while a competition that
+// feeds it (a play-off pushed into the summer) is still being played, the
+// draw waits, at the latest until the eve of the league's first day.
+bool waitsForFeeders(const TCompetition& c)
+{
+    if (c.m_CompetitionType != CCOMPTYPE_LEAGUE || FeedersComplete(c.m_Id)) return false;
+    const TDateTime tomorrow = TDateTime::Add("D", 1, dateGame);
+    if (startKey(c) <= tomorrow.Year * 10000 + tomorrow.Month * 100 + tomorrow.Day) {
+        AppLog("SetUpNationals: feeders of " + c.m_Name + " unfinished on the eve of its start");
+        return false;
+    }
+    AppLog("SetUpNationals: " + c.m_Name + " waits for its feeders");
+    return true;
+}
+
+// Whether some national league not yet drawn starts within two months: its
+// set-up day may have passed while it waited. Drawn leagues have moved on a
+// year, so on most days nothing is.
+bool anyLeagueWaiting()
+{
+    const int now = dateGame.Year * 12 + dateGame.Month - 1;
+    TStatement st = db.Prepare("SELECT 1 FROM competition WHERE simulate = 1 AND level = 0 AND locale = 0 AND "
+                               "competitiontype = ? AND duration <> 0 AND startyear * 12 + startmonth - 1 BETWEEN ? AND ? "
+                               "LIMIT 1",
+                               CCOMPTYPE_LEAGUE, now, now + 2);
+    return st.Ok() && st.Next();
+}
+
 } // namespace
 
 int ContinentalSetUpMonth(int continentId)
@@ -174,7 +218,7 @@ int SetUpInternationals()
     for (const auto& c : comps) {
         progress.Examined();
         if (c->m_Simulate != 1 || c->m_Level != 1) continue;
-        if (c->m_StartYear <= dateGame.Year + 2 && CompetitionComplete(c->m_Id, 0)) {
+        if (c->m_StartYear <= dateGame.Year + 2 && CompetitionComplete(c->m_Id, 0) && !playedOnce(*c)) {
             CreateFixtures(*c);
             progress.Generated(c->m_Name);
         }
@@ -208,7 +252,7 @@ int SetUpContinentals()
             if (c->m_Level != 0 || c->m_Locale != 1 || c->m_Based != continent) continue;
             AppLog("SetUpContinentals: " + c->m_Name);
             const int monthsAhead = (c->m_StartYear - dateGame.Year) * 12 + c->m_StartMonth - dateGame.Month;
-            if (monthsAhead < 11 && CompetitionComplete(c->m_Id, 0)) {
+            if (monthsAhead < 11 && CompetitionComplete(c->m_Id, 0) && !playedOnce(*c)) {
                 CreateFixtures(*c);
                 progress.Generated(c->m_Name);
             }
@@ -222,17 +266,24 @@ int SetUpContinentals()
 
 int SetUpNationals()
 {
-    if (dateGame.Day != CSTARTDAY) return 0;
-    monthlyDebugCopy();
-    AppLog("SetUpNationals:" + dateGame.mGet_String("YYYY-MMM-DD"));
+    // Other days only the leagues of this month's set-up that waited for
+    // their feeders (or for their own last edition) are looked at.
+    const bool setUpDay = dateGame.Day == CSTARTDAY;
+    if (setUpDay) {
+        monthlyDebugCopy();
+        AppLog("SetUpNationals:" + dateGame.mGet_String("YYYY-MMM-DD"));
+    } else if (!anyLeagueWaiting()) {
+        return 0;
+    }
     const auto comps = sortedCompetitions();
     TPassProgress progress(comps.size(), dateGame.mGet_String("MMMM"));
     std::vector<TCompetition::Ptr> generated;
 
     TNation::UpdateStartMonths();
     std::vector<TNation::Ptr> nations(TNation::list.begin(), TNation::list.end());
-    for (const auto& n : nations)
-        if (n->m_CompStartMonth == dateGame.Month) ResetMatchStatsLeague(n->m_Id);
+    if (setUpDay)
+        for (const auto& n : nations)
+            if (n->m_CompStartMonth == dateGame.Month) ResetMatchStatsLeague(n->m_Id);
 
     for (const auto& c : comps) {
         progress.Examined();
@@ -252,10 +303,11 @@ int SetUpNationals()
             continue;
         // Seasons that began earlier in the career's first year are made on
         // its first set-up day, so that their past fixtures can be played.
-        const bool due = dateGame.Month == month ||
-                         (dateGame.Year == CSTARTYEAR && year == CSTARTYEAR && dateGame.Month > month) ||
-                         missedItsSetUpDay(*c, month);
-        if (due && CompetitionComplete(c->m_Id, 0)) {
+        const bool due = !setUpDay ? type == CCOMPTYPE_LEAGUE && (dateGame.Month == month || missedItsSetUpDay(*c, month))
+                                   : dateGame.Month == month ||
+                                         (dateGame.Year == CSTARTYEAR && year == CSTARTYEAR && dateGame.Month > month) ||
+                                         missedItsSetUpDay(*c, month);
+        if (due && CompetitionComplete(c->m_Id, 0) && !waitsForFeeders(*c)) {
             CreateFixtures(*c);
             progress.Generated(c->m_Name);
             generated.push_back(c);

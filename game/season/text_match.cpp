@@ -5,9 +5,8 @@
 #include "app/random.h"
 #include "app/settings.h"
 #include "game/model/formation.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/person.h"
-#include "game/model/squad_services.h"
 #include "game/season/match_stats.h"
 #include "game/season/quick_result.h"
 #include "game/world/club_selections.h"
@@ -43,7 +42,7 @@ int posCode(const TClub& club, int selectionNo)
 
 void stat(int live, int code, int team, const std::string& name = {})
 {
-    if (live) SquadMatch().AddStat(code, team, name, 0);
+    if (live) Match().AddStat(code, team, name, 0);
 }
 
 // lang-keys
@@ -246,7 +245,11 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
     TClub* c2 = club2In;
     auto load = [&](int team) {
         const int mode = team == PlayerClubId && PlayerClass > 0 ? 0 : 1;
-        return fixture.m_Level == 1 ? SelectNationalTeam(team, mode, 1) : SelectClub(team, mode, 1);
+        // The computer's pick leaves out whoever is banned from this match.
+        TPerson::m_PickCompetitionId = fixture.m_CompetitionId;
+        auto club = fixture.m_Level == 1 ? SelectNationalTeam(team, mode, 1) : SelectClub(team, mode, 1);
+        TPerson::m_PickCompetitionId = 0;
+        return club;
     };
     if (!c1 && fixture.m_HomeTeam > 0) {
         own1 = load(fixture.m_HomeTeam);
@@ -311,7 +314,7 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
 
     auto userCameOn = [&](int onId, TClub& club, int sel, int minute) {
         if (!live || onId == 0 || onId != PlayerId) return false;
-        if (const char* key = youreOnKey(posCode(club, sel))) ModelUi().DoMessage(key, "", "", 0);
+        if (const char* key = youreOnKey(posCode(club, sel))) Screens().DoMessage(key, "", "", 0);
         c1->UpdateMatchRatingAll(minute, fixture.m_Score1, fixture.m_Score2, 1);
         c2->UpdateMatchRatingAll(minute, fixture.m_Score1, fixture.m_Score2, 2);
         return true;

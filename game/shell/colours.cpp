@@ -1,4 +1,5 @@
 #include "game/shell/colours.h"
+#include "game/shell/shell_hooks.h"
 
 #include "app/applog.h"
 #include "app/program_constants.h"
@@ -125,7 +126,7 @@ void ApplyPickedColour(int comboIndex, const std::string& hex)
         AppLog(names[comboIndex] + hex);
     }
     SetGuiColour(Col1, Col2, Col3, OpPanelAlpha, "FFFFFF");
-    if (ColourHooks().updateGlobeCameraColour) ColourHooks().updateGlobeCameraColour();
+    if (ShellHooks().updateGlobeCameraColour) ShellHooks().updateGlobeCameraColour();
     ResetImageButtonColours();
 }
 
@@ -142,7 +143,7 @@ void DrawColourPicker()
     // Keep the system's events flowing while the button is held, so the
     // window stays responsive and a quit request ends the wait.
     while (MouseDown(1) && !AppTerminate()) {
-        if (ColourHooks().pumpEvents) ColourHooks().pumpEvents();
+        if (ShellHooks().pumpEvents) ShellHooks().pumpEvents();
         else PollSystem();
         if (MouseDown(1)) Delay(5);
     }
@@ -181,12 +182,6 @@ void ClearImageButtonRegistry()
 {
     ImageButtons().clear();
     PictureCanvases().clear();
-}
-
-TColourHooks& ColourHooks()
-{
-    static TColourHooks hooks;
-    return hooks;
 }
 
 int SetDrawing(int r, int g, int b, float alpha, int blend, int font)

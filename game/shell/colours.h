@@ -59,15 +59,6 @@ void RegisterPictureCanvas(vek_TGadget* canvas);
 // Forgets the registrations (a GUI reset frees the gadgets).
 void ClearImageButtonRegistry();
 
-// What the picker calls in layers above: recolouring the globe cameras with
-// Col4. Unset: nothing.
-// The picker's wait for the mouse button's release pumps the system's events
-// through pumpEvents (unset: PollSystem).
-struct TColourHooks {
-    std::function<void()> updateGlobeCameraColour;
-    std::function<void()> pumpEvents;
-};
-TColourHooks& ColourHooks();
 
 // Scale 1, colour, alpha, blend (2 solid, 3 alpha) and SetFont(font). Returns 0.
 int SetDrawing(int r, int g, int b, float alpha, int blend, int font);

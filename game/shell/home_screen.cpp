@@ -1,4 +1,6 @@
 #include "game/shell/home_screen.h"
+#include "game/shell/shell_hooks.h"
+#include "game/shell/title_bar.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -51,12 +53,6 @@ void ShowGadget(vek_TGadget* g, bool show)
 
 } // namespace
 
-THomeHooks& HomeHooks()
-{
-    static THomeHooks hooks;
-    return hooks;
-}
-
 void SetUpHomeScreenGlobals()
 {
     pan_Date = vek_GetGadgetAs<vek_TPanel>("datepanel");
@@ -96,17 +92,17 @@ void AddHomeDispatchRows()
 int SetUpScreen_Home()
 {
     AppLog("SetUpScreen_Home");
-    if (HomeHooks().setUpTitleBar) HomeHooks().setUpTitleBar();
+    SetUpTitleBar();
     // News and achievements tint the home button; seen now.
     if (btn_Home) btn_Home->SetColour(255, 255, 255);
-    if (HomeHooks().clearSelectionLists) HomeHooks().clearSelectionLists();
+    if (ShellHooks().clearSelectionLists) ShellHooks().clearSelectionLists();
 
     ViewPerson = SelectPerson(PlayerId, PersonSelect::ById, 0);
     ViewClub = PlayerClubId > 0 ? SelectClub(PlayerClubId, SquadMode::Load, 0) : nullptr;
     AppLog("PlayerClubId: " + IntToText(PlayerClubId));
     if (ViewClub) SelectStadium(GetDatabaseInt("stadium", "club", ViewClub->m_Id), 1);
 
-    if (HomeHooks().setUpProfilePanels) HomeHooks().setUpProfilePanels(ViewPerson, ViewClub);
+    if (ShellHooks().setUpProfilePanels) ShellHooks().setUpProfilePanels(ViewPerson, ViewClub);
     UpdatePanel_Date();
     TContractOffer::CheckContractButton();
     CheckNewspaperButton();
@@ -156,7 +152,7 @@ int DeleteAllNews()
     // lang-keys
     static const char* const questions[] = {"CMESSAGE_DELETENEWS_ALL", "CMESSAGE_DELETENEWS_PERSONAL",
                                             "CMESSAGE_DELETENEWS_TRANSFERS"};
-    if (CareerUi().Message(questions[list], "", "", 0) == 1) {
+    if (Screens().Message(questions[list], "", "", 0) == 1) {
         if (list == 0) db.Execute("DELETE FROM news WHERE id > -1");
         else db.Execute("DELETE FROM news WHERE type = ?", list);
     }
@@ -170,8 +166,8 @@ void ShowHomeNewsList(int type, const std::vector<TNewsListRow>& rows)
         SetAlphaOf(b, 0.5f);
     if (type == 2) SetAlphaOf(btn_News_Transfer, 1.0f);
     else if (type != 3) SetAlphaOf(btn_News_Personal, 1.0f);
-    if (type == 3 && HomeHooks().showAbilityNews) HomeHooks().showAbilityNews(rows);
-    else if (HomeHooks().showAbilityNews) HomeHooks().showAbilityNews({});
+    if (type == 3 && ShellHooks().showAbilityNews) ShellHooks().showAbilityNews(rows);
+    else if (ShellHooks().showAbilityNews) ShellHooks().showAbilityNews({});
     if (tbl_News) {
         tbl_News->ClearItems();
         for (const TNewsListRow& row : rows) tbl_News->AddItem({row.date, row.content}, row.id);

@@ -7,15 +7,14 @@
 //   btn_News_Personal -> TNewsItem::ListNewsItems(1),
 //   btn_News_Transfer -> TNewsItem::ListNewsItems(2).
 // Wiring at start-up: the window's global set-up calls SetUpHomeScreenGlobals
-// once the layouts are loaded; the career UI (TShellCareerUi or a class
-// derived from it) routes the news listing here; HomeHooks() takes the title
-// bar and the profile panels of the screens that own them.
-#include "game/model/career_ui.h"
+// once the layouts are loaded; the screens port (TShellCareerUi or a class
+// derived from it) routes the news listing here; ShellHooks() takes the
+// profile panels of the screens that own them.
+#include "game/ports.h"
 #include "game/model/club.h"
 #include "game/model/person.h"
 #include "game/season/day_loop.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,16 +72,3 @@ int DeleteAllNews();
 // tbl_News (type 3 also in the training screen's ability table), the first
 // row selected and shown, the delete buttons live when there are rows.
 void ShowHomeNewsList(int type, const std::vector<TNewsListRow>& rows);
-
-// What the home screen calls in other screens' code. Unset: nothing.
-struct THomeHooks {
-    std::function<void()> setUpTitleBar;
-    // Empties the person, club and nation id lists of the selection combos.
-    std::function<void()> clearSelectionLists;
-    // Fills the person profile and health panels and the club profile panel
-    // for the home screen (club may be null: a user without a club).
-    std::function<void(const TPerson::Ptr& person, const TClub::Ptr& club)> setUpProfilePanels;
-    // The training screen's ability news table.
-    std::function<void(const std::vector<TNewsListRow>& rows)> showAbilityNews;
-};
-THomeHooks& HomeHooks();

@@ -6,7 +6,7 @@
 #include "app/settings.h"
 #include "app/sqliter.h"
 #include "game/devtools/squad_lists.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/message_tip.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/shared_media.h"
@@ -114,7 +114,7 @@ int ButtonPlay(TFixture* fixture)
 
 int ButtonQuit()
 {
-    if (CareerUi().Message("CMESSAGE_QUIT", "", "", 0) != 1) return 0;
+    if (Screens().Message("CMESSAGE_QUIT", "", "", 0) != 1) return 0;
     if (ShellHooks().leaveCareer) ShellHooks().leaveCareer();
     if (chn_CasinoAmbience) PauseChannel(chn_CasinoAmbience);
     if (ShellHooks().raceRunning && ShellHooks().raceRunning()) {

@@ -1,4 +1,5 @@
 #include "game/shell/shared_media.h"
+#include "game/shell/shell_hooks.h"
 
 #include "app/applog.h"
 #include "app/program_constants.h"
@@ -32,12 +33,6 @@ void DefaultUpdateVolumes()
 }
 
 } // namespace
-
-TMusicHooks& MusicHooks()
-{
-    static TMusicHooks hooks;
-    return hooks;
-}
 
 const char* MusicTrackUrl(int track)
 {
@@ -104,7 +99,7 @@ void ResetMusicTrack() { gTrack = 0; }
 void CheckMusicTrack()
 {
     if (gTrack == 0) gTrack = Rand(1, kMusicTracks);
-    const int status = MusicHooks().matchEngineStatus ? MusicHooks().matchEngineStatus() : 0;
+    const int status = GetMatchEngineStatus();
     if (chn_music && !ChannelPlaying(chn_music) && OpVolumeMusic > 1 && status != 2) {
         SetChannelRate(chn_music, 1.0f);
         gTrack = gTrack % kMusicTracks + 1;
@@ -112,8 +107,8 @@ void CheckMusicTrack()
         music = LoadMySound(MusicTrackUrl(gTrack), 0);
         if (music) PlaySound(music, chn_music);
     }
-    if (MusicHooks().updateVolumes)
-        MusicHooks().updateVolumes();
+    if (ShellHooks().updateVolumes)
+        ShellHooks().updateVolumes();
     else
         DefaultUpdateVolumes();
 }

@@ -48,12 +48,3 @@ int CurrentMusicTrack();
 // Forgets the track choice, so the next call picks at random again.
 void ResetMusicTrack();
 
-// What CheckMusicTrack asks the layers above: the 3D match's state (2: a
-// match in play) and the easing of the channel volumes toward the options.
-// Until those layers install theirs: no match, and the volumes are set to
-// the options at once.
-struct TMusicHooks {
-    std::function<int()> matchEngineStatus;
-    std::function<void()> updateVolumes;
-};
-TMusicHooks& MusicHooks();

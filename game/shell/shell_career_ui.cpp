@@ -1,6 +1,12 @@
 #include "game/shell/shell_career_ui.h"
 
+#include "app/applog.h"
+#include "app/notify.h"
+#include "app/program_constants.h"
 #include "game/season/day_loop.h"
+#include "game/shell/colours.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/gui_colour.h"
 #include "game/season/day_loop_host.h"
 #include "game/shell/gui_sounds.h"
 #include "game/shell/home_screen.h"
@@ -70,8 +76,32 @@ void TShellCareerUi::CashTextPosition(int& x, int& y)
     y = static_cast<int>(prg_Title->AbsoluteY()) + 20;
 }
 
+float TShellCareerUi::GetGameSpeed() { return ::GetGameSpeed(); }
+
+void TShellCareerUi::SetUpHomeScreen()
+{
+    vek_SetScreen("homescreen", 1);
+    SetUpScreen_Home();
+}
+
+void TShellCareerUi::ApplyOptionBoxes(int, int buttonTips, int) { vek_TButton::gButtonTips = buttonTips; }
+
+void TShellCareerUi::ApplyGuiColours()
+{
+    SetGuiColour(Col1, Col2, Col3, OpPanelAlpha, "FFFFFF");
+    ResetImageButtonColours();
+}
+
+void TShellCareerUi::CheckMusicTrack() { ::CheckMusicTrack(); }
+
+void TShellCareerUi::ReportProblem(const std::string& message)
+{
+    AppLog(message, LOG_ERROR);
+    Notify(message);
+}
+
 void InstallShellCareerUi()
 {
     static TShellCareerUi ui;
-    SetCareerUi(&ui);
+    SetScreens(&ui);
 }

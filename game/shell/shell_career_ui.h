@@ -1,12 +1,13 @@
 #pragma once
-// The screens' side of the career records' UI interface, as far as the shell
-// holds it: the home news list, the current screen's name, the tinted
-// navigation buttons and the contract button. The message box, sounds and
-// the other screens' tables stay with the base (null) versions until their
-// screens override them in a class derived from this one.
-#include "game/model/career_ui.h"
+// The screens port (TScreensPort) as far as the shell holds it: the home news
+// list, the current screen's name, the tinted navigation buttons, the
+// contract and newspaper buttons, sounds, screen-message text, the title
+// bar's money, and the colours, music and problem reports of career files.
+// The message box and the other screens' members stay with the base (null)
+// versions until their screens override them in a class derived from this one.
+#include "game/ports.h"
 
-class TShellCareerUi : public TCareerUi {
+class TShellCareerUi : public TScreensPort {
 public:
     std::string CurrentScreen() override;
     // Yellow, until the screen is visited.
@@ -23,7 +24,16 @@ public:
     void DrawText(const std::string& text, int x, float y, float alpha, int size, bool black) override;
     void UpdateProgressTitle(int kind) override;
     void CashTextPosition(int& x, int& y) override;
+    float GetGameSpeed() override;
+    // The home screen's set-up while a new career is made.
+    void SetUpHomeScreen() override;
+    // Career files.
+    void ApplyOptionBoxes(int training3D, int buttonTips, int globe) override;
+    void ApplyGuiColours() override;
+    void CheckMusicTrack() override;
+    // Logged and shown as a notification.
+    void ReportProblem(const std::string& message) override;
 };
 
-// Installs one program-wide TShellCareerUi as CareerUi() and ModelUi().
+// Installs one program-wide TShellCareerUi as Screens().
 void InstallShellCareerUi();

@@ -1,6 +1,6 @@
 #pragma once
-// What the shell calls in layers that are built above it or beside it (the
-// screens, the match, the 3D engine, the day loop, the start screen). Each
+// What the shell calls in layers that are built above it (the screens, the
+// match, the 3D engine, the casino and the race, the start screen). Each
 // hook that is not set does the minimal thing noted beside it, so the shell
 // runs before those layers exist; tests set their own.
 #include <functional>
@@ -8,7 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "game/model/club.h"
+#include "game/model/person.h"
+#include "game/ports.h"
 #include "platform/image.h"
+
+#include <vector>
 
 class TFixture;
 
@@ -54,6 +59,23 @@ struct TShellHooks {
     // Unset: no match engine, the frame flips normally.
     std::function<bool()> matchEngineExists;
     std::function<int()> doWeather;
+
+    // The home screen's parts that other screens own. Unset: nothing.
+    // Empties the person, club and nation id lists of the selection combos.
+    std::function<void()> clearSelectionLists;
+    // Fills the person profile and health panels and the club profile panel
+    // for the home screen (club may be null: a user without a club).
+    std::function<void(const TPerson::Ptr& person, const TClub::Ptr& club)> setUpProfilePanels;
+    // The training screen's ability news table.
+    std::function<void(const std::vector<TNewsListRow>& rows)> showAbilityNews;
+
+    // The easing of the channel volumes toward the options (music). Unset:
+    // the volumes are set to the options at once.
+    std::function<void()> updateVolumes;
+    // The globe cameras' clear colour after a colour change. Unset: nothing.
+    std::function<void()> updateGlobeCameraColour;
+    // The system's events while the colour picker is held. Unset: PollSystem.
+    std::function<void()> pumpEvents;
 };
 
 TShellHooks& ShellHooks();

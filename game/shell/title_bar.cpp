@@ -5,7 +5,7 @@
 #include "app/locale.h"
 #include "app/program_constants.h"
 #include "game/model/achievement.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/screen_message.h"
 #include "game/shell/shell_gadgets.h"
@@ -24,7 +24,7 @@ struct TTitleScreen {
     int progressKind = -1;
 };
 
-std::map<std::string, TTitleScreen>& Screens()
+std::map<std::string, TTitleScreen>& TitleScreens()
 {
     static std::map<std::string, TTitleScreen> screens = [] {
         std::map<std::string, TTitleScreen> s;
@@ -91,7 +91,7 @@ void SetProgressColour(vek_TProgressBar* bar, float value)
 
 void AddTitleBarScreen(const std::string& screen, vek_TButton** button, int progressKind)
 {
-    Screens()[screen] = {button, progressKind};
+    TitleScreens()[screen] = {button, progressKind};
     if (button) {
         auto& nav = NavButtons();
         if (std::find(nav.begin(), nav.end(), button) == nav.end()) nav.push_back(button);
@@ -122,7 +122,7 @@ int SetUpTitleBar()
 
     SetShown(prg_Title, false);
     for (vek_TButton** button : NavButtons()) SetAlpha(*button, 1.0f);
-    if (auto it = Screens().find(screen); it != Screens().end()) {
+    if (auto it = TitleScreens().find(screen); it != TitleScreens().end()) {
         if (it->second.button) SetAlpha(*it->second.button, 0.5f);
         if (it->second.progressKind >= 0) {
             UpdateProgressTitle(it->second.progressKind);

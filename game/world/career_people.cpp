@@ -4,15 +4,15 @@
 #include "game/world/core/db_helpers.h"
 #include "game/world/person_queries.h"
 
-bool TWorldCareerPeople::PersonExists(int personId)
+bool TWorldServices::PersonExists(int personId)
 {
     TStatement st = db.Prepare("SELECT id FROM person WHERE id = ?", personId);
     return st.Ok() && st.Next();
 }
 
-std::string TWorldCareerPeople::FullName(int personId) { return GetPersonName(personId, 0); }
+std::string TWorldServices::FullName(int personId) { return GetPersonName(personId, 0); }
 
-std::string TWorldCareerPeople::FirstName(int personId)
+std::string TWorldServices::FirstName(int personId)
 {
     // The known name when there is one, else the first name, else the last.
     TStatement st = db.Prepare("SELECT firstname, lastname, knownname FROM person WHERE id = ?", personId);
@@ -22,8 +22,8 @@ std::string TWorldCareerPeople::FirstName(int personId)
     return first.empty() ? last : first;
 }
 
-std::string TWorldCareerPeople::KnownName(int personId) { return GetPersonName(personId, 1); }
+std::string TWorldServices::KnownName(int personId) { return GetPersonName(personId, 1); }
 
-int TWorldCareerPeople::Nationality(int personId) { return GetDatabaseInt("nationality", "person", personId); }
+int TWorldServices::Nationality(int personId) { return GetDatabaseInt("nationality", "person", personId); }
 
-std::string TWorldCareerPeople::RandomLastName(int nationId) { return GetRandomName("lastname", nationId); }
+std::string TWorldServices::RandomLastName(int nationId) { return GetRandomName("lastname", nationId); }

@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
+#include "app/program_constants.h"
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "game/model/contract_offer.h"
@@ -11,6 +12,8 @@
 #include "game/world/transfer_list.h"
 #include "platform/system.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -20,6 +23,12 @@ int gTimerLogLast = 0;
 int DateKey(int year, int month, int day) { return year * 10000 + month * 100 + day; }
 
 } // namespace
+
+bool KeepsOnExpiry(int classification, int squadPlayers, int minSquad)
+{
+    if (classification >= 1 && classification <= 3) return true;
+    return classification == 0 && squadPlayers <= minSquad;
+}
 
 int TimerLog(const std::string& text)
 {
@@ -89,30 +98,43 @@ int UpdateContracts()
     const int year = dateGame.Year, month = dateGame.Month, day = dateGame.Day;
     // The end date is compared whole: a contract that ended on any earlier
     // day is due, whatever its month and day.
-    std::vector<int> expired;
+    struct Expired { int id, club, classification; };
+    std::vector<Expired> expired;
     {
-        TStatement st = db.Prepare("SELECT id FROM person WHERE club > 0 AND "
+        TStatement st = db.Prepare("SELECT id, club, classification FROM person WHERE club > 0 AND "
                                    "contractendyear * 10000 + contractendmonth * 100 + contractendday <= ? "
                                    "AND simulate = 1 AND id <> ? ORDER BY id",
                                    DateKey(year, month, day), PlayerId);
-        while (st.Ok() && st.Next()) expired.push_back(st.Int(0));
+        while (st.Ok() && st.Next()) expired.push_back({st.Int(0), st.Int(1), st.Int(2)});
     }
+    // The players of each club now: a release that would leave a squad
+    // below the minimum becomes a renewal.
+    std::map<int, int> squad;
+    if (!expired.empty()) {
+        TStatement st = db.Prepare("SELECT club, count() FROM person WHERE club > 0 AND classification = 0 GROUP BY club");
+        while (st.Ok() && st.Next()) squad[st.Int(0)] = st.Int(1);
+    }
+    const int minSquad = std::clamp(cMinSquadCount, 16, 33);
     {
         TDbBatch batch;
-        for (int id : expired) {
+        for (const Expired& e : expired) {
             int r = Rand(1, 2);
             if (year == CSTARTYEAR) r = 2;
+            // A club (or nation) is never left without its manager or coach
+            // by a contract's end, nor a squad below the minimum.
+            if (r == 1 && KeepsOnExpiry(e.classification, squad[e.club], minSquad)) r = 2;
             if (r == 1) {
+                if (e.classification == 0) --squad[e.club];
                 db.Execute("UPDATE person SET club = 0, joinedclubyear = 0, joinedclubmonth = 0, joinedclubday = 0, "
                            "contractstartyear = 0, contractstartmonth = 0, contractstartday = 0, "
                            "contractendyear = 0, contractendmonth = 0, contractendday = 0, squadno = 0, "
                            "joinedas = 0, onloanto = 0, loanlength = 0 WHERE id = ?",
-                           id);
+                           e.id);
             } else {
                 db.Execute("UPDATE person SET contractstartyear = ?, contractstartmonth = ?, contractstartday = ?, "
                            "contractendyear = ?, contractendmonth = ?, contractendday = ?, onloanto = 0, "
                            "loanlength = 0 WHERE id = ?",
-                           year, month, day, year + Rand(1, 5), month, day, id);
+                           year, month, day, year + Rand(1, 5), month, day, e.id);
             }
         }
     }

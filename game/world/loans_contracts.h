@@ -11,7 +11,13 @@ int ResetLoanEndDates();
 // transfer list. The user's loan ending resets his boss, team and fans.
 int UpdateLoans();
 // Renews or releases the simulated persons whose contracts ended today or
-// earlier, then signs one free simulated player.
+// earlier, then signs one free simulated player. Managers, player-managers
+// and national coaches are always renewed, and so is a player whose club
+// has no more than the minimum squad left.
 int UpdateContracts();
+// Whether a person drawn for release keeps his contract instead: a manager,
+// player-manager or national coach always, a player when his club has
+// squadPlayers (himself included) at or below minSquad.
+bool KeepsOnExpiry(int classification, int squadPlayers, int minSquad);
 // Logs the text, or with an empty text the milliseconds since the last call.
 int TimerLog(const std::string& text);

@@ -7,7 +7,7 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/model/contract_offer.h"
-#include "game/model/squad_services.h"
+#include "game/ports.h"
 #include "game/world/core/db_batch.h"
 
 #include <string>
@@ -70,7 +70,7 @@ int CreateTableClubHistory()
 int CreatePersonDataAll()
 {
     AppLog("CreatePersonDataAll");
-    SquadServices().SetProgressBar(1, "Please Wait");
+    DayLoopHost().SetProgressBar(1, "Please Wait");
 
     std::vector<TPersonCreator> persons;
     {
@@ -126,7 +126,7 @@ int CreatePersonDataAll()
         const int percent = static_cast<int>(n * step);
         if (percent > shown) {
             shown = percent;
-            SquadServices().SetProgressBar(percent, label);
+            DayLoopHost().SetProgressBar(percent, label);
         }
     }
     return 0;

@@ -6,7 +6,7 @@
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "game/model/achievement.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/person.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
@@ -113,7 +113,7 @@ int DoTrainingHuman()
     // An outfield player who reads the game well earns a second position;
     // the user picks it.
     if (secondPosition == 0 && position > 1 && positioning > 90) {
-        CareerUi().SecondPosition();
+        Screens().SecondPosition();
         TAchievement::CheckAchievement(48);
     } else if (secondPosition != 0) {
         TAchievement::CheckAchievement(48);

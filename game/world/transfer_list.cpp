@@ -7,7 +7,7 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "game/model/formation.h"
-#include "game/model/squad_services.h"
+#include "game/ports.h"
 #include "game/model/transfer_priority.h"
 #include "game/world/club_selections.h"
 #include "game/world/core/db_batch.h"
@@ -66,7 +66,7 @@ public:
         const int v = static_cast<int>(static_cast<long long>(done) * 100 / total_);
         if (v > shown_) {
             shown_ = v;
-            SquadServices().SetProgressBar(v, label_);
+            DayLoopHost().SetProgressBar(v, label_);
         }
     }
 
@@ -111,7 +111,7 @@ int GetTransferTarget(std::vector<std::string>& statements, int clubId, int posi
 int SetUpTransferList()
 {
     AppLog("SetUpTransferList");
-    SquadServices().SetProgressBar(1, "Please Wait");
+    DayLoopHost().SetProgressBar(1, "Please Wait");
     const std::vector<int> clubs = SimulatedClubs();
     Progress progress(static_cast<int>(clubs.size()), GetLocaleText("Setting Up Transfer List"));
     // Players listed in an earlier window stay listed: the user may have
@@ -155,7 +155,7 @@ int SetUpShortLists()
     SetUpTempPersonTable(1);
     CreateShortListTable();
     const std::vector<int> clubs = SimulatedClubs();
-    SquadServices().SetProgressBar(1, "Please Wait");
+    DayLoopHost().SetProgressBar(1, "Please Wait");
     Progress progress(static_cast<int>(clubs.size()), GetLocaleText("Updating shortlists"));
     const TFormation formation;
     std::vector<std::string> statements;
@@ -218,6 +218,6 @@ int SetUpShortLists()
         db.Execute("INSERT INTO shortlist SELECT DISTINCT * FROM shortlist2");
         db.Execute("DROP TABLE shortlist2");
     }
-    SquadServices().SetProgressBar(0, "Please Wait");
+    DayLoopHost().SetProgressBar(0, "Please Wait");
     return 0;
 }

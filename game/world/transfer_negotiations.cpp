@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
+#include "app/program_constants.h"
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "game/model/contract_offer.h"
@@ -12,6 +13,7 @@
 #include "game/world/core/player_value.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -77,6 +79,15 @@ int FirstOffer(const Row& r)
     return result;
 }
 
+// Whether the seller keeps at least the minimum squad without the player
+// and the ones it sold today (the user's own moves are his to make).
+bool CanSpare(const Row& r, int soldToday = 0)
+{
+    if (PlayerId > 0 && r.player == PlayerId) return true;
+    TStatement st = db.Prepare("SELECT count() FROM person WHERE classification = 0 AND club = ?", r.seller);
+    return !(st.Ok() && st.Next()) || st.Int(0) - soldToday > std::clamp(cMinSquadCount, 16, 33);
+}
+
 void SellersAnswer(Day& day, const Row& r, bool newsworthy)
 {
     const float confidence = GetDatabaseFloat("confidence", "personhealth", r.player);
@@ -89,8 +100,10 @@ void SellersAnswer(Day& day, const Row& r, bool newsworthy)
     default: accept = true; break;
     }
     if (r.offer > ValueOf(r.player)) accept = true;
-    // A club never sells its only player of a group.
+    // A club never sells its only player of a group, nor (the user aside) a
+    // player it cannot spare from a squad at its minimum.
     if (GroupDepth(r.seller, GetDatabaseInt("position", "person", r.player)) < 2) accept = false;
+    if (!CanSpare(r)) accept = false;
 
     const bool usersClub = PlayerClubId > 0 && (r.seller == PlayerClubId || r.club == PlayerClubId);
     const bool user = PlayerId > 0 && r.player == PlayerId;
@@ -176,6 +189,7 @@ int UpdateTransferNegotiations()
             rows.push_back(r);
         }
     }
+    std::map<int, int> soldToday;
     for (const Row& r : rows) {
         const bool newsworthy =
             r.offer > kBigDeal || (PlayerClubId > 0 && (GetDatabaseInt("division", "club", r.club) == day.division ||
@@ -203,6 +217,9 @@ int UpdateTransferNegotiations()
         case 4: PersonalTerms(day, r, newsworthy); break;
         case 5: {
             day.statements.push_back("DELETE FROM shortlist WHERE playerid = " + std::to_string(r.player));
+            // Another sale since the answer left the seller at its minimum.
+            if (!CanSpare(r, soldToday[r.seller])) break;
+            ++soldToday[r.seller];
             day.completed.push_back(TContractOffer::CreateContractOffer(r.player, r.club, 0));
             if (newsworthy) News(2, "CNEWS_TRANSFER_COMPLETE", r, r.offer, 0, "");
             break;

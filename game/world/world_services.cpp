@@ -49,9 +49,9 @@ void TWorldServices::SelectLeagueTable(int competitionId, int group, int clear)
     ::SelectLeagueTable(competitionId, group, clear);
 }
 
-void TWorldSquadServices::SelectPerson(int id, int kind, int tableFlag) { ::SelectPerson(id, kind, tableFlag); }
+void TWorldServices::SelectPerson(int id, int kind, int tableFlag) { ::SelectPerson(id, kind, tableFlag); }
 
-std::optional<TDateTime> TWorldSquadServices::GetClubsNextFixtureDate(int clubId)
+std::optional<TDateTime> TWorldServices::GetClubsNextFixtureDate(int clubId)
 {
     // The caller may be walking the fixture list (a match day).
     const bool existed = TFixture::list.Exists();
@@ -63,31 +63,25 @@ std::optional<TDateTime> TWorldSquadServices::GetClubsNextFixtureDate(int clubId
     return date;
 }
 
-std::string TWorldSquadServices::GetRandomName(const std::string& kind, int nationality)
+std::string TWorldServices::GetRandomName(const std::string& kind, int nationality)
 {
     return ::GetRandomName(kind, nationality);
 }
 
-std::string TWorldCareerServices::GetPersonName(int personId, int lastOnly)
+std::string TWorldServices::GetPersonName(int personId, int lastOnly)
 {
     return ::GetPersonName(personId, lastOnly);
 }
 
-int TWorldCareerServices::ChooseSquadNumber(int personId, int clubId)
+int TWorldServices::ChooseSquadNumber(int personId, int clubId)
 {
     return ::ChooseSquadNumber(personId, clubId);
 }
 
-void TWorldCareerServices::RefreshSquadStatus(int clubId) { ::RefreshSquadStatus(clubId); }
+void TWorldServices::RefreshSquadStatus(int clubId) { ::RefreshSquadStatus(clubId); }
 
 void InstallWorldServices()
 {
     static TWorldServices services;
-    static TWorldSquadServices squad;
-    static TWorldCareerServices career;
-    static TWorldCareerPeople people;
-    SetModelWorld(&services);
-    SetSquadServices(&squad);
-    SetCareerServices(&career);
-    SetCareerPeople(&people);
+    SetWorld(&services);
 }

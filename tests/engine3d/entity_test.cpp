@@ -258,6 +258,18 @@ TEST_F(EntityHierarchy, EntityParentWithBothFlags)
     EXPECT_NEAR(child->EntityZ(0), 2.0f, 1e-4f);
     EXPECT_NEAR(child->EntityX(1), 10.0f - 2.0f, 1e-4f);   // parent yaw 90 sends local z to -x
     EXPECT_NEAR(child->EntityZ(1), 5.0f, 1e-4f);
+
+    // A grandchild moves along with its re-parented parent, either way.
+    EntityPtr grand = Piv(child);
+    grand->PositionEntity(0, 1, 0, 0);
+    for (int flag : {0, 1}) {
+        EntityPtr np2 = Piv();
+        np2->PositionEntity(float(3 + flag), 0, 0, 0);
+        child->EntityParent(np2, flag);
+        EXPECT_NEAR(grand->EntityX(1), child->EntityX(1), 1e-4f) << flag;
+        EXPECT_NEAR(grand->EntityY(1), child->EntityY(1) + 1.0f, 1e-4f) << flag;
+        EXPECT_NEAR(grand->EntityZ(1), child->EntityZ(1), 1e-4f) << flag;
+    }
 }
 
 TEST_F(EntityHierarchy, ChildQueries)

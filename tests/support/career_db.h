@@ -15,7 +15,8 @@
 #include "app/volumes.h"
 #include "game/career/career_database.h"
 #include "game/career/career_files.h"
-#include "game/career/career_shell.h"
+#include "game/ports.h"
+#include "game/career/composition_root.h"
 #include "game/career/save_game.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
@@ -109,8 +110,9 @@ public:
         gSaveLoc = (dir_.path() / "Save Folder").string() + "/";
         fs::create_directories(gSaveLoc + "Save");
         gCareerFileWait = 0;
-        // The season's services with the headless day-loop host.
-        InstallDayLoop(nullptr);
+        // The services the game and torvalo-sim install, with the headless
+        // day-loop host.
+        InstallLogicServices();
         SeedRnd(seed);
     }
     ~TestCareer()
@@ -133,21 +135,20 @@ public:
     TestCareer(const TestCareer&) = delete;
     TestCareer& operator=(const TestCareer&) = delete;
 
-    // Makes the career (through StartNewCareer, with the hooks as installed:
-    // by default none, so no season start and no day played) and leaves it
-    // open on 1 June 2008. True when it was made.
-    bool Create(const TNewCareer& career = DefaultNewCareer())
+    // Makes the career through StartNewCareer without its first days (no
+    // season start, no day played) and leaves it open on 1 June 2008. True
+    // when it was made.
+    bool Create(TNewCareer career = DefaultNewCareer())
     {
+        career.playFirstDays = false;
         return StartNewCareer(career) == TNewCareerResult::Ok;
     }
     // The whole creation as the game runs it: with the season start and the
-    // first PlayTime(1) (headless day-loop host). The hooks are cleared again.
-    bool CreateAndStart(const TNewCareer& career = DefaultNewCareer())
+    // first PlayTime(1) (headless day-loop host).
+    bool CreateAndStart(TNewCareer career = DefaultNewCareer())
     {
-        InstallCareerSeasonHooks();
-        const bool made = Create(career);
-        CareerHooks() = TCareerHooks{};
-        return made;
+        career.playFirstDays = true;
+        return StartNewCareer(career) == TNewCareerResult::Ok;
     }
 
     // The folders of this test career.

@@ -28,6 +28,7 @@
 #include "tools/sim/sim_dump.h"
 #include "tools/sim/sim_record.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <algorithm>
@@ -41,10 +42,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The smallest squad a sound world leaves a simulated club after its yearly
-// top-up (a match needs eleven and five on the bench).
-constexpr int kSaneSquad = 16;
 
 int julian(const TDateTime& d)
 {
@@ -416,30 +413,49 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     out << "Career made " << ymd(TDateTime::FromDate(CSTARTYEAR, CSTARTMONTH, CSTARTDAY)) << ", season starts "
         << ymd(started) << ", playing to " << ymd(until) << "\n";
 
-    // Play. With the checks the run also stops on each 2 June: the day
-    // after the yearly jobs topped the squads up and gave every club its
-    // manager, when squads are checked; fixtures and tables are checked at
-    // every stop.
+    // Play. With the checks the run also stops on each 2 June (the day after
+    // the yearly jobs topped the squads up and gave every club its manager),
+    // each 1 July (the season's end, after the contracts of 30 June ran out)
+    // and each 2 September and 2 February (the day after a transfer window
+    // closed), and checks the world there.
     std::vector<std::string> problems;
-    const auto check = [&](bool squads) {
+    std::map<int, int> leagueSizes = LeagueSizes();
+    const int minSquad = std::clamp(cMinSquadCount, 16, 33);
+    if (o.check) WatchBannedPlayers();
+    const auto check = [&]() {
         if (!o.check) return;
         const std::string when = ymd(dateGame) + ": ";
-        for (const auto& p : OverdueFixtureProblems()) problems.push_back(when + p);
-        for (const auto& p : LeagueTableProblems()) problems.push_back(when + p);
-        if (squads)
-            for (const auto& p : SquadProblems(kSaneSquad)) problems.push_back(when + p);
+        const int banned = TakeBannedAppearances();
+        WatchBannedPlayers();
+        std::vector<std::string> found = OverdueFixtureProblems();
+        for (const auto& part : {LeagueTableProblems(), SquadProblems(minSquad), LeagueSizeProblems(leagueSizes),
+                                 CutShortProblems()})
+            found.insert(found.end(), part.begin(), part.end());
+        if (banned > 0) found.push_back(std::to_string(banned) + " appearances of banned players");
+        for (const auto& p : found) problems.push_back(when + p);
+        const TWorldFigures f = WorldFigures(minSquad);
+        out << "Figures " << ymd(dateGame) << ": smallest squad " << f.smallestSquad << ", clubs below "
+            << minSquad << " " << f.clubsBelowMinimum << ", without a manager " << f.clubsWithoutManager << " (after a sacking "
+            << f.clubsAfterSacking << ")"
+            << ", free agents " << f.freeAgents << ", leagues " << leagueSizes.size() << " (resized "
+            << LeagueSizeProblems(leagueSizes).size() << "), banned appearances " << banned << "\n";
+    };
+    const auto nextCheck = [&]() {
+        TDateTime best = until;
+        for (int year : {dateGame.Year, dateGame.Year + 1})
+            for (const auto& [m, d] : {std::pair{2, 2}, std::pair{6, 2}, std::pair{7, 1}, std::pair{9, 2}}) {
+                const TDateTime at = TDateTime::FromDate(year, m, d);
+                if (julian(at) > julian(dateGame) && julian(at) < julian(best)) best = at;
+            }
+        return best;
     };
     const auto t2 = Clock::now();
     host.timing = true;
     while (julian(dateGame) < julian(until)) {
-        TDateTime stop = until;
-        const TDateTime june = TDateTime::FromDate(
-            dateGame.Month > 6 || (dateGame.Month == 6 && dateGame.Day >= 2) ? dateGame.Year + 1 : dateGame.Year, 6, 2);
-        const bool yearly = o.check && julian(june) <= julian(stop);
-        if (yearly) stop = june;
+        const TDateTime stop = o.check ? nextCheck() : until;
         host.stopAt = stop;
         while (julian(dateGame) < julian(stop)) PlayTime(0);
-        check(yearly);
+        check();
     }
     const auto t3 = Clock::now();
     host.EndDay();

@@ -9,7 +9,7 @@
 #include "app/start/start_hooks.h"
 #include "app/start/start_up.h"
 #include "game/career/career_database.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/message_tip.h"
 #include "game/screens/modal_frame.h"
 #include "game/screens/modal_ui.h"
@@ -84,7 +84,7 @@ TEST(MessageBoxGameChild, RunsTheGame)
         static bool asked = false;
         if (squadNo && !asked && vek_ScreenName() == "homescreen") {
             asked = true;
-            gChosenSquadNo = CareerUi().DoSquadNo(PlayerClubId);
+            gChosenSquadNo = Screens().DoSquadNo(PlayerClubId);
             WriteStateOnChange();
         }
         return result;

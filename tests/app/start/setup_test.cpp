@@ -8,6 +8,7 @@
 #include "game/shell/gui_colour.h"
 #include "game/shell/save_files.h"
 #include "game/shell/shared_media.h"
+#include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
@@ -174,7 +175,8 @@ TEST_F(StartTest, MusicCyclesThroughTheFourTracks)
     chn_music = AllocChannel();
     OpVolumeMusic = 50;
     ResetMusicTrack();
-    MusicHooks() = {};
+    ShellHooks().matchEngineStatus = nullptr;
+    ShellHooks().updateVolumes = nullptr;
 
     CheckMusicTrack();
     const int first = CurrentMusicTrack();
@@ -196,14 +198,15 @@ TEST_F(StartTest, MusicCyclesThroughTheFourTracks)
     CheckMusicTrack();
     EXPECT_FALSE(ChannelPlaying(chn_music));
     OpVolumeMusic = 50;
-    MusicHooks().matchEngineStatus = [] { return 2; };
+    ShellHooks().matchEngineStatus = [] { return 2; };
     CheckMusicTrack();
     EXPECT_FALSE(ChannelPlaying(chn_music));
-    MusicHooks().matchEngineStatus = [] { return 1; };
+    ShellHooks().matchEngineStatus = [] { return 1; };
     CheckMusicTrack();
     EXPECT_TRUE(ChannelPlaying(chn_music));
 
-    MusicHooks() = {};
+    ShellHooks().matchEngineStatus = nullptr;
+    ShellHooks().updateVolumes = nullptr;
     StopChannel(chn_music);
     chn_music.reset();
     music.reset();

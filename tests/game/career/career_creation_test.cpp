@@ -1,7 +1,7 @@
 #include "support/career_db.h"
 
 #include "app/sqliter.h"
-#include "game/career/career_shell.h"
+#include "game/ports.h"
 #include "game/career/save_names.h"
 #include "game/career/temp_tables.h"
 
@@ -44,14 +44,7 @@ std::string text(const std::string& sql)
 TEST(CareerCreation, CareerTablesHoldTheirFirstRows)
 {
     TestCareer career;
-    int seasonStarts = 0, dayLoops = 0;
-    CareerHooks().checkSeasonStart = [&](int n) { EXPECT_EQ(n, 1); ++seasonStarts; };
-    CareerHooks().playTime = [&](int n) { EXPECT_EQ(n, 1); ++dayLoops; };
-    const bool made = career.Create();
-    CareerHooks() = TCareerHooks{};
-    ASSERT_TRUE(made);
-    EXPECT_EQ(seasonStarts, 1);
-    EXPECT_EQ(dayLoops, 1);
+    ASSERT_TRUE(career.Create());
     EXPECT_EQ(dbGame, "TestCareer");
     EXPECT_EQ(db.File(), career.CareerFile());
     ASSERT_GT(PlayerId, 0);
@@ -194,7 +187,7 @@ TEST(CareerCreation, TheWorldDatabaseIsNeverWritten)
     for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(std::filesystem::exists(world + suffix));
 }
 
-class ProblemRecorder : public TCareerShell {
+class ProblemRecorder : public TScreensPort {
 public:
     void ReportProblem(const std::string& message) override { problems.push_back(message); }
     std::vector<std::string> problems;
@@ -204,7 +197,7 @@ TEST(CareerCreation, AMissingOrBrokenWorldIsReported)
 {
     TestCareer career;
     ProblemRecorder shell;
-    SetCareerShell(&shell);
+    SetScreens(&shell);
     const std::string world = career.DataFolder() + "Database/TVL4.db";
     const std::string good = testsupport::readFile(world);
 
@@ -216,7 +209,7 @@ TEST(CareerCreation, AMissingOrBrokenWorldIsReported)
     // Not a database at all.
     testsupport::writeFile(world, std::string(8192, 'x'));
     EXPECT_EQ(StartNewCareer(DefaultNewCareer()), TNewCareerResult::NoWorld);
-    SetCareerShell(nullptr);
+    SetScreens(nullptr);
 
     EXPECT_EQ(shell.problems.size(), 3u);
     EXPECT_EQ(dbGame, "TVL4.db");
@@ -248,6 +241,7 @@ TEST(CareerCreation, AnExistingCareerIsReplacedOnlyWhenAgreed)
     ASSERT_EQ(BackupSaveFile(), 0);
     TNewCareer again = DefaultNewCareer();
     again.firstName = "Second";
+    again.playFirstDays = false;
     EXPECT_EQ(StartNewCareer(again), TNewCareerResult::BadName);
     again.replaceExisting = true;
     ASSERT_EQ(StartNewCareer(again), TNewCareerResult::Ok);

@@ -8,7 +8,7 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "app/text_file.h"
-#include "game/career/career_shell.h"
+#include "game/ports.h"
 #include "game/career/composition_root.h"
 #include "game/model/contract_offer.h"
 #include "game/world/core/player_value.h"
@@ -41,12 +41,7 @@ protected:
         ASSERT_TRUE(career.Create()); // 1 June 2008: the window is open
         ASSERT_GT(gTopGlobalRank, 0.0f);
     }
-    void TearDown() override
-    {
-        // The other tests of this program make careers without the first days.
-        InstallLogicServices();
-        CareerHooks() = TCareerHooks{};
-    }
+    void TearDown() override { InstallLogicServices(); }
     std::vector<int> ids(const std::string& sql)
     {
         std::vector<int> out;

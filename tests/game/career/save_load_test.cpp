@@ -1,7 +1,7 @@
 #include "support/career_db.h"
 
 #include "app/sqliter.h"
-#include "game/career/career_shell.h"
+#include "game/ports.h"
 #include "game/model/currency.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using testsupport::CareerRows;
 using testsupport::CareerValue;
 using testsupport::TestCareer;
 
-class ShellRecorder : public TCareerShell {
+class ShellRecorder : public TScreensPort {
 public:
     void ApplyOptionBoxes(int training3D, int buttonTips, int globe) override
     {
@@ -50,12 +50,12 @@ class SaveLoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetCareerShell(&shell_);
+        SetScreens(&shell_);
         ASSERT_TRUE(career_.Create());
     }
     void TearDown() override
     {
-        SetCareerShell(nullptr);
+        SetScreens(nullptr);
         OpCurrency = "GBP";
         Col1 = "C2CFF5";
         OpPanelAlpha = 0.75f;

@@ -5,8 +5,7 @@
 #include "app/locale.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
-#include "game/model/career_services.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/world/core/player_value.h"
 #include "support/test_support.h"
 #include "support/world_db.h"
@@ -19,7 +18,7 @@
 
 // Records what the model asks of the screens; message boxes answer from a
 // queue (1 when it is empty).
-class TFakeUi : public TCareerUi {
+class TFakeUi : public TScreensPort {
 public:
     struct Message {
         std::string key, file, item;
@@ -68,7 +67,7 @@ public:
     int TextHeight(int) override { return 20; }
 };
 
-class TFakeServices : public TCareerServices {
+class TFakeServices : public TWorldPort {
 public:
     std::string GetPersonName(int id, int) override
     {
@@ -79,7 +78,7 @@ public:
 
 // A world database with the career tables (see world_db.h) open as `db`, the
 // game date at the start of a career and no user.
-class TFakeMatch : public TModelMatch {
+class TFakeMatch : public TMatchPort {
 public:
     bool running = false, quick = false;
     bool Running() const override { return running; }
@@ -103,16 +102,16 @@ protected:
         gTopGlobalRank = 100.0f; // a rank is its own world percentage
         // The user's money starts at 0 (whoever the test makes the user).
         world->exec("INSERT INTO finances (id, cash) VALUES (0, 0), (1, 0), (10, 0)");
-        SetCareerUi(&ui);
-        SetCareerServices(&services);
-        SetModelMatch(&match);
+        SetScreens(&ui);
+        SetWorld(&services);
+        SetMatch(&match);
     }
     void TearDown() override
     {
-        SetCareerUi(nullptr);
-        SetModelUi(nullptr); // the model's own null version, as other tests expect
-        SetCareerServices(nullptr);
-        SetModelMatch(nullptr);
+        SetScreens(nullptr);
+        SetScreens(nullptr); // the model's own null version, as other tests expect
+        SetWorld(nullptr);
+        SetMatch(nullptr);
         gTopGlobalRank = 0.0f;
         world.reset();
     }

@@ -40,9 +40,9 @@ TEST_F(ClubMatchTest, FootballersForTheElevenOnly)
     EXPECT_EQ(match.actors.size(), 11u);
     for (const auto& p : club->l_Squad) EXPECT_EQ(p->m_Player != nullptr, p->m_SelectionNo <= 10) << p->m_Id;
     EXPECT_EQ(club->l_Squad[0]->m_Player->Team(), 1);
-    ASSERT_FALSE(services.progress.empty());
-    EXPECT_EQ(services.progress.front(), std::make_pair(5, std::string("Lambeth")));
-    EXPECT_EQ(services.progress.back(), std::make_pair(100, std::string("Please Wait")));
+    ASSERT_FALSE(host.progress.empty());
+    EXPECT_EQ(host.progress.front(), std::make_pair(5, std::string("Lambeth")));
+    EXPECT_EQ(host.progress.back(), std::make_pair(100, std::string("Please Wait")));
 
     // A swap of numbers: the next check frees one and makes the other.
     club->SwitchPositions(3, 12);

@@ -139,11 +139,11 @@ TEST_F(ClubTest, FormationChoice)
     club->LoadFormation(2);
     EXPECT_EQ(club->m_Formation->m_Name, "4-4-1-1"); // the user's choice without a footballer
 
-    modelMatch.running = true;
-    modelMatch.matchType = 6;
+    match.running = true;
+    match.matchType = 6;
     club->LoadFormation(2);
     EXPECT_EQ(club->m_Formation->m_Id, 4);
-    modelMatch.matchType = 8;
+    match.matchType = 8;
     club->m_Formation->m_Id = 77;
     club->LoadFormation(2);
     EXPECT_EQ(club->m_Formation->m_Id, 77); // 0: the grid stays, labels made again
@@ -151,7 +151,7 @@ TEST_F(ClubTest, FormationChoice)
 
     auto nobody = clubWith({}, 0);
     nobody->m_Id = 50;
-    modelMatch.running = false;
+    match.running = false;
     nobody->LoadFormation(-1); // no manager: -1 and the standard shape
     EXPECT_EQ(nobody->m_Formation->m_Id, -1);
     EXPECT_EQ(nobody->m_Formation->m_Defenders, 4);
@@ -384,7 +384,7 @@ TEST_F(ClubTest, PreMatchChecksTellTheUserWhy)
     ui.answer = 0;
     club->CheckIfSelectedForMatch();
     EXPECT_EQ(ui.asked, (std::vector<std::string>{"CMESSAGE_PREMATCH_NOTSELECTED"}));
-    EXPECT_EQ(services.playedWithoutUser, 1);
+    EXPECT_EQ(match.playedWithoutUser, 1);
     club->m_NationalTeam = 0;
     club->CheckIfSelectedForMatch(); // not in his club's squad: nothing
     EXPECT_EQ(ui.asked.size(), 1u);

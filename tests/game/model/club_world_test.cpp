@@ -12,7 +12,7 @@ using namespace squadtest;
 namespace {
 
 // Persons straight from the test database, as world access will load them.
-class WorldPersons : public TSquadServices {
+class WorldPersons : public TWorldPort {
 public:
     void SelectPerson(int id, int kind, int) override
     {
@@ -39,13 +39,13 @@ protected:
         oldSave_ = gSaveLoc;
         gAppLoc = testsupport::dataDir();
         gSaveLoc = save_.str();
-        SetSquadServices(&persons_);
+        SetWorld(&persons_);
         PlayerId = PlayerClubId = 0;
         SeedRnd(31);
     }
     void TearDown() override
     {
-        SetSquadServices(nullptr);
+        SetWorld(nullptr);
         TClub::list.Drop();
         TPerson::list.Drop();
         TFormation::list.Drop();

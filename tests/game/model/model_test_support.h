@@ -11,7 +11,7 @@
 #include "game/model/continent.h"
 #include "game/model/fixture.h"
 #include "game/model/league.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/nation.h"
 #include "game/model/person.h"
 #include "game/model/promotion_place.h"
@@ -29,7 +29,7 @@
 namespace modeltest {
 
 // World access answered straight from the test database.
-struct TestWorld : TModelWorldServices {
+struct TestWorld : TWorldPort {
     int teamsInRound = 0;
 
     std::string GetClubNameFromId(int id, int shortName) override
@@ -108,7 +108,6 @@ struct TestWorld : TModelWorldServices {
                             r.Int("for"), r.Int("against"), r.Int("points"));
     }
     int GetNoofTeamsInRound(int, int) override { return teamsInRound; }
-    std::string GetStringPlayerValue(int rank) override { return "£" + IntToText(rank); }
 
 private:
     float coordinate(const char* column, int club)
@@ -118,7 +117,7 @@ private:
 };
 
 // What the model asked the screens to show.
-struct TestUi : TModelUi {
+struct TestUi : TScreensPort {
     std::vector<std::string> messages, screenMessages, news;
     std::vector<int> screenY;
     std::vector<float> newsValues;
@@ -139,7 +138,7 @@ struct TestUi : TModelUi {
 };
 
 // A match in progress, as far as the model asks about it.
-struct TestMatch : TModelMatch {
+struct TestMatch : TMatchPort {
     bool running = true, teamMode = false, quickMatch = false;
     int matchType = 0, competition = 0, ballStatus = 0, sounds = 0;
     TRatingWeights weights;
@@ -174,14 +173,14 @@ protected:
         gMillisecs = 0;
         cSkillProgression = 0.001f;
         SeedRnd(7);
-        SetModelWorld(&world);
-        SetModelUi(&ui);
+        SetWorld(&world);
+        SetScreens(&ui);
     }
     ~ModelTest() override
     {
-        SetModelWorld(nullptr);
-        SetModelUi(nullptr);
-        SetModelMatch(nullptr);
+        SetWorld(nullptr);
+        SetScreens(nullptr);
+        SetMatch(nullptr);
     }
 
     // A club row with just what the tests read.

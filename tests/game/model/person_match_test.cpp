@@ -66,7 +66,7 @@ TEST_F(MatchTest, BansByTheKindOfTheMatch)
     p.m_KnownName = "Ñandú";
     p.m_CurrentBan = {1, 2, 3, 4, 5};
     EXPECT_EQ(p.GetCurrentBan(), 0) << "no match";
-    SetModelMatch(&match);
+    SetMatch(&match);
     for (const auto& [competition, ban] : std::vector<std::pair<int, int>>{{10, 1}, {11, 1}, {12, 3}, {13, 4}}) {
         match.competition = competition;
         EXPECT_EQ(p.GetCurrentBan(), ban) << competition;
@@ -117,7 +117,7 @@ TEST_F(MatchTest, MatchRatings)
     sub.UpdateMatchRating(90, 0, 0, 1);
     EXPECT_EQ(sub.m_MatchRating, 5) << "ten minutes";
 
-    SetModelMatch(&match);
+    SetMatch(&match);
     match.weights.minute = 0.0f;
     match.weights.goals = 0.0f;
     forward.UpdateMatchRating(90, 0, 0, 1);
@@ -158,7 +158,7 @@ TEST_F(MatchTest, AbilityGrowthOfTheUsersFootballer)
     other.m_Id = 10;
     other.AddAbility(10, 0.1f);
     EXPECT_EQ(other.m_AbControlF, me.m_AbControlF);
-    SetModelMatch(&match);
+    SetMatch(&match);
     match.ballStatus = 7;
     const float control = me.m_AbControlF;
     me.AddAbility(10, 0.1f);

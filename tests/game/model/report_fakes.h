@@ -2,18 +2,17 @@
 // A small made-up career for the placeholder, report and incident tests:
 // the user (person 10) plays for Rovers (club 1, nation 5 Freedonia);
 // person 20 manages Rovers, person 30 coaches Freedonia; 1234 and 1250 are
-// other players. Persons' names come through the people seam (a fake that
-// reads the person rows); club names through the world services.
+// other players. Persons' and clubs' names come through a fake world port
+// that reads the rows.
 #include "app/globals.h"
 #include "app/locale.h"
 #include "career_fixture.h"
-#include "game/model/career_seams.h"
-#include "game/model/model_services.h"
+#include "game/ports.h"
 #include "game/model/shop_item.h"
 
 #include <string>
 
-class TFakePeople : public ICareerPeople {
+class TFakePeople : public TFakeServices {
 public:
     bool married = false;
     int lastNameCalls = 0;
@@ -28,6 +27,11 @@ public:
     int Nationality(int id) override { return std::atoi(text("nationality", id).c_str()); }
     std::string RandomLastName(int) override { return "Lastname" + std::to_string(++lastNameCalls); }
     bool Married() override { return married; }
+    std::string GetClubNameFromId(int id, int) override
+    {
+        TStatement st = db.Prepare("SELECT shortname FROM club WHERE id = ?", id);
+        return st.Next() ? st.Text(0) : "";
+    }
 
 private:
     static std::string text(const std::string& column, int id)
@@ -37,22 +41,13 @@ private:
     }
 };
 
-class TFakeWorld : public TModelWorldServices {
-public:
-    std::string GetClubNameFromId(int id, int) override
-    {
-        TStatement st = db.Prepare("SELECT shortname FROM club WHERE id = ?", id);
-        return st.Next() ? st.Text(0) : "";
-    }
-};
 
 class ReportTest : public CareerTest {
 protected:
     void SetUp() override
     {
         CareerTest::SetUp();
-        SetCareerPeople(&people);
-        SetModelWorld(&worldServices);
+        SetWorld(&people);
         PlayerId = 10;
         PlayerClubId = 1;
         gMillisecs = 0;
@@ -75,8 +70,6 @@ protected:
     }
     void TearDown() override
     {
-        SetCareerPeople(nullptr);
-        SetModelWorld(nullptr);
         SetCurrentLocale("en");
         PlayerId = 0;
         PlayerClubId = 0;
@@ -94,5 +87,4 @@ protected:
                                  {"onloanto", 0LL}});
     }
     TFakePeople people;
-    TFakeWorld worldServices;
 };

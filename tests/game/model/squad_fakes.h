@@ -4,10 +4,8 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/volumes.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/club.h"
-#include "game/model/model_services.h"
-#include "game/model/squad_services.h"
 #include "support/test_support.h"
 #include "support/world_db.h"
 
@@ -25,7 +23,7 @@ struct ScreenLine {
     int y;
 };
 
-class FakeUi : public TCareerUi {
+class FakeUi : public TScreensPort {
 public:
     int Message(const std::string& key, const std::string&, const std::string&, int) override
     {
@@ -41,6 +39,10 @@ public:
         screen.push_back({text, y});
     }
     void AddNewsItem(const TNewsArgs& n) override { news.push_back(n); }
+    std::string GetTacticsPositionString(int selectionNo, const TFormation&) override
+    {
+        return "P" + std::to_string(selectionNo);
+    }
     std::vector<std::string> messages;
     std::vector<ScreenLine> screen;
     std::vector<TNewsArgs> news;
@@ -48,7 +50,7 @@ public:
     int answer = 1;
 };
 
-class FakeServices : public TSquadServices {
+class FakeServices : public TWorldPort {
 public:
     void SelectPerson(int id, int kind, int) override
     {
@@ -63,18 +65,17 @@ public:
         return kind + std::to_string(nationality);
     }
     void UpdateRelationship(int relation, float change) override { relations[relation] += change; }
-    std::string GetTacticsPositionString(int selectionNo, const TFormation&) override
-    {
-        return "P" + std::to_string(selectionNo);
-    }
-    void PlayCurrentFixtureWithoutUser() override { ++playedWithoutUser; }
-    void SetProgressBar(int percent, const std::string& label) override { progress.emplace_back(percent, label); }
 
     std::vector<TPerson::Ptr> persons; // what SelectPerson loads
     std::vector<std::pair<int, int>> selected;
     std::optional<TDateTime> nextFixture;
     std::map<int, float> relations;
-    int playedWithoutUser = 0;
+};
+
+// The progress display.
+class FakeHost : public TDayLoopHost {
+public:
+    void SetProgressBar(int percent, const std::string& label) override { progress.emplace_back(percent, label); }
     std::vector<std::pair<int, std::string>> progress;
 };
 
@@ -91,8 +92,11 @@ private:
     int team_;
 };
 
-class FakeMatch : public TSquadMatch {
+class FakeMatch : public TMatchPort {
 public:
+    bool Running() const override { return running; }
+    int FixtureMatchType() const override { return matchType; }
+    void PlayCurrentFixtureWithoutUser() override { ++playedWithoutUser; }
     int MatchMinute() const override { return minute; }
     int Half() const override { return half; }
     int PlayStatus() const override { return playStatus; }
@@ -124,15 +128,11 @@ public:
     std::vector<std::pair<int, int>> handovers;
     std::vector<std::unique_ptr<FakeActor>> actors;
     int afterChanges = 0, freed = 0;
-};
-
-class FakeModelMatch : public TModelMatch {
-public:
-    bool Running() const override { return running; }
-    int FixtureMatchType() const override { return matchType; }
     bool running = false;
     int matchType = 0;
+    int playedWithoutUser = 0;
 };
+
 
 // A fit, sober, confident person with every ability at level.
 inline TPerson::Ptr makePerson(int id, int position, int side, float level)
@@ -173,10 +173,10 @@ protected:
         gAppLoc = data_.str();
         gSaveLoc = save_.str();
         testsupport::loadTestTexts();
-        SetCareerUi(&ui);
-        SetModelMatch(&modelMatch);
-        SetSquadServices(&services);
-        SetSquadMatch(&match);
+        SetScreens(&ui);
+        SetWorld(&services);
+        SetMatch(&match);
+        SetDayLoopHost(&host);
         PlayerId = 0;
         PlayerClubId = 0;
         PlayerClass = 0;
@@ -205,10 +205,10 @@ protected:
     }
     void TearDown() override
     {
-        SetCareerUi(nullptr);
-        SetModelMatch(nullptr);
-        SetSquadServices(nullptr);
-        SetSquadMatch(nullptr);
+        SetScreens(nullptr);
+        SetWorld(nullptr);
+        SetMatch(nullptr);
+        SetDayLoopHost(nullptr);
         TPerson::list.Drop();
         TClub::list.Drop();
         TFormation::list.Drop();
@@ -232,9 +232,9 @@ protected:
     testsupport::TempDir data_, save_;
     testsupport::WorldDb world;
     FakeUi ui;
-    FakeModelMatch modelMatch;
     FakeServices services;
     FakeMatch match;
+    FakeHost host;
     std::string oldApp_, oldSave_;
 };
 

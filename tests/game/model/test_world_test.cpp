@@ -14,9 +14,9 @@ protected:
         TPerson::list.Drop();
         TNation::list.Drop();
         TCompetition::list.Drop();
-        SetModelWorld(&world);
+        SetWorld(&world);
     }
-    ~TestWorldTest() override { SetModelWorld(nullptr); }
+    ~TestWorldTest() override { SetWorld(nullptr); }
     std::unique_ptr<testsupport::WorldDb> w;
     TestWorld world;
 };

@@ -4,7 +4,7 @@
 #include "modal_test_support.h"
 
 #include "game/model/achievement.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/formation.h"
 #include "game/screens/pickers.h"
 #include "game/world/core/db_helpers.h"
@@ -40,7 +40,7 @@ protected:
     {
         SetAppTerminate(false);
         SetShirtSwapMatch(nullptr);
-        SetCareerUi(nullptr);
+        SetScreens(nullptr);
         vek_GUI::Reset();
         TestWorldCareer::TearDown();
     }
@@ -265,20 +265,20 @@ TEST_F(PickersTest, SwapShirtsWithAnOpponentWhoPlayed)
     EXPECT_NE(description.find(rivals.l_Squad[3]->GetKnownName()), std::string::npos) << description;
 }
 
-class CountingUi : public TCareerUi {
+class CountingUi : public TScreensPort {
 public:
     int asked = 0;
     void SecondPosition() override
     {
         ++asked;
-        TCareerUi::SecondPosition();
+        TScreensPort::SecondPosition();
     }
 };
 
 TEST_F(PickersTest, TrainingAsksForASecondPositionOnce)
 {
     CountingUi ui;
-    SetCareerUi(&ui);
+    SetScreens(&ui);
     const std::string me = std::to_string(PlayerId);
     struct Case {
         int position, second;

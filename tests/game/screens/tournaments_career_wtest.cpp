@@ -10,7 +10,7 @@
 #include "app/sqliter.h"
 #include "app/volumes.h"
 #include "game/career/career_database.h"
-#include "game/career/career_shell.h"
+#include "game/ports.h"
 #include "game/career/save_game.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/season/day_loop.h"
@@ -51,12 +51,9 @@ protected:
         SetUpTournamentsGlobals();
         InstallShell();
         AddTournamentsDispatchRows();
-        CareerHooks().checkSeasonStart = [](int careerStart) { CheckSeasonStart(careerStart); };
-        CareerHooks().playTime = [](int quiet) { PlayTime(quiet); };
     }
     void TearDown() override
     {
-        CareerHooks() = TCareerHooks{};
         db.Close();
         TournamentsWindowTest::TearDown();
     }

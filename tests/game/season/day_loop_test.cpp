@@ -417,14 +417,15 @@ TEST_F(DayLoopTest, APlayOffStillRunningOnItsSetUpDayIsMadeOnTheNextPass)
     dateGame = TDateTime::FromDate(2009, 7, 1);
     CheckSeasonStart(0);
     EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 13"), 2010);
-    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 11"), 2010); // the league was made
+    // The league the play-off feeds waits for its final.
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 11"), 2009);
     exec("UPDATE fixtures13 SET result = 1, score1 = 1");
 
     dateGame = TDateTime::FromDate(2009, 8, 1);
     CheckSeasonStart(0);
     EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 13"), 2011);
     EXPECT_GT(value("SELECT count() FROM fixtures13 WHERE dateYY = 2010 AND result = 0"), 0);
-    // The league made on its day is not made again.
+    // The league is made once, after the final.
     EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 11"), 2010);
     dateGame = TDateTime::FromDate(2009, 9, 1);
     CheckSeasonStart(0);
@@ -450,12 +451,15 @@ TEST_F(DayLoopTest, APlayOffPushedPastItsSetUpDayIsMadeBeforeItsLeagueEnds)
     auto startYear = [&](int comp) {
         return value("SELECT startyear FROM competition WHERE id = " + std::to_string(comp));
     };
-    for (int month : {7, 8}) {
-        dateGame = TDateTime::FromDate(2009, month, 1);
+    // Every day of July and August: the divisions whose clubs the play-off
+    // moves wait for it, at the latest until the eve of their first day.
+    for (TDateTime day = TDateTime::FromDate(2009, 7, 1); day.Month < 9; day = TDateTime::Add("D", 1, day)) {
+        dateGame = day;
         CheckSeasonStart(0);
-        EXPECT_EQ(startYear(13), 2010) << "month " << month;
+        EXPECT_EQ(startYear(13), 2010) << day.Month << "-" << day.Day;
+        if (day.Month == 8 && day.Day == 6) EXPECT_EQ(startYear(12), 2009);
     }
-    EXPECT_EQ(startYear(12), 2010); // the league was made on its day
+    EXPECT_EQ(startYear(12), 2010); // made on the eve of its first day
     EXPECT_EQ(startYear(14), 2010);
     exec("UPDATE fixtures13 SET result = 1, score1 = 1");
 
@@ -477,6 +481,72 @@ TEST_F(DayLoopTest, APlayOffPushedPastItsSetUpDayIsMadeBeforeItsLeagueEnds)
     SelectCompetitionsAll(1);
     DoPromotionPlaces(12, 1);
     EXPECT_EQ(value("SELECT count() FROM fixtures13 WHERE round = 1 AND (hometeam < 0 OR awayteam < 0)"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A summer tournament pushed last season's play-off final past the first
+// division's set-up day: the division waits for the final and is drawn on
+// the day after it, with the winner, at its full size.
+TEST_F(DayLoopTest, ALeagueWaitsForThePlayOffThatFeedsIt)
+{
+    onlyCompetitions({});
+    exec("UPDATE competition SET simulate = 1, startyear = 2009 WHERE id IN (11, 12);"
+         "UPDATE competition SET simulate = 1, startyear = 2010 WHERE id = 13;");
+    const int size = value("SELECT count() FROM club WHERE division = 11");
+    const int size2 = value("SELECT count() FROM club WHERE division = 12");
+    const int winner = value("SELECT min(id) FROM club WHERE division = 12");
+    // One club went down; the play-off's winner is still to come up.
+    exec("UPDATE club SET division = 12 WHERE id = (SELECT max(id) FROM club WHERE division = 11)");
+    world_->createFixturesTable(13);
+    exec("INSERT INTO fixtures13 (id, dateYY, dateMM, dateDD, round, matchtype, leg, hometeam, awayteam, result) "
+         "VALUES (1, 2009, 6, 27, 1, 4, 1, " + std::to_string(winner) + ", 99, 1), "
+         "(2, 2009, 7, 3, 1, 5, 2, 99, " + std::to_string(winner) + ", 0)");
+    for (int day : {1, 2, 3}) {
+        dateGame = TDateTime::FromDate(2009, 7, day);
+        CheckSeasonStart(0);
+        EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 11"), 2009) << "day " << day;
+    }
+    // The second division waits too: the play-off takes its winner from it.
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 12"), 2009);
+    // The final is played and its winner promoted.
+    exec("UPDATE fixtures13 SET result = 1, score1 = 0, score2 = 1;"
+         "UPDATE club SET division = 11 WHERE id = " + std::to_string(winner));
+    dateGame = TDateTime::FromDate(2009, 7, 4);
+    CheckSeasonStart(0);
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 11"), 2010);
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 12"), 2010);
+    EXPECT_EQ(value("SELECT count() FROM league11"), size);
+    EXPECT_EQ(value("SELECT count() FROM league12"), size2);
+    EXPECT_EQ(value("SELECT count() FROM league11 WHERE clubid = " + std::to_string(winner)), 1);
+    EXPECT_EQ(value("SELECT min(dateYY * 10000 + dateMM * 100 + dateDD) FROM fixtures11") / 100, 200908);
+    // Made once.
+    dateGame = TDateTime::FromDate(2009, 7, 5);
+    CheckSeasonStart(0);
+    EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = 11"), 2010);
+}
+
+// A feeder that never finishes does not keep the league from its season.
+TEST_F(DayLoopTest, ALeagueIsDrawnTheDayBeforeItsStartWhateverItsFeeders)
+{
+    onlyCompetitions({});
+    exec("UPDATE competition SET simulate = 1, startyear = 2009 WHERE id = 11;"
+         "UPDATE competition SET simulate = 1, startyear = 2010 WHERE id = 13;");
+    world_->createFixturesTable(13);
+    exec("INSERT INTO fixtures13 (id, dateYY, dateMM, dateDD, round, matchtype, leg, hometeam, awayteam, result) "
+         "VALUES (1, 2009, 6, 27, 1, 4, 1, 1, 2, 1), (2, 2009, 9, 3, 1, 5, 2, 2, 1, 0)");
+    TDateTime day = TDateTime::FromDate(2009, 7, 1);
+    int drawnOn = 0;
+    for (int i = 0; i < 45 && drawnOn == 0; ++i, day = TDateTime::Add("D", 1, day)) {
+        dateGame = day;
+        CheckSeasonStart(0);
+        if (value("SELECT startyear FROM competition WHERE id = 11") == 2010)
+            drawnOn = day.Year * 10000 + day.Month * 100 + day.Day;
+    }
+    // The division starts in its second week of August.
+    EXPECT_EQ(drawnOn, 20090807);
 }
 
 } // namespace

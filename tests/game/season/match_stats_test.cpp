@@ -108,6 +108,19 @@ TEST_F(MatchStatsTest, BansAreServedOutsideTheSquadAndInternationalsSkipTheCaree
     EXPECT_EQ(value("personstatscareer", "started", id(home, 2)), 0);
 }
 
+TEST_F(MatchStatsTest, ACupMatchSatOutServesTheLeagueBan)
+{
+    load(1);
+    exec("UPDATE personstatsleague SET currentban = 2 WHERE id IN (" + std::to_string(id(home, 16)) + ", " +
+         std::to_string(id(home, 17)) + ")");
+    person(home, 16).m_SelectionNo = 16; // on the bench
+    person(home, 17).m_SelectionNo = Selection::NotSelected;
+    CommitPlayerMatchStats(home, away, 1, 0);
+    EXPECT_EQ(value("personstatsleague", "currentban", id(home, 16)), 2);
+    EXPECT_EQ(value("personstatsleague", "currentban", id(home, 17)), 1);
+    EXPECT_EQ(value("personstatscup", "currentban", id(home, 17)), 0);
+}
+
 TEST_F(MatchStatsTest, ConsistencyAggressionAndConfidenceMove)
 {
     load(0);

@@ -23,7 +23,7 @@ protected:
         gOnlyCheckFixtures = 0;
         PlayerId = 0;
         PlayerClubId = 0;
-        SetSquadServices(nullptr);
+        SetWorld(nullptr);
         TClub::list.Drop();
         TPerson::list.Drop();
         SeasonTest::TearDown();
@@ -41,7 +41,6 @@ protected:
     }
     void prepare()
     {
-        SetSquadServices(&squads_);
         gOnlyCheckFixtures = 0;
         exec("UPDATE person SET simulate = 1, modified = 0");
         exec("UPDATE club SET simulate = 1");
@@ -51,7 +50,6 @@ protected:
         SetUpTempPersonTableForQuickSelect();
         TPersonMatchStats::SetUpStatLists();
     }
-    TWorldSquadServices squads_;
     int value(const std::string& table, const std::string& column, int id)
     {
         return count("SELECT " + column + " FROM " + table + " WHERE id = " + std::to_string(id));

@@ -107,6 +107,31 @@ TEST_F(PromotionPlacesTest, RunOnceListAndItsEntrants)
     EXPECT_EQ(count("SELECT COUNT(*) FROM promotionplaces WHERE parentid = 40"), 0);
 }
 
+TEST_F(PromotionPlacesTest, ARunOnceCompetitionStillPlayedOnItsDeletionDayStaysUntilComplete)
+{
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.str() + "RunOnceComps.ini", "40\n");
+    SetUpRunOnceComps(dir.str() + "RunOnceComps.ini");
+    addNation(1, 1, 50);
+    addCompetition({.id = 40, .locale = 1, .type = 1, .rounds = 2});
+    addPlace(1, 40, 103, 41);
+    CreateFixturesTable(40);
+    // Its semi-finals are played, its final is in February.
+    putFixture(40, {1, 2008, 12, 1, 1, 0, 0, 1, 2, 1});
+    putFixture(40, {2, 2008, 12, 1, 1, 0, 0, 3, 4, 1});
+    putFixture(40, {3, 2009, 2, 10, 2, 0, 0, 1, 3, 0});
+    dateGame.Set_DateTimeSerial(CSTARTYEAR + 1, 1, 1, 12, 0, 0);
+    DoContinentalPromotionsForNonSimulatedNations(1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM competition WHERE id = 40"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM promotionplaces WHERE parentid = 40"), 1);
+    // Played: the next set-up day takes it away, in a later year too.
+    exec("UPDATE fixtures40 SET result = 1");
+    dateGame.Set_DateTimeSerial(CSTARTYEAR + 2, 1, 1, 12, 0, 0);
+    DoContinentalPromotionsForNonSimulatedNations(1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM competition WHERE id = 40"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM promotionplaces WHERE parentid = 40"), 0);
+}
+
 TEST_F(PromotionPlacesTest, CompetitionCompleteModes)
 {
     addCompetition({.id = 10});

@@ -282,4 +282,40 @@ TEST_F(QuickStatsTest, CupStatisticsGoToTheCupAndCareerRows)
     EXPECT_EQ(stat("personstatsleague", "started + sub", id), 0);
 }
 
+TEST_F(QuickStatsTest, BannedPlayersSitOutAndServeTheirBan)
+{
+    // Club 1's best keeper and forward are banned from league matches
+    // (and so from cup matches); the continental row holds its own ban.
+    const int keeper = count("SELECT id FROM person WHERE club = 1 AND position = 1 ORDER BY globalrankF DESC LIMIT 1");
+    const int forward = count("SELECT id FROM person WHERE club = 1 AND position = 7 ORDER BY globalrankF DESC LIMIT 1");
+    ASSERT_GT(keeper, 0);
+    ASSERT_GT(forward, 0);
+    exec("UPDATE personstatsleague SET currentban = 3 WHERE id IN (" + std::to_string(keeper) + ", " +
+         std::to_string(forward) + ")");
+    exec("UPDATE personstatscontinent SET currentban = 5 WHERE id = " + std::to_string(keeper));
+    for (const auto [comp, ban] : {std::pair{11, 2}, std::pair{14, 1}, std::pair{11, 0}}) {
+        SCOPED_TRACE(comp);
+        TPersonMatchStats::SetUpStatLists();
+        TFixture f = make(1, 2, comp == 14 ? 3 : 0, comp);
+        GetQuickResult(f);
+        for (const auto& r : TPersonMatchStats::qlist) {
+            EXPECT_NE(r.id, keeper);
+            EXPECT_NE(r.id, forward);
+        }
+        EXPECT_EQ(stat("personstatsleague", "currentban", keeper), ban);
+        EXPECT_EQ(stat("personstatsleague", "currentban", forward), ban);
+        TPersonMatchStats::CommitQueries();
+    }
+    // Served: he plays again; the continental ban is untouched.
+    bool played = false;
+    for (int round = 0; round < 8 && !played; ++round) {
+        TPersonMatchStats::SetUpStatLists();
+        TFixture f = leagueFixture();
+        GetQuickResult(f);
+        for (const auto& r : TPersonMatchStats::qlist) played = played || r.id == forward;
+    }
+    EXPECT_TRUE(played);
+    EXPECT_EQ(stat("personstatscontinent", "currentban", keeper), 5);
+}
+
 } // namespace

@@ -80,7 +80,7 @@ class SeasonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetModelWorld(&world_);
+        SetWorld(&world_);
         SetSeasonSeams(&seams_);
         dropLists();
         SeedRnd(20080601);
@@ -92,7 +92,7 @@ protected:
     {
         dropLists();
         SetSeasonSeams(nullptr);
-        SetModelWorld(nullptr);
+        SetWorld(nullptr);
         PlayerClubId = 0;
     }
     static void dropLists()

@@ -71,6 +71,22 @@ TEST_F(TextMatchTest, FallsBackToAQuickResult)
     EXPECT_EQ(gLastTextMatchSteps, 0);
 }
 
+TEST_F(TextMatchTest, TheComputersPickLeavesBannedPlayersOutAndTheyServe)
+{
+    // Every keeper of club 1 but the weakest is banned from league matches.
+    const int spare = count("SELECT id FROM person WHERE club = 1 AND position = 1 ORDER BY globalrankF LIMIT 1");
+    exec("UPDATE personstatsleague SET currentban = 2 WHERE id IN (SELECT id FROM person WHERE club = 1 AND "
+         "position = 1 AND id <> " + std::to_string(spare) + ")");
+    const int banned = count("SELECT count() FROM personstatsleague WHERE currentban = 2");
+    ASSERT_GT(banned, 0);
+    SeedRnd(17);
+    TFixture f = fixture();
+    EXPECT_EQ(CalculateResult(f, dateGame, -1), -1);
+    EXPECT_EQ(f.m_Result, 1);
+    EXPECT_EQ(count("SELECT count() FROM personstatsleague WHERE currentban = 1 AND started + sub = 0"), banned);
+    EXPECT_EQ(count("SELECT started FROM personstatsleague WHERE id = " + std::to_string(spare)), 1);
+}
+
 TEST_F(TextMatchTest, KnockoutMatchIsDecided)
 {
     for (int seed = 1; seed <= 12; ++seed) {

@@ -2,6 +2,7 @@
 // image-button reset.
 #include "app/program_constants.h"
 #include "game/shell/colours.h"
+#include "game/shell/shell_hooks.h"
 #include "game/shell/gui_colour.h"
 #include "game/model/value_helpers.h"
 #include "game/shell/shared_media.h"
@@ -41,7 +42,8 @@ protected:
     }
     void TearDown() override
     {
-        ColourHooks() = {};
+        ShellHooks().updateGlobeCameraColour = nullptr;
+        ShellHooks().pumpEvents = nullptr;
         ClearImageButtonRegistry();
         pixmapPicker = nullptr;
         ResetInput();
@@ -156,8 +158,8 @@ TEST_F(ColoursTest, PickerWaitsForTheReleaseWhilePumpingEventsThenStoresTheColou
     cmb_Options_Colour = nullptr;   // no combo: nothing stored, the scheme still applied
     const std::string oldCol2 = Col2;
     int pumps = 0, globe = 0;
-    ColourHooks().updateGlobeCameraColour = [&] { ++globe; };
-    ColourHooks().pumpEvents = [&] {
+    ShellHooks().updateGlobeCameraColour = [&] { ++globe; };
+    ShellHooks().pumpEvents = [&] {
         if (++pumps == 3) PostMouseUp(1);
     };
     PostMouseMove(100 + 200 + 10, 50 + 32 + 10);

@@ -7,6 +7,7 @@
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/home_screen.h"
+#include "game/shell/shell_hooks.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_career_ui.h"
 #include "game/world/test_world_career.h"
@@ -34,7 +35,7 @@ protected:
         SetUpHomeScreenGlobals();
         ASSERT_NE(tbl_News, nullptr);
         ASSERT_NE(btn_NewsDeleteAll, nullptr);
-        SetCareerUi(&ui_);
+        SetScreens(&ui_);
         TNewsItem::SetUpNewsDatabase();
         TContractOffer::SetUpContractOfferDatabase();
         user_ = value("SELECT id FROM person WHERE classification = 0 AND club = 2 ORDER BY id LIMIT 1");
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        SetCareerUi(nullptr);
+        SetScreens(nullptr);
         ViewPerson = nullptr;
         ViewClub = nullptr;
         ClearImageButtonRegistry();
@@ -208,15 +209,12 @@ TEST_F(HomeScreenTest, UserWithoutAClubAndTheSelectionCombosHidden)
     ViewClub = std::make_shared<TClub>();
     TPerson::Ptr shown;
     TClub::Ptr shownClub = ViewClub;
-    int titleBars = 0;
-    HomeHooks().setUpTitleBar = [&] { ++titleBars; };
-    HomeHooks().setUpProfilePanels = [&](const TPerson::Ptr& p, const TClub::Ptr& c) {
+    ShellHooks().setUpProfilePanels = [&](const TPerson::Ptr& p, const TClub::Ptr& c) {
         shown = p;
         shownClub = c;
     };
     SetUpScreen_Home();
-    HomeHooks() = {};
-    EXPECT_EQ(titleBars, 1);
+    ShellHooks().setUpProfilePanels = nullptr;
     EXPECT_EQ(ViewClub, nullptr);
     EXPECT_EQ(shownClub, nullptr);
     ASSERT_NE(shown, nullptr);

@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        SetCareerUi(nullptr);
+        SetScreens(nullptr);
         ViewPerson = nullptr;
         ViewClub = nullptr;
         ClearImageButtonRegistry();

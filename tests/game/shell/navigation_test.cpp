@@ -1,7 +1,7 @@
 // The navigation handlers and the shell's dispatch rows, headless.
 #include "app/globals.h"
 #include "app/volumes.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/navigation.h"
 #include "game/shell/colours.h"
@@ -37,7 +37,7 @@ protected:
         ShellHooks().setUpScreenStartGame = [this] { calls.push_back("StartScreen"); };
         ShellHooks().setUpScreen["homescreen"] = [this] { calls.push_back("SetUpScreen_Home"); };
         ShellHooks().setUpScreen["optionscreen"] = [this] { calls.push_back("SetUpScreen_Options"); };
-        SetCareerUi(&ui);
+        SetScreens(&ui);
         ClearDispatchTable();
         AddShellDispatchRows();
         PlayerId = 7;
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         ShellHooks() = hooks;
-        SetCareerUi(nullptr);
+        SetScreens(nullptr);
         ClearDispatchTable();
         shelltest::ClearShellPanels();
         PlayerId = 0;

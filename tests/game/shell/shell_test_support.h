@@ -7,7 +7,7 @@
 #include "app/locale.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/shell/colours.h"
 #include "game/shell/shell_gadgets.h"
 #include "gui/gui_test_support.h"
@@ -24,7 +24,7 @@
 namespace shelltest {
 
 // Message boxes answer `answer`; the keys asked are kept in order.
-template <class Base = TCareerUi>
+template <class Base = TScreensPort>
 class AnsweringUi : public Base {
 public:
     int answer = 1;

@@ -3,7 +3,7 @@
 #include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/volumes.h"
-#include "game/model/career_ui.h"
+#include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/shell/colours.h"
 #include "game/shell/frame_display.h"
@@ -43,11 +43,11 @@ protected:
         world->addPersonRows(7);
         PlayerId = 7;
         OpCurrency = "GBP";
-        SetCareerUi(&ui);
+        SetScreens(&ui);
     }
     void TearDown() override
     {
-        SetCareerUi(nullptr);
+        SetScreens(nullptr);
         ShellHooks().matchEngineStatus = nullptr;
         world.reset();
         PlayerId = 0;

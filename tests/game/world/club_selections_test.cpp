@@ -152,7 +152,7 @@ TEST_F(ClubSelectionsTest, NamesPositionsRanksAndIds)
     exec("UPDATE club SET shortname = '' WHERE id = 3");
     EXPECT_EQ(GetClubNameFromId(3, 1), "Carrow Albion");
     // The model reaches the names through its seam.
-    EXPECT_EQ(ModelWorld().GetClubNameFromId(17, 1), "Valdoro");
+    EXPECT_EQ(World().GetClubNameFromId(17, 1), "Valdoro");
 
     const int stadium = GetDatabaseInt("stadium", "club", 7);
     EXPECT_FLOAT_EQ(GetLatitude(7), GetDatabaseFloat("latitude", "stadium", stadium));
@@ -203,7 +203,7 @@ TEST_F(ClubSelectionsTest, NextFixtureIsTheFirstUnplayedByDate)
     // The squad seam answers the date and leaves the fixture list alone.
     TFixture::list.Drop();
     TFixture::CreateQuick(77, 2010, 1, 1, 1, 0, 0, 1, 2, 11);
-    const auto date = SquadServices().GetClubsNextFixtureDate(1);
+    const auto date = World().GetClubsNextFixtureDate(1);
     ASSERT_TRUE(date);
     EXPECT_EQ(date->Month, 8);
     EXPECT_EQ(date->Day, 12);

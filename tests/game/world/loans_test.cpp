@@ -1,4 +1,5 @@
 // Loans and contracts on a copy of the small test world.
+#include "app/program_constants.h"
 #include "game/model/news_item.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/loans_contracts.h"
@@ -148,5 +149,51 @@ TEST_F(LoansTest, AFullSquadSignsNoFreePlayer)
         ASSERT_EQ(value("SELECT count() FROM person WHERE club = 27 AND classification = 0"), c.squad);
         UpdateContracts();
         EXPECT_EQ(value("SELECT club FROM person WHERE id = 1"), c.signs ? 27 : 0);
+    }
+}
+
+TEST_F(LoansTest, ExpiryKeepsManagersAndTheMinimumSquad)
+{
+    // Club 26: exactly the minimum of players and a manager, every contract
+    // ending; club 27: two players more than the minimum.
+    const int saved = cMinSquadCount;
+    cMinSquadCount = 16;
+    exec("UPDATE club SET simulate = 0;"
+         "UPDATE person SET simulate = 0;"
+         "UPDATE person SET club = 0 WHERE club IN (26, 27);"
+         "UPDATE person SET club = 26, classification = 0, simulate = 1 WHERE id IN (SELECT id FROM person "
+         "WHERE club > 27 AND classification = 0 ORDER BY id LIMIT 16);"
+         "UPDATE person SET club = 27, classification = 0, simulate = 1 WHERE id IN (SELECT id FROM person "
+         "WHERE club > 27 AND classification = 0 ORDER BY id LIMIT 18);"
+         "UPDATE person SET club = 26, classification = 2, simulate = 1 WHERE id IN (SELECT id FROM person "
+         "WHERE club > 27 ORDER BY id LIMIT 1);"
+         "UPDATE person SET contractendyear = 2009, contractendmonth = 6, contractendday = 30 WHERE club IN (26, 27);");
+    ASSERT_EQ(value("SELECT count() FROM person WHERE club = 26 AND classification = 0"), 16);
+    ASSERT_EQ(value("SELECT count() FROM person WHERE club = 27 AND classification = 0"), 18);
+    const std::string freeAgents = "SELECT count() FROM person WHERE club = 0 AND simulate = 1";
+    const int freeBefore = value(freeAgents);
+    dateGame.Set_DateSerial(2009, 6, 30);
+    UpdateContracts();
+    // Nobody left club 26; only club 27's two spare players may have gone.
+    EXPECT_GE(value("SELECT count() FROM person WHERE club = 26 AND classification = 0"), 16);
+    EXPECT_EQ(value("SELECT count() FROM person WHERE club = 26 AND classification = 2"), 1);
+    EXPECT_LE(value(freeAgents), freeBefore + 2);
+    EXPECT_EQ(value("SELECT count() FROM person WHERE club = 26 AND contractendyear <= 2009"), 0);
+    // Club 27 may lose its two spare players, never more.
+    EXPECT_GE(value("SELECT count() FROM person WHERE club = 27 AND classification = 0"), 16);
+    EXPECT_EQ(value("SELECT count() FROM person WHERE club = 27 AND contractendyear <= 2009"), 0);
+    cMinSquadCount = saved;
+}
+
+TEST(ContractExpiry, WhoKeepsHisContract)
+{
+    struct Case {
+        int classification, squad;
+        bool keeps;
+    };
+    for (const Case c : {Case{0, 15, true}, Case{0, 18, true}, Case{0, 19, false}, Case{1, 40, true},
+                         Case{2, 40, true}, Case{3, 0, true}, Case{4, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.classification) + "/" + std::to_string(c.squad));
+        EXPECT_EQ(KeepsOnExpiry(c.classification, c.squad, 18), c.keeps);
     }
 }

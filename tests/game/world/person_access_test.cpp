@@ -212,7 +212,7 @@ TEST_F(PersonAccessTest, DisplayNamesClubsAndManagers)
                                    c.first, c.last, c.known);
         ASSERT_EQ(st.Run(), SQLITE_OK);
         EXPECT_EQ(GetPersonName(5, c.lastOnly), c.expected) << c.first << "/" << c.last << "/" << c.known;
-        EXPECT_EQ(CareerServices().GetPersonName(5, c.lastOnly), c.expected);
+        EXPECT_EQ(World().GetPersonName(5, c.lastOnly), c.expected);
     }
     EXPECT_EQ(GetPersonName(99999, 0), "");
 
@@ -246,7 +246,7 @@ TEST_F(PersonAccessTest, RandomNamesAlwaysEnd)
     TStatement known = db.Prepare("SELECT nationality FROM lastname WHERE lastname = ?", borrowed);
     ASSERT_TRUE(known.Next());
     EXPECT_NE(known.Int(0), 3);
-    EXPECT_FALSE(SquadServices().GetRandomName("firstname", 3).empty());
+    EXPECT_FALSE(World().GetRandomName("firstname", 3).empty());
 
     // No names at all, or a kind that is no name table: the empty text, at once.
     exec("DELETE FROM firstname");

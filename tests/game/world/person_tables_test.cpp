@@ -13,7 +13,7 @@ const char* const kPersonTables[] = {"personhealth", "personcontract", "personst
                                      "personstatscontinent", "personstatsinternational", "personstatscareer"};
 
 // Records the progress bar.
-class ProgressRecorder : public TWorldSquadServices {
+class ProgressRecorder : public TDayLoopHost {
 public:
     void SetProgressBar(int percent, const std::string& label) override { calls.emplace_back(percent, label); }
     std::vector<std::pair<int, std::string>> calls;
@@ -24,7 +24,12 @@ protected:
     void SetUp() override
     {
         TestWorldCareer::SetUp();
-        SetSquadServices(&progress_);
+        SetDayLoopHost(&progress_);
+    }
+    void TearDown() override
+    {
+        SetDayLoopHost(nullptr);
+        TestWorldCareer::TearDown();
     }
     std::string dumpAll()
     {

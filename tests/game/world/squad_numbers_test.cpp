@@ -115,7 +115,7 @@ TEST_F(SquadNumbersTest, ChosenNumberSuitsThePosition)
     for (const auto& c : empty) {
         exec("UPDATE person SET position = " + std::to_string(c.position) + " WHERE id = 100");
         EXPECT_EQ(ChooseSquadNumber(100, 29999), c.expected) << "position " << c.position;
-        EXPECT_EQ(CareerServices().ChooseSquadNumber(100, 29999), c.expected);
+        EXPECT_EQ(World().ChooseSquadNumber(100, 29999), c.expected);
     }
     exec("UPDATE person SET squadno = 0 WHERE club = 1");
     for (int n = 1; n <= 8; ++n) setNumber(n, n);
@@ -158,7 +158,7 @@ TEST_F(SquadNumbersTest, SquadStatusByRank)
     ASSERT_EQ(value("SELECT COUNT(*) FROM person WHERE club = 1"), 20);
     exec("UPDATE person SET globalrankF = id, squadstatus = 0 WHERE club = 1");
     exec("UPDATE person SET squadstatus = 5 WHERE id = 17"); // fourth best
-    CareerServices().RefreshSquadStatus(1);
+    World().RefreshSquadStatus(1);
     EXPECT_EQ(GetDatabaseInt("squadstatus", "person", 680), 2);
     EXPECT_EQ(GetDatabaseInt("squadstatus", "person", 17), 5);
     EXPECT_EQ(value("SELECT COUNT(*) FROM person WHERE club = 1 AND squadstatus = 1"), 13);

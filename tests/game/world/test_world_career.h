@@ -6,7 +6,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
-#include "game/model/career_seams.h"
+#include "game/ports.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
 #include "game/model/fixture.h"
@@ -40,10 +40,7 @@ protected:
         dropLists();
         PlayerId = 0;
         PlayerClubId = 0;
-        SetModelWorld(nullptr);
-        SetSquadServices(nullptr);
-        SetCareerServices(nullptr);
-        SetCareerPeople(nullptr);
+        SetWorld(nullptr);
         world_.reset();
     }
     static void dropLists()

@@ -2,7 +2,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
-#include "game/model/career_seams.h"
+#include "game/ports.h"
 #include "game/model/competition.h"
 #include "game/model/stadium.h"
 #include "game/world/competition_selections.h"
@@ -72,11 +72,8 @@ protected:
         TCompetition::list.Drop();
         TFixture::list.Drop();
         TLeague::list.Drop();
-        // Every seam InstallWorldServices filled goes back to its null version.
-        SetModelWorld(nullptr);
-        SetSquadServices(nullptr);
-        SetCareerServices(nullptr);
-        SetCareerPeople(nullptr);
+        // The world port goes back to its null version.
+        SetWorld(nullptr);
         db.Close();
     }
     int count(const std::string& sql)
@@ -296,15 +293,15 @@ TEST_F(TestWorldTest, PlaceholdersGetPersonsNamesFromTheWorld)
     PlayerClubId = st.Int(1);
     const std::string text = "$playernamefull/$playernamefirst/$playername";
 
-    SetCareerPeople(nullptr); // the null version knows nobody
+    SetWorld(nullptr); // the null version knows nobody
     EXPECT_EQ(WithTextModifiers(text, 0), text);
 
     InstallWorldServices();
     EXPECT_EQ(WithTextModifiers(text, 0), "Ann Example/Ann/Example");
     db.Query("UPDATE person SET knownname = 'Exa' WHERE id = " + std::to_string(person));
     EXPECT_EQ(WithTextModifiers(text, 0), "Exa/Exa/Exa");
-    EXPECT_FALSE(CareerPeople().PersonExists(999999));
-    EXPECT_EQ(CareerPeople().FullName(999999), "");
+    EXPECT_FALSE(World().PersonExists(999999));
+    EXPECT_EQ(World().FullName(999999), "");
     PlayerId = 0;
     PlayerClubId = 0;
 }

@@ -30,13 +30,13 @@ class WorldDbTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetModelWorld(&services_);
+        SetWorld(&services_);
         dropLists();
     }
     void TearDown() override
     {
         dropLists();
-        SetModelWorld(nullptr);
+        SetWorld(nullptr);
     }
     static void dropLists()
     {

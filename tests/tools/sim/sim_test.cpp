@@ -1,6 +1,7 @@
 // torvalo-sim's command line, and a season of the small test world played
 // by the tool's own code: what the season must leave behind, and the same
 // seed giving the same career.
+#include "app/globals.h"
 #include "app/sqliter.h"
 #include "support/test_support.h"
 #include "tools/sim/sim_checks.h"
@@ -130,8 +131,15 @@ TEST_F(SimSeason, ASeasonOfTheTestWorldSettlesEverythingAndRepeats)
     const int promoted = value("SELECT count() FROM club WHERE id BETWEEN 9 AND 16 AND division = 11");
     EXPECT_EQ(relegated, 3);
     EXPECT_GE(promoted, 2);
-    // Next season's national competitions exist with their start year moved on.
-    for (int id : {11, 12, 14, 15, 21, 24, 27, 41}) {
+    // The divisions whose clubs the play-off moves wait for its final, on
+    // 1 July (a world final took its June dates).
+    for (int id : {11, 12}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = " + std::to_string(id)), 2009);
+    }
+    EXPECT_EQ(value("SELECT count() FROM fixtures13 WHERE result = 0 AND dateYY = 2009 AND dateMM = 7"), 1);
+    // The other national competitions exist with their start year moved on.
+    for (int id : {14, 15, 21, 24, 27, 41}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(value("SELECT startyear FROM competition WHERE id = " + std::to_string(id)), 2010);
         EXPECT_GT(value("SELECT count() FROM fixtures" + std::to_string(id) + " WHERE dateYY >= 2009"), 0);
@@ -140,6 +148,92 @@ TEST_F(SimSeason, ASeasonOfTheTestWorldSettlesEverythingAndRepeats)
     // The yearly jobs of 1 June 2009 announced next year's retirements.
     EXPECT_GT(value("SELECT count() FROM personcontract WHERE transferlisted = 4"), 0);
     db.Close();
+}
+
+// The world checks on a hand-made database: bans, league sizes, squads and
+// competitions cut short.
+class SimChecks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(db.Open(dir_.str() + "checks.db"), SQLITE_OK);
+        for (const char* t : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatsinternational"})
+            db.Execute(std::string("CREATE TABLE ") + t + " (id INTEGER PRIMARY KEY, started INTEGER, sub INTEGER, "
+                                                          "currentban INTEGER)");
+        for (const char* t : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatsinternational"})
+            db.Execute(std::string("INSERT INTO ") + t + " VALUES (1, 0, 0, 0), (2, 0, 0, 2)");
+        db.Execute("CREATE TABLE competition (id INTEGER PRIMARY KEY, simulate INTEGER, level INTEGER, locale INTEGER,"
+                   " competitiontype INTEGER, based INTEGER)");
+        db.Execute("CREATE TABLE club (id INTEGER PRIMARY KEY, simulate INTEGER)");
+        db.Execute("CREATE TABLE person (id INTEGER PRIMARY KEY, club INTEGER, classification INTEGER,"
+                   " simulate INTEGER, squadno INTEGER, dislikedclub INTEGER DEFAULT 0)");
+    }
+    void TearDown() override { db.Close(); }
+    testsupport::TempDir dir_;
+};
+
+TEST_F(SimChecks, AppearancesOfBannedPlayersAreCounted)
+{
+    WatchBannedPlayers();
+    WatchBannedPlayers(); // twice is harmless
+    db.Execute("UPDATE personstatsleague SET started = started + 1"); // player 2 banned
+    db.Execute("UPDATE personstatsleague SET started = started + 1, currentban = currentban + 3 WHERE id = 1");
+    db.Execute("UPDATE personstatscup SET sub = sub + 1 WHERE id = 2");     // reads the league ban
+    db.Execute("UPDATE personstatsleague SET currentban = 0");
+    db.Execute("UPDATE personstatscup SET started = started + 1");          // no ban any more
+    db.Execute("UPDATE personstatscontinent SET currentban = currentban - 1 WHERE id = 2"); // served
+    db.Execute("UPDATE personstatsinternational SET started = started + 1 WHERE id = 2");
+    EXPECT_EQ(TakeBannedAppearances(), 3);
+    EXPECT_EQ(TakeBannedAppearances(), 0);
+}
+
+TEST_F(SimChecks, LeagueSizesSquadsAndCutShortCompetitions)
+{
+    dateGame = TDateTime::FromDate(2009, 7, 1);
+    db.Execute("INSERT INTO competition VALUES (11, 1, 0, 0, 0, 1), (12, 1, 0, 0, 1, 1), (13, 1, 0, 0, 1, 1),"
+               " (21, 1, 0, 0, 0, 2), (22, 1, 0, 0, 4, 2)");
+    db.Execute("CREATE TABLE league11 (clubid INTEGER)");
+    db.Execute("INSERT INTO league11 VALUES (1), (2), (3), (4)");
+    db.Execute("CREATE TABLE league21 (clubid INTEGER)"); // its nation has a continuation
+    db.Execute("INSERT INTO league21 VALUES (5), (6)");
+    std::map<int, int> sizes = LeagueSizes();
+    EXPECT_EQ(sizes, (std::map<int, int>{{11, 4}}));
+    EXPECT_TRUE(LeagueSizeProblems(sizes).empty());
+    db.Execute("DELETE FROM league11 WHERE clubid = 4");
+    EXPECT_EQ(LeagueSizeProblems(sizes).size(), 1u);
+
+    // 12: begun, its final dated behind; 13: begun, its final ahead; 506:
+    // deleted with its final to play; 14: over and deleted.
+    for (int id : {12, 13, 506, 14}) {
+        db.Execute("CREATE TABLE fixtures" + std::to_string(id) +
+                   " (id INTEGER, dateYY INTEGER, dateMM INTEGER, dateDD INTEGER, result INTEGER)");
+        db.Execute("INSERT INTO fixtures" + std::to_string(id) + " VALUES (1, 2009, 5, 1, 1)");
+    }
+    db.Execute("INSERT INTO fixtures12 VALUES (2, 2009, 6, 30, 0)");
+    db.Execute("INSERT INTO fixtures13 VALUES (2, 2009, 7, 1, 0)");
+    db.Execute("INSERT INTO fixtures506 VALUES (2, 2009, 8, 1, 0)");
+    const auto cut = CutShortProblems();
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].rfind("competition 12:", 0), 0u) << cut[0];
+    EXPECT_EQ(cut[1].rfind("competition 506:", 0), 0u) << cut[1];
+
+    // Club 1: 16 players and no manager; club 2: 18 and one; club 3 is
+    // not simulated; two free agents.
+    db.Execute("INSERT INTO club VALUES (1, 1), (2, 1), (3, 0)");
+    for (int i = 0; i < 34; ++i)
+        db.Execute("INSERT INTO person (club, classification, simulate, squadno) VALUES (?, 0, 1, 0)", i < 16 ? 1 : 2);
+    db.Execute("INSERT INTO person (club, classification, simulate, squadno) VALUES (2, 2, 1, 0), (0, 0, 1, 0),"
+               " (0, 0, 1, 0), (0, 2, 1, 0), (3, 0, 1, 0)");
+    const TWorldFigures f = WorldFigures(18);
+    EXPECT_EQ(f.smallestSquad, 16);
+    EXPECT_EQ(f.clubsBelowMinimum, 1);
+    EXPECT_EQ(f.clubsWithoutManager, 1);
+    EXPECT_EQ(f.freeAgents, 2);
+    EXPECT_EQ(SquadProblems(18).size(), 2u);
+    // Club 1 sacked its manager: it is looking for the next one.
+    db.Execute("UPDATE person SET dislikedclub = 1 WHERE club = 0 AND classification = 2");
+    EXPECT_EQ(WorldFigures(18).clubsAfterSacking, 1);
+    EXPECT_EQ(SquadProblems(18).size(), 1u);
 }
 
 } // namespace
