@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "engine3d/scene/brush.h"
+#include "engine3d/scene/model.h"
 #include "engine3d/scene/surface.h"
 #include "engine3d/scene/texture.h"
 #include "platform/filesystem.h"
@@ -11,7 +12,9 @@
 
 namespace e3d {
 
-TMesh::ModelReader TMesh::model_reader;
+TMesh::ModelReader TMesh::model_reader = [](const std::string& file, const EntityPtr& parent) -> EntityPtr {
+    return TModel::LoadAnimKQF(file, parent);
+};
 
 TMesh::TMesh() : surf_list(std::make_shared<SurfaceList>()), col_tree(std::make_shared<TColTree>()) {}
 
@@ -49,21 +52,21 @@ std::string TMesh::ModelFileName(const std::string& file)
 EntityPtr TMesh::LoadAnimMesh(const std::string& file, const EntityPtr& parent)
 {
     const std::string name = ModelFileName(file);
-    if (FileType(TTexture::FileAbs(name)) != FILETYPE_NONE) {
-        if (!model_reader) {
-            AppLog("TMesh: no model reader installed for " + name, LOG_ERROR);
-        } else if (EntityPtr root = model_reader(name, parent)) {
-            return root;
-        }
+    // A missing model shows as a unit cube at the origin; a damaged one gives
+    // nothing (the reader logged why).
+    if (FileType(TTexture::FileAbs(name)) == FILETYPE_NONE) return CreateCube(nullptr);
+    if (!model_reader) {
+        AppLog("TMesh: no model reader installed for " + name, LOG_ERROR);
+        return nullptr;
     }
-    // A model that is missing (or unreadable) shows as a unit cube at the origin.
-    return CreateCube(nullptr);
+    return model_reader(name, parent);
 }
 
 EntityPtr TMesh::LoadMesh(const std::string& file, const EntityPtr& parent)
 {
     if (Dead(parent)) return nullptr;
     EntityPtr root = LoadAnimMesh(file, nullptr);
+    if (!root) return nullptr;
     root->HideEntity();
     MeshPtr mesh = NewBare();
     if (auto m = std::dynamic_pointer_cast<TMesh>(root)) m->CollapseAnimMesh(mesh);

@@ -178,6 +178,7 @@ TEST_F(MeshTest, LoadingModels)
     gAppLoc = dir.str();
     testsupport::writeFile(dir.path() / "ball.kqf", "kqf");
     std::vector<std::string> opened;
+    const TMesh::ModelReader kqfReader = TMesh::model_reader;
     // The model reader stands in for the kqf reader: a pivot with two meshes.
     TMesh::model_reader = [&opened](const std::string& file, const EntityPtr& parent) -> EntityPtr {
         opened.push_back(file);
@@ -211,7 +212,7 @@ TEST_F(MeshTest, LoadingModels)
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->GetParent(), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<TMesh>(missing)->CountVertices(), 24);
-    TMesh::model_reader = nullptr;
+    TMesh::model_reader = kqfReader;
     gAppLoc = oldAppLoc;
 }
 
