@@ -246,10 +246,17 @@ std::size_t committedState()
     return std::hash<std::string>{}(rows);
 }
 
-// Records the committed state after every day it sees end.
+// Records the state at every save, which is every commit point of the day
+// loop (a day, a day left behind, the save before playing), and after every
+// day it sees end.
 class TStateRecorder : public TStopOn {
 public:
     std::multimap<int, std::size_t> states;
+    void SaveGame() override
+    {
+        TStopOn::SaveGame();
+        states.emplace(ymd(dateGame), committedState());
+    }
     bool StopAfterDay() override
     {
         states.emplace(ymd(dateGame), committedState());
