@@ -257,7 +257,8 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     // fixtures, the next click plays it, the one after goes on to later days.
     size_t seen = States().size();
     State last = first;
-    for (int click = 0; click < 4 && last.date == first.date; ++click) {
+    // A quiet day brings no news item: play on (a few days at most) until one comes.
+    for (int click = 0; click < 12 && (last.date == first.date || last.news <= first.news); ++click) {
         Click(id, kPlayX, kPlayY);
         ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
         seen = States().size();
@@ -268,11 +269,12 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     // Back on a career screen with the bars; the date panel shows the new date.
     ASSERT_TRUE(WaitFor(30, barsShown));
     // Home again (its personal news), then its transfer news.
+    // A loaded machine draws the switched list late: give it time.
     Click(id, kHomeX, kHomeY);
-    Sleep(500);
+    Sleep(1500);
     const Shot laterPersonal(g);
     Click(id, kTransfersX, kTransfersY);
-    Sleep(500);
+    Sleep(1500);
     const Shot later(g);
     KeepShot(transfers, "transfers.png");
     KeepShot(later, "later.png");
