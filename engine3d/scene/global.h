@@ -19,6 +19,12 @@ struct TGlobal {
     // The collision rule table (a re-declared pair replaces its method and response).
     static int Collisions(int src_type, int des_type, int method, int response);
     static int ClearCollisions();
+    // One world update: the collision pass, then one animation step for every
+    // animated entity in entity_list order. The step is the caller's (no clock).
+    static int UpdateWorld(float step = 1);
+    // Told the stage of each update ("collisions", "animation"); tests follow
+    // the order with it.
+    static void (*update_trace)(const char* stage);
 };
 
 } // namespace e3d

@@ -30,6 +30,9 @@ public:
     TMatrix mat_sp;
     std::shared_ptr<TColTree> col_tree;
     int reset_bounds = 1;
+    // The bones were posed but the animation surfaces not yet deformed
+    // (TAnimation::Skin does it when the vertices are read).
+    int skin_pending = 0;
 
     // ---- making ------------------------------------------------------------------
     static MeshPtr CreateMesh(const EntityPtr& parent = nullptr);
