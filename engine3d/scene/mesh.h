@@ -80,6 +80,8 @@ public:
     MeshPtr CollapseAnimMesh(MeshPtr mesh = nullptr);
     static MeshPtr CollapseChildren(const EntityPtr& entity, const MeshPtr& mesh);
     int TransformMesh(const TMatrix& m);
+    // Marks the transparent surfaces (render_list.cpp); 1 when any is.
+    int Alpha();
     int GetBounds();
 
     // Bounds and collision tree must be computed again.
