@@ -4,6 +4,7 @@
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
 #include "game/screens/help_pages.h"
+#include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
@@ -44,6 +45,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpTournamentsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "Incidents")
+            unit.makeGlobals = SetUpIncidentGlobals;
         else if (unit.name == "Newspaper")
             unit.makeGlobals = SetUpNewspaperGlobals;
         else if (unit.name == "Help")
@@ -66,6 +69,8 @@ TStartHooks& StartHooks()
         AddTournamentsDispatchRows();
         InstallHelp();
         AddNewspaperDispatchRows();
+        InstallIncidentScreen();
+        AddIncidentDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

@@ -8,6 +8,7 @@
 #include "game/model/match_report.h"
 #include "game/screens/newspaper.h"
 #include "game/season/day_loop.h"
+#include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
 #include "platform/pixmap.h"
 
@@ -66,6 +67,7 @@ protected:
     {
         LoadModalLayouts();
         MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
         SetUpNewspaperGlobals();
         db.Close();
         PlayerId = 0;
