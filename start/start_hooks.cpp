@@ -3,6 +3,7 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/contract_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
@@ -47,6 +48,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpMessageBoxGlobals;
         else if (unit.name == "Incidents")
             unit.makeGlobals = SetUpIncidentGlobals;
+        else if (unit.name == "Contracts")
+            unit.makeGlobals = SetUpContractGlobals;
         else if (unit.name == "Newspaper")
             unit.makeGlobals = SetUpNewspaperGlobals;
         else if (unit.name == "Help")
@@ -71,6 +74,7 @@ TStartHooks& StartHooks()
         AddNewspaperDispatchRows();
         InstallIncidentScreen();
         AddIncidentDispatchRows();
+        AddContractDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
