@@ -5,6 +5,7 @@
 #include "app/key_names.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/start_screen.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -42,6 +43,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpTournamentsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "Startgame")
+            unit.makeGlobals = SetUpStartGameGlobals;
     return list;
 }
 
@@ -58,6 +61,8 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        AddStartScreenDispatchRows();
+        h.setUpScreenStartGame = SetUpScreen_StartGame;
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
