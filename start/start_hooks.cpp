@@ -9,6 +9,7 @@
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
+#include "game/screens/start_screen.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -54,6 +55,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpNewspaperGlobals;
         else if (unit.name == "Help")
             unit.makeGlobals = SetUpHelpGlobals;
+        else if (unit.name == "Startgame")
+            unit.makeGlobals = SetUpStartGameGlobals;
     return list;
 }
 
@@ -75,6 +78,8 @@ TStartHooks& StartHooks()
         InstallIncidentScreen();
         AddIncidentDispatchRows();
         AddContractDispatchRows();
+        AddStartScreenDispatchRows();
+        h.setUpScreenStartGame = SetUpScreen_StartGame;
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

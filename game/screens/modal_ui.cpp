@@ -18,6 +18,11 @@ int TModalCareerUi::DoSquadNo(int clubId) { return ::DoSquadNo(clubId); }
 
 void TModalCareerUi::SecondPosition() { ::SecondPosition(); }
 
+int TModalCareerUi::OfferBackup(const std::string& career, const std::string&)
+{
+    return ::DoMessage("CMESSAGE_RESTOREBACKUP", career, "", 0);
+}
+
 void InstallModalCareerUi()
 {
     static TModalCareerUi ui;

@@ -13,6 +13,8 @@ public:
     // The contract screen.
     void ShowContract() override;
     void ButtonContractReject() override;
+    // Asks whether to restore the damaged career's backup.
+    int OfferBackup(const std::string& career, const std::string& problem) override;
 };
 
 // Installs one program-wide TModalCareerUi as the career UI.
