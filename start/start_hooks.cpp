@@ -5,6 +5,10 @@
 #include "app/key_names.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/new_player_attributes.h"
+#include "game/screens/new_player_clubs.h"
+#include "game/screens/new_player_details.h"
+#include "game/screens/new_player_wizard.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -42,6 +46,20 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpTournamentsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "NewPlayer1")
+            unit.makeGlobals = SetUpNewPlayerGlobals;
+        else if (unit.name == "NewPlayer2")
+            unit.makeGlobals = SetUpNewPlayer2Globals;
+        else if (unit.name == "NewPlayer3")
+            unit.makeGlobals = SetUpNewPlayer3Globals;
+        else if (unit.name == "NewPlayer4")
+            unit.makeGlobals = SetUpNewPlayer4Globals;
+        else if (unit.name == "NewPlayer5")
+            unit.makeGlobals = SetUpNewPlayer5Globals;
+        else if (unit.name == "NewPlayer6")
+            unit.makeGlobals = SetUpNewPlayer6Globals;
+        else if (unit.name == "NewPlayer7")
+            unit.makeGlobals = SetUpNewPlayer7Globals;
     return list;
 }
 
@@ -58,6 +76,7 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        AddNewPlayerDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
