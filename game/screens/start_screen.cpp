@@ -1,5 +1,7 @@
 #include "game/screens/start_screen.h"
 
+#include "game/screens/new_player_wizard.h"
+
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/locale.h"
@@ -10,6 +12,7 @@
 #include "game/career/save_game.h"
 #include "game/model/screen_message.h"
 #include "game/ports.h"
+#include "game/screens/new_player_wizard.h"
 #include "game/screens/quick_match.h"
 #include "game/season/day_loop.h"
 #include "game/season/match_day.h"
@@ -161,8 +164,7 @@ int ButtonReplays()
 int ButtonStartNewGame()
 {
     if (!StartButtonActive(btn_NewGame_New)) return 0;
-    ShowScreen("newplayerscreen1", "");
-    return 0;
+    return ButtonNewGame();
 }
 
 std::vector<TCareerListRow> ListCareers(const std::string& folder)
