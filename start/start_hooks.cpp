@@ -6,6 +6,7 @@
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/tournaments_screen.h"
+#include "game/screens/fixtures_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -42,6 +43,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpTournamentsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "Fixtures")
+            unit.makeGlobals = SetUpFixturesGlobals;
     return list;
 }
 
@@ -58,6 +61,8 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        AddFixturesDispatchRows();
+        ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
