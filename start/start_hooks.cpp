@@ -3,8 +3,11 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/help_pages.h"
+#include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/newspaper.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/screens/fixtures_screen.h"
 #include "game/shell/dispatcher.h"
@@ -43,6 +46,12 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpTournamentsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "Incidents")
+            unit.makeGlobals = SetUpIncidentGlobals;
+        else if (unit.name == "Newspaper")
+            unit.makeGlobals = SetUpNewspaperGlobals;
+        else if (unit.name == "Help")
+            unit.makeGlobals = SetUpHelpGlobals;
         else if (unit.name == "Fixtures")
             unit.makeGlobals = SetUpFixturesGlobals;
     return list;
@@ -61,6 +70,10 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        InstallHelp();
+        AddNewspaperDispatchRows();
+        InstallIncidentScreen();
+        AddIncidentDispatchRows();
         AddFixturesDispatchRows();
         ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
         // A career that ends returns to the start screen through its set-up.
