@@ -3,8 +3,13 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/awards_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/person_panels.h"
+#include "game/screens/person_screen.h"
+#include "game/screens/squad_selection.h"
+#include "game/screens/tactics_editor.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -40,6 +45,15 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             };
         else if (unit.name == "Tournaments")
             unit.makeGlobals = SetUpTournamentsGlobals;
+        else if (unit.name == "Person")
+            unit.makeGlobals = SetUpPersonGlobals;
+        else if (unit.name == "SquadSelect")
+            unit.makeGlobals = [] {
+                SetUpSquadSelectGlobals();
+                SetUpAwardsGlobals();
+            };
+        else if (unit.name == "TacticsEd")
+            unit.makeGlobals = SetUpTacticsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
     return list;
@@ -58,6 +72,11 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        AddPersonDispatchRows();
+        InstallPersonScreen();
+        AddAwardsDispatchRows();
+        AddSquadSelectDispatchRows();
+        AddTacticsDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
