@@ -4,8 +4,11 @@
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
 #include "game/screens/awards_screen.h"
+#include "game/screens/help_pages.h"
+#include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/newspaper.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/person_screen.h"
 #include "game/screens/squad_selection.h"
@@ -56,6 +59,12 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpTacticsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "Incidents")
+            unit.makeGlobals = SetUpIncidentGlobals;
+        else if (unit.name == "Newspaper")
+            unit.makeGlobals = SetUpNewspaperGlobals;
+        else if (unit.name == "Help")
+            unit.makeGlobals = SetUpHelpGlobals;
     return list;
 }
 
@@ -72,6 +81,10 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        InstallHelp();
+        AddNewspaperDispatchRows();
+        InstallIncidentScreen();
+        AddIncidentDispatchRows();
         AddPersonDispatchRows();
         InstallPersonScreen();
         AddAwardsDispatchRows();
