@@ -3,11 +3,16 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
+#include "game/screens/person_panels.h"
+#include "game/screens/person_screen.h"
+#include "game/screens/squad_selection.h"
+#include "game/screens/tactics_editor.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/screens/fixtures_screen.h"
 #include "game/shell/dispatcher.h"
@@ -44,6 +49,15 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             };
         else if (unit.name == "Tournaments")
             unit.makeGlobals = SetUpTournamentsGlobals;
+        else if (unit.name == "Person")
+            unit.makeGlobals = SetUpPersonGlobals;
+        else if (unit.name == "SquadSelect")
+            unit.makeGlobals = [] {
+                SetUpSquadSelectGlobals();
+                SetUpAwardsGlobals();
+            };
+        else if (unit.name == "TacticsEd")
+            unit.makeGlobals = SetUpTacticsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
         else if (unit.name == "Incidents")
@@ -76,6 +90,11 @@ TStartHooks& StartHooks()
         AddIncidentDispatchRows();
         AddFixturesDispatchRows();
         ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
+        AddPersonDispatchRows();
+        InstallPersonScreen();
+        AddAwardsDispatchRows();
+        AddSquadSelectDispatchRows();
+        AddTacticsDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

@@ -1,7 +1,10 @@
 #include "game/screens/modal_ui.h"
 
+#include "game/screens/awards_screen.h"
 #include "game/screens/message_box.h"
+#include "game/screens/person_panels.h"
 #include "game/screens/pickers.h"
+#include "game/screens/tactics_editor.h"
 
 int TModalCareerUi::Message(const std::string& key, const std::string& file, const std::string& item, int amount)
 {
@@ -16,6 +19,20 @@ void TModalCareerUi::DoMessage(const std::string& key, const std::string& file, 
 int TModalCareerUi::DoSquadNo(int clubId) { return ::DoSquadNo(clubId); }
 
 void TModalCareerUi::SecondPosition() { ::SecondPosition(); }
+
+void TModalCareerUi::ShowConfidence(int personId, int value, const std::string& text)
+{
+    ShowConfidenceBar(personId, value, text);
+}
+
+void TModalCareerUi::ShowAwards(const TAwardsView& view) { ShowAwardsTables(view); }
+
+int TModalCareerUi::SelectedShirtRow() { return SelectedAwardsShirtRow(); }
+
+std::string TModalCareerUi::GetTacticsPositionString(int selectionNo, const TFormation& formation)
+{
+    return ::GetTacticsPositionString(selectionNo, formation);
+}
 
 void InstallModalCareerUi()
 {
