@@ -14,6 +14,7 @@
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/skin.h"
 #include "tools/assetgen/sounds.h"
+#include "tools/assetgen/tactics_art.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ int usage()
                "  assetgen credits <credits.txt> <out.txt>\n"
                "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n"
                "  assetgen homeart <home.txt> <data folder>\n"
-               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n",
+               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n"
+               "  assetgen tactics <tactics.txt> <data folder>\n",
                stderr);
     return 2;
 }
@@ -56,6 +58,8 @@ int main(int argc, char** argv)
             assetgen::buildHomeArt(a[1], a[2]);
         else if (cmd == "buttons" && a.size() == 4)
             assetgen::buildNavButtons(a[1], a[2], a[3]);
+        else if (cmd == "tactics" && a.size() == 3)
+            assetgen::buildTacticsArt(a[1], a[2]);
         else
             return usage();
     } catch (const std::exception& e) {
