@@ -12,6 +12,8 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
+#include "game/sidegames/blackjack.h"
+#include "game/sidegames/casino.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -42,6 +44,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpTournamentsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "BlackJack")
+            unit.makeGlobals = SetUpBlackJackGlobals;
+        else if (unit.name == "Casino")
+            unit.makeGlobals = SetUpCasinoGlobals;
     return list;
 }
 
@@ -58,6 +64,8 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        InstallCasino();
+        AddCasinoDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
