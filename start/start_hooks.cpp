@@ -27,6 +27,8 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
+#include "game/sidegames/blackjack.h"
+#include "game/sidegames/casino.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -92,6 +94,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpNewPlayer7Globals;
         else if (unit.name == "Fixtures")
             unit.makeGlobals = SetUpFixturesGlobals;
+        else if (unit.name == "BlackJack")
+            unit.makeGlobals = SetUpBlackJackGlobals;
+        else if (unit.name == "Casino")
+            unit.makeGlobals = SetUpCasinoGlobals;
     return list;
 }
 
@@ -123,6 +129,8 @@ TStartHooks& StartHooks()
         AddAwardsDispatchRows();
         AddSquadSelectDispatchRows();
         AddTacticsDispatchRows();
+        InstallCasino();
+        AddCasinoDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
