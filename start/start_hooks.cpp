@@ -14,6 +14,7 @@
 #include "game/shell/shell_install.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
+#include "game/sidegames/slot_machine.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -48,6 +49,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpBlackJackGlobals;
         else if (unit.name == "Casino")
             unit.makeGlobals = SetUpCasinoGlobals;
+        else if (unit.name == "Slots")
+            unit.makeGlobals = SetUpSlotsGlobals;
     return list;
 }
 

@@ -15,6 +15,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
 #include "game/sidegames/blackjack.h"
+#include "game/sidegames/slot_machine.h"
 #include "game/world/core/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
@@ -123,6 +124,7 @@ int SetUpScreen_BlackJack()
 {
     TScreenMessage::Clear();
     if (gBlackJackVisited) gameBlackJack.Reset(3);
+    gameBlackJack.StartClock(-1);
     gBlackJackVisited = true;
     vek_SetScreen("blackjackscreen", 1);
     SetUpTitleBar();
@@ -181,6 +183,11 @@ void AddCasinoDispatchRows()
         DispatchRow(kSelect, btn_BlackJack, true, [](TFixture*) { SetUpScreen_BlackJack(); }),
         DispatchRow(kSelect, btn_BlackJackHit, false, [](TFixture*) { gameBlackJack.HitButton(); }),
         DispatchRow(kSelect, btn_BlackJackHold, false, [](TFixture*) { gameBlackJack.HoldButton(); }),
+        DispatchRow(kSelect, btn_SlotMachine, true, [](TFixture*) { SetUpScreen_SlotMachine(0); }),
+        DispatchRow(kSelect, btn_SlotMachinePlay, false, [](TFixture*) { gameSlotMachine.Spin(0); }),
+        DispatchRow(kSelect, btn_SlotMachineNudge1, false, [](TFixture*) { gameSlotMachine.Nudge(1); }),
+        DispatchRow(kSelect, btn_SlotMachineNudge2, false, [](TFixture*) { gameSlotMachine.Nudge(2); }),
+        DispatchRow(kSelect, btn_SlotMachineNudge3, false, [](TFixture*) { gameSlotMachine.Nudge(3); }),
     });
 }
 
@@ -191,5 +198,18 @@ void InstallCasino()
     hooks.setUpScreen["blackjackscreen"] = [] { SetUpScreen_BlackJack(); };
     hooks.casinoMain["blackjackscreen"] = [] { gameBlackJack.Main(gMillisecs); };
     hooks.setUpBetAmounts = [] { SetUpBetAmounts(); };
-    hooks.settleGames = [] { gameBlackJack.Settle(); };
+    hooks.setUpScreen["slotmachinescreen"] = [] { SetUpScreen_SlotMachine(0); };
+    hooks.casinoMain["slotmachinescreen"] = [] { gameSlotMachine.Main(gMillisecs); };
+    hooks.slotMachineMiniPicture = []() -> ImagePtr {
+        return gameSlotMachine.minislots != 0 ? gameSlotMachine.imgBG : nullptr;
+    };
+    // The relations screen's spend-time action: the small machine, spun at once.
+    hooks.setUpSlotMachine = [](int relationId) {
+        SetUpScreen_SlotMachine(relationId);
+        gameSlotMachine.Spin(relationId);
+    };
+    hooks.settleGames = [] {
+        gameBlackJack.Settle();
+        gameSlotMachine.Settle();
+    };
 }

@@ -4,7 +4,9 @@
 // navigation disappears while the hand is played, the cards appear on the
 // felt, a banner shows the result, and the save holds the hand's money, free
 // time and gambling meter. Closing the window during a second hand ends the
-// game promptly with that hand settled in the save.
+// game promptly with that hand settled in the save. The slot machine the
+// same way: a stake, a spin whose reels move, and the prize of the symbols
+// at rest in the save.
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
@@ -15,6 +17,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
+#include "game/sidegames/slot_machine.h"
 #include "game/world/core/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/system.h"
@@ -47,7 +50,10 @@ std::string StateLine()
         << " " << gameBlackJack.WinLose << " " << (btn_BlackJack && btn_BlackJack->gHidden ? 1 : 0) << " "
         << (PlayerId > 0 ? GetCash() : -1) << " "
         << (PlayerId > 0 ? GetDatabaseFloat("freetime", "personhealth", PlayerId) : -1.0f) << " "
-        << (PlayerId > 0 ? GetDatabaseFloat("gambling", "personhealth", PlayerId) : -1.0f);
+        << (PlayerId > 0 ? GetDatabaseFloat("gambling", "personhealth", PlayerId) : -1.0f) << " "
+        << gameSlotMachine.spinning << " " << gameSlotMachine.slot1.fruit << " " << gameSlotMachine.slot2.fruit << " "
+        << gameSlotMachine.slot3.fruit << " "
+        << (cmb_SlotMachineBetAmount ? cmb_SlotMachineBetAmount->SelectedItem() : -1);
     return now.str();
 }
 
@@ -96,6 +102,7 @@ struct State {
     std::string tag, screen, stage;
     int human = 0, dealer = 0, winLose = 10, hidden = 0, cash = -1;
     double freetime = -1, gambling = -1;
+    int spinning = 0, f1 = 0, f2 = 0, f3 = 0, slotItem = -1;
 };
 
 std::vector<State> ReadStates(const std::string& file)
@@ -106,7 +113,7 @@ std::vector<State> ReadStates(const std::string& file)
         if (line.empty()) continue;
         State s;
         std::istringstream(line) >> s.tag >> s.screen >> s.stage >> s.human >> s.dealer >> s.winLose >> s.hidden >>
-            s.cash >> s.freetime >> s.gambling;
+            s.cash >> s.freetime >> s.gambling >> s.spinning >> s.f1 >> s.f2 >> s.f3 >> s.slotItem;
         states.push_back(s);
     }
     return states;
@@ -122,6 +129,11 @@ constexpr int kBlackJackX = 10 + 52 + 16, kBlackJackY = 538 + 10 + 16;
 constexpr int kDealX = 430 + 150 + 47, kDealY = 538 + 12 + 14;
 constexpr int kHoldX = 430 + 255 + 47, kHoldY = 538 + 12 + 14;
 constexpr int kStake = 50;
+// The slot machine's box and play button, and its reel windows.
+constexpr int kSlotsX = 10 + 136 + 16, kSlotsY = 538 + 10 + 16;
+constexpr int kSlotBoxX = 430 + 10 + 65, kSlotBoxY = 538 + 12 + 14;
+constexpr int kPlayX = 430 + 150 + 100, kPlayY = 538 + 12 + 14;
+constexpr int kReelX[] = {256, 357, 458}, kReelY = 203, kReelW = 86, kReelH = 192;
 
 // The share of grid points (every 4 pixels) of a rectangle where two shots differ.
 double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
@@ -269,6 +281,80 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
     TStatement st = save.Prepare("SELECT cash FROM finances WHERE id = (SELECT playerid FROM gamedata LIMIT 1)");
     ASSERT_TRUE(st.Next());
     EXPECT_EQ(st.Int(0), settled[0].cash);
+}
+
+TEST_F(CasinoGameWindow, ASpinOfTheSlotMachineFromTheHomeScreen)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    ASSERT_TRUE(WaitFor(300, [&] { return Reached([](const State& s) { return s.screen == "homescreen"; }) ||
+                                          !game.running(); }))
+        << game.Output();
+    ASSERT_TRUE(game.running()) << game.Output();
+    const Geometry g = WindowGeometry(id);
+    Sleep(1500);
+
+    Click(id, kCasinoX, kCasinoY);
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
+        << game.Output();
+    Click(id, kSlotsX, kSlotsY);
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "slotmachinescreen"; }); }))
+        << game.Output();
+    // The stake: the box's list, its second item (100). The list of nine
+    // items (22 pixels each, 8 more) opens above the box, which stands too
+    // low for it. A loaded machine may draw the list late: try again.
+    constexpr int kListTop = 538 + 12 - 2 - (9 * 22 + 8);
+    const auto hundred = [&] { return Reached([](const State& s) { return s.slotItem == 1; }); };
+    for (int attempt = 0; attempt < 4 && !hundred(); ++attempt) {
+        Click(id, kSlotBoxX, kSlotBoxY);
+        Sleep(300 + attempt * 500);
+        Click(id, kSlotBoxX - 30, kListTop + 5 + 22 + 10);
+        WaitFor(3, hundred);
+    }
+    ASSERT_TRUE(hundred()) << game.Output();
+    const int stake = 100;
+    const State before = States().back();
+
+    Click(id, kPlayX, kPlayY);
+    ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.spinning == 1; }); }))
+        << game.Output();
+    Sleep(300);
+    const Shot spin1(g);
+    Sleep(150);
+    const Shot spin2(g);
+    KeepShot(spin2, "slots_spin.png");
+    for (int x : kReelX) EXPECT_GT(Differs(spin1, spin2, x + 4, kReelY + 4, kReelW - 8, kReelH - 8), 0.2) << x;
+    ASSERT_TRUE(WaitFor(15, [&] { return Reached([](const State& s) { return s.spinning == 0; }); }))
+        << game.Output();
+    Sleep(500);
+    const Shot rest(g);
+    KeepShot(rest, "slots_rest.png");
+    const State after = States().back();
+    const int prize = after.f1 == after.f2 && after.f2 == after.f3 ? stake * TSlotMachine::Multiplier(after.f1) : 0;
+    EXPECT_EQ(after.cash, before.cash - stake + prize);
+    EXPECT_NEAR(after.gambling, before.gambling + 0.35, 1e-3);
+    // At rest the reels no longer move.
+    Sleep(200);
+    const Shot still(g);
+    for (int x : kReelX) EXPECT_LT(Differs(rest, still, x + 4, kReelY + 4, kReelW - 8, kReelH - 8), 0.02) << x;
+    // Each reel shows its symbol in the middle of its window: the three
+    // windows look alike exactly when the symbols are equal.
+    for (int r = 0; r < 3; ++r)
+        for (int q = r + 1; q < 3; ++q) {
+            const int fr = r == 0 ? after.f1 : r == 1 ? after.f2 : after.f3;
+            const int fq = q == 1 ? after.f2 : after.f3;
+            int differ = 0, total = 0;
+            for (int y = kReelY + 50; y < kReelY + 142; y += 3)
+                for (int x = 6; x < kReelW - 6; x += 3) {
+                    differ += rest.at(kReelX[r] + x, y) != rest.at(kReelX[q] + x, y);
+                    ++total;
+                }
+            if (fr == fq)
+                EXPECT_LT(double(differ) / total, 0.05) << r << " " << q;
+            else
+                EXPECT_GT(double(differ) / total, 0.05) << r << " " << q;
+        }
 }
 
 } // namespace

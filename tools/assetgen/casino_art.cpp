@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "tools/assetgen/art_support.h"
 #include "tools/assetgen/random.h"
@@ -166,6 +168,160 @@ Image banner(const Record& r, const std::string& font)
     return img;
 }
 
+
+// --- The slot machine's reels -------------------------------------------------------
+
+// The strip row showing symbol i when the reel rests on it (the game shows
+// row (2 - i) mod n in the middle of its window).
+int rowOfSymbol(int i, int n) { return ((2 - i) % n + n) % n; }
+
+float sdEllipse(float x, float y, float cx, float cy, float rx, float ry)
+{
+    const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+    return (std::sqrt(dx * dx + dy * dy) - 1.0f) * std::min(rx, ry);
+}
+
+// A fruit (0 Orange .. 7 Strawberry) centred on (cx, cy) in a cell of size s.
+void drawFruit(Image& img, int fruit, float cx, float cy, float s)
+{
+    const float k = s / 100.0f;
+    const Rgba leaf = rgb8(60, 150, 50), stem = rgb8(100, 70, 30), dark = rgb8(0, 0, 0, 0.25f);
+    auto shade = [&](Rgba base) {
+        return [=](float x, float y) {
+            const float t = clamp01(((x - cx) + (y - cy)) / (70 * k) + 0.5f);
+            return mix(mix(base, {1, 1, 1, 1}, 0.35f), mix(base, {0, 0, 0, 1}, 0.3f), t);
+        };
+    };
+    switch (fruit) {
+    case 0: // orange
+        img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx, cy + 4 * k, 30 * k); }, shade(rgb8(245, 140, 20)));
+        img.fillSdf([&](float x, float y) { return sdEllipse(x, y, cx + 10 * k, cy - 28 * k, 12 * k, 5 * k); }, leaf);
+        break;
+    case 1: // plum
+        img.fillSdf([&](float x, float y) { return sdEllipse(x, y, cx, cy + 4 * k, 26 * k, 32 * k); },
+                    shade(rgb8(120, 40, 130)));
+        img.fillSdf([&](float x, float y) { return sdCapsule(x, y, cx, cy - 26 * k, cx + 4 * k, cy - 38 * k, 2 * k); },
+                    stem);
+        break;
+    case 2: // banana: a thick crescent
+        img.fillSdf(
+            [&](float x, float y) {
+                const float outer = sdCircle(x, y, cx + 22 * k, cy - 42 * k, 58 * k);
+                const float inner = sdCircle(x, y, cx + 32 * k, cy - 60 * k, 58 * k);
+                return std::max(std::max(outer, -inner), sdBox(x, y, cx - 40 * k, cy - 40 * k, cx + 40 * k, cy + 40 * k));
+            },
+            shade(rgb8(245, 215, 50)));
+        break;
+    case 3: // apple
+        img.fillSdf(
+            [&](float x, float y) {
+                return sdUnion(sdCircle(x, y, cx - 12 * k, cy + 4 * k, 24 * k), sdCircle(x, y, cx + 12 * k, cy + 4 * k, 24 * k));
+            },
+            shade(rgb8(215, 30, 30)));
+        img.fillSdf([&](float x, float y) { return sdCapsule(x, y, cx, cy - 16 * k, cx + 3 * k, cy - 34 * k, 2.5f * k); },
+                    stem);
+        img.fillSdf([&](float x, float y) { return sdEllipse(x, y, cx + 14 * k, cy - 28 * k, 10 * k, 5 * k); }, leaf);
+        break;
+    case 4: // grapes
+        for (auto [u, v] : std::vector<std::pair<float, float>>{
+                 {-18, -18}, {0, -18}, {18, -18}, {-9, -2}, {9, -2}, {-18, 14}, {0, 14}, {18, 14}, {-9, 30}, {9, 30}})
+            img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx + u * k, cy + v * k, 10 * k); },
+                        shade(rgb8(90, 50, 150)));
+        img.fillSdf([&](float x, float y) { return sdEllipse(x, y, cx + 8 * k, cy - 34 * k, 12 * k, 5 * k); }, leaf);
+        break;
+    case 5: // cherries
+        img.fillSdf([&](float x, float y) { return sdCapsule(x, y, cx - 14 * k, cy + 10 * k, cx + 6 * k, cy - 34 * k, 2 * k); },
+                    stem);
+        img.fillSdf([&](float x, float y) { return sdCapsule(x, y, cx + 16 * k, cy + 14 * k, cx + 6 * k, cy - 34 * k, 2 * k); },
+                    stem);
+        img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx - 14 * k, cy + 18 * k, 15 * k); }, shade(rgb8(200, 10, 30)));
+        img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx + 16 * k, cy + 22 * k, 15 * k); }, shade(rgb8(200, 10, 30)));
+        img.fillSdf([&](float x, float y) { return sdEllipse(x, y, cx + 16 * k, cy - 34 * k, 12 * k, 5 * k); }, leaf);
+        break;
+    case 6: // pineapple: crown over a hatched body
+        img.fillSdf(
+            [&](float x, float y) {
+                return sdPolygon(x, y, {{cx - 14 * k, cy - 18 * k}, {cx - 6 * k, cy - 44 * k}, {cx, cy - 24 * k},
+                                        {cx + 6 * k, cy - 44 * k}, {cx + 14 * k, cy - 18 * k}});
+            },
+            leaf);
+        img.fillSdf([&](float x, float y) { return sdEllipse(x, y, cx, cy + 10 * k, 22 * k, 30 * k); },
+                    [&](float x, float y) {
+                        const float u = std::fabs(std::fmod(x + y + 1000, 12 * k) - 6 * k);
+                        const float v = std::fabs(std::fmod(x - y + 1000, 12 * k) - 6 * k);
+                        return std::min(u, v) < 1.2f * k ? rgb8(150, 100, 20) : rgb8(230, 180, 50);
+                    });
+        break;
+    default: // strawberry
+        img.fillSdf(
+            [&](float x, float y) {
+                return sdUnion(sdPolygon(x, y, {{cx - 28 * k, cy - 12 * k}, {cx + 28 * k, cy - 12 * k}, {cx, cy + 36 * k}}),
+                               sdUnion(sdCircle(x, y, cx - 13 * k, cy - 10 * k, 16 * k),
+                                       sdCircle(x, y, cx + 13 * k, cy - 10 * k, 16 * k)));
+            },
+            shade(rgb8(225, 30, 50)));
+        for (auto [u, v] : std::vector<std::pair<float, float>>{{-12, -6}, {4, -10}, {14, 0}, {-4, 6}, {8, 14}, {-10, 12}, {0, 24}})
+            img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx + u * k, cy + v * k, 1.6f * k); },
+                        rgb8(250, 230, 120));
+        img.fillSdf(
+            [&](float x, float y) {
+                return sdPolygon(x, y, {{cx - 18 * k, cy - 24 * k}, {cx, cy - 18 * k}, {cx + 18 * k, cy - 24 * k},
+                                        {cx, cy - 30 * k}});
+            },
+            leaf);
+        break;
+    }
+    (void)dark;
+}
+
+// The small machine's three meanings: a heart, a star and a smile.
+void drawMeaning(Image& img, int meaning, float cx, float cy, float s, const Rgba& ink)
+{
+    const float k = s / 100.0f;
+    if (meaning == 0) {
+        img.fillSdf(
+            [&](float x, float y) {
+                float d = sdCircle(x, y, cx - 14 * k, cy - 10 * k, 17 * k);
+                d = sdUnion(d, sdCircle(x, y, cx + 14 * k, cy - 10 * k, 17 * k));
+                return sdUnion(d, sdPolygon(x, y, {{cx - 30 * k, cy - 4 * k}, {cx + 30 * k, cy - 4 * k}, {cx, cy + 32 * k}}));
+            },
+            ink);
+    } else if (meaning == 1) {
+        std::vector<std::pair<float, float>> pts;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -1.5707963f + i * 3.14159265f / 5;
+            const float r = (i % 2 ? 14.0f : 34.0f) * k;
+            pts.push_back({cx + std::cos(a) * r, cy + 2 * k + std::sin(a) * r});
+        }
+        img.fillSdf([&](float x, float y) { return sdPolygon(x, y, pts); }, ink);
+    } else {
+        img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx, cy, 32 * k); }, ink);
+        const Rgba face = rgb8(255, 255, 255);
+        img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx - 11 * k, cy - 9 * k, 4.5f * k); }, face);
+        img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx + 11 * k, cy - 9 * k, 4.5f * k); }, face);
+        img.fillSdf(
+            [&](float x, float y) {
+                return std::max(std::fabs(sdCircle(x, y, cx, cy + 2 * k, 18 * k)) - 3 * k, cy + 6 * k - y);
+            },
+            face);
+    }
+}
+
+// A reel strip: n cells of the record's size, stacked without seams.
+Image reelStrip(const Record& r, int n, const std::function<void(Image&, int symbol, float cx, float cy, float s)>& draw)
+{
+    const int w = int(r.num("width")), h = int(r.num("cell"));
+    Image img(w, h * n);
+    const Rgba top = recordColour(r, "paper"), bottom = recordColour(r, "shade");
+    img.paint([](float, float) { return 1.0f; },
+              [&](float, float y) {
+                  const float t = std::fabs(std::fmod(y, float(h)) / h - 0.5f) * 2;
+                  return mix(top, bottom, t * t);
+              });
+    for (int i = 0; i < n; ++i) draw(img, i, w / 2.0f, rowOfSymbol(i, n) * h + h / 2.0f, float(std::min(w, h)) * 0.95f);
+    return img;
+}
+
 } // namespace
 
 void buildCasinoArt(const std::string& paramsPath, const std::string& fontPath, const std::string& dataFolder)
@@ -181,6 +337,18 @@ void buildCasinoArt(const std::string& paramsPath, const std::string& fontPath, 
     for (const Record& r : records)
         if (r.words.size() >= 2 && r.words[0].rfind("banner-", 0) == 0)
             savePng(cards + r.words[0].substr(7) + ".png", banner(r, fontPath));
+
+    const std::string slots = dataFolder + "/Media/Casino/Slots/";
+    savePng(slots + "Strip.png", reelStrip(findRecord(records, "strip"), 8,
+                                           [](Image& img, int i, float cx, float cy, float s) { drawFruit(img, i, cx, cy, s); }));
+    for (const Record& r : records)
+        if (!r.words.empty() && r.words[0].rfind("ministrip-", 0) == 0) {
+            const Rgba ink = recordColour(r, "ink");
+            savePng(slots + "MiniStrip" + r.words[0].substr(10) + ".png",
+                    reelStrip(r, 6, [&](Image& img, int i, float cx, float cy, float s) {
+                        drawMeaning(img, i % 3, cx, cy, s, ink);
+                    }));
+        }
 }
 
 } // namespace assetgen
