@@ -15,6 +15,7 @@
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/skin.h"
 #include "tools/assetgen/sounds.h"
+#include "tools/assetgen/tactics_art.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int usage()
                "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n"
                "  assetgen homeart <home.txt> <data folder>\n"
                "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n"
+               "  assetgen tactics <tactics.txt> <data folder>\n"
                "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n",
                stderr);
     return 2;
@@ -58,6 +60,8 @@ int main(int argc, char** argv)
             assetgen::buildHomeArt(a[1], a[2]);
         else if (cmd == "buttons" && a.size() == 4)
             assetgen::buildNavButtons(a[1], a[2], a[3]);
+        else if (cmd == "tactics" && a.size() == 3)
+            assetgen::buildTacticsArt(a[1], a[2]);
         else if (cmd == "casino" && a.size() == 4)
             assetgen::buildCasinoArt(a[1], a[2], a[3]);
         else

@@ -186,6 +186,19 @@ Sdf symbol(const std::string& name, float cx, float cy, float s, const std::stri
             auto bar = sdCapsule(x, y, cx, cy - 0.4f * s, cx, cy - 0.02f * s, 0.06f * s);
             return sdUnion(sdDiff(ring, gap), bar);
         };
+    if (name == "download")
+        return [=](float x, float y) {
+            auto shaft = sdBox(x, y, cx - 0.09f * s, cy - 0.42f * s, cx + 0.09f * s, cy + 0.02f * s);
+            auto head = sdPolygon(x, y, {P(-0.3f, -0.04f), P(0.3f, -0.04f), P(0, 0.28f)});
+            auto tray = sdBox(x, y, cx - 0.38f * s, cy + 0.3f * s, cx + 0.38f * s, cy + 0.42f * s);
+            return sdUnion(sdUnion(shaft, head), tray);
+        };
+    if (name == "speech")
+        return [=](float x, float y) {
+            auto bubble = sdRoundBox(x, y, cx - 0.42f * s, cy - 0.34f * s, cx + 0.42f * s, cy + 0.18f * s, 0.14f * s);
+            auto tail = sdPolygon(x, y, {P(-0.22f, 0.1f), P(0.02f, 0.1f), P(-0.26f, 0.42f)});
+            return sdUnion(bubble, tail);
+        };
     throw std::runtime_error(where + ": unknown symbol \"" + name + "\"");
 }
 
