@@ -17,6 +17,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
+#include "game/sidegames/roulette.h"
 #include "game/sidegames/slot_machine.h"
 #include "game/world/core/db_helpers.h"
 #include "gui/toolkit.h"
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +46,14 @@ constexpr const char* kChildVariable = "TVL_CASINO_GAME_CHILD";
 // A line whenever what the test waits for changes: the screen, the table's
 // stage, the cards in both hands, the result code, whether the navigation is
 // hidden, the cash, the free time and the gambling meter.
+// A label's text as one word ("-" when empty).
+std::string Token(vek_TLabel* label)
+{
+    std::string text = label ? label->GetText() : std::string();
+    std::replace(text.begin(), text.end(), ' ', '_');
+    return text.empty() ? "-" : text;
+}
+
 std::string StateLine()
 {
     std::ostringstream now;
@@ -53,7 +64,11 @@ std::string StateLine()
         << (PlayerId > 0 ? GetDatabaseFloat("gambling", "personhealth", PlayerId) : -1.0f) << " "
         << gameSlotMachine.spinning << " " << gameSlotMachine.slot1.fruit << " " << gameSlotMachine.slot2.fruit << " "
         << gameSlotMachine.slot3.fruit << " "
-        << (cmb_SlotMachineBetAmount ? cmb_SlotMachineBetAmount->SelectedItem() : -1);
+        << (cmb_SlotMachineBetAmount ? cmb_SlotMachineBetAmount->SelectedItem() : -1) << " " << gameRoulette.result
+        << " " << gameRoulette.GetBetTotal() << " "
+        << TRouletteWheel::PocketNum[static_cast<std::size_t>(gameRoulette.roulball.Pocket())] << " "
+        << static_cast<int>(gameRoulette.roulball.fX) << " " << static_cast<int>(gameRoulette.roulball.fY) << " "
+        << Token(lbl_RouletteBall) << " " << Token(lbl_RouletteTotal);
     return now.str();
 }
 
@@ -103,6 +118,8 @@ struct State {
     int human = 0, dealer = 0, winLose = 10, hidden = 0, cash = -1;
     double freetime = -1, gambling = -1;
     int spinning = 0, f1 = 0, f2 = 0, f3 = 0, slotItem = -1;
+    int rouletteIdle = 1, rouletteTotal = 0, number = -1, ballX = 0, ballY = 0;
+    std::string ballLabel, totalLabel;
 };
 
 std::vector<State> ReadStates(const std::string& file)
@@ -113,7 +130,8 @@ std::vector<State> ReadStates(const std::string& file)
         if (line.empty()) continue;
         State s;
         std::istringstream(line) >> s.tag >> s.screen >> s.stage >> s.human >> s.dealer >> s.winLose >> s.hidden >>
-            s.cash >> s.freetime >> s.gambling >> s.spinning >> s.f1 >> s.f2 >> s.f3 >> s.slotItem;
+            s.cash >> s.freetime >> s.gambling >> s.spinning >> s.f1 >> s.f2 >> s.f3 >> s.slotItem >> s.rouletteIdle >>
+            s.rouletteTotal >> s.number >> s.ballX >> s.ballY >> s.ballLabel >> s.totalLabel;
         states.push_back(s);
     }
     return states;
@@ -133,6 +151,13 @@ constexpr int kStake = 50;
 constexpr int kSlotsX = 10 + 136 + 16, kSlotsY = 538 + 10 + 16;
 constexpr int kSlotBoxX = 430 + 10 + 65, kSlotBoxY = 538 + 12 + 14;
 constexpr int kPlayX = 430 + 150 + 100, kPlayY = 538 + 12 + 14;
+// The roulette table's cells "17" (column 4, row 7) and "red" (column 1,
+// rows 6-7) in the 75 x 32 grid at (400, 80); the spin button; the wheel.
+constexpr int kRouletteX = 10 + 94 + 16, kRouletteY = 538 + 10 + 16;
+constexpr int kCell17X = 400 + 3 * 75 + 37, kCell17Y = 80 + 6 * 32 + 16;
+constexpr int kRedX = 400 + 37, kRedY = 80 + 5 * 32 + 16;
+constexpr int kSpinX = 330 + 285 + 40, kSpinY = 538 + 12 + 14;
+constexpr int kWheelX = 200, kWheelY = 300;
 constexpr int kReelX[] = {256, 357, 458}, kReelY = 203, kReelW = 86, kReelH = 192;
 
 // The share of grid points (every 4 pixels) of a rectangle where two shots differ.
@@ -355,6 +380,81 @@ TEST_F(CasinoGameWindow, ASpinOfTheSlotMachineFromTheHomeScreen)
             else
                 EXPECT_GT(double(differ) / total, 0.05) << r << " " << q;
         }
+}
+
+// Red, black or green, as the wheel's pockets are painted (-2: none of them).
+int ColourClass(uint32_t p)
+{
+    const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
+    if (r > 140 && g < 80 && b < 80) return 1;
+    if (g > 100 && r < 90 && b < 110) return -1;
+    if (r < 50 && g < 50 && b < 50) return 0;
+    return -2;
+}
+
+TEST_F(CasinoGameWindow, ASpinOfTheRouletteWheelFromTheHomeScreen)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    ASSERT_TRUE(WaitFor(300, [&] { return Reached([](const State& s) { return s.screen == "homescreen"; }) ||
+                                          !game.running(); }))
+        << game.Output();
+    ASSERT_TRUE(game.running()) << game.Output();
+    const Geometry g = WindowGeometry(id);
+    Sleep(1500);
+
+    Click(id, kCasinoX, kCasinoY);
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
+        << game.Output();
+    Click(id, kRouletteX, kRouletteY);
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "roulettescreen"; }); }))
+        << game.Output();
+    Sleep(400);
+    const Shot empty(g);
+    // A chip of 50 on 17 and one on red: their pictures on the cells, the
+    // total 100.
+    Click(id, kCell17X, kCell17Y);
+    ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteTotal == 50; }); }))
+        << game.Output();
+    Click(id, kRedX, kRedY);
+    ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteTotal == 100; }); }))
+        << game.Output();
+    Sleep(300);
+    const Shot chips(g);
+    KeepShot(chips, "roulette_chips.png");
+    EXPECT_GT(Differs(chips, empty, kCell17X - 10, kCell17Y - 10, 20, 20), 0.5);
+    EXPECT_GT(Differs(chips, empty, kRedX - 10, kRedY + 16 - 10, 20, 20), 0.5);
+    const State before = States().back();
+    EXPECT_NE(before.totalLabel.find("100"), std::string::npos) << before.totalLabel;
+
+    Click(id, kSpinX, kSpinY);
+    ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteIdle == 0; }); }))
+        << game.Output();
+    EXPECT_EQ(States().back().hidden, 1);
+    ASSERT_TRUE(WaitFor(30, [&] { return Reached([](const State& s) { return s.rouletteIdle == 1; }); }))
+        << game.Output();
+    // The ball turns on with the wheel until the wheel stops (under 3 s).
+    Sleep(3500);
+    const Shot rest(g);
+    KeepShot(rest, "roulette_rest.png");
+    const State after = States().back();
+    EXPECT_EQ(after.hidden, 0);
+    const int n = after.number;
+    EXPECT_EQ(after.ballLabel, n == 37 ? "00" : std::to_string(n));
+    const bool red = TRouletteWheel::GetColour(n) == 1;
+    const int payout = (n == 17 ? 36 * 50 : 0) + (red ? 2 * 50 : 0);
+    EXPECT_EQ(after.cash, before.cash - 100 + payout);
+    // The ball's pocket, just inside and outside the ball on its ray from
+    // the wheel's middle, has the colour of the number.
+    const double dx = after.ballX - kWheelX, dy = after.ballY - kWheelY, d = std::sqrt(dx * dx + dy * dy);
+    ASSERT_GT(d, 60);
+    int matches = 0;
+    for (double radius : {65.0, 84.0}) {
+        const uint32_t p = rest.at(int(kWheelX + dx / d * radius), int(kWheelY + dy / d * radius));
+        matches += ColourClass(p) == TRouletteWheel::GetColour(n);
+    }
+    EXPECT_GE(matches, 1) << n;
 }
 
 } // namespace

@@ -322,6 +322,157 @@ Image reelStrip(const Record& r, int n, const std::function<void(Image&, int sym
     return img;
 }
 
+
+// --- The roulette table --------------------------------------------------------------
+
+// The numbers of the 38 pockets in wheel order (37 is "00"), as the game has them.
+const int kPocketNum[38] = {0,  1,  13, 36, 24, 3,  15, 34, 22, 5,  17, 32, 20, 7,  11, 30, 26, 9,  28,
+                            37, 2,  14, 35, 23, 4,  16, 33, 21, 6,  18, 31, 19, 8,  12, 29, 25, 10, 27};
+
+bool isRed(int n)
+{
+    static const int reds[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+    for (int r : reds)
+        if (r == n) return true;
+    return false;
+}
+
+Rgba numberColour(const Record& r, int n)
+{
+    if (n == 0 || n == 37) return recordColour(r, "green");
+    return isRed(n) ? recordColour(r, "red") : recordColour(r, "black");
+}
+
+// The 5 x 14 betting table: outside bets in columns 1 and 2, 0 and 00 in
+// row 1, the numbers in rows 2 to 13 and the column bets in row 14.
+Image rouletteTable(const Record& r, const std::string& font)
+{
+    const int w = int(r.num("width")), h = int(r.num("height"));
+    const int c = w / 5, rh = h / 14;
+    Image img(w, h);
+    const Rgba felt = recordColour(r, "felt"), line = recordColour(r, "line"), ink = recordColour(r, "ink");
+    const Rgba dead = recordColour(r, "dead");
+    img.paint([](float, float) { return 1.0f; }, [&](float, float) { return felt; });
+    auto cell = [&](float x0, float y0, float x1, float y1, const Rgba& fill, const std::string& text, int size) {
+        img.fillSdf([&](float x, float y) { return sdBox(x, y, x0 + 1.5f, y0 + 1.5f, x1 - 1.5f, y1 - 1.5f); }, fill);
+        img.strokeSdf([&](float x, float y) { return sdBox(x, y, x0 + 1, y0 + 1, x1 - 1, y1 - 1); }, 1.5f, 0, line);
+        if (!text.empty()) letterCentred(img, font, text, size, (x0 + x1) / 2, (y0 + y1) / 2, ink);
+    };
+    // Dead corners.
+    for (int row : {0, 13}) cell(0, row * rh, 2.0f * c, (row + 1) * rh, dead, "", 0);
+    const char* outside[] = {"1-18", "EVEN", "", "", "ODD", "19-36"};
+    for (int i = 0; i < 6; ++i) {
+        const float y0 = float((1 + 2 * i) * rh), y1 = float((3 + 2 * i) * rh);
+        cell(0, y0, float(c), y1, felt, outside[i], 15);
+        if (i == 2 || i == 3) {
+            const Rgba d = i == 2 ? recordColour(r, "red") : recordColour(r, "black");
+            img.fillSdf(
+                [&](float x, float y) {
+                    const float cx = c / 2.0f, cy = (y0 + y1) / 2;
+                    return sdPolygon(x, y, {{cx, cy - 20}, {cx + 24, cy}, {cx, cy + 20}, {cx - 24, cy}});
+                },
+                d);
+        }
+    }
+    const char* dozens[] = {"1st 12", "2nd 12", "3rd 12"};
+    for (int i = 0; i < 3; ++i) cell(float(c), float((1 + 4 * i) * rh), 2.0f * c, float((5 + 4 * i) * rh), felt, dozens[i], 14);
+    cell(2.0f * c, 0, 3.5f * c, float(rh), recordColour(r, "green"), "0", 18);
+    cell(3.5f * c, 0, 5.0f * c, float(rh), recordColour(r, "green"), "00", 18);
+    for (int row = 2; row <= 13; ++row)
+        for (int col = 3; col <= 5; ++col) {
+            const int n = 3 * (row - 2) + (col - 2);
+            cell(float((col - 1) * c), float((row - 1) * rh), float(col * c), float(row * rh), numberColour(r, n),
+                 std::to_string(n), 17);
+        }
+    for (int col = 3; col <= 5; ++col) cell(float((col - 1) * c), 13.0f * rh, float(col * c), 14.0f * rh, felt, "2 to 1", 13);
+    return img;
+}
+
+// The wheel's rim and ball track (not turning); its middle is left clear.
+Image wheelOuter(const Record& r)
+{
+    const int s = int(r.num("size"));
+    Image img(s, s);
+    const float c = s / 2.0f;
+    const Rgba wood = recordColour(r, "wood"), track = recordColour(r, "track"), trim = recordColour(r, "trim");
+    img.fillSdf([&](float x, float y) { return std::fabs(sdCircle(x, y, c, c, (c - 2 + 92) / 2)) - (c - 2 - 92) / 2; },
+                [&](float x, float y) {
+                    const float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c));
+                    return d > 112 && d < 132 ? track : mix(wood, {0, 0, 0, 1}, clamp01((d - 92) / 60) * 0.4f);
+                });
+    img.strokeSdf([&](float x, float y) { return sdCircle(x, y, c, c, c - 2); }, 3, -1.5f, trim);
+    img.strokeSdf([&](float x, float y) { return sdCircle(x, y, c, c, 112); }, 1.5f, 0, trim);
+    return img;
+}
+
+// The turning part: 38 pockets in wheel order; pocket p lies at the picture
+// angles p x 9.473 - 280 degrees (clockwise from the right), so that the
+// game, drawing it turned by its angle + 280, has under the ball the pocket
+// it computes.
+Image wheelInner(const Record& r)
+{
+    const int s = int(r.num("size"));
+    Image img(s, s);
+    const float c = s / 2.0f;
+    const Rgba trim = recordColour(r, "trim"), cone = recordColour(r, "cone");
+    auto pocketAt = [&](float x, float y) {
+        float a = std::atan2(y - c, x - c) * 180.0f / 3.14159265f;
+        a = std::fmod(a + 280.0f + 720.0f, 360.0f);
+        return std::min(37, int(a / 9.473f));
+    };
+    img.fillSdf([&](float x, float y) { return sdCircle(x, y, c, c, 92); },
+                [&](float x, float y) {
+                    const float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c));
+                    if (d < 60) return mix(cone, {0, 0, 0, 1}, clamp01(d / 60) * 0.5f);
+                    const int n = kPocketNum[pocketAt(x, y)];
+                    // Thin separators between the pockets.
+                    float a = std::atan2(y - c, x - c) * 180.0f / 3.14159265f;
+                    a = std::fmod(a + 280.0f + 720.0f, 360.0f);
+                    const float edge = std::fabs(std::fmod(a, 9.473f) - 4.7365f);
+                    if (d > 88 || d < 62 || edge > 4.7365f - 0.6f * 180 / (3.14159f * d)) return trim;
+                    return numberColour(r, n);
+                });
+    img.fillSdf([&](float x, float y) {
+        return sdUnion(sdCapsule(x, y, c - 14, c, c + 14, c, 3), sdCapsule(x, y, c, c - 14, c, c + 14, 3));
+    }, trim);
+    img.fillSdf([&](float x, float y) { return sdCircle(x, y, c, c, 6); }, trim);
+    return img;
+}
+
+Image ball(const Record& r)
+{
+    const int s = int(r.num("size"));
+    Image img(s, s);
+    const float c = s / 2.0f;
+    img.fillSdf([&](float x, float y) { return sdCircle(x, y, c, c, c - 0.5f); },
+                [&](float x, float y) {
+                    const float d = std::sqrt((x - c * 0.7f) * (x - c * 0.7f) + (y - c * 0.7f) * (y - c * 0.7f));
+                    return mix(rgb8(255, 255, 255), rgb8(150, 150, 160), clamp01(d / s));
+                });
+    return img;
+}
+
+Image chip(const Record& r, const std::string& font)
+{
+    const int s = int(r.num("size"));
+    Image img(s, s);
+    const float c = s / 2.0f;
+    const Rgba face = recordColour(r, "face"), ink = recordColour(r, "ink");
+    img.fillSdf([&](float x, float y) { return sdCircle(x, y, c, c + 1, c - 1); }, rgb8(0, 0, 0, 0.4f));
+    img.fillSdf([&](float x, float y) { return sdCircle(x, y, c, c, c - 1.5f); },
+                [&](float x, float y) {
+                    const float a = std::atan2(y - c, x - c);
+                    const float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c));
+                    const bool dash = d > c - 6 && std::fmod(a + 10.0f, 3.14159265f / 4) < 0.35f;
+                    return dash ? rgb8(255, 255, 255) : face;
+                });
+    img.strokeSdf([&](float x, float y) { return sdCircle(x, y, c, c, c - 7); }, 1, 0, rgb8(255, 255, 255, 0.8f));
+    std::string text;
+    for (std::size_t i = 1; i < r.words.size(); ++i) text += r.words[i];
+    letterCentred(img, font, text, int(r.num("text")), c, c, ink);
+    return img;
+}
+
 } // namespace
 
 void buildCasinoArt(const std::string& paramsPath, const std::string& fontPath, const std::string& dataFolder)
@@ -337,6 +488,15 @@ void buildCasinoArt(const std::string& paramsPath, const std::string& fontPath, 
     for (const Record& r : records)
         if (r.words.size() >= 2 && r.words[0].rfind("banner-", 0) == 0)
             savePng(cards + r.words[0].substr(7) + ".png", banner(r, fontPath));
+
+    const std::string roulette = dataFolder + "/Media/Casino/Roulette/";
+    savePng(roulette + "Table.png", rouletteTable(findRecord(records, "table"), fontPath));
+    savePng(roulette + "Wheel.png", wheelOuter(findRecord(records, "wheel")));
+    savePng(roulette + "Wheel_Inner.png", wheelInner(findRecord(records, "wheelinner")));
+    savePng(roulette + "Ball.png", ball(findRecord(records, "ball")));
+    for (const Record& r : records)
+        if (!r.words.empty() && r.words[0].rfind("chip-", 0) == 0)
+            savePng(roulette + "Chip_" + r.words[0].substr(5) + ".png", chip(r, fontPath));
 
     const std::string slots = dataFolder + "/Media/Casino/Slots/";
     savePng(slots + "Strip.png", reelStrip(findRecord(records, "strip"), 8,
