@@ -73,6 +73,20 @@ int BetAmountOfItem(int item, int fallback)
                                                                      : fallback;
 }
 
+long long StepsOwed(long long& lastFrame, long long now)
+{
+    constexpr int kStep = 16, kMaxSteps = 60;
+    if (lastFrame < 0 || now < lastFrame) lastFrame = now;
+    long long owed = (now - lastFrame) / kStep;
+    if (owed > kMaxSteps) {
+        owed = kMaxSteps;
+        lastFrame = now;
+    } else {
+        lastFrame += owed * kStep;
+    }
+    return owed;
+}
+
 void SetUpCasinoGlobals()
 {
     AppLog("Include Casino");

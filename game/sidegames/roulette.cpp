@@ -25,7 +25,6 @@ TRoulette gameRoulette;
 
 namespace {
 
-constexpr int kMaxStepsPerFrame = 60;
 bool gQuiet = false;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
@@ -174,14 +173,7 @@ void TRoulette::SetUp()
 
 void TRoulette::Main(long long now)
 {
-    if (lastFrame_ < 0 || now < lastFrame_) lastFrame_ = now;
-    long long owed = (now - lastFrame_) / 16;
-    if (owed > kMaxStepsPerFrame) {
-        owed = kMaxStepsPerFrame;
-        lastFrame_ = now;
-    } else {
-        lastFrame_ += owed * 16;
-    }
+    const long long owed = StepsOwed(lastFrame_, now);
     for (long long i = 0; i < owed; ++i) Step();
     CheckTableInput();
     Draw();

@@ -28,7 +28,6 @@ TSlotMachine gameSlotMachine;
 namespace {
 
 ImagePtr imgStripCasino, imgStripTeam, imgStripFans, imgStripFamily, imgStripFriends, imgStripGirl, imgStripChildren;
-constexpr int kMaxStepsPerFrame = 60;
 bool gQuiet = false;
 
 // lang-keys
@@ -213,14 +212,7 @@ void TSlotMachine::SetUp(int relationId)
 
 void TSlotMachine::Main(long long now)
 {
-    if (lastFrame_ < 0 || now < lastFrame_) lastFrame_ = now;
-    long long owed = (now - lastFrame_) / mpf;
-    if (owed > kMaxStepsPerFrame) {
-        owed = kMaxStepsPerFrame;
-        lastFrame_ = now;
-    } else {
-        lastFrame_ += owed * mpf;
-    }
+    const long long owed = StepsOwed(lastFrame_, now);
     for (long long i = 0; i < owed && vek_ScreenName() == "slotmachinescreen"; ++i) Step();
     if (vek_ScreenName() == "slotmachinescreen") Draw();
 }

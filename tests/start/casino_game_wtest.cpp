@@ -205,6 +205,23 @@ protected:
         const auto states = States();
         return !states.empty() && test(states.back());
     }
+    // The game started, its career made, then real clicks from the home
+    // screen on the casino and on one of its games (x, y) until `screen` shows.
+    void OpenGame(Game& game, std::string& id, int x, int y, const std::string& screen)
+    {
+        ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+        ASSERT_TRUE(WaitFor(300, [&] {
+            return Reached([](const State& s) { return s.screen == "homescreen"; }) || !game.running();
+        })) << game.Output();
+        ASSERT_TRUE(game.running()) << game.Output();
+        Sleep(1500); // the splash in front of the home screen fades
+        Click(id, kCasinoX, kCasinoY);
+        ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
+            << game.Output();
+        Click(id, x, y);
+        ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.screen == screen; }); }))
+            << game.Output();
+    }
     void Click(const std::string& id, int x, int y)
     {
         GameWindowTest::Click(id, x, y);
@@ -217,21 +234,10 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
     std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    ASSERT_TRUE(WaitFor(300, [&] { return Reached([](const State& s) { return s.screen == "homescreen"; }) ||
-                                          !game.running(); }))
-        << game.Output();
-    ASSERT_TRUE(game.running()) << game.Output();
+    ASSERT_NO_FATAL_FAILURE(OpenGame(game, id, kBlackJackX, kBlackJackY, "blackjackscreen"));
     const Geometry g = WindowGeometry(id);
-    Sleep(1500); // the splash in front of the home screen fades
-
-    Click(id, kCasinoX, kCasinoY);
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.stage == "ready"; }); }))
         << game.Output();
-    Click(id, kBlackJackX, kBlackJackY);
-    ASSERT_TRUE(WaitFor(20, [&] {
-        return Reached([](const State& s) { return s.screen == "blackjackscreen" && s.stage == "ready"; });
-    })) << game.Output();
     Sleep(500);
     const Shot felt(g);
     KeepShot(felt, "blackjack_felt.png");
@@ -312,20 +318,8 @@ TEST_F(CasinoGameWindow, ASpinOfTheSlotMachineFromTheHomeScreen)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
     std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    ASSERT_TRUE(WaitFor(300, [&] { return Reached([](const State& s) { return s.screen == "homescreen"; }) ||
-                                          !game.running(); }))
-        << game.Output();
-    ASSERT_TRUE(game.running()) << game.Output();
+    ASSERT_NO_FATAL_FAILURE(OpenGame(game, id, kSlotsX, kSlotsY, "slotmachinescreen"));
     const Geometry g = WindowGeometry(id);
-    Sleep(1500);
-
-    Click(id, kCasinoX, kCasinoY);
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
-        << game.Output();
-    Click(id, kSlotsX, kSlotsY);
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "slotmachinescreen"; }); }))
-        << game.Output();
     // The stake: the box's list, its second item (100). The list of nine
     // items (22 pixels each, 8 more) opens above the box, which stands too
     // low for it. A loaded machine may draw the list late: try again.
@@ -396,20 +390,8 @@ TEST_F(CasinoGameWindow, ASpinOfTheRouletteWheelFromTheHomeScreen)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
     std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    ASSERT_TRUE(WaitFor(300, [&] { return Reached([](const State& s) { return s.screen == "homescreen"; }) ||
-                                          !game.running(); }))
-        << game.Output();
-    ASSERT_TRUE(game.running()) << game.Output();
+    ASSERT_NO_FATAL_FAILURE(OpenGame(game, id, kRouletteX, kRouletteY, "roulettescreen"));
     const Geometry g = WindowGeometry(id);
-    Sleep(1500);
-
-    Click(id, kCasinoX, kCasinoY);
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
-        << game.Output();
-    Click(id, kRouletteX, kRouletteY);
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "roulettescreen"; }); }))
-        << game.Output();
     Sleep(400);
     const Shot empty(g);
     // A chip of 50 on 17 and one on red: their pictures on the cells, the
