@@ -31,6 +31,8 @@
 #include "game/shell/shell_install.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
+#include "game/sidegames/roulette.h"
+#include "game/sidegames/slot_machine.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -100,6 +102,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpBlackJackGlobals;
         else if (unit.name == "Casino")
             unit.makeGlobals = SetUpCasinoGlobals;
+        else if (unit.name == "Roulette")
+            unit.makeGlobals = SetUpRouletteGlobals;
+        else if (unit.name == "Slots")
+            unit.makeGlobals = SetUpSlotsGlobals;
     return list;
 }
 
