@@ -11,6 +11,7 @@
 #include "game/model/screen_message.h"
 #include "game/ports.h"
 #include "game/screens/quick_match.h"
+#include "game/screens/web_links.h"
 #include "game/season/day_loop.h"
 #include "game/season/match_day.h"
 #include "game/shell/colours.h"
@@ -110,6 +111,13 @@ void SetUpStartGameGlobals()
     tbl_LoadReplay = vek_GetGadgetAs<vek_TTable>("replayspanel/tbl_replays");
     btn_LoadReplay_Del = vek_GetGadgetAs<vek_TButton>("replayspanel/btn_delreplay");
     btn_LoadReplay_GOTM = vek_GetGadgetAs<vek_TButton>("replayspanel/btn_gotm");
+    // lang-keys
+    const std::pair<vek_TButton*, const char*> tips[] = {{btn_WebUpdate, "TIP_WebUpdate"}, {btn_WebGoals, "TIP_WebGoals"},
+                                                          {btn_WebForum, "TIP_WebForum"},   {btn_WebHome, "TIP_WebHome"},
+                                                          {btn_Exit, "TIP_Exit"}};
+    for (const auto& [button, key] : tips)
+        if (button) button->gTip = GetLocaleText(key);
+    if (FileExists(gAppLoc + "Settings/Engine.ini")) ReadWebAddresses(gAppLoc + "Settings/Engine.ini");
     SetUpQuickMatchGlobals();
 }
 
@@ -336,15 +344,11 @@ void AddStartScreenDispatchRows()
         DispatchRow(kSelect, btn_NewGame_QuickMatch, false, [](TFixture*) { ButtonQuickMatch(); }),
         DispatchRow(kSelect, btn_NewGame_Replays, false, [](TFixture*) { ButtonReplays(); }),
         DispatchRow(kSelect, btn_Exit, true, [](TFixture*) { ButtonExitGame(); }),
-        DispatchRow(kSelect, btn_WebUpdate, true, [](TFixture*) { OpenWeb(gDownloadURL); }),
-        DispatchRow(kSelect, btn_WebHome, true, [](TFixture*) { OpenWeb(gTVLURL); }),
-        DispatchRow(kSelect, btn_WebForum, true, [](TFixture*) { OpenWeb(gForumURL); }),
-        DispatchRow(kSelect, btn_WebGoals, true, [](TFixture*) { OpenWeb(gGOTMURL); }),
-        DispatchRow(kSelect, btn_LoadReplay_GOTM, true, [](TFixture*) { OpenWeb(gGOTMURL); }),
         DispatchRow(kSelect, btn_LoadGame_Load, true, [](TFixture*) { ButtonLoadGame(); }),
         DispatchRow(kSelect, btn_LoadGame_Del, true, [](TFixture*) { ButtonDeleteGame(); }),
         DispatchRow(kSelect, btn_LoadReplay_Load, true, [](TFixture*) { ButtonLoadReplay(); }),
         DispatchRow(kSelect, btn_LoadReplay_Del, true, [](TFixture*) { ButtonDeleteReplay(); }),
     });
     AddQuickMatchDispatchRows();
+    AddWebLinkDispatchRows();
 }
