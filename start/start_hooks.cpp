@@ -3,8 +3,12 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/contract_screen.h"
+#include "game/screens/help_pages.h"
+#include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/newspaper.h"
 #include "game/screens/start_screen.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
@@ -43,6 +47,14 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpTournamentsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "Incidents")
+            unit.makeGlobals = SetUpIncidentGlobals;
+        else if (unit.name == "Contracts")
+            unit.makeGlobals = SetUpContractGlobals;
+        else if (unit.name == "Newspaper")
+            unit.makeGlobals = SetUpNewspaperGlobals;
+        else if (unit.name == "Help")
+            unit.makeGlobals = SetUpHelpGlobals;
         else if (unit.name == "Startgame")
             unit.makeGlobals = SetUpStartGameGlobals;
     return list;
@@ -61,6 +73,11 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        InstallHelp();
+        AddNewspaperDispatchRows();
+        InstallIncidentScreen();
+        AddIncidentDispatchRows();
+        AddContractDispatchRows();
         AddStartScreenDispatchRows();
         h.setUpScreenStartGame = SetUpScreen_StartGame;
         // A career that ends returns to the start screen through its set-up.

@@ -1,5 +1,6 @@
 #include "game/screens/modal_ui.h"
 
+#include "game/screens/contract_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/pickers.h"
 
@@ -27,3 +28,7 @@ void InstallModalCareerUi()
     static TModalCareerUi ui;
     SetScreens(&ui);
 }
+
+void TModalCareerUi::ShowContract() { ::ShowContract(); }
+
+void TModalCareerUi::ButtonContractReject() { ::ButtonContractReject(); }
