@@ -10,6 +10,10 @@
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
 #include "game/screens/start_screen.h"
+#include "game/screens/new_player_attributes.h"
+#include "game/screens/new_player_clubs.h"
+#include "game/screens/new_player_details.h"
+#include "game/screens/new_player_wizard.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -57,6 +61,20 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpHelpGlobals;
         else if (unit.name == "Startgame")
             unit.makeGlobals = SetUpStartGameGlobals;
+        else if (unit.name == "NewPlayer1")
+            unit.makeGlobals = SetUpNewPlayerGlobals;
+        else if (unit.name == "NewPlayer2")
+            unit.makeGlobals = SetUpNewPlayer2Globals;
+        else if (unit.name == "NewPlayer3")
+            unit.makeGlobals = SetUpNewPlayer3Globals;
+        else if (unit.name == "NewPlayer4")
+            unit.makeGlobals = SetUpNewPlayer4Globals;
+        else if (unit.name == "NewPlayer5")
+            unit.makeGlobals = SetUpNewPlayer5Globals;
+        else if (unit.name == "NewPlayer6")
+            unit.makeGlobals = SetUpNewPlayer6Globals;
+        else if (unit.name == "NewPlayer7")
+            unit.makeGlobals = SetUpNewPlayer7Globals;
     return list;
 }
 
@@ -80,6 +98,7 @@ TStartHooks& StartHooks()
         AddContractDispatchRows();
         AddStartScreenDispatchRows();
         h.setUpScreenStartGame = SetUpScreen_StartGame;
+        AddNewPlayerDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
