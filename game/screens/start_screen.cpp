@@ -10,6 +10,8 @@
 #include "game/career/save_game.h"
 #include "game/model/screen_message.h"
 #include "game/ports.h"
+#include "game/screens/help_pages.h"
+#include "game/screens/new_player_wizard.h"
 #include "game/screens/quick_match.h"
 #include "game/screens/web_links.h"
 #include "game/season/day_loop.h"
@@ -98,6 +100,7 @@ void SetUpStartGameGlobals()
     lbl_Version = vek_GetGadgetAs<vek_TLabel>("starttitlepanel/lbl_version");
     pan_Exit = vek_GetGadgetAs<vek_TPanel>("startexitpanel");
     btn_Exit = SmallButton("btn_Exit", "QuitSmall.png", 7, pan_Exit);
+    RegisterHelpIcon("btn_Exit", &btn_Exit);
     btn_NewGame_New = vek_GetGadgetAs<vek_TButton>("startpanel/btn_newgame");
     btn_NewGame_Load = vek_GetGadgetAs<vek_TButton>("startpanel/btn_loadgame");
     btn_NewGame_QuickMatch = vek_GetGadgetAs<vek_TButton>("startpanel/btn_quickmatch");
@@ -169,8 +172,7 @@ int ButtonReplays()
 int ButtonStartNewGame()
 {
     if (!StartButtonActive(btn_NewGame_New)) return 0;
-    ShowScreen("newplayerscreen1", "");
-    return 0;
+    return ButtonNewGame();
 }
 
 std::vector<TCareerListRow> ListCareers(const std::string& folder)
