@@ -15,6 +15,7 @@
 #include "support/career_db.h"
 #include "support/test_support.h"
 #include "support/tiny_http_server.h"
+#include "state_file_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -32,35 +33,17 @@ constexpr const char* kChildVariable = "TVL_WEB_LINKS_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
 
-// "<screen> <box up> <box text>" whenever it changes.
-void WriteStateOnChange()
+// "<screen> <box up> <box text>".
+std::string StateLine()
 {
-    static std::string last;
-    std::ostringstream now;
-    now << vek_ScreenName() << " " << bMessageBoxIsUp << " "
-        << (bMessageBoxIsUp && lbl_MessageBox_Description ? lbl_MessageBox_Description->GetText() : std::string("-"));
-    if (now.str() == last) return;
-    last = now.str();
-    std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << last << "\n";
+    return vek_ScreenName() + " " + std::to_string(bMessageBoxIsUp) + " " +
+           (bMessageBoxIsUp && lbl_MessageBox_Description ? lbl_MessageBox_Description->GetText() : std::string("-"));
 }
 
 TEST(WebLinksChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
-    auto checkInput = StartHooks().checkInput;
-    StartHooks().checkInput = [checkInput](TFixture* fixture) {
-        const int result = checkInput(fixture);
-        WriteStateOnChange();
-        return result;
-    };
-    auto pass = ModalFramePass();
-    ModalFramePass() = [pass] {
-        pass();
-        WriteStateOnChange();
-    };
-    static std::string self = GetExecutablePath();
-    char* argv[] = {self.data(), nullptr};
-    RunProgram(1, argv);
+    statefile::RunGameWritingState(StateLine);
 }
 
 // --- The test side ------------------------------------------------------------------------
@@ -71,12 +54,10 @@ struct State {
     std::string text;
 };
 
-std::vector<State> ReadStates(const std::string& file)
+std::vector<State> ReadStates(const std::string& home)
 {
     std::vector<State> states;
-    std::istringstream in(readFile(file));
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
+    for (const std::string& line : statefile::Lines(home)) {
         State s;
         std::istringstream row(line);
         row >> s.screen >> s.box;
@@ -93,11 +74,11 @@ constexpr int kUpdateX = 10 + 742 - 23 + 8, kHomeX = 10 + 742 - 92 + 8;
 constexpr int kNoX = 200 + 270 + 60, kNoY = 210 + 140 + 14;
 constexpr int kBoxX = 400, kBoxY = 250;
 
-class WebLinksWindow : public GameWindowTest {
+class WebLinksWindow : public StateWindowTest<State, ReadStates> {
 protected:
     void SetUp() override
     {
-        GameWindowTest::SetUp();
+        StateWindowTest::SetUp();
         if (IsSkipped()) return;
         server_ = std::make_unique<testsupport::TinyHttpServer>(
             [](testsupport::TinyHttpServer& s, int socket, const std::string& line) {
@@ -116,32 +97,6 @@ protected:
         writeFile(script, "#!/bin/sh\nprintf '%s' \"$*\" > \"$HOME/opened.txt\"\n");
         chmod(script.c_str(), 0755);
     }
-    std::vector<State> States() const { return ReadStates(home_.str() + "state.txt"); }
-    bool WaitState(Game& game, double seconds, const std::function<bool(const State&)>& test)
-    {
-        return WaitFor(seconds, [&] {
-                   const auto s = States();
-                   return (!s.empty() && test(s.back())) || !game.running();
-               }) &&
-               game.running();
-    }
-    // A click held longer on each try until the state shows it arrived.
-    bool ClickUntil(Game& game, const std::string& id, int x, int y, const std::function<bool(const State&)>& test)
-    {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            Xdo("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
-            Sleep(300);
-            Xdo("mousedown 1");
-            Sleep(200 + attempt * 300);
-            Xdo("mouseup 1");
-            Sleep(200);
-            Xdo("mousemove --window " + id + " 780 130");
-            if (WaitState(game, 10, test)) return true;
-            if (!game.running()) return false;
-        }
-        return false;
-    }
-
     std::unique_ptr<testsupport::TinyHttpServer> server_;
     testsupport::TempDir bin_;
 };
