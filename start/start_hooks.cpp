@@ -3,12 +3,15 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/help_pages.h"
+#include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/new_player_attributes.h"
 #include "game/screens/new_player_clubs.h"
 #include "game/screens/new_player_details.h"
 #include "game/screens/new_player_wizard.h"
+#include "game/screens/newspaper.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -60,6 +63,12 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpNewPlayer6Globals;
         else if (unit.name == "NewPlayer7")
             unit.makeGlobals = SetUpNewPlayer7Globals;
+        else if (unit.name == "Incidents")
+            unit.makeGlobals = SetUpIncidentGlobals;
+        else if (unit.name == "Newspaper")
+            unit.makeGlobals = SetUpNewspaperGlobals;
+        else if (unit.name == "Help")
+            unit.makeGlobals = SetUpHelpGlobals;
     return list;
 }
 
@@ -77,6 +86,10 @@ TStartHooks& StartHooks()
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
         AddNewPlayerDispatchRows();
+        InstallHelp();
+        AddNewspaperDispatchRows();
+        InstallIncidentScreen();
+        AddIncidentDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

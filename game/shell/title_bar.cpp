@@ -77,7 +77,7 @@ void SetAlpha(vek_TButton* button, float alpha)
 }
 
 // Red through yellow below 91, green from 91.
-void SetProgressColour(vek_TProgressBar* bar, float value)
+void ProgressColourOf(vek_TProgressBar* bar, float value)
 {
     if (value >= 91.0f) {
         bar->SetColour(0, 255, 0, 1);
@@ -88,6 +88,12 @@ void SetProgressColour(vek_TProgressBar* bar, float value)
 }
 
 } // namespace
+
+int SetProgressColour(vek_TProgressBar* bar)
+{
+    if (bar) ProgressColourOf(bar, static_cast<float>(bar->GetValue()));
+    return 0;
+}
 
 void AddTitleBarScreen(const std::string& screen, vek_TButton** button, int progressKind)
 {
@@ -178,7 +184,7 @@ int UpdateProgressTitle(int kind)
         const float energy = GetDatabaseFloat("energy", "personhealth", PlayerId);
         prg_Title->SetText(GetLocaleText("Energy"));
         prg_Title->SetValue(static_cast<int>(energy));
-        SetProgressColour(prg_Title, energy);
+        ProgressColourOf(prg_Title, energy);
         break;
     }
     default: break;

@@ -8,6 +8,7 @@
 
 class vek_TButton;
 class vek_TComboBox;
+class vek_TProgressBar;
 
 // Called at the end of every screen switch. Returns 0.
 int SetUpTitleBar();
@@ -22,3 +23,6 @@ void AddTitleBarScreen(const std::string& screen, vek_TButton** button, int prog
 // screens only (they come with those screens).
 void SetTitleBarSelectionCombos(vek_TComboBox** nation, vek_TComboBox** club, vek_TComboBox** person,
                                 vek_TComboBox** clubAction);
+// The traffic-light colour of a value bar by its value: red through yellow
+// below 91, green from 91. Returns 0.
+int SetProgressColour(vek_TProgressBar* bar);
