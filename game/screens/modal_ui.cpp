@@ -1,5 +1,6 @@
 #include "game/screens/modal_ui.h"
 
+#include "game/screens/contract_screen.h"
 #include "game/screens/awards_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/person_panels.h"
@@ -20,6 +21,11 @@ int TModalCareerUi::DoSquadNo(int clubId) { return ::DoSquadNo(clubId); }
 
 void TModalCareerUi::SecondPosition() { ::SecondPosition(); }
 
+int TModalCareerUi::OfferBackup(const std::string& career, const std::string&)
+{
+    return ::DoMessage("CMESSAGE_RESTOREBACKUP", career, "", 0);
+}
+
 void TModalCareerUi::ShowConfidence(int personId, int value, const std::string& text)
 {
     ShowConfidenceBar(personId, value, text);
@@ -39,3 +45,7 @@ void InstallModalCareerUi()
     static TModalCareerUi ui;
     SetScreens(&ui);
 }
+
+void TModalCareerUi::ShowContract() { ::ShowContract(); }
+
+void TModalCareerUi::ButtonContractReject() { ::ButtonContractReject(); }
