@@ -3,6 +3,7 @@
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/finance_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/tournaments_screen.h"
@@ -40,6 +41,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             };
         else if (unit.name == "Tournaments")
             unit.makeGlobals = SetUpTournamentsGlobals;
+        else if (unit.name == "Finances")
+            unit.makeGlobals = SetUpFinancesGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
     return list;
@@ -58,6 +61,7 @@ TStartHooks& StartHooks()
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
+        AddFinanceDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

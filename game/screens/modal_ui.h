@@ -10,6 +10,10 @@ public:
     void DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount) override;
     int DoSquadNo(int clubId) override;
     void SecondPosition() override;
+    // The life screens' parts that the life rules refresh.
+    void CheckGirlfriendSpendSlider() override;
+    void SetUpPanel_Lifestyle() override;
+    void ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total) override;
 };
 
 // Installs one program-wide TModalCareerUi as the career UI.

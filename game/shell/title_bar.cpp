@@ -8,6 +8,7 @@
 #include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/screen_message.h"
+#include "game/shell/progress_colour.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/world/core/db_helpers.h"
@@ -74,17 +75,6 @@ bool Hidden(const vek_TGadget* gadget)
 void SetAlpha(vek_TButton* button, float alpha)
 {
     if (button) button->SetAlpha(alpha);
-}
-
-// Red through yellow below 91, green from 91.
-void SetProgressColour(vek_TProgressBar* bar, float value)
-{
-    if (value >= 91.0f) {
-        bar->SetColour(0, 255, 0, 1);
-        return;
-    }
-    const float v = value < 0 ? 0.0f : value;
-    bar->SetColour(255, static_cast<int>(255.0f * v / 91.0f), 0, 1);
 }
 
 } // namespace
@@ -178,7 +168,7 @@ int UpdateProgressTitle(int kind)
         const float energy = GetDatabaseFloat("energy", "personhealth", PlayerId);
         prg_Title->SetText(GetLocaleText("Energy"));
         prg_Title->SetValue(static_cast<int>(energy));
-        SetProgressColour(prg_Title, energy);
+        SetProgressColour(prg_Title);
         break;
     }
     default: break;
