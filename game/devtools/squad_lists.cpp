@@ -5,7 +5,7 @@
 #include "app/text_file.h"
 #include "app/volumes.h"
 #include "game/model/club.h"
-#include "game/season/season_seams.h"
+#include "game/ports.h"
 #include "game/world/club_selections.h"
 
 #include <sstream>
@@ -16,7 +16,7 @@ namespace {
 int listTeams(const std::string& fileName, const char* sql, bool national, int total, const std::string& text)
 {
     AppLog("List squads: " + fileName);
-    SeasonSeams().SetProgressBar(1, "Please Wait");
+    DayLoopHost().SetProgressBar(1, "Please Wait");
     std::ostringstream out;
     out << "Selection, Position, Id, Name\r\n";
 
@@ -34,14 +34,14 @@ int listTeams(const std::string& fileName, const char* sql, bool national, int t
         const int p = static_cast<int>(count * (100.0 / total));
         if (p > shown) {
             shown = p;
-            SeasonSeams().SetProgressBar(p, text);
+            DayLoopHost().SetProgressBar(p, text);
         }
     }
 
     const std::string path = gSaveLoc + fileName;
     if (!WriteTextLines(path, SplitTextLines(out.str()), TextEncoding::Latin1))
         AppLog("List squads: could not write " + path, LOG_ERROR);
-    SeasonSeams().SetProgressBar(0, "Please Wait");
+    DayLoopHost().SetProgressBar(0, "Please Wait");
     return 0;
 }
 

@@ -14,6 +14,12 @@ public:
 
 class TLifeIncidentCareer : public IIncidentCareer {
 public:
+    // The user's averages, caps and world ranking value, read from his
+    // person in the open career.
+    double AverageRatingClub() override;
+    double AverageRatingInternational() override;
+    int InternationalCaps() override;
+    float GlobalRank() override;
     void UpdateRelationship(int row, int amount) override;
     void UpdateConfidence(int amount) override;
 };

@@ -2,21 +2,25 @@
 
 #include "gui/toolkit.h"
 
-void DiscardGuiEvents()
+void SetUpSlider(vek_TSlider* slider, int min, int max, int value, int increment)
 {
-    while (vek_PollEvent() != 0) {
-    }
+    if (!slider) return;
+    slider->SetRange(min, max);
+    slider->SetIncrement(increment);
+    slider->SetValue(value);
+    DiscardGuiEvents();
 }
 
-int SetUpSlider(vek_TSlider* slider, int minimum, int maximum, int value, int increment)
+void DiscardGuiEvents() { vek_FlushEvents(); }
+
+void MarkFieldLabel(vek_TLabel* label, TFieldMark mark)
 {
-    if (slider) {
-        slider->SetRange(minimum, maximum);
-        slider->SetIncrement(increment);
-        slider->SetValue(value);
+    if (!label) return;
+    switch (mark) {
+    case TFieldMark::Fine: label->SetTextColour(255, 255, 255); break;
+    case TFieldMark::Missing: label->SetTextColour(200, 0, 0); break;
+    case TFieldMark::Corrected: label->SetTextColour(0, 0, 255); break;
     }
-    DiscardGuiEvents();
-    return 0;
 }
 
 void SetLabelText(vek_TLabel* label, const std::string& text)

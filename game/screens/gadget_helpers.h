@@ -1,22 +1,30 @@
 #pragma once
-// Small helpers the screens share for filling gadgets. Every one skips a
-// null gadget reference (a layout without the gadget).
+// Small helpers the screens share for their gadgets: setting a slider
+// without its posted events reaching the dispatcher as user input, dropping
+// the queued GUI events after a refill, and the field labels that show a
+// screen's checks.
 #include <string>
 
-class vek_TButton;
 class vek_TGadget;
 class vek_TLabel;
-class vek_TProgressBar;
 class vek_TSlider;
 
-// Takes every pending GUI event off the queue unseen, so that a refill of a
-// combo box, table or slider does not reach the dispatcher as user input.
+// Range, step and value, then the events this posted are dropped. A null
+// slider is skipped.
+void SetUpSlider(vek_TSlider* slider, int min, int max, int value, int increment);
+// Empties the GUI event queue: a combo box, table or slider refilled by the
+// program must not reach the dispatcher as the user's choice.
 void DiscardGuiEvents();
-// Range, increment and value of a slider, then discards the events this
-// posted. Returns 0.
-int SetUpSlider(vek_TSlider* slider, int minimum, int maximum, int value, int increment);
+
+// The colours of a checked field's label.
+enum class TFieldMark { Fine, Missing, Corrected };
+// White (255, 255, 255), red (200, 0, 0) or blue (0, 0, 255). Null: skipped.
+void MarkFieldLabel(vek_TLabel* label, TFieldMark mark);
 
 void SetLabelText(vek_TLabel* label, const std::string& text);
+class vek_TButton;
+class vek_TProgressBar;
+
 void SetButtonText(vek_TButton* button, const std::string& text);
 void SetGadgetAlpha(vek_TGadget* gadget, float alpha);
 // A gadget is usable only at alpha exactly 1; a missing one never is.

@@ -41,14 +41,15 @@ bool RunModalBox(const TModalBox& box)
 {
     bMessageBoxIsUp = 1;
     if (pan_MessageBoxBack) {
-        pan_MessageBoxBack->SetAlpha(0.5f);
+        pan_MessageBoxBack->SetAlpha(box.backAlpha);
         pan_MessageBoxBack->SetDimensions(screenW + 20, screenH + 20);
         pan_MessageBoxBack->PositionGadget(-10, -10);
     }
     CentreOnWindow(box.fore);
+    if (box.fore) box.fore->SetAlpha(box.foreAlpha);
     if (pan_MessageBoxBack) vek_OpenPopUp(pan_MessageBoxBack->gName);
     if (box.fore) vek_OpenPopUp(box.fore->gName);
-    if (snd_NewsPersonal && chn_fx) PlaySound(snd_NewsPersonal, chn_fx);
+    if (box.openSound && snd_NewsPersonal && chn_fx) PlaySound(snd_NewsPersonal, chn_fx);
 
     bool quit = false;
     for (;;) {

@@ -20,6 +20,9 @@ struct TModalBox {
     std::function<void()> afterFrame;                      // after each frame's system poll (keys)
     std::function<void(vek_TGadget* source)> onSelect;     // a select (12) from any gadget
     std::function<bool()> decided;                         // ends the loop once true
+    float backAlpha = 0.5f;                                // the dimming layer's opacity
+    float foreAlpha = 1.0f;                                // the box's opacity
+    bool openSound = true;                                 // the personal-news chime on opening
 };
 
 // Runs the box until decided. False when a quit request (the window was

@@ -90,12 +90,6 @@ void playDayLeftBehind(TDayLoopHost& host)
     PlayMatches(dateGame);
 }
 
-// The season's seams with the progress display going to the day loop's host.
-class TDayLoopSeasonSeams : public TSeasonMatchDayLoopSeams {
-public:
-    void SetProgressBar(int percent, const std::string& text) override { DayLoopHost().SetProgressBar(percent, text); }
-};
-
 } // namespace
 
 int SetProgressBar(int percent, const std::string& text)
@@ -287,10 +281,8 @@ void TDayLoopMatchDay::CalculateResult(TFixture& fixture, const TDateTime& date)
 
 void InstallDayLoop(TDayLoopHost* host, TDayLoopMatchDay* matchDay)
 {
-    static TDayLoopSeasonSeams seams;
     static TDayLoopMatchDay textMatchDay;
     InstallSeasonMatchDay();
-    SetSeasonSeams(&seams);
     SetMatchDaySeams(matchDay ? matchDay : &textMatchDay);
     SetDayLoopHost(host);
 }

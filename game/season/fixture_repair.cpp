@@ -8,7 +8,7 @@
 #include "game/model/news_item.h"
 #include "game/season/fixture_clashes.h"
 #include "game/season/fixture_dates.h"
-#include "game/season/season_seams.h"
+#include "game/ports.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/db_names.h"
 #include "game/world/fixture_lists.h"
@@ -240,12 +240,12 @@ int CheckFullClubCupClashes(const std::vector<TCompetition::Ptr>* comps)
             const int percent = static_cast<int>(100.0 / static_cast<double>(total) * done);
             if (percent > shown) {
                 shown = percent;
-                SeasonSeams().SetProgressBar(percent, GetLocaleText("Checking fixture clashes"));
+                DayLoopHost().SetProgressBar(percent, GetLocaleText("Checking fixture clashes"));
             }
         }
     }
     AppLog("Done");
-    SeasonSeams().SetProgressBar(0, "Please Wait");
+    DayLoopHost().SetProgressBar(0, "Please Wait");
     return result;
 }
 

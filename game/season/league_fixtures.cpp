@@ -14,7 +14,8 @@
 #include "game/season/generated_fixtures.h"
 #include "game/season/group_fixtures.h"
 #include "game/season/schedule_tables.h"
-#include "game/season/season_seams.h"
+#include "game/season/promotion_places.h"
+#include "game/season/run_once.h"
 #include "game/world/core/competition_tables.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/league_rows.h"
@@ -36,7 +37,7 @@ int editionYears(const TCompetition& comp)
 // competitions that feed it, and not before the career's first day.
 void setContinuationStart(TCompetition& comp)
 {
-    SeasonSeams().SelectPromotionPlacesByPromotionToId(comp.m_Id);
+    ::SelectPromotionPlacesByPromotionToId(comp.m_Id);
     TDateTime date;
     date.Set_DateTimeSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY, 15, 0, 0);
     if (TPromotionPlace::list.Exists()) {
@@ -85,7 +86,7 @@ int CreateFixtures(TCompetition& comp)
         break;
     default: break;
     }
-    if (SeasonSeams().CompInRunOnceList(comp.m_Id)) comp.m_StartYear = 0;
+    if (::CompInRunOnceList(comp.m_Id)) comp.m_StartYear = 0;
     comp.m_StartYear += editionYears(comp);
     UpdateDatabaseInt("competition", "startyear", comp.m_StartYear, comp.m_Id);
     return 0;

@@ -6,9 +6,10 @@
 #include "game/model/competition.h"
 #include "game/model/fixture.h"
 #include "game/model/league.h"
+#include "game/model/null_member.h"
 #include "game/season/match_day_tables.h"
 #include "game/season/quick_result.h"
-#include "game/season/season_seams.h"
+#include "game/ports.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/competition_tables.h"
 #include "game/world/core/db_batch.h"
@@ -66,6 +67,22 @@ void TMatchDaySeams::MatchLoop(TFixture& fixture)
     GetQuickResult(fixture);
 }
 
+void TMatchDaySeams::PlayQuickMatch(TFixture& fixture)
+{
+    NullMemberReached("TMatchDaySeams::PlayQuickMatch");
+    GetQuickResult(fixture);
+    AppLog("PlayQuickMatch: no 3D match; quick result " + std::to_string(fixture.m_HomeTeam) + " v " +
+           std::to_string(fixture.m_AwayTeam) + " " + std::to_string(fixture.m_Score1) + "-" +
+           std::to_string(fixture.m_Score2));
+}
+
+int TMatchDaySeams::PlayReplay(const std::string& file)
+{
+    NullMemberReached("TMatchDaySeams::PlayReplay");
+    AppLog("PlayReplay: no replay player for " + file);
+    return 1;
+}
+
 void TMatchDaySeams::CalculateResult(TFixture& fixture, const TDateTime&)
 {
     GetQuickResult(fixture);
@@ -110,7 +127,7 @@ int PlayMatches(const TDateTime& date)
         if (sa != sb) return sa < sb;
         return a->m_Id < b->m_Id;
     });
-    if (!comps.empty()) SeasonSeams().SetProgressBar(0, "Please Wait");
+    if (!comps.empty()) DayLoopHost().SetProgressBar(0, "Please Wait");
 
     for (const auto& comp : comps) {
         TPersonMatchStats::SetUpStatLists();
@@ -124,7 +141,7 @@ int PlayMatches(const TDateTime& date)
             playedCompId = comp->m_Id;
             f->UpdateFixtureInDb(1);
             db.Execute("UPDATE gamedata SET resting = 0 WHERE id = 1");
-            SeasonSeams().SetProgressBar(lastShown, comp->m_Name);
+            DayLoopHost().SetProgressBar(lastShown, comp->m_Name);
         }
 
         const std::optional<TDateTime> lastDate = GetLastFixtureDate(comp->m_Id, 0);
@@ -160,7 +177,7 @@ int PlayMatches(const TDateTime& date)
                 const int progress = std::min(100, static_cast<int>(simulated * 100.0 / total));
                 if (progress > lastShown) {
                     lastShown = progress;
-                    SeasonSeams().SetProgressBar(progress, comp->m_Name);
+                    DayLoopHost().SetProgressBar(progress, comp->m_Name);
                 }
             }
             if (!TLeague::list.Empty() && f->m_Result == 1) {
@@ -199,6 +216,6 @@ int PlayMatches(const TDateTime& date)
     }
     if (!advanced.empty()) seams.CheckFullClubCupClashes(advanced);
     if (!finishedNations.empty()) seams.CheckSeasonComplete(finishedNations);
-    SeasonSeams().SetProgressBar(0, "Please Wait");
+    DayLoopHost().SetProgressBar(0, "Please Wait");
     return result;
 }

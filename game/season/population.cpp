@@ -7,7 +7,7 @@
 #include "app/sqliter.h"
 #include "game/model/news_item.h"
 #include "game/model/person_generation.h"
-#include "game/season/season_seams.h"
+#include "game/ports.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/number_adjust.h"
@@ -254,7 +254,7 @@ int CheckPlayerGenerationAll(int showProgress)
     if (PlayerClubId > 0 && std::find(clubs.begin(), clubs.end(), PlayerClubId) == clubs.end())
         clubs.push_back(PlayerClubId);
     const std::string text = "Generating players";
-    if (showProgress) SeasonSeams().SetProgressBar(2, text);
+    if (showProgress) DayLoopHost().SetProgressBar(2, text);
     int shown = 0;
     int done = 0;
     for (int id : clubs) {
@@ -265,12 +265,12 @@ int CheckPlayerGenerationAll(int showProgress)
             const int value = static_cast<int>(done * (100.0 / clubs.size()));
             if (value > shown) {
                 shown = value;
-                SeasonSeams().SetProgressBar(value, text);
+                DayLoopHost().SetProgressBar(value, text);
             }
         }
     }
     CreatePersonDataAll();
-    if (showProgress) SeasonSeams().SetProgressBar(100, "Please Wait");
+    if (showProgress) DayLoopHost().SetProgressBar(100, "Please Wait");
     return 0;
 }
 

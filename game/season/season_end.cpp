@@ -12,7 +12,7 @@
 #include "game/season/cup_progress.h"
 #include "game/season/promotion_places.h"
 #include "game/season/run_once.h"
-#include "game/season/season_seams.h"
+#include "game/season/season_match_day.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
@@ -167,7 +167,12 @@ int DoContinentalPromotionsForNonSimulatedNations(int continentId)
 
 int DoFixtureFaultCheck()
 {
-    SeasonSeams().PlayOverdueFixtures(dateGame);
+    PlayOverdueFixtures(dateGame);
+    return SettleOverdueFixtures();
+}
+
+int SettleOverdueFixtures()
+{
     SelectCompetitionsAll(1);
     const int today = TDateTime::Conv_Date2Julian(dateGame);
     for (const auto& c : competitions()) {

@@ -25,8 +25,11 @@ int CheckSeasonComplete(const std::vector<std::string>& nationIds);
 // removed first. Returns 0.
 int DoContinentalPromotionsForNonSimulatedNations(int continentId);
 // Overdue unplayed fixtures (dated before the game date). The match day's
-// catch-up (season seam PlayOverdueFixtures) plays them first; what it
-// leaves is marked played as it stands, and a knock-out tie so marked is
-// decided through the cup progress, so no cup is left stuck. A fixture
-// whose side is still open is left until that side is known. Returns 0.
+// catch-up (`PlayOverdueFixtures`) plays them first; SettleOverdueFixtures
+// then settles what it left. Returns 0.
 int DoFixtureFaultCheck();
+// What is still overdue is marked played as it stands, and a knock-out tie
+// so marked is decided through the cup progress, so no cup is left stuck. A
+// fixture whose side is still open is left until that side is known.
+// Returns 0.
+int SettleOverdueFixtures();

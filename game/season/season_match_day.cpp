@@ -58,7 +58,7 @@ int AnyOverdueFixture(const TDateTime& before)
 
 } // namespace
 
-void TSeasonMatchDayLoopSeams::PlayOverdueFixtures(const TDateTime& before)
+void PlayOverdueFixtures(const TDateTime& before)
 {
     // Nearly always nothing is overdue: spare the match day's set-up.
     if (!AnyOverdueFixture(before)) return;
@@ -77,8 +77,6 @@ void TSeasonMatchDayLoopSeams::PlayOverdueFixtures(const TDateTime& before)
 void InstallSeasonMatchDay()
 {
     static TSeasonMatchDay matchDay;
-    static TSeasonMatchDayLoopSeams seams;
     InstallSeasonServices();
-    SetSeasonSeams(&seams);
     SetMatchDaySeams(&matchDay);
 }

@@ -15,11 +15,9 @@ public:
     void CheckSeasonComplete(const std::vector<std::string>& nations) override;
 };
 
-class TSeasonMatchDayLoopSeams : public TSeasonLoopSeams {
-public:
-    void PlayOverdueFixtures(const TDateTime& before) override;
-};
+// The fault check's catch-up: plays the fixtures left unplayed before the
+// date through the normal match-day path (tables, cups, statistics).
+void PlayOverdueFixtures(const TDateTime& before);
 
-// InstallSeasonServices, then the program's one TSeasonMatchDay and
-// TSeasonMatchDayLoopSeams.
+// InstallSeasonServices, then the program's one TSeasonMatchDay.
 void InstallSeasonMatchDay();

@@ -3,28 +3,15 @@
 #include "game/life/life_services.h"
 
 #include "game/season/promotion_places.h"
-#include "game/season/run_once.h"
 
 int TSeasonWorldServices::GetNoofTeamsInRound(int competitionId, int keepList)
 {
     return ::GetNoofTeamsInRound(competitionId, keepList);
 }
 
-int TSeasonLoopSeams::CompInRunOnceList(int compId)
-{
-    return ::CompInRunOnceList(compId);
-}
-
-void TSeasonLoopSeams::SelectPromotionPlacesByPromotionToId(int compId)
-{
-    ::SelectPromotionPlacesByPromotionToId(compId);
-}
-
 void InstallSeasonServices()
 {
     static TSeasonWorldServices world;
-    static TSeasonLoopSeams seams;
     InstallLifeServices();
     SetWorld(&world);
-    SetSeasonSeams(&seams);
 }

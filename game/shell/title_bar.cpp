@@ -8,7 +8,6 @@
 #include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/screen_message.h"
-#include "game/shell/progress_colour.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/world/core/db_helpers.h"
@@ -78,6 +77,21 @@ void SetAlpha(vek_TButton* button, float alpha)
 }
 
 } // namespace
+
+TProgressRgb ProgressColourOf(int value)
+{
+    if (value > 90) return {0, 255, 0};
+    const int v = value < 0 ? 0 : value;
+    return {255, static_cast<int>(static_cast<float>(v) * 2.55f), 0};
+}
+
+int SetProgressColour(vek_TProgressBar* bar)
+{
+    if (!bar) return 0;
+    const TProgressRgb c = ProgressColourOf(bar->GetValue());
+    bar->SetColour(c.r, c.g, c.b, 1);
+    return 0;
+}
 
 void AddTitleBarScreen(const std::string& screen, vek_TButton** button, int progressKind)
 {

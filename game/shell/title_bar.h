@@ -8,6 +8,7 @@
 
 class vek_TButton;
 class vek_TComboBox;
+class vek_TProgressBar;
 
 // Called at the end of every screen switch. Returns 0.
 int SetUpTitleBar();
@@ -22,3 +23,11 @@ void AddTitleBarScreen(const std::string& screen, vek_TButton** button, int prog
 // screens only (they come with those screens).
 void SetTitleBarSelectionCombos(vek_TComboBox** nation, vek_TComboBox** club, vek_TComboBox** person,
                                 vek_TComboBox** clubAction);
+// The traffic-light colour of a value bar by its value: green above 90,
+// otherwise red turning to yellow, (255, value x 2.55 truncated, 0).
+struct TProgressRgb {
+    int r = 0, g = 0, b = 0;
+};
+TProgressRgb ProgressColourOf(int value);
+// Colours a bar by its own value (null: skipped). Returns 0.
+int SetProgressColour(vek_TProgressBar* bar);

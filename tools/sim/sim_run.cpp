@@ -23,7 +23,6 @@
 #include "game/model/stadium.h"
 #include "game/world/core/player_value.h"
 #include "game/season/run_once.h"
-#include "game/season/season_seams.h"
 #include "tools/sim/sim_checks.h"
 #include "tools/sim/sim_dump.h"
 #include "tools/sim/sim_record.h"

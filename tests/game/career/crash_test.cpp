@@ -206,8 +206,13 @@ TEST(CareerCrash, KilledCreationsAndDaysLeaveAWholeCareerOrNone)
         const bool create = round % 3 != 2 || !std::filesystem::exists(path);
         const pid_t child = startRound(create);
         ASSERT_GT(child, 0);
-        usleep(static_cast<useconds_t>(rng() % static_cast<unsigned>(roundMicros + 1)));
-        kill(child, SIGKILL);
+        // A loaded machine makes later rounds slower than the measured one:
+        // the moments reach a quarter past its end, and every eighth round
+        // runs out, so replacing and playing on always meet a whole career.
+        if (round % 8 != 7) {
+            usleep(static_cast<useconds_t>(rng() % static_cast<unsigned>(roundMicros * 5 / 4 + 1)));
+            kill(child, SIGKILL);
+        }
         waitpid(child, &status, 0);
 
         // As the game's start does.

@@ -2,7 +2,7 @@
 
 #include "app/text.h"
 #include "game/devtools/squad_lists.h"
-#include "game/season/season_seams.h"
+#include "game/ports.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using testsupport::readFile;
 
 namespace {
 
-struct TProgressLog : TSeasonSeams {
+struct TProgressLog : TDayLoopHost {
     std::vector<std::pair<int, std::string>> shown;
     void SetProgressBar(int percent, const std::string& text) override { shown.emplace_back(percent, text); }
 };
@@ -25,7 +25,7 @@ class SquadLists : public DevtoolsWorld {
 protected:
     void TearDown() override
     {
-        SetSeasonSeams(nullptr);
+        SetDayLoopHost(nullptr);
         DevtoolsWorld::TearDown();
     }
     // Checks the file's form and that every team's name heads a block.
@@ -48,7 +48,7 @@ protected:
 TEST_F(SquadLists, ClubSquadsWithProgress)
 {
     TProgressLog progress;
-    SetSeasonSeams(&progress);
+    SetDayLoopHost(&progress);
     ListSquads();
     expectList("Squads.csv", "SELECT name FROM club");
     ASSERT_GE(progress.shown.size(), 3u);

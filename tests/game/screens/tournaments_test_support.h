@@ -56,7 +56,6 @@ protected:
         TPromotionPlace::list.Drop();
         TLeaderBoard::list.Drop();
         SetMatchDaySeams(nullptr);
-        SetSeasonSeams(nullptr);
         SeasonCareerTest::TearDown();
     }
 

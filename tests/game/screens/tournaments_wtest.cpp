@@ -56,7 +56,6 @@ protected:
     void TearDown() override
     {
         SetMatchDaySeams(nullptr);
-        SetSeasonSeams(nullptr);
         world_.reset();
         TournamentsWindowTest::TearDown();
     }

@@ -125,7 +125,7 @@ TEST_F(CupProgressTest, OverdueCupTiesAreDecidedNotLeftStuck)
     putFixture(60, {3, 2008, 7, 1, 2, 2, 1, -1, -2, 0});
     putFixture(70, {1, 2008, 5, 31, 1, 1, 0, 103, 104, 0, 2, 1});
     putFixture(70, {2, 2008, 6, 1, 1, 1, 0, 104, 103, 0});
-    DoFixtureFaultCheck();
+    SettleOverdueFixtures(); // what the match day's catch-up left
     EXPECT_EQ(fixture(70, 1).result, 1); // yesterday: played as it stands
     EXPECT_EQ(fixture(70, 2).result, 0); // today: left alone
     EXPECT_EQ(fixture(60, 1).result, 1);

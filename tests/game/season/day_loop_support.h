@@ -76,7 +76,6 @@ protected:
     {
         SetDayLoopHost(nullptr);
         SetMatchDaySeams(nullptr);
-        SetSeasonSeams(nullptr);
         ViewPerson.reset();
         ViewClub.reset();
         gMatchReport.reset();

@@ -6,7 +6,7 @@
 #include "app/program_constants.h"
 #include "app/volumes.h"
 #include "game/model/news_item.h"
-#include "game/season/season_seams.h"
+#include "game/ports.h"
 #include "game/world/test_world_career.h"
 #include "support/test_support.h"
 

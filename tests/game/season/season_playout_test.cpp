@@ -70,7 +70,6 @@ protected:
     void TearDown() override
     {
         SetMatchDaySeams(nullptr);
-        SetSeasonSeams(nullptr);
         SeasonCareerTest::TearDown();
     }
     static int ymd(const TDateTime& d) { return d.Year * 10000 + d.Month * 100 + d.Day; }

@@ -13,7 +13,8 @@
 #include "game/model/news_item.h"
 #include "game/model/promotion_place.h"
 #include "game/season/fixture_dates.h"
-#include "game/season/season_seams.h"
+#include "game/ports.h"
+#include "game/season/run_once.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/competition_tables.h"
 #include "game/world/world_services.h"
@@ -50,12 +51,14 @@ public:
     }
 };
 
-class FakeSeams : public TSeasonSeams {
+// The run-once list as the settings file would fill it, and the progress
+// display's percents as the day loop's host sees them.
+class FakeSeams : public TDayLoopHost {
 public:
-    std::set<int> runOnce;
+    struct RunOnce {
+        void insert(int compId) { listRunOnceComps.push_back(std::to_string(compId)); }
+    } runOnce;
     std::vector<int> progress;
-    int CompInRunOnceList(int compId) override { return runOnce.count(compId) ? 1 : 0; }
-    void SelectPromotionPlacesByPromotionToId(int compId) override { loadPlacesTo(compId); }
     void SetProgressBar(int percent, const std::string&) override { progress.push_back(percent); }
 };
 
@@ -81,7 +84,8 @@ protected:
     void SetUp() override
     {
         SetWorld(&world_);
-        SetSeasonSeams(&seams_);
+        listRunOnceComps.clear();
+        SetDayLoopHost(&seams_);
         dropLists();
         SeedRnd(20080601);
         dateGame.Set_DateTimeSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY, 12, 0, 0);
@@ -91,7 +95,8 @@ protected:
     void TearDown() override
     {
         dropLists();
-        SetSeasonSeams(nullptr);
+        SetDayLoopHost(nullptr);
+        listRunOnceComps.clear();
         SetWorld(nullptr);
         PlayerClubId = 0;
     }

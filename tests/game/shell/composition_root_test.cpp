@@ -5,7 +5,6 @@
 #include "game/career/composition_root.h"
 #include "game/ports.h"
 #include "game/season/match_day.h"
-#include "game/season/season_seams.h"
 #include "game/shell/shell_install.h"
 #include "platform/platform.h"
 
@@ -82,11 +81,6 @@ void checkLogic(std::vector<std::string>& missing)
         .real(&TWorldPort::KnownName, "KnownName")
         .real(&TWorldPort::Nationality, "Nationality")
         .real(&TWorldPort::RandomLastName, "RandomLastName");
-    Check<TSeasonSeams>(SeasonSeams(), "TSeasonSeams", missing)
-        .real(&TSeasonSeams::CompInRunOnceList, "CompInRunOnceList")
-        .real(&TSeasonSeams::SelectPromotionPlacesByPromotionToId, "SelectPromotionPlacesByPromotionToId")
-        .real(&TSeasonSeams::SetProgressBar, "SetProgressBar")
-        .real(&TSeasonSeams::PlayOverdueFixtures, "PlayOverdueFixtures");
     Check<TMatchDaySeams>(MatchDaySeams(), "TMatchDaySeams", missing)
         .real(&TMatchDaySeams::MatchLoop, "MatchLoop")
         .real(&TMatchDaySeams::CalculateResult, "CalculateResult")
