@@ -6,6 +6,7 @@
 #include "game/screens/message_box.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/pickers.h"
+#include "game/screens/relations_screen.h"
 #include "game/screens/tactics_editor.h"
 
 int TModalCareerUi::Message(const std::string& key, const std::string& file, const std::string& item, int amount)
@@ -42,6 +43,8 @@ std::string TModalCareerUi::GetTacticsPositionString(int selectionNo, const TFor
 }
 
 void TModalCareerUi::CheckGirlfriendSpendSlider() { ::CheckGirlfriendSpendSlider(); }
+
+void TModalCareerUi::UpdateRelationProgressBars() { ::UpdateRelationProgressBars(); }
 
 void TModalCareerUi::SetUpPanel_Lifestyle() { ::SetUpPanel_Lifestyle(); }
 

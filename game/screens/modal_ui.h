@@ -24,6 +24,7 @@ public:
     std::string GetTacticsPositionString(int selectionNo, const TFormation& formation) override;
     // The life screens' parts that the life rules refresh.
     void CheckGirlfriendSpendSlider() override;
+    void UpdateRelationProgressBars() override;
     void SetUpPanel_Lifestyle() override;
     void ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total) override;
 };

@@ -7,6 +7,7 @@
 #include "app/program_constants.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/gadget_helpers.h"
+#include "game/screens/relations_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/shell_gadgets.h"
 #include "gui/gui_test_support.h"
@@ -29,8 +30,10 @@ protected:
         vek_ParseGUI();
         MakeWindowHomeGlobals();
         SetUpFinancesGlobals();
+        SetUpRelationsGlobals();
         ClearDispatchTable();
         AddFinanceDispatchRows();
+        AddRelationsDispatchRows();
         OpCurrency = "GBP";
     }
     void TearDown() override
