@@ -9,6 +9,8 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/finance_screen.h"
+#include "game/screens/relations_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
@@ -70,6 +72,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             };
         else if (unit.name == "TacticsEd")
             unit.makeGlobals = SetUpTacticsGlobals;
+        else if (unit.name == "Finances")
+            unit.makeGlobals = SetUpFinancesGlobals;
+        else if (unit.name == "Relations")
+            unit.makeGlobals = SetUpRelationsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
         else if (unit.name == "Incidents")
@@ -140,6 +146,8 @@ TStartHooks& StartHooks()
         AddTacticsDispatchRows();
         InstallCasino();
         AddCasinoDispatchRows();
+        AddFinanceDispatchRows();
+        AddRelationsDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
