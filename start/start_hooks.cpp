@@ -1,6 +1,6 @@
 #include "start/start_hooks.h"
 
-#include "engine3d/scene/global.h"
+#include "engine3d/engine_api.h"
 
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
@@ -125,7 +125,7 @@ TStartHooks& StartHooks()
         h.includes = DefaultIncludes();
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
-        h.clearWorld = [] { e3d::TGlobal::ClearWorld(1, 1, 1); };
+        h.clearWorld = [] { e3d::ClearWorld(1, 1, 1); };
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
