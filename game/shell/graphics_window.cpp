@@ -24,5 +24,8 @@ bool SetUpGraphicsWindow(int window)
     ResetDrawState();
     // The 3D engine takes the same context at the same size.
     e3d::Graphics3D(screenW, screenH, full ? OpBitDepth : 0, window, OpHertz);
+    // The engine switches its 3D states on in the shared context; the menus
+    // draw with the 2D layer's own until a 3D frame takes them.
+    Refresh2DState();
     return true;
 }
