@@ -150,7 +150,7 @@ constexpr int kVisibleRows = 8;
 int FilledRows(const Shot& shot, const Shot& emptyList)
 {
     int rows = 0;
-    for (int row = 0; row < kVisibleRows; ++row) rows += Differs(shot, emptyList, 300, 90 + 18 * row + 3, 460, 12) > 0.3;
+    for (int row = 0; row < kVisibleRows; ++row) rows += Differs(shot, emptyList, 30, 338 + 18 * row + 3, 460, 12) > 0.3;
     return rows;
 }
 
@@ -193,8 +193,8 @@ constexpr int kPlayX = 10 + 596 + 32, kPlayY = 538 + 10 + 16;
 constexpr int kQuitX = 10 + 738 + 16, kQuitY = 5 + 10 + 16;
 constexpr int kHomeX = 10 + 10 + 16, kHomeY = 538 + 10 + 16;
 // The home screen's transfer news button and the rows of its news table.
-constexpr int kTransfersX = 280 + 126 + 55, kTransfersY = 62 + 188 + 12;
-constexpr int kRowsX = 292, kRowsY = 92, kRowsW = 470, kRowsH = 150;
+constexpr int kTransfersX = 10 + 126 + 55, kTransfersY = 310 + 188 + 12;
+constexpr int kRowsX = 22, kRowsY = 340, kRowsW = 470, kRowsH = 150;
 
 // A life incident stops the days on its screen: the first answer, then the
 // incident's play button (where the home screen's is) goes home.
@@ -258,7 +258,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     EXPECT_GT(DiffersFrom(home, background_, 20, 8, 760, 44), 0.5) << "no title bar";
     EXPECT_GT(DiffersFrom(home, background_, 20, 541, 640, 46), 0.5) << "no navigation bar";
     EXPECT_GT(DiffersFrom(home, background_, 684, 541, 100, 46), 0.5) << "no date panel";
-    EXPECT_GT(DiffersFrom(home, background_, 285, 66, 500, 210), 0.5) << "no news panel";
+    EXPECT_GT(DiffersFrom(home, background_, 15, 314, 500, 210), 0.5) << "no news panel";
     // The news so far are transfer news: their list fills the table.
     Click(id, kTransfersX, kTransfersY);
     ASSERT_TRUE(WaitFor(10, [&] { return Differs(Shot(g), home, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02; }))
