@@ -15,6 +15,7 @@
 #include "game/screens/tactics_editor.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/screens/fixtures_screen.h"
+#include "game/screens/club_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -68,6 +69,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpHelpGlobals;
         else if (unit.name == "Fixtures")
             unit.makeGlobals = SetUpFixturesGlobals;
+        else if (unit.name == "Club")
+            unit.makeGlobals = SetUpClubGlobals;
     return list;
 }
 
@@ -90,6 +93,8 @@ TStartHooks& StartHooks()
         AddIncidentDispatchRows();
         AddFixturesDispatchRows();
         ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
+        AddClubDispatchRows();
+        InstallClubScreen();
         AddPersonDispatchRows();
         InstallPersonScreen();
         AddAwardsDispatchRows();

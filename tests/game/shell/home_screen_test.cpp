@@ -106,8 +106,9 @@ TEST_F(HomeScreenTest, FillsTheDatePanelTheUserAndThePersonalNewsNewestFirst)
     // The filters the home screen does not offer stay hidden.
     EXPECT_TRUE(btn_News_All->gHidden && btn_News_Stable->gHidden && btn_News_Abilities->gHidden);
     EXPECT_FALSE(btn_News_Personal->gHidden);
-    // The listing's own table events never reach the dispatcher.
-    EXPECT_EQ(vek_EventQueueSize(), 0);
+    // The listing's own table events never reach the dispatcher (the title
+    // bar's selectors may post their hide events).
+    while (vek_PollEvent() != 0) EXPECT_NE(vek_EventSource(), tbl_News) << vek_EventID();
 }
 
 TEST_F(HomeScreenTest, FiltersShowTheirListAndOldNewsIsPurged)
@@ -203,7 +204,8 @@ TEST_F(HomeScreenTest, UserWithoutAClubAndTheSelectionCombosHidden)
 {
     vek_TPanel* title = vek_GetPanel("titlepanel");
     ASSERT_NE(title, nullptr);
-    vek_TComboBox* nation = vek_CreateComboBox("cmb_nation", "", 10, 10, 100, 22, 0, 0, 0, title);
+    vek_TComboBox* nation = vek_GetGadgetAs<vek_TComboBox>("titlepanel/cmb_nation");
+    if (!nation) nation = vek_CreateComboBox("cmb_nation", "", 10, 10, 100, 22, 0, 0, 0, title);
     ASSERT_NE(nation, nullptr);
     PlayerClubId = 0;
     ViewClub = std::make_shared<TClub>();
