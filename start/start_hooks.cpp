@@ -1,14 +1,24 @@
 #include "start/start_hooks.h"
 
+#include "engine3d/engine_api.h"
+
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/contract_screen.h"
 #include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/finance_screen.h"
+#include "game/screens/relations_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
+#include "game/screens/start_screen.h"
+#include "game/screens/new_player_attributes.h"
+#include "game/screens/new_player_clubs.h"
+#include "game/screens/new_player_details.h"
+#include "game/screens/new_player_wizard.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/person_screen.h"
 #include "game/screens/squad_selection.h"
@@ -22,6 +32,10 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
+#include "game/sidegames/blackjack.h"
+#include "game/sidegames/casino.h"
+#include "game/sidegames/roulette.h"
+#include "game/sidegames/slot_machine.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -59,16 +73,46 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             };
         else if (unit.name == "TacticsEd")
             unit.makeGlobals = SetUpTacticsGlobals;
+        else if (unit.name == "Finances")
+            unit.makeGlobals = SetUpFinancesGlobals;
+        else if (unit.name == "Relations")
+            unit.makeGlobals = SetUpRelationsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
         else if (unit.name == "Incidents")
             unit.makeGlobals = SetUpIncidentGlobals;
+        else if (unit.name == "Contracts")
+            unit.makeGlobals = SetUpContractGlobals;
         else if (unit.name == "Newspaper")
             unit.makeGlobals = SetUpNewspaperGlobals;
         else if (unit.name == "Help")
             unit.makeGlobals = SetUpHelpGlobals;
+        else if (unit.name == "Startgame")
+            unit.makeGlobals = SetUpStartGameGlobals;
+        else if (unit.name == "NewPlayer1")
+            unit.makeGlobals = SetUpNewPlayerGlobals;
+        else if (unit.name == "NewPlayer2")
+            unit.makeGlobals = SetUpNewPlayer2Globals;
+        else if (unit.name == "NewPlayer3")
+            unit.makeGlobals = SetUpNewPlayer3Globals;
+        else if (unit.name == "NewPlayer4")
+            unit.makeGlobals = SetUpNewPlayer4Globals;
+        else if (unit.name == "NewPlayer5")
+            unit.makeGlobals = SetUpNewPlayer5Globals;
+        else if (unit.name == "NewPlayer6")
+            unit.makeGlobals = SetUpNewPlayer6Globals;
+        else if (unit.name == "NewPlayer7")
+            unit.makeGlobals = SetUpNewPlayer7Globals;
         else if (unit.name == "Fixtures")
             unit.makeGlobals = SetUpFixturesGlobals;
+        else if (unit.name == "BlackJack")
+            unit.makeGlobals = SetUpBlackJackGlobals;
+        else if (unit.name == "Casino")
+            unit.makeGlobals = SetUpCasinoGlobals;
+        else if (unit.name == "Roulette")
+            unit.makeGlobals = SetUpRouletteGlobals;
+        else if (unit.name == "Slots")
+            unit.makeGlobals = SetUpSlotsGlobals;
         else if (unit.name == "Club")
             unit.makeGlobals = SetUpClubGlobals;
     return list;
@@ -84,6 +128,7 @@ TStartHooks& StartHooks()
         h.includes = DefaultIncludes();
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
+        h.clearWorld = [] { e3d::ClearWorld(1, 1, 1); };
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
@@ -91,6 +136,10 @@ TStartHooks& StartHooks()
         AddNewspaperDispatchRows();
         InstallIncidentScreen();
         AddIncidentDispatchRows();
+        AddContractDispatchRows();
+        AddStartScreenDispatchRows();
+        h.setUpScreenStartGame = SetUpScreen_StartGame;
+        AddNewPlayerDispatchRows();
         AddFixturesDispatchRows();
         ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
         AddClubDispatchRows();
@@ -100,6 +149,10 @@ TStartHooks& StartHooks()
         AddAwardsDispatchRows();
         AddSquadSelectDispatchRows();
         AddTacticsDispatchRows();
+        InstallCasino();
+        AddCasinoDispatchRows();
+        AddFinanceDispatchRows();
+        AddRelationsDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

@@ -1,9 +1,12 @@
 #include "game/screens/modal_ui.h"
 
+#include "game/screens/contract_screen.h"
 #include "game/screens/awards_screen.h"
+#include "game/screens/finance_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/pickers.h"
+#include "game/screens/relations_screen.h"
 #include "game/screens/tactics_editor.h"
 
 int TModalCareerUi::Message(const std::string& key, const std::string& file, const std::string& item, int amount)
@@ -20,6 +23,11 @@ int TModalCareerUi::DoSquadNo(int clubId) { return ::DoSquadNo(clubId); }
 
 void TModalCareerUi::SecondPosition() { ::SecondPosition(); }
 
+int TModalCareerUi::OfferBackup(const std::string& career, const std::string&)
+{
+    return ::DoMessage("CMESSAGE_RESTOREBACKUP", career, "", 0);
+}
+
 void TModalCareerUi::ShowConfidence(int personId, int value, const std::string& text)
 {
     ShowConfidenceBar(personId, value, text);
@@ -34,8 +42,23 @@ std::string TModalCareerUi::GetTacticsPositionString(int selectionNo, const TFor
     return ::GetTacticsPositionString(selectionNo, formation);
 }
 
+void TModalCareerUi::CheckGirlfriendSpendSlider() { ::CheckGirlfriendSpendSlider(); }
+
+void TModalCareerUi::UpdateRelationProgressBars() { ::UpdateRelationProgressBars(); }
+
+void TModalCareerUi::SetUpPanel_Lifestyle() { ::SetUpPanel_Lifestyle(); }
+
+void TModalCareerUi::ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total)
+{
+    ShowSponsorRows(rows, total);
+}
+
 void InstallModalCareerUi()
 {
     static TModalCareerUi ui;
     SetScreens(&ui);
 }
+
+void TModalCareerUi::ShowContract() { ::ShowContract(); }
+
+void TModalCareerUi::ButtonContractReject() { ::ButtonContractReject(); }

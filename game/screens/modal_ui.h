@@ -10,6 +10,11 @@ public:
     void DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount) override;
     int DoSquadNo(int clubId) override;
     void SecondPosition() override;
+    // The contract screen.
+    void ShowContract() override;
+    void ButtonContractReject() override;
+    // Asks whether to restore the damaged career's backup.
+    int OfferBackup(const std::string& career, const std::string& problem) override;
     // The health panel's confidence bar.
     void ShowConfidence(int personId, int value, const std::string& text) override;
     // The awards screen's tables and its chosen shirt.
@@ -17,6 +22,11 @@ public:
     int SelectedShirtRow() override;
     // The squad table's position texts of the tactics panel.
     std::string GetTacticsPositionString(int selectionNo, const TFormation& formation) override;
+    // The life screens' parts that the life rules refresh.
+    void CheckGirlfriendSpendSlider() override;
+    void UpdateRelationProgressBars() override;
+    void SetUpPanel_Lifestyle() override;
+    void ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total) override;
 };
 
 // Installs one program-wide TModalCareerUi as the career UI.

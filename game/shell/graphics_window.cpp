@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/text.h"
+#include "engine3d/engine_api.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
 
@@ -21,5 +22,10 @@ bool SetUpGraphicsWindow(int window)
     Cls();
     Flip(0);
     ResetDrawState();
+    // The 3D engine takes the same context at the same size.
+    e3d::Graphics3D(screenW, screenH, full ? OpBitDepth : 0, window, OpHertz);
+    // The engine switches its 3D states on in the shared context; the menus
+    // draw with the 2D layer's own until a 3D frame takes them.
+    Refresh2DState();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/casino_art.h"
 #include "tools/assetgen/credits.h"
 #include "tools/assetgen/emblems.h"
 #include "tools/assetgen/home_art.h"
@@ -29,7 +30,8 @@ int usage()
                "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n"
                "  assetgen homeart <home.txt> <data folder>\n"
                "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n"
-               "  assetgen tactics <tactics.txt> <data folder>\n",
+               "  assetgen tactics <tactics.txt> <data folder>\n"
+               "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n",
                stderr);
     return 2;
 }
@@ -60,6 +62,8 @@ int main(int argc, char** argv)
             assetgen::buildNavButtons(a[1], a[2], a[3]);
         else if (cmd == "tactics" && a.size() == 3)
             assetgen::buildTacticsArt(a[1], a[2]);
+        else if (cmd == "casino" && a.size() == 4)
+            assetgen::buildCasinoArt(a[1], a[2], a[3]);
         else
             return usage();
     } catch (const std::exception& e) {

@@ -89,6 +89,23 @@ PixmapPtr DrawSkin(int tone)
     return pix;
 }
 
+PixmapPtr DrawHair(int colour)
+{
+    static const int colours[kHairColours][3] = {{28, 24, 22},  {222, 188, 120}, {112, 74, 44}, {66, 44, 30},
+                                                 {110, 34, 24}, {196, 96, 44},   {160, 158, 154}};
+    const int* c = colours[std::clamp(colour, 1, kHairColours) - 1];
+    PixmapPtr pix = CreatePixmap(kHairW, kHairH, PF_RGB888);
+    for (int y = 0; y < kHairH; ++y)
+        for (int x = 0; x < kHairW; ++x) {
+            // Strands: a fixed ripple across x, darker toward the roots.
+            const int strand = ((x * 37 + (x / 3) * 11) % 23) - 11;
+            const int root = y / 16;
+            auto ch = [&](int v) { return std::clamp(v + strand - root * 3, 0, 255); };
+            WritePixel(pix, x, y, rgb(ch(c[0]), ch(c[1]), ch(c[2])));
+        }
+    return pix;
+}
+
 bool InsideShield(int x, int y)
 {
     // A flat top, straight sides and two arcs meeting in a point at the bottom.

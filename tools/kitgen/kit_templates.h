@@ -17,6 +17,8 @@ namespace kitgen {
 
 constexpr int kKitStyles = 6;  // 0 plain, 1 stripes, 2 hoops, 3 halves, 4 sash, 5 sleeves
 constexpr int kSkinTones = 5;
+constexpr int kHairColours = 7; // black, blond, brown, dark brown, dark red, ginger, grey
+constexpr int kHairW = 128, kHairH = 128;
 constexpr int kTextureW = 512, kTextureH = 256;
 constexpr int kShieldW = 60, kShieldH = 80;
 
@@ -28,6 +30,9 @@ constexpr int kCollarRows = 6;                     // grey trim at the top of th
 
 PixmapPtr DrawKitPattern(int style);
 PixmapPtr DrawSkin(int tone); // 1..5, light to dark
+// Hair<n>.png (128 x 128): strands of one hair colour, n 1..7 in the order
+// of kHairColours.
+PixmapPtr DrawHair(int colour);
 PixmapPtr DrawShield(int style);
 PixmapPtr DrawShine();
 

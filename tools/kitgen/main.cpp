@@ -1,4 +1,4 @@
-// kitgen <data folder>: writes the kit, skin and club shield templates into
+// kitgen <data folder>: writes the kit, skin, hair and club shield templates into
 // Media/Player and Media/Club of the data folder.
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
@@ -42,6 +42,8 @@ int main(int argc, char** argv)
     }
     for (int tone = 1; tone <= kitgen::kSkinTones; ++tone)
         ok &= save(kitgen::DrawSkin(tone), player + "Skin" + std::to_string(tone) + ".png");
+    for (int hair = 1; hair <= kitgen::kHairColours; ++hair)
+        ok &= save(kitgen::DrawHair(hair), player + "Hair" + std::to_string(hair) + ".png");
     ok &= save(kitgen::DrawShine(), club + "Shine.png");
     return ok ? 0 : 1;
 }

@@ -56,6 +56,10 @@ protected:
         SetIncidentScreen(nullptr);
         SetIncidentCareer(nullptr);
         vek_GUI::Reset();
+        // The globals looked up again find nothing: none is left dangling.
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
+        SetUpIncidentGlobals();
         // The game's day-loop host draws on gadgets that are gone now: the
         // tests after this one get the headless host back.
         InstallLogicServices();

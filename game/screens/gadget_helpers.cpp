@@ -1,0 +1,51 @@
+#include "game/screens/gadget_helpers.h"
+
+#include "gui/toolkit.h"
+
+void SetUpSlider(vek_TSlider* slider, int min, int max, int value, int increment)
+{
+    if (!slider) return;
+    slider->SetRange(min, max);
+    slider->SetIncrement(increment);
+    slider->SetValue(value);
+    DiscardGuiEvents();
+}
+
+void DiscardGuiEvents() { vek_FlushEvents(); }
+
+void MarkFieldLabel(vek_TLabel* label, TFieldMark mark)
+{
+    if (!label) return;
+    switch (mark) {
+    case TFieldMark::Fine: label->SetTextColour(255, 255, 255); break;
+    case TFieldMark::Missing: label->SetTextColour(200, 0, 0); break;
+    case TFieldMark::Corrected: label->SetTextColour(0, 0, 255); break;
+    }
+}
+
+void SetLabelText(vek_TLabel* label, const std::string& text)
+{
+    if (label) label->SetText(text);
+}
+
+void SetButtonText(vek_TButton* button, const std::string& text)
+{
+    if (button) button->SetText(text);
+}
+
+void SetGadgetAlpha(vek_TGadget* gadget, float alpha)
+{
+    if (gadget) gadget->SetAlpha(alpha);
+}
+
+bool GadgetUsable(const vek_TGadget* gadget)
+{
+    return gadget && gadget->gAlpha == 1.0f;
+}
+
+void SetBar(vek_TProgressBar* bar, int value, const std::string& text)
+{
+    if (!bar) return;
+    bar->SetValue(value);
+    bar->SetText(text);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers the screens share for their gadgets: setting a slider
+// without its posted events reaching the dispatcher as user input, dropping
+// the queued GUI events after a refill, and the field labels that show a
+// screen's checks.
+#include <string>
+
+class vek_TGadget;
+class vek_TLabel;
+class vek_TSlider;
+
+// Range, step and value, then the events this posted are dropped. A null
+// slider is skipped.
+void SetUpSlider(vek_TSlider* slider, int min, int max, int value, int increment);
+// Empties the GUI event queue: a combo box, table or slider refilled by the
+// program must not reach the dispatcher as the user's choice.
+void DiscardGuiEvents();
+
+// The colours of a checked field's label.
+enum class TFieldMark { Fine, Missing, Corrected };
+// White (255, 255, 255), red (200, 0, 0) or blue (0, 0, 255). Null: skipped.
+void MarkFieldLabel(vek_TLabel* label, TFieldMark mark);
+
+void SetLabelText(vek_TLabel* label, const std::string& text);
+class vek_TButton;
+class vek_TProgressBar;
+
+void SetButtonText(vek_TButton* button, const std::string& text);
+void SetGadgetAlpha(vek_TGadget* gadget, float alpha);
+// A gadget is usable only at alpha exactly 1; a missing one never is.
+bool GadgetUsable(const vek_TGadget* gadget);
+// A value bar: its value and caption.
+void SetBar(vek_TProgressBar* bar, int value, const std::string& text);
