@@ -25,6 +25,7 @@
 #include "game/screens/tactics_editor.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/screens/fixtures_screen.h"
+#include "game/screens/club_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -112,6 +113,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpRouletteGlobals;
         else if (unit.name == "Slots")
             unit.makeGlobals = SetUpSlotsGlobals;
+        else if (unit.name == "Club")
+            unit.makeGlobals = SetUpClubGlobals;
     return list;
 }
 
@@ -139,6 +142,8 @@ TStartHooks& StartHooks()
         AddNewPlayerDispatchRows();
         AddFixturesDispatchRows();
         ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
+        AddClubDispatchRows();
+        InstallClubScreen();
         AddPersonDispatchRows();
         InstallPersonScreen();
         AddAwardsDispatchRows();

@@ -1,5 +1,7 @@
 #include "game/screens/squad_selection.h"
 
+#include "game/screens/squad_table.h"
+
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/locale.h"
@@ -277,9 +279,8 @@ int ButtonTeamControl()
 
 void RefillSquadTable()
 {
-    // The club screen's squad table shows the new numbers once it is built
-    // (its set-up refills it); until then the numbers are in the database.
     AppLog("RefillSquadTable");
+    if (ViewClub) SetUpPanel_Squad(ViewClub, SortKey::SelectionNo, 0);
 }
 
 void AddSquadSelectDispatchRows()

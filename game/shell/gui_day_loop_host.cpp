@@ -22,6 +22,11 @@ std::string TGuiDayLoopHost::CurrentScreen() { return vek_ScreenName(); }
 
 void TGuiDayLoopHost::ButtonFixtures() { ::ButtonFixtures(); }
 
+void TGuiDayLoopHost::UpdateNationComboList()
+{
+    if (ShellHooks().updateNationComboList) ShellHooks().updateNationComboList();
+}
+
 void TGuiDayLoopHost::ButtonHome() { ::ButtonHome(); }
 
 void TGuiDayLoopHost::ShowIncidentScreen() { ShowScreen("incidentscreen", ""); }

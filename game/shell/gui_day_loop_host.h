@@ -19,4 +19,6 @@ public:
     bool NewspaperButtonShown() override;
     void SaveGame() override;
     int CheckForIncident() override;
+    // The title bar's selectors (ShellHooks().updateNationComboList).
+    void UpdateNationComboList() override;
 };

@@ -75,6 +75,9 @@ struct TShellHooks {
     // Fills the person profile and health panels and the club profile panel
     // for the home screen (club may be null: a user without a club).
     std::function<void(const TPerson::Ptr& person, const TClub::Ptr& club)> setUpProfilePanels;
+    // Refills the title bar's nation, club and person selectors after the
+    // user's objects were reloaded (the club screen). Unset: nothing.
+    std::function<void()> updateNationComboList;
     // The training screen's ability news table.
     std::function<void(const std::vector<TNewsListRow>& rows)> showAbilityNews;
 

@@ -2,6 +2,7 @@
 // panels by incident type, the relationship bars, answering once through
 // the dispatcher, the life rules behind the effects, and the day loop
 // stopping on it.
+#include "game/career/composition_root.h"
 #include "app/random.h"
 #include "game/model/message_tip.h"
 #include "game/shell/shell_hooks.h"
@@ -35,6 +36,8 @@ protected:
         vek_Initialise_XML();
         ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
         vek_ParseGUI();
+        // The game's day-loop host below draws on these.
+        MakeDrawGlobals();
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
         SetUpIncidentGlobals();
@@ -57,6 +60,9 @@ protected:
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
         SetUpIncidentGlobals();
+        // The game's day-loop host draws on gadgets that are gone now: the
+        // tests after this one get the headless host back.
+        InstallLogicServices();
     }
     // An incident of a type whose first answer has the given effects.
     static TIncident::Ptr incident(const std::string& type, std::vector<TIncidentEffect> effects)

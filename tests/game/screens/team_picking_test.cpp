@@ -6,6 +6,7 @@
 #include "game/model/achievement.h"
 #include "game/model/formation.h"
 #include "game/screens/awards_screen.h"
+#include "game/screens/club_screen.h"
 #include "game/screens/squad_selection.h"
 #include "game/screens/tactics_editor.h"
 #include "game/season/day_loop.h"
@@ -74,6 +75,7 @@ protected:
                 vek_CreateComboBox(name, "", 0, 0, 120, 22, 0, 0, 0, squad);
         }
         SetUpSquadSelectGlobals();
+        SetUpClubGlobals(); // the squad table that a swap refills
         ASSERT_NE(cmb_PenaltyTaker, nullptr);
         // The pictures come from the game's data folder.
         const std::string appLoc = gAppLoc;
@@ -116,6 +118,7 @@ protected:
         SetScreens(nullptr);
         ClearDispatchTable();
         vek_GUI::Reset();
+        SetUpClubGlobals(); // no reference to a freed gadget left behind
         ViewClub.reset();
         ViewPerson.reset();
         PlayerClass = 0;

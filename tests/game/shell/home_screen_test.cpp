@@ -205,7 +205,8 @@ TEST_F(HomeScreenTest, UserWithoutAClubAndTheSelectionCombosHidden)
 {
     vek_TPanel* title = vek_GetPanel("titlepanel");
     ASSERT_NE(title, nullptr);
-    vek_TComboBox* nation = vek_CreateComboBox("cmb_nation", "", 10, 10, 100, 22, 0, 0, 0, title);
+    vek_TComboBox* nation = vek_GetGadgetAs<vek_TComboBox>("titlepanel/cmb_nation");
+    if (!nation) nation = vek_CreateComboBox("cmb_nation", "", 10, 10, 100, 22, 0, 0, 0, title);
     ASSERT_NE(nation, nullptr);
     PlayerClubId = 0;
     ViewClub = std::make_shared<TClub>();
