@@ -54,6 +54,11 @@ protected:
         ClearDispatchTable();
         db.Close();
         vek_GUI::Reset();
+        // Looked up again in the empty GUI: no reference outlives its gadget.
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
+        SetUpStartGameGlobals();
         career_.reset();
     }
 
