@@ -8,6 +8,8 @@
 #include "game/screens/quick_match.h"
 #include "game/screens/start_screen.h"
 #include "game/shell/dispatcher.h"
+#include "game/shell/home_screen.h"
+#include "game/shell/shell_gadgets.h"
 #include "modal_test_support.h"
 #include "support/career_db.h"
 
@@ -35,6 +37,11 @@ protected:
     {
         career_ = std::make_unique<testsupport::TestCareer>();
         ASSERT_NO_FATAL_FAILURE(modaltest::LoadModalLayouts());
+        // The shell's gadgets of this GUI (an earlier test's are gone with
+        // its GUI): the start screen's set-up adapts the title bar.
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
         SetUpStartGameGlobals();
         ClearDispatchTable();
         AddStartScreenDispatchRows();
@@ -47,6 +54,11 @@ protected:
         ClearDispatchTable();
         db.Close();
         vek_GUI::Reset();
+        // Looked up again in the empty GUI: no reference outlives its gadget.
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
+        SetUpStartGameGlobals();
         career_.reset();
     }
 
