@@ -1,6 +1,6 @@
 #include "start/start_hooks.h"
 
-#include "engine3d/scene/global.h"
+#include "engine3d/engine_api.h"
 
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
@@ -33,6 +33,8 @@
 #include "game/shell/shell_install.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
+#include "game/sidegames/roulette.h"
+#include "game/sidegames/slot_machine.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -106,6 +108,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpBlackJackGlobals;
         else if (unit.name == "Casino")
             unit.makeGlobals = SetUpCasinoGlobals;
+        else if (unit.name == "Roulette")
+            unit.makeGlobals = SetUpRouletteGlobals;
+        else if (unit.name == "Slots")
+            unit.makeGlobals = SetUpSlotsGlobals;
     return list;
 }
 
@@ -119,7 +125,7 @@ TStartHooks& StartHooks()
         h.includes = DefaultIncludes();
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
-        h.clearWorld = [] { e3d::TGlobal::ClearWorld(1, 1, 1); };
+        h.clearWorld = [] { e3d::ClearWorld(1, 1, 1); };
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();

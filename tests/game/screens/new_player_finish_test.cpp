@@ -7,8 +7,10 @@
 #include "game/career/save_names.h"
 #include "game/screens/save_game_panel.h"
 #include "game/screens/selection_lists.h"
+#include "game/career/composition_root.h"
 #include "platform/filesystem.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -297,6 +299,35 @@ TEST_F(NewPlayerLaterTest, GadgetsBecomeTheNewCareer)
     EXPECT_EQ(c.includeNations, std::vector<int>{1});
     EXPECT_TRUE(c.quickDatabase);
     EXPECT_EQ(c.saveName, "Mine");
+}
+
+} // namespace
+
+namespace {
+
+using namespace newplayertest;
+
+TEST_F(NewPlayerLaterTest, ForwardOnTheLeaguesScreenMakesTheCareer)
+{
+    InstallLogicServices();
+    SetScreens(&screens_);
+    walkTo("newplayerscreen4");
+    const int club = std::stoi(clublist[0]);
+    walkTo("newplayerscreen5");
+    txt_Options_SaveName->SetText("My Career!");
+    ButtonForward();
+    ASSERT_EQ(dbGame, "MyCareer") << testing::PrintToString(screens_.asked);
+    EXPECT_TRUE(FileExists(gSaveLoc + "Save/MyCareer.db"));
+    EXPECT_FALSE(FileExists(gSaveLoc + "Save/NewSaveFile.db"));
+    EXPECT_GE(preview_.freed, 1);
+    EXPECT_EQ(testsupport::CareerRows("SELECT firstname, lastname, club FROM person WHERE id = " +
+                                      std::to_string(PlayerId)),
+              "Zoë|O'Connor-Ñúñez|" + std::to_string(club) + "\n");
+    const std::vector<std::string> expected = {"CMESSAGE_NEWPLAYER_SETUP", "CMESSAGE_YOUTHCONTRACT"};
+    for (const auto& key : expected)
+        EXPECT_NE(std::find(screens_.asked.begin(), screens_.asked.end(), key), screens_.asked.end()) << key;
+    // His club has a manager: the welcome news.
+    EXPECT_EQ(testsupport::CareerValue("SELECT count() FROM news WHERE content LIKE '%Welcome to the club%'"), 1);
 }
 
 } // namespace
