@@ -16,6 +16,7 @@
 #include "tools/assetgen/skin.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/tactics_art.h"
+#include "tools/assetgen/life_art.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int usage()
                "  assetgen homeart <home.txt> <data folder>\n"
                "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n"
                "  assetgen tactics <tactics.txt> <data folder>\n"
+               "  assetgen lifeart <life.txt> <data folder>\n"
                "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n",
                stderr);
     return 2;
@@ -62,6 +64,8 @@ int main(int argc, char** argv)
             assetgen::buildNavButtons(a[1], a[2], a[3]);
         else if (cmd == "tactics" && a.size() == 3)
             assetgen::buildTacticsArt(a[1], a[2]);
+        else if (cmd == "lifeart" && a.size() == 3)
+            assetgen::buildLifeArt(a[1], a[2]);
         else if (cmd == "casino" && a.size() == 4)
             assetgen::buildCasinoArt(a[1], a[2], a[3]);
         else
