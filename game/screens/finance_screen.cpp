@@ -406,6 +406,11 @@ int SetUpPanel_Lifestyle()
 
 void ShowSponsorRows(const std::vector<TSponsorRow>& rows, const std::string& total)
 {
+    // The incident screen shows the table under the weekly budget.
+    if (pan_Sponsors) {
+        const bool incident = vek_ScreenName() == "incidentscreen";
+        pan_Sponsors->PositionGadget(gOffSetX + (incident ? 490 : 272), gOffSetY + (incident ? 323 : 318));
+    }
     if (tbl_Sponsors) {
         tbl_Sponsors->ClearItems();
         for (const TSponsorRow& r : rows) tbl_Sponsors->AddItem({r.name, r.expiry, r.amount});

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "game/life/life_services.h"
 #include "game/model/sponsor.h"
+#include "game/screens/finance_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/newspaper.h"
 #include "game/screens/person_panels.h"
@@ -105,6 +106,7 @@ int SetUpScreen_Incident()
         // Places the health panel for this screen and fills it.
         SetUpPanel_PersonHealth(ViewPerson);
     } else {
+        SetUpPanel_Finance();
         TSponsor::PopulateTable();
     }
     SetGadgetShown(pan_RelationsAll, !sponsor);

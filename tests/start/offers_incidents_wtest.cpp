@@ -22,6 +22,7 @@
 #include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/unattended_ui.h"
 #include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
@@ -61,14 +62,6 @@ const char* const kIncident = R"(<?xml version="1.0" encoding="UTF-8"?>
 </incidents>
 )";
 
-// Nobody at the boxes while the career plays on; the contract screen's
-// members of the game's career UI stay.
-class TUnattendedUi : public TModalCareerUi {
-public:
-    int Message(const std::string&, const std::string&, const std::string&, int) override { return 1; }
-    void DoMessage(const std::string&, const std::string&, const std::string&, int) override {}
-    int DoSquadNo(int) override { return 0; }
-};
 
 class OffersIncidentsWindow : public ::testing::Test {
 protected:

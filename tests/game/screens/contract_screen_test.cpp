@@ -9,6 +9,7 @@
 #include "game/model/message_tip.h"
 #include "game/screens/contract_screen.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/unattended_ui.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
@@ -24,14 +25,6 @@ namespace {
 
 using testsupport::CareerValue;
 
-// The game's career UI with nobody at the boxes: questions get Enter, the
-// squad number its null answer; the contract screen's members stay.
-class TUnattendedUi : public TModalCareerUi {
-public:
-    int Message(const std::string&, const std::string&, const std::string&, int) override { return 1; }
-    void DoMessage(const std::string&, const std::string&, const std::string&, int) override {}
-    int DoSquadNo(int) override { return 0; }
-};
 
 class ContractScreenTest : public ::testing::Test {
 protected:

@@ -9,11 +9,15 @@
 #include "game/world/core/db_helpers.h"
 #include "game/life/confidence.h"
 #include "game/life/relationships.h"
+#include "game/screens/finance_screen.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/unattended_ui.h"
+#include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_career_ui.h"
 #include "game/shell/shell_install.h"
 #include "game/world/person_queries.h"
 #include "gui/gui_test_support.h"
@@ -40,9 +44,12 @@ protected:
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
+        SetUpPersonGlobals();
+        SetUpFinancesGlobals();
         SetUpIncidentGlobals();
         ClearDispatchTable();
         InstallShell();
+        SetScreens(&ui_);
         InstallIncidentScreen();
         AddIncidentDispatchRows();
         ASSERT_TRUE(career_.CreateAndStart());
@@ -55,10 +62,13 @@ protected:
         ShellHooks().setUpScreen.erase("incidentscreen");
         SetIncidentScreen(nullptr);
         SetIncidentCareer(nullptr);
+        InstallShellCareerUi();
         vek_GUI::Reset();
         // The globals looked up again find nothing: none is left dangling.
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
+        SetUpPersonGlobals();
+        SetUpFinancesGlobals();
         SetUpIncidentGlobals();
         // The game's day-loop host draws on gadgets that are gone now: the
         // tests after this one get the headless host back.
@@ -92,6 +102,7 @@ protected:
     static float relation(int row) { return GetRelationship(row); }
 
     testsupport::TestCareer career_{5};
+    TUnattendedUi ui_;
 };
 
 TEST_F(IncidentScreenTest, PanelsFollowTheIncidentType)
@@ -104,9 +115,18 @@ TEST_F(IncidentScreenTest, PanelsFollowTheIncidentType)
     EXPECT_FALSE(btn_Incident_Choice2->gHidden);
     EXPECT_TRUE(btn_Incident_Choice3->gHidden);
     EXPECT_TRUE(btn_IncidentPlay->gHidden);
+    EXPECT_FALSE(pan_PersonHealth->gHidden);
+    EXPECT_EQ(pan_PersonHealth->gX, 540);
+    EXPECT_TRUE(pan_Finances->gHidden);
+    EXPECT_TRUE(pan_Sponsors->gHidden);
 
     show(incident("newsponsor", {}));
     EXPECT_TRUE(pan_RelationsAll->gHidden);
+    EXPECT_TRUE(pan_PersonHealth->gHidden);
+    EXPECT_FALSE(pan_Finances->gHidden);
+    EXPECT_FALSE(pan_Sponsors->gHidden);
+    EXPECT_EQ(std::make_pair(pan_Finances->gX, pan_Finances->gY), std::make_pair(540.0f, 70.0f));
+    EXPECT_EQ(std::make_pair(pan_Sponsors->gX, pan_Sponsors->gY), std::make_pair(490.0f, 323.0f));
 }
 
 TEST_F(IncidentScreenTest, BarsShowTruncatedValues)
