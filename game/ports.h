@@ -170,9 +170,6 @@ public:
     // The squad screen's text for a selection number's place in a formation.
     // Squad screen. Null: "".
     virtual std::string GetTacticsPositionString(int selectionNo, const TFormation& formation) { return {}; }
-    // Adds the user's club-history row when he leaves his club. Career
-    // history screen. Null: nothing.
-    virtual void UpdateTableClubHistory() {}
 
     // Creating and loading a career. Shell (colours, music, problems); the
     // options screen, globe and controller settings fill the rest. Null:

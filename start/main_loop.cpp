@@ -9,6 +9,7 @@
 #include "start/start_hooks.h"
 #include "game/shell/save_files.h"
 #include "game/shell/shared_media.h"
+#include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
@@ -64,7 +65,11 @@ void MainLoop()
         PollSystem();
         CheckInput(nullptr);
         CheckZoom();
-        if (AppTerminate()) running = 0;
+        if (AppTerminate()) {
+            // A hand or spin under way is settled before the program ends.
+            if (ShellHooks().settleGames) ShellHooks().settleGames();
+            running = 0;
+        }
         if (gDebugMode == 1 && KeyDown(KEY_LCONTROL)) {
             if (KeyHit(KEY_A) > 0 && StartHooks().autoStatAll) StartHooks().autoStatAll();
             if (KeyHit(KEY_3) > 0 && StartHooks().exportTVL3Data) StartHooks().exportTVL3Data();

@@ -1,24 +1,36 @@
 #include "start/start_hooks.h"
 
+#include "engine3d/scene/global.h"
+
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
 #include "app/key_names.h"
+#include "game/screens/contract_screen.h"
+#include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/newspaper.h"
+#include "game/screens/start_screen.h"
 #include "game/screens/new_player_attributes.h"
 #include "game/screens/new_player_clubs.h"
 #include "game/screens/new_player_details.h"
 #include "game/screens/new_player_wizard.h"
-#include "game/screens/newspaper.h"
+#include "game/screens/person_panels.h"
+#include "game/screens/person_screen.h"
+#include "game/screens/squad_selection.h"
+#include "game/screens/tactics_editor.h"
 #include "game/screens/tournaments_screen.h"
+#include "game/screens/fixtures_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
+#include "game/sidegames/blackjack.h"
+#include "game/sidegames/casino.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -47,8 +59,27 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             };
         else if (unit.name == "Tournaments")
             unit.makeGlobals = SetUpTournamentsGlobals;
+        else if (unit.name == "Person")
+            unit.makeGlobals = SetUpPersonGlobals;
+        else if (unit.name == "SquadSelect")
+            unit.makeGlobals = [] {
+                SetUpSquadSelectGlobals();
+                SetUpAwardsGlobals();
+            };
+        else if (unit.name == "TacticsEd")
+            unit.makeGlobals = SetUpTacticsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
+        else if (unit.name == "Incidents")
+            unit.makeGlobals = SetUpIncidentGlobals;
+        else if (unit.name == "Contracts")
+            unit.makeGlobals = SetUpContractGlobals;
+        else if (unit.name == "Newspaper")
+            unit.makeGlobals = SetUpNewspaperGlobals;
+        else if (unit.name == "Help")
+            unit.makeGlobals = SetUpHelpGlobals;
+        else if (unit.name == "Startgame")
+            unit.makeGlobals = SetUpStartGameGlobals;
         else if (unit.name == "NewPlayer1")
             unit.makeGlobals = SetUpNewPlayerGlobals;
         else if (unit.name == "NewPlayer2")
@@ -63,12 +94,12 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpNewPlayer6Globals;
         else if (unit.name == "NewPlayer7")
             unit.makeGlobals = SetUpNewPlayer7Globals;
-        else if (unit.name == "Incidents")
-            unit.makeGlobals = SetUpIncidentGlobals;
-        else if (unit.name == "Newspaper")
-            unit.makeGlobals = SetUpNewspaperGlobals;
-        else if (unit.name == "Help")
-            unit.makeGlobals = SetUpHelpGlobals;
+        else if (unit.name == "Fixtures")
+            unit.makeGlobals = SetUpFixturesGlobals;
+        else if (unit.name == "BlackJack")
+            unit.makeGlobals = SetUpBlackJackGlobals;
+        else if (unit.name == "Casino")
+            unit.makeGlobals = SetUpCasinoGlobals;
     return list;
 }
 
@@ -82,14 +113,27 @@ TStartHooks& StartHooks()
         h.includes = DefaultIncludes();
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
+        h.clearWorld = [] { e3d::TGlobal::ClearWorld(1, 1, 1); };
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
-        AddNewPlayerDispatchRows();
         InstallHelp();
         AddNewspaperDispatchRows();
         InstallIncidentScreen();
         AddIncidentDispatchRows();
+        AddContractDispatchRows();
+        AddStartScreenDispatchRows();
+        h.setUpScreenStartGame = SetUpScreen_StartGame;
+        AddNewPlayerDispatchRows();
+        AddFixturesDispatchRows();
+        ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
+        AddPersonDispatchRows();
+        InstallPersonScreen();
+        AddAwardsDispatchRows();
+        AddSquadSelectDispatchRows();
+        AddTacticsDispatchRows();
+        InstallCasino();
+        AddCasinoDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

@@ -166,6 +166,23 @@ public:
     EntityPtr LinePick(float x, float y, float z, float dx, float dy, float dz, float radius = 0);
     int EntityVisible(const EntityPtr& src, const EntityPtr& dest);
 
+    // ---- animation (animation.cpp) ---------------------------------------------
+    // Starts sequence seq: mode 0 pose once, 1 loop, 2 ping-pong, 3 once;
+    // trans > 0 blends from the current pose over that many updates.
+    int Animate(int mode = 1, float speed = 1, int seq = 0, int trans = 0);
+    // Poses frame time of sequence seq at once and holds it.
+    int SetAnimTime(float time, int seq = 0);
+    int AnimSeq() const { return freed ? 0 : anim_seq; }
+    int AnimLength() const;
+    float AnimTime() const;
+    int Animating() const;
+    // A new sequence first..last, counted from sequence seq's first frame
+    // (seq 0: absolute frames); its number.
+    int ExtractAnimSeq(int first, int last, int seq = 0);
+    // Appends another model file's keys by bone name; the new sequence's
+    // number, or 0.
+    int LoadAnimSeq(const std::string& file);
+
     // World centre and radius of the culling sphere.
     virtual void BoundingSphereNew(float& x, float& y, float& z, float& radius);
 

@@ -1,5 +1,6 @@
 #include "engine3d/scene/global.h"
 
+#include "engine3d/scene/animation.h"
 #include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/entity.h"
 #include "engine3d/scene/pick.h"
@@ -14,6 +15,7 @@ float TGlobal::ambient_red = 0.5f, TGlobal::ambient_green = 0.5f, TGlobal::ambie
 int TGlobal::vbo_enabled = 0;
 int TGlobal::aa = 0, TGlobal::ACSIZE = 0, TGlobal::jitter = 0;
 float TGlobal::j[16][2] = {};
+void (*TGlobal::update_trace)(const char*) = nullptr;
 
 int TGlobal::InitEngineModule()
 {
@@ -42,6 +44,20 @@ int TGlobal::Collisions(int src_type, int des_type, int method, int response)
 int TGlobal::ClearCollisions()
 {
     return TCollisionPair::ClearCollisions();
+}
+
+int TGlobal::UpdateWorld(float step)
+{
+    if (update_trace) update_trace("collisions");
+    UpdateCollisions();
+    if (update_trace) update_trace("animation");
+    // Animation never adds or removes entities, but walk a snapshot so a
+    // caller's list change cannot invalidate the walk.
+    std::vector<TEntity*> animated;
+    for (const EntityPtr& e : TEntity::entity_list)
+        if (e->anim != 0 && e->anim_update == 1) animated.push_back(e.get());
+    for (TEntity* e : animated) TAnimation::Step(*e, step);
+    return 0;
 }
 
 int TGlobal::ClearWorld(int entities, int, int textures)

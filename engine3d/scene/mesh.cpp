@@ -100,6 +100,7 @@ EntityPtr TMesh::CopyEntity(const EntityPtr& parent)
     m->anim_seqs_last = anim_seqs_last;
     m->no_seqs = no_seqs;
     m->anim_update = anim_update;
+    m->skin_pending = skin_pending;
     m->min_x = min_x; m->min_y = min_y; m->min_z = min_z;
     m->max_x = max_x; m->max_y = max_y; m->max_z = max_z;
     m->no_surfs = no_surfs;

@@ -30,6 +30,9 @@ public:
     TMatrix mat_sp;
     std::shared_ptr<TColTree> col_tree;
     int reset_bounds = 1;
+    // The bones were posed but the animation surfaces not yet deformed
+    // (TAnimation::Skin does it when the vertices are read).
+    int skin_pending = 0;
 
     // ---- making ------------------------------------------------------------------
     static MeshPtr CreateMesh(const EntityPtr& parent = nullptr);
@@ -77,6 +80,8 @@ public:
     MeshPtr CollapseAnimMesh(MeshPtr mesh = nullptr);
     static MeshPtr CollapseChildren(const EntityPtr& entity, const MeshPtr& mesh);
     int TransformMesh(const TMatrix& m);
+    // Marks the transparent surfaces (render_list.cpp); 1 when any is.
+    int Alpha();
     int GetBounds();
 
     // Bounds and collision tree must be computed again.

@@ -1,4 +1,5 @@
 #include "game/model/contract_offer.h"
+#include "game/model/club_history.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -494,7 +495,7 @@ void TContractOffer::SignContract()
     if (user) {
         // Re-signing at his own club keeps his squad number.
         if (moves) {
-            Screens().UpdateTableClubHistory();
+            UpdateTableClubHistory();
             setBossTeamFans(50.0);
             squadNo = Screens().DoSquadNo(club);
         }

@@ -32,7 +32,7 @@ void SetUpMessageBoxGlobals()
 namespace {
 
 // lang-keys
-constexpr std::array<std::string_view, 39> kQuestionKeys{
+constexpr std::array<std::string_view, 40> kQuestionKeys{
     "CMESSAGE_QUIT",
     "CMESSAGE_DELETE",
     "CMESSAGE_QUITMATCH",
@@ -72,6 +72,7 @@ constexpr std::array<std::string_view, 39> kQuestionKeys{
     "CMESSAGE_ASKBOSSFORAREST",
     "CMESSAGE_VERSIONUPDATE",
     "CMESSAGE_PREMATCH_NOTSELECTED",
+    "CMESSAGE_RESTOREBACKUP",
 };
 
 void SetCaption(vek_TButton* button, const std::string& key)

@@ -10,6 +10,18 @@ public:
     void DoMessage(const std::string& key, const std::string& file, const std::string& item, int amount) override;
     int DoSquadNo(int clubId) override;
     void SecondPosition() override;
+    // The contract screen.
+    void ShowContract() override;
+    void ButtonContractReject() override;
+    // Asks whether to restore the damaged career's backup.
+    int OfferBackup(const std::string& career, const std::string& problem) override;
+    // The health panel's confidence bar.
+    void ShowConfidence(int personId, int value, const std::string& text) override;
+    // The awards screen's tables and its chosen shirt.
+    void ShowAwards(const TAwardsView& view) override;
+    int SelectedShirtRow() override;
+    // The squad table's position texts of the tactics panel.
+    std::string GetTacticsPositionString(int selectionNo, const TFormation& formation) override;
 };
 
 // Installs one program-wide TModalCareerUi as the career UI.

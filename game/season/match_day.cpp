@@ -6,6 +6,7 @@
 #include "game/model/competition.h"
 #include "game/model/fixture.h"
 #include "game/model/league.h"
+#include "game/model/null_member.h"
 #include "game/season/match_day_tables.h"
 #include "game/season/quick_result.h"
 #include "game/ports.h"
@@ -64,6 +65,22 @@ bool isUsersFixture(const TFixture& f, int userClub, int userNation)
 void TMatchDaySeams::MatchLoop(TFixture& fixture)
 {
     GetQuickResult(fixture);
+}
+
+void TMatchDaySeams::PlayQuickMatch(TFixture& fixture)
+{
+    NullMemberReached("TMatchDaySeams::PlayQuickMatch");
+    GetQuickResult(fixture);
+    AppLog("PlayQuickMatch: no 3D match; quick result " + std::to_string(fixture.m_HomeTeam) + " v " +
+           std::to_string(fixture.m_AwayTeam) + " " + std::to_string(fixture.m_Score1) + "-" +
+           std::to_string(fixture.m_Score2));
+}
+
+int TMatchDaySeams::PlayReplay(const std::string& file)
+{
+    NullMemberReached("TMatchDaySeams::PlayReplay");
+    AppLog("PlayReplay: no replay player for " + file);
+    return 1;
 }
 
 void TMatchDaySeams::CalculateResult(TFixture& fixture, const TDateTime&)

@@ -28,6 +28,13 @@ public:
     // compIds: the competitions whose cup ties advanced that day.
     virtual void CheckFullClubCupClashes(const std::vector<int>& compIds) {}
     virtual void CheckSeasonComplete(const std::vector<std::string>& nations) {}
+    // The start screen's quick match (team mode, no career): the 3D match
+    // fills it. Null: logs, and a quick result decides the fixture.
+    virtual void PlayQuickMatch(TFixture& fixture);
+    // Plays a replay of the save folder's "Replays/" (file name with
+    // ".rep"): 0 played, 1 not loaded, 2 the user asked to quit. The 3D
+    // match fills it. Null: logs, 1.
+    virtual int PlayReplay(const std::string& file);
 };
 
 TMatchDaySeams& MatchDaySeams();

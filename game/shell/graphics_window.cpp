@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/text.h"
+#include "engine3d/scene/global.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
 
@@ -21,5 +22,7 @@ bool SetUpGraphicsWindow(int window)
     Cls();
     Flip(0);
     ResetDrawState();
+    // The 3D engine takes the same context at the same size.
+    e3d::TGlobal::Graphics3D(screenW, screenH, full ? OpBitDepth : 0, window, OpHertz);
     return true;
 }

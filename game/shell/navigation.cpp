@@ -64,9 +64,18 @@ int ButtonHome()
     return ShowScreen("homescreen", "CMESSAGETIP_HOME");
 }
 
+int gClubFixtures = 0;
+
 int ButtonFixtures()
 {
+    gClubFixtures = 0;
     return ShowScreen("fixturescreen", "CMESSAGETIP_FIXTURES");
+}
+
+int ButtonClubFixtures()
+{
+    gClubFixtures = 1;
+    return ShowScreen("fixturescreen", "CMESSAGETIP_CLUBFIXTURES");
 }
 
 int ButtonOptions()

@@ -11,8 +11,14 @@ class TFixture;
 int ShowScreen(const std::string& screen, const std::string& tip);
 
 int ButtonHome();
+// The fixtures screen shows one day's matches (0) or the viewed club's
+// season (1).
+extern int gClubFixtures;
+
 // The day's fixtures screen (the day loop stops on it).
 int ButtonFixtures();
+// The fixtures screen on the viewed club's season (the club screen's button).
+int ButtonClubFixtures();
 // Opens the options screen, or leaves it (saving) for the screen it was
 // opened from.
 int ButtonOptions();

@@ -55,6 +55,15 @@ struct TShellHooks {
     // The slot machine's small mode: its full-screen picture, or null while
     // it runs in its normal mode (or is not built). Unset: normal mode.
     std::function<ImagePtr()> slotMachineMiniPicture;
+    // A quit request: the casino table settles a hand or spin under way at
+    // once, without drawing, so no stake is lost or paid twice. Unset: nothing.
+    std::function<void()> settleGames;
+    // The casino's bet boxes refilled in the display currency (the options
+    // screen's currency box). Unset: nothing.
+    std::function<void()> setUpBetAmounts;
+    // The small slot machine for spending time with people (relation id 2,
+    // 3, 5, 6, 7 or 10; the relations screen). Unset: nothing.
+    std::function<void(int relationId)> setUpSlotMachine;
     // The match weather after the world was drawn; its result is DoDisplay's.
     // Unset: no match engine, the frame flips normally.
     std::function<bool()> matchEngineExists;

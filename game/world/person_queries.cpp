@@ -149,3 +149,18 @@ int GetManagerId(int teamId, int national)
     while (st.Ok() && st.Next()) id = st.Int(0);
     return id;
 }
+
+int GetCoachingRating(int personId)
+{
+    TStatement st = db.Prepare(
+        "SELECT accelerationF, controlF, crossingF, dribblingF, flairF, headingF, paceF, passingF, positioningF, "
+        "setpieceF, shootingF, staminaF, strengthF, tacklingF, visionF, weakfootF, keepercoaching FROM person "
+        "WHERE id = ?",
+        personId);
+    if (!st.Ok() || !st.Next()) return 0;
+    // Summed in single precision, in this order.
+    float sum = 0.0f;
+    for (int c = 0; c < 16; ++c) sum += static_cast<float>(st.Double(c));
+    sum += static_cast<float>(st.Int(16));
+    return static_cast<int>(sum / 17.0f);
+}

@@ -42,3 +42,6 @@ int GetCurrentClubId();
 // The club's manager (classification 1 or 2) or, national, the nation's
 // coach; the last row counts; 0 when none.
 int GetManagerId(int teamId, int national);
+// A person's coaching rating: his sixteen playing abilities and his keeper
+// coaching averaged, cut to a whole number.
+int GetCoachingRating(int personId);

@@ -11,5 +11,9 @@ protected:
         e3d::TGlobal::InitEngineModule();
         e3d::TGlobal::ClearWorld(1, 1, 1);
     }
-    void TearDown() override { e3d::TGlobal::ClearWorld(1, 1, 1); }
+    void TearDown() override
+    {
+        e3d::TGlobal::ClearWorld(1, 1, 1);
+        e3d::TGlobal::width = e3d::TGlobal::height = 0;
+    }
 };

@@ -181,6 +181,7 @@ protected:
     }
     void WaitForCareer(Game& game);
     void QuitGame(Game& game, const std::string& id);
+    void AnswerIncident(const std::string& id, const State& state);
 
     PixmapPtr background_;
 };
@@ -194,6 +195,18 @@ constexpr int kHomeX = 10 + 10 + 16, kHomeY = 538 + 10 + 16;
 // The home screen's transfer news button and the rows of its news table.
 constexpr int kTransfersX = 280 + 126 + 55, kTransfersY = 62 + 188 + 12;
 constexpr int kRowsX = 292, kRowsY = 92, kRowsW = 470, kRowsH = 150;
+
+// A life incident stops the days on its screen: the first answer, then the
+// incident's play button (where the home screen's is) goes home.
+void CareerShellWindow::AnswerIncident(const std::string& id, const State& state)
+{
+    if (state.screen != "incidentscreen") return;
+    Sleep(1500);
+    Click(id, 10 + 15 + 245, 62 + 255 + 22);
+    Sleep(1500);
+    Click(id, kPlayX, kPlayY);
+    Sleep(1500);
+}
 
 // The career is made during the start (the loading screen shows its
 // progress); the game then writes its first state.
@@ -263,6 +276,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
         ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
         seen = States().size();
         last = States().back();
+        AnswerIncident(id, last);
     }
     EXPECT_NE(last.date, first.date);
     EXPECT_GT(last.news, first.news);
@@ -343,6 +357,7 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
         ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
         seen = States().size();
         last = States().back();
+        AnswerIncident(id, last);
     }
     ASSERT_EQ(last.weekDay, 5) << last.date;
     ASSERT_NE(last.date, first.date);

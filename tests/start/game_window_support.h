@@ -170,12 +170,14 @@ public:
         return n;
     }
     // The share of grid points whose colour is near the picture's (same size).
-    double Matches(const PixmapPtr& pic) const
+    double Matches(const PixmapPtr& pic) const { return Matches(pic, 0, 0, g_.w, g_.h); }
+    // The same within the rectangle x0 <= x < x1, y0 <= y < y1.
+    double Matches(const PixmapPtr& pic, int x0, int y0, int x1, int y1) const
     {
         if (!ok() || !pic || pic->Width() != g_.w || pic->Height() != g_.h) return 0;
         int near = 0, total = 0;
-        for (int y = 15; y < g_.h; y += 30)
-            for (int x = 15; x < g_.w; x += 30) {
+        for (int y = y0 + 15; y < y1; y += 30)
+            for (int x = x0 + 15; x < x1; x += 30) {
                 const uint32_t a = at(x, y), b = pic->ReadPixel(x, y);
                 int diff = 0;
                 for (int s = 0; s < 24; s += 8) diff = std::max(diff, std::abs(int(a >> s & 255) - int(b >> s & 255)));

@@ -58,7 +58,10 @@ protected:
         // Keep the pointer in the window but out of the checked points' way.
         Xdo("mousemove --window " + id + " 799 599");
         EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).Matches(splash_) > 0.9; })) << "no splash screen";
-        EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).Matches(background_) > 0.9; })) << "no start screen";
+        // The start screen's panels stand on the left and along the top and
+        // bottom; the background shows on the right.
+        EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).Matches(background_, 280, 70, 790, 540) > 0.9; }))
+            << "no start screen";
     }
 
     // Esc held on the start screen ends the game.

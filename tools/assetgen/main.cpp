@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/casino_art.h"
 #include "tools/assetgen/credits.h"
 #include "tools/assetgen/emblems.h"
 #include "tools/assetgen/home_art.h"
@@ -14,6 +15,7 @@
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/skin.h"
 #include "tools/assetgen/sounds.h"
+#include "tools/assetgen/tactics_art.h"
 
 namespace {
 
@@ -27,7 +29,9 @@ int usage()
                "  assetgen credits <credits.txt> <out.txt>\n"
                "  assetgen emblems <emblems.txt> <title font.ttf> <logo.png> <person.jpg> <flag.png>\n"
                "  assetgen homeart <home.txt> <data folder>\n"
-               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n",
+               "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n"
+               "  assetgen tactics <tactics.txt> <data folder>\n"
+               "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n",
                stderr);
     return 2;
 }
@@ -56,6 +60,10 @@ int main(int argc, char** argv)
             assetgen::buildHomeArt(a[1], a[2]);
         else if (cmd == "buttons" && a.size() == 4)
             assetgen::buildNavButtons(a[1], a[2], a[3]);
+        else if (cmd == "tactics" && a.size() == 3)
+            assetgen::buildTacticsArt(a[1], a[2]);
+        else if (cmd == "casino" && a.size() == 4)
+            assetgen::buildCasinoArt(a[1], a[2], a[3]);
         else
             return usage();
     } catch (const std::exception& e) {

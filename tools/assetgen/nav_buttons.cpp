@@ -82,6 +82,37 @@ Sdf symbol(const std::string& name, float cx, float cy, float s, const std::stri
             auto stem = sdPolygon(x, y, {P(0, 0.1f), P(0.14f, 0.42f), P(-0.14f, 0.42f)});
             return sdUnion(sdUnion(lobes, top), stem);
         };
+    if (name == "cards")
+        return [=](float x, float y) {
+            // Two cards fanned: the back one's outline and the front one whole.
+            auto back = sdRoundBox(x, y, cx - 0.38f * s, cy - 0.36f * s,
+                                                                    cx + 0.02f * s, cy + 0.24f * s, 0.06f * s);
+            auto gap = sdRoundBox(x, y, cx - 0.17f * s, cy - 0.29f * s, cx + 0.31f * s, cy + 0.45f * s, 0.08f * s);
+            auto front = sdRoundBox(x, y, cx - 0.1f * s, cy - 0.22f * s, cx + 0.38f * s, cy + 0.42f * s, 0.06f * s);
+            auto pip = sdPolygon(x, y, {P(0.14f, -0.06f), P(0.25f, 0.1f), P(0.14f, 0.26f), P(0.03f, 0.1f)});
+            return sdUnion(sdDiff(back, gap), sdDiff(front, pip));
+        };
+    if (name == "wheel")
+        return [=](float x, float y) {
+            auto rim = sdRing(x, y, cx, cy, 0.36f * s, 0.06f * s);
+            auto hub = sdCircle(x, y, cx, cy, 0.09f * s);
+            float spokes = 1e9f;
+            for (int i = 0; i < 4; ++i) {
+                const float a = 3.14159265f * i / 4;
+                const float dx = std::cos(a) * 0.34f * s, dy = std::sin(a) * 0.34f * s;
+                spokes = sdUnion(spokes, sdCapsule(x, y, cx - dx, cy - dy, cx + dx, cy + dy, 0.035f * s));
+            }
+            return sdUnion(sdUnion(rim, hub), spokes);
+        };
+    if (name == "cherries")
+        return [=](float x, float y) {
+            auto left = sdCircle(x, y, cx - 0.18f * s, cy + 0.2f * s, 0.17f * s);
+            auto right = sdCircle(x, y, cx + 0.2f * s, cy + 0.24f * s, 0.17f * s);
+            auto stemL = sdCapsule(x, y, cx - 0.16f * s, cy + 0.05f * s, cx + 0.06f * s, cy - 0.38f * s, 0.04f * s);
+            auto stemR = sdCapsule(x, y, cx + 0.2f * s, cy + 0.08f * s, cx + 0.06f * s, cy - 0.38f * s, 0.04f * s);
+            auto leaf = sdPolygon(x, y, {P(0.06f, -0.38f), P(0.34f, -0.42f), P(0.22f, -0.26f)});
+            return sdUnion(sdUnion(sdUnion(left, right), sdUnion(stemL, stemR)), leaf);
+        };
     if (name == "horseshoe")
         return [=](float x, float y) {
             auto ring = sdRing(x, y, cx, cy - 0.05f * s, 0.28f * s, 0.08f * s);
@@ -154,6 +185,19 @@ Sdf symbol(const std::string& name, float cx, float cy, float s, const std::stri
             auto gap = sdPolygon(x, y, {P(-0.14f, -0.5f), P(0.14f, -0.5f), P(0.05f, 0.0f), P(-0.05f, 0.0f)});
             auto bar = sdCapsule(x, y, cx, cy - 0.4f * s, cx, cy - 0.02f * s, 0.06f * s);
             return sdUnion(sdDiff(ring, gap), bar);
+        };
+    if (name == "download")
+        return [=](float x, float y) {
+            auto shaft = sdBox(x, y, cx - 0.09f * s, cy - 0.42f * s, cx + 0.09f * s, cy + 0.02f * s);
+            auto head = sdPolygon(x, y, {P(-0.3f, -0.04f), P(0.3f, -0.04f), P(0, 0.28f)});
+            auto tray = sdBox(x, y, cx - 0.38f * s, cy + 0.3f * s, cx + 0.38f * s, cy + 0.42f * s);
+            return sdUnion(sdUnion(shaft, head), tray);
+        };
+    if (name == "speech")
+        return [=](float x, float y) {
+            auto bubble = sdRoundBox(x, y, cx - 0.42f * s, cy - 0.34f * s, cx + 0.42f * s, cy + 0.18f * s, 0.14f * s);
+            auto tail = sdPolygon(x, y, {P(-0.22f, 0.1f), P(0.02f, 0.1f), P(-0.26f, 0.42f)});
+            return sdUnion(bubble, tail);
         };
     throw std::runtime_error(where + ": unknown symbol \"" + name + "\"");
 }

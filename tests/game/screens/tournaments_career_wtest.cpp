@@ -4,97 +4,30 @@
 // navigation button, the competition box and one of its items show another
 // league, and a screenshot of the X server shows its standings with the
 // promotion rows shaded and the match-day list beside them.
-#include "app/globals.h"
-#include "app/locale.h"
-#include "app/random.h"
-#include "app/sqliter.h"
-#include "app/volumes.h"
-#include "game/career/career_database.h"
-#include "game/ports.h"
-#include "game/career/save_game.h"
 #include "game/screens/tournaments_screen.h"
 #include "game/season/day_loop.h"
-#include "game/season/season_start.h"
-#include "game/shell/dispatcher.h"
-#include "game/shell/frame_display.h"
-#include "game/shell/home_screen.h"
 #include "game/shell/navigation.h"
-#include "game/shell/shell_gadgets.h"
-#include "game/shell/shell_install.h"
-#include "tournaments_window_support.h"
-// Last: X11's macros (None, Success) would clash with names above.
-#include "start/game_window_support.h"
+// Last: it brings X11's macros.
+#include "career_window_support.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
 const char* const kTitle = "Torvalo tournaments career test";
 constexpr int kPremier = 101, kFirst = 102;
 
-class TournamentsCareerWindow : public TournamentsWindowTest {
+class TournamentsCareerWindow : public CareerWindowTest {
 protected:
-    TournamentsCareerWindow() : TournamentsWindowTest(kTitle) {}
+    TournamentsCareerWindow() : CareerWindowTest(kTitle) {}
 
     void SetUp() override
     {
-        TournamentsWindowTest::SetUp();
+        CareerWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        std::filesystem::create_directories(gSaveLoc + "Save");
-        gCareerFileWait = 0;
-        // The rest of the start-up's part: the screens' globals and the
-        // dispatcher's rows.
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
-        SetUpHomeScreenGlobals();
         SetUpTournamentsGlobals();
-        InstallShell();
         AddTournamentsDispatchRows();
     }
-    void TearDown() override
-    {
-        db.Close();
-        TournamentsWindowTest::TearDown();
-    }
-
-    // One turn of the main loop.
-    static void frame()
-    {
-        PollSystem();
-        DoDisplay(1);
-        CheckInput(nullptr);
-    }
-    template <class F>
-    static bool framesUntil(F done, int maxFrames = 300)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            frame();
-            if (done()) return true;
-            Delay(10);
-        }
-        return false;
-    }
-    // A real click at window pixels (x, y): the pointer moves there, the
-    // button goes down and, some frames later, up.
-    void click(int x, int y)
-    {
-        gamewindow::Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
-        ASSERT_TRUE(framesUntil([&] { return MouseX() == x && MouseY() == y; })) << "pointer did not arrive";
-        gamewindow::Xdo("mousedown 1");
-        ASSERT_TRUE(framesUntil([] { return MouseDown(1); }));
-        frame();
-        gamewindow::Xdo("mouseup 1");
-        ASSERT_TRUE(framesUntil([] { return !MouseDown(1); }));
-        frame();
-    }
-    // The middle of a gadget in window pixels.
-    static std::pair<int, int> middle(vek_TGadget* g)
-    {
-        return {g->GetPanel()->gX + g->AbsoluteX() + static_cast<int>(g->gW) / 2,
-                g->GetPanel()->gY + g->AbsoluteY() + static_cast<int>(g->gH) / 2};
-    }
-    std::string window_;
 };
 
 using gamewindow::Rgb;
@@ -107,25 +40,7 @@ TEST_F(TournamentsCareerWindow, HomeToALeagueWithShadedPromotionRows)
 {
     // A footballer at a First Division club of England; only England's
     // football is simulated.
-    TNewCareer career;
-    career.firstName = "Window";
-    career.lastName = "Test";
-    career.nationId = 1;
-    career.includeNations = {1};
-    career.saveName = "Tournaments";
-    SeedRnd(3);
-    {
-        // The club is read from the world before the career exists.
-        ASSERT_EQ(db.Open(gAppLoc + "Database/TVL4.db", 1, TSQLiter::OpenMode::ReadOnly), SQLITE_OK);
-        career.clubId = count("SELECT id FROM club WHERE division = 102 ORDER BY id LIMIT 1");
-        career.favouriteClubId = count("SELECT id FROM club WHERE division = 101 ORDER BY id LIMIT 1");
-        career.dislikedClubId = count("SELECT id FROM club WHERE division = 101 ORDER BY id DESC LIMIT 1");
-        db.Close();
-    }
-    ASSERT_GT(career.clubId, 0);
-    ASSERT_EQ(StartNewCareer(career), TNewCareerResult::Ok);
-    window_ = WindowId();
-    ASSERT_FALSE(window_.empty());
+    ASSERT_NO_FATAL_FAILURE(StartEnglishCareer("Tournaments"));
 
     // Some weeks of the season through the day loop (the play button's).
     for (int turn = 0; turn < 400 && count("SELECT count() FROM fixtures101 WHERE result = 1") < 5 * 10; ++turn)

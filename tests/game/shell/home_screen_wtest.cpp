@@ -104,7 +104,7 @@ TEST_F(HomeWindow, NewsTableSelectedRowDateAndButtonsAreDrawn)
 
     // The selected item's text below the list.
     const int tx = static_cast<int>(vek_GetPanel("homenews2")->gX), ty = static_cast<int>(vek_GetPanel("homenews2")->gY);
-    EXPECT_GT(Differing(shot, tx + 10, ty + 34, 200, 14, shot->ReadPixel(tx + 300, ty + 150)), 20);
+    EXPECT_GT(Differing(shot, tx + 10, ty + 34, 200, 14, shot->ReadPixel(tx + 100, ty + 205)), 20);
 }
 
 // A profile picture is drawn stretched inside a one-pixel border of its canvas.

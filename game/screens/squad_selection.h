@@ -1,0 +1,52 @@
+#pragma once
+// Picking the team in the club screen's squad-selection view: the expand
+// toggle, swaps and substitutions of selection numbers, the set-piece taker
+// combos and, during a match, the choice of the player the user controls.
+#include "game/model/club.h"
+
+#include <string>
+#include <vector>
+
+class vek_TButton;
+class vek_TComboBox;
+class vek_TLabel;
+
+extern vek_TLabel *lbl_FrK, *lbl_Crn, *lbl_Pen;
+extern vek_TComboBox *cmb_FreeKickTaker, *cmb_CornerTaker, *cmb_PenaltyTaker;
+extern std::vector<std::string> lst_FrKTaker, lst_CrnTaker, lst_PenTaker;
+// 1 while the club screen shows the expanded squad-selection view.
+extern int switchSquadExpand;
+
+// What the team-control button asks of the running 3D match (a layer above
+// the screens). The base is the null version: no match, it logs.
+class TTeamControlPort {
+public:
+    virtual ~TTeamControlPort() = default;
+    // Team mode on (the user controls his whole side) or off.
+    virtual void SetTeamMode(bool on);
+    // Control passes to the person's footballer, the camera follows him.
+    virtual void ControlPerson(int personId);
+    // The match's camera controls after a change.
+    virtual void CheckCamControls();
+};
+TTeamControlPort& TeamControl();
+// nullptr puts the null version back.
+void SetTeamControl(TTeamControlPort* port);
+
+void SetUpSquadSelectGlobals();
+
+int ButtonExpandSquadSelectPanel();
+int SetUpTacticsPanel(const TClub::Ptr& club);
+// Swaps the selection numbers of the member holding `first` and the person
+// (-1: the person of the selected squad row) under the rules of the squad
+// and, during a match, of substitutions. Returns 0.
+int SelectPlayer(int first, int personId);
+int UpdateTakerLists();
+int ComboClubScreenFreeKickTaker();
+int ComboClubScreenCornerTaker();
+int ComboClubScreenPenaltyTaker();
+int ButtonTeamControl();
+// The club screen's squad table after a change of selection numbers or shape.
+void RefillSquadTable();
+
+void AddSquadSelectDispatchRows();

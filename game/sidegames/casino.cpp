@@ -1,0 +1,195 @@
+#include "game/sidegames/casino.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "game/model/currency.h"
+#include "game/model/screen_message.h"
+#include "game/model/user_cash.h"
+#include "game/ports.h"
+#include "game/shell/colours.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/navigation.h"
+#include "game/shell/shared_media.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_hooks.h"
+#include "game/shell/title_bar.h"
+#include "game/sidegames/blackjack.h"
+#include "game/world/core/db_helpers.h"
+#include "gui/toolkit.h"
+#include "platform/audio.h"
+
+#include <algorithm>
+
+vek_TPanel* pan_CasinoNav = nullptr;
+vek_TButton* btn_CasinoHome = nullptr;
+vek_TButton* btn_BlackJack = nullptr;
+vek_TButton* btn_Roulette = nullptr;
+vek_TButton* btn_SlotMachine = nullptr;
+vek_TComboBox* cmb_BlackJackBetAmount = nullptr;
+vek_TButton* btn_BlackJackHit = nullptr;
+vek_TButton* btn_BlackJackHold = nullptr;
+vek_TComboBox* cmb_RouletteBetAmount = nullptr;
+vek_TLabel* lbl_RouletteTotal = nullptr;
+vek_TLabel* lbl_RouletteBall = nullptr;
+vek_TButton* btn_RouletteSpin = nullptr;
+vek_TButton* btn_RouletteClear = nullptr;
+vek_TPanel* pan_SlotsControl = nullptr;
+vek_TPanel* pan_SlotsNudges = nullptr;
+vek_TPanel* pan_SlotsNudgeCount = nullptr;
+vek_TComboBox* cmb_SlotMachineBetAmount = nullptr;
+vek_TButton* btn_SlotMachinePlay = nullptr;
+vek_TButton* btn_SlotMachineNudge1 = nullptr;
+vek_TButton* btn_SlotMachineNudge2 = nullptr;
+vek_TButton* btn_SlotMachineNudge3 = nullptr;
+vek_TLabel* lbl_nudges = nullptr;
+
+namespace {
+
+bool gBlackJackVisited = false;
+
+vek_TButton* CasinoImageButton(const char* name, const char* file, int x)
+{
+    if (!pan_CasinoNav) return nullptr;
+    vek_TButton* button = vek_CreateImageButton(name, ButtonPictureFolder() + file, x, 10, 32, 32, pan_CasinoNav);
+    RegisterImageButton(button);
+    return button;
+}
+
+template <class T>
+void Find(T*& reference, const char* path)
+{
+    reference = vek_GetGadgetAs<T>(path);
+}
+
+} // namespace
+
+int BetAmountOfItem(int item, int fallback)
+{
+    return item >= 0 && item < static_cast<int>(kBetAmounts.size()) ? kBetAmounts[static_cast<std::size_t>(item)]
+                                                                     : fallback;
+}
+
+void SetUpCasinoGlobals()
+{
+    AppLog("Include Casino");
+    Find(pan_CasinoNav, "casinonavpanel");
+    btn_CasinoHome = CasinoImageButton("btn_CasinoHome", "Home.png", 10);
+    btn_BlackJack = CasinoImageButton("btn_BlackJack", "BlackJack.png", 52);
+    btn_Roulette = CasinoImageButton("btn_Roulette", "Roulette.png", 94);
+    btn_SlotMachine = CasinoImageButton("btn_Slots", "Slots.png", 136);
+    Find(cmb_BlackJackBetAmount, "blackjackcontrolspanel/cmb_betamount");
+    Find(btn_BlackJackHit, "blackjackcontrolspanel/btn_hit");
+    Find(btn_BlackJackHold, "blackjackcontrolspanel/btn_hold");
+    Find(cmb_RouletteBetAmount, "roulettecontrolspanel/cmb_betamount");
+    Find(lbl_RouletteTotal, "roulettecontrolspanel/lbl_bettotal");
+    Find(lbl_RouletteBall, "rouletteballpanel/lbl_ball");
+    Find(btn_RouletteSpin, "roulettecontrolspanel/btn_spin");
+    Find(btn_RouletteClear, "roulettecontrolspanel/btn_clear");
+    Find(pan_SlotsControl, "slotmachinecontrolspanel");
+    Find(pan_SlotsNudges, "slotmachinenudgespanel");
+    Find(pan_SlotsNudgeCount, "slotmachinenudgecountpanel");
+    Find(cmb_SlotMachineBetAmount, "slotmachinecontrolspanel/cmb_betamount");
+    Find(btn_SlotMachinePlay, "slotmachinecontrolspanel/btn_play");
+    Find(btn_SlotMachineNudge1, "slotmachinenudgespanel/btn_nudge1");
+    Find(btn_SlotMachineNudge2, "slotmachinenudgespanel/btn_nudge2");
+    Find(btn_SlotMachineNudge3, "slotmachinenudgespanel/btn_nudge3");
+    Find(lbl_nudges, "slotmachinenudgecountpanel/lbl_nudges");
+    AddToolTip(&btn_CasinoHome, "Home");
+    AddToolTip(&btn_BlackJack, "Blackjack");
+    AddToolTip(&btn_Roulette, "Roulette");
+    AddToolTip(&btn_SlotMachine, "Slot Machine");
+    SetToolTips();
+    for (const char* screen : {"blackjackscreen", "roulettescreen", "slotmachinescreen"})
+        AddTitleBarScreen(screen, nullptr, 0);
+    gBlackJackVisited = false;
+}
+
+int SetUpScreen_Casino()
+{
+    TScreenMessage::Clear();
+    vek_SetScreen("casinoscreen", 1);
+    SetUpTitleBar();
+    SetUpBetAmounts();
+    if (chn_CasinoAmbience) {
+        ResumeChannel(chn_CasinoAmbience);
+        if (snd_CasinoAmbience) PlaySound(snd_CasinoAmbience, chn_CasinoAmbience);
+    }
+    SetGadgetShown(btn_Search, false);
+    return 0;
+}
+
+int SetUpScreen_BlackJack()
+{
+    TScreenMessage::Clear();
+    if (gBlackJackVisited) gameBlackJack.Reset(3);
+    gBlackJackVisited = true;
+    vek_SetScreen("blackjackscreen", 1);
+    SetUpTitleBar();
+    return 0;
+}
+
+int CasinoBet(int amount)
+{
+    if (GetDatabaseFloat("freetime", "personhealth", PlayerId) < 1.0f) {
+        Screens().DoMessage("CMESSAGE_NOFREETIME", "", "", 0);
+        return 0;
+    }
+    return UpdateCash(-amount, 1);
+}
+
+void UpdateGambling(float t, int stake)
+{
+    const float freetime = std::clamp(GetDatabaseFloat("freetime", "personhealth", PlayerId) - t, 0.0f, 100.0f);
+    UpdateDatabaseFloat("personhealth", "freetime", freetime, PlayerId);
+    const long long cash = GetCash();
+    float rise = t;
+    if (stake >= 5 * cash)
+        rise = t * 20;
+    else if (stake >= 2 * cash)
+        rise = t * 10;
+    else if (stake >= cash)
+        rise = t * 5;
+    const float gambling = std::clamp(GetDatabaseFloat("gambling", "personhealth", PlayerId) + rise, 0.0f, 100.0f);
+    UpdateDatabaseFloat("personhealth", "gambling", gambling, PlayerId);
+}
+
+void SetUpBetAmounts()
+{
+    for (vek_TComboBox* box : {cmb_BlackJackBetAmount, cmb_RouletteBetAmount, cmb_SlotMachineBetAmount}) {
+        if (!box) continue;
+        box->ClearItems();
+        for (int amount : kBetAmounts) box->AddItem(TCurrency::GetString(OpCurrency, amount));
+        box->SelectItem(0);
+    }
+}
+
+void HideCasinoButtons(int flag)
+{
+    if (flag != 0 && flag != 1) return;
+    for (vek_TButton* button :
+         {btn_Options, btn_Help, btn_Quit, btn_CasinoHome, btn_BlackJack, btn_Roulette, btn_SlotMachine})
+        SetGadgetShown(button, flag == 0);
+}
+
+void AddCasinoDispatchRows()
+{
+    constexpr int kSelect = 12;
+    AddDispatchRows({
+        DispatchRow(kSelect, btn_Casino, true, [](TFixture*) { SetUpScreen_Casino(); }),
+        DispatchRow(kSelect, btn_CasinoHome, true, [](TFixture*) { ButtonHome(); }),
+        DispatchRow(kSelect, btn_BlackJack, true, [](TFixture*) { SetUpScreen_BlackJack(); }),
+        DispatchRow(kSelect, btn_BlackJackHit, false, [](TFixture*) { gameBlackJack.HitButton(); }),
+        DispatchRow(kSelect, btn_BlackJackHold, false, [](TFixture*) { gameBlackJack.HoldButton(); }),
+    });
+}
+
+void InstallCasino()
+{
+    TShellHooks& hooks = ShellHooks();
+    hooks.setUpScreen["casinoscreen"] = [] { SetUpScreen_Casino(); };
+    hooks.setUpScreen["blackjackscreen"] = [] { SetUpScreen_BlackJack(); };
+    hooks.casinoMain["blackjackscreen"] = [] { gameBlackJack.Main(gMillisecs); };
+    hooks.setUpBetAmounts = [] { SetUpBetAmounts(); };
+    hooks.settleGames = [] { gameBlackJack.Settle(); };
+}

@@ -1,0 +1,115 @@
+#pragma once
+// Career screens in a real window, driven like a person: a career of the
+// default world (a footballer at an English First Division club, only
+// England simulated) made by the career-creation structure, one turn of the
+// main loop per frame, and real clicks (xdotool) at the middle of gadgets.
+#include "app/globals.h"
+#include "app/random.h"
+#include "app/sqliter.h"
+#include "game/career/career_database.h"
+#include "game/career/save_game.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/home_screen.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_install.h"
+#include "tournaments_window_support.h"
+// Last: X11's macros (None, Success) would clash with names above.
+#include "start/game_window_support.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+class CareerWindowTest : public TournamentsWindowTest {
+protected:
+    explicit CareerWindowTest(const char* title) : TournamentsWindowTest(title) {}
+
+    void SetUp() override
+    {
+        TournamentsWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        std::filesystem::create_directories(gSaveLoc + "Save");
+        gCareerFileWait = 0;
+        // The start-up's part before a career: the shared globals and the
+        // shell's rows; each test adds its screens' globals and rows.
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
+        InstallShell();
+    }
+    void TearDown() override
+    {
+        db.Close();
+        TournamentsWindowTest::TearDown();
+    }
+
+    // A footballer at the first club (by id) of division 102 of the default
+    // world; the window id is kept for the clicks.
+    void StartEnglishCareer(const std::string& saveName)
+    {
+        TNewCareer career;
+        career.firstName = "Window";
+        career.lastName = "Test";
+        career.nationId = 1;
+        career.includeNations = {1};
+        career.saveName = saveName;
+        SeedRnd(3);
+        {
+            // The club is read from the world before the career exists.
+            ASSERT_EQ(db.Open(gAppLoc + "Database/TVL4.db", 1, TSQLiter::OpenMode::ReadOnly), SQLITE_OK);
+            career.clubId = count("SELECT id FROM club WHERE division = 102 ORDER BY id LIMIT 1");
+            career.favouriteClubId = count("SELECT id FROM club WHERE division = 101 ORDER BY id LIMIT 1");
+            career.dislikedClubId = count("SELECT id FROM club WHERE division = 101 ORDER BY id DESC LIMIT 1");
+            db.Close();
+        }
+        ASSERT_GT(career.clubId, 0);
+        ASSERT_EQ(StartNewCareer(career), TNewCareerResult::Ok);
+        window_ = WindowId();
+        ASSERT_FALSE(window_.empty());
+    }
+
+    // One turn of the main loop.
+    static void frame()
+    {
+        PollSystem();
+        DoDisplay(1);
+        CheckInput(nullptr);
+    }
+    template <class F>
+    static bool framesUntil(F done, int maxFrames = 300)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            frame();
+            if (done()) return true;
+            Delay(10);
+        }
+        return false;
+    }
+    // A real click at window pixels (x, y): the pointer moves there, the
+    // button goes down and, some frames later, up.
+    void click(int x, int y)
+    {
+        gamewindow::Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
+        ASSERT_TRUE(framesUntil([&] { return MouseX() == x && MouseY() == y; })) << "pointer did not arrive";
+        gamewindow::Xdo("mousedown 1");
+        ASSERT_TRUE(framesUntil([] { return MouseDown(1); }));
+        frame();
+        gamewindow::Xdo("mouseup 1");
+        ASSERT_TRUE(framesUntil([] { return !MouseDown(1); }));
+        frame();
+    }
+    void click(vek_TGadget* g)
+    {
+        ASSERT_NE(g, nullptr);
+        const auto [x, y] = middle(g);
+        click(x, y);
+    }
+    // The middle of a gadget in window pixels.
+    static std::pair<int, int> middle(vek_TGadget* g)
+    {
+        return {g->GetPanel()->gX + g->AbsoluteX() + static_cast<int>(g->gW) / 2,
+                g->GetPanel()->gY + g->AbsoluteY() + static_cast<int>(g->gH) / 2};
+    }
+    std::string window_;
+};

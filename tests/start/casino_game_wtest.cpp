@@ -1,0 +1,274 @@
+// The casino in the real game, end to end: the game's own start-up in a
+// private X server with a career of the small test world, then real clicks
+// from the home screen: the casino, the blackjack table, Deal and Hold. The
+// navigation disappears while the hand is played, the cards appear on the
+// felt, a banner shows the result, and the save holds the hand's money, free
+// time and gambling meter. Closing the window during a second hand ends the
+// game promptly with that hand settled in the save.
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "app/volumes.h"
+#include "start/start_hooks.h"
+#include "start/start_up.h"
+#include "game/model/user_cash.h"
+#include "game/shell/navigation.h"
+#include "game/shell/shell_hooks.h"
+#include "game/sidegames/blackjack.h"
+#include "game/sidegames/casino.h"
+#include "game/world/core/db_helpers.h"
+#include "gui/toolkit.h"
+#include "platform/system.h"
+#include "support/career_db.h"
+#include "support/test_support.h"
+#include "career_child_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "game_window_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace gamewindow;
+
+constexpr const char* kChildVariable = "TVL_CASINO_GAME_CHILD";
+
+// --- The game side (the child process) ------------------------------------------------
+
+// A line whenever what the test waits for changes: the screen, the table's
+// stage, the cards in both hands, the result code, whether the navigation is
+// hidden, the cash, the free time and the gambling meter.
+std::string StateLine()
+{
+    std::ostringstream now;
+    now << vek_ScreenName() << " " << gameBlackJack.Stage << " " << Human.GetSize() << " " << Computer.GetSize()
+        << " " << gameBlackJack.WinLose << " " << (btn_BlackJack && btn_BlackJack->gHidden ? 1 : 0) << " "
+        << (PlayerId > 0 ? GetCash() : -1) << " "
+        << (PlayerId > 0 ? GetDatabaseFloat("freetime", "personhealth", PlayerId) : -1.0f) << " "
+        << (PlayerId > 0 ? GetDatabaseFloat("gambling", "personhealth", PlayerId) : -1.0f);
+    return now.str();
+}
+
+void WriteStateOnChange(const std::string& tag = "state")
+{
+    static std::string last;
+    const std::string line = tag + " " + StateLine();
+    if (line == last) return;
+    last = line;
+    std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << line << "\n";
+}
+
+TEST(CasinoGameChild, RunsTheGame)
+{
+    if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    StartHooks().setUpScreenStartGame = [] {
+        static bool made = false;
+        if (!made) {
+            made = true;
+            MakeDefaultCareerOrExit();
+            // Free time for the casino.
+            db.Execute("UPDATE personhealth SET freetime = 50, gambling = 0 WHERE id = ?", PlayerId);
+        }
+        ButtonHome();
+        return 0;
+    };
+    auto checkInput = StartHooks().checkInput;
+    StartHooks().checkInput = [checkInput](TFixture* fixture) {
+        const int result = checkInput(fixture);
+        WriteStateOnChange();
+        return result;
+    };
+    auto settle = ShellHooks().settleGames;
+    ShellHooks().settleGames = [settle] {
+        if (settle) settle();
+        WriteStateOnChange("settled");
+    };
+    static std::string self = GetExecutablePath();
+    char* argv[] = {self.data(), nullptr};
+    RunProgram(1, argv);
+}
+
+// --- The test side ------------------------------------------------------------------------
+
+struct State {
+    std::string tag, screen, stage;
+    int human = 0, dealer = 0, winLose = 10, hidden = 0, cash = -1;
+    double freetime = -1, gambling = -1;
+};
+
+std::vector<State> ReadStates(const std::string& file)
+{
+    std::vector<State> states;
+    std::istringstream in(readFile(file));
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        State s;
+        std::istringstream(line) >> s.tag >> s.screen >> s.stage >> s.human >> s.dealer >> s.winLose >> s.hidden >>
+            s.cash >> s.freetime >> s.gambling;
+        states.push_back(s);
+    }
+    return states;
+}
+
+// What a hand returns for the stake by its result code.
+int Payout(int winLose, int stake) { return winLose == 0 ? stake : winLose > 0 ? 2 * stake : 0; }
+
+// Points of the 800 x 600 layout (window pixels): the casino button of the
+// navigation bar, the casino's blackjack button, Deal and Hold.
+constexpr int kCasinoX = 10 + 304 + 16, kCasinoY = 538 + 10 + 16;
+constexpr int kBlackJackX = 10 + 52 + 16, kBlackJackY = 538 + 10 + 16;
+constexpr int kDealX = 430 + 150 + 47, kDealY = 538 + 12 + 14;
+constexpr int kHoldX = 430 + 255 + 47, kHoldY = 538 + 12 + 14;
+constexpr int kStake = 50;
+
+// The share of grid points (every 4 pixels) of a rectangle where two shots differ.
+double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
+{
+    int differ = 0, total = 0;
+    for (int y = y0; y < y0 + h; y += 4)
+        for (int x = x0; x < x0 + w; x += 4) {
+            differ += a.at(x, y) != b.at(x, y);
+            ++total;
+        }
+    return double(differ) / total;
+}
+
+// The window manager's close request (WM_DELETE_WINDOW), as a click on the
+// window's close box sends it.
+void CloseWindow(const std::string& id)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window window = static_cast<Window>(std::stoul(id));
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+class CasinoGameWindow : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+    std::vector<State> States() const { return ReadStates(home_.str() + "state.txt"); }
+    bool Reached(const std::function<bool(const State&)>& test) const
+    {
+        const auto states = States();
+        return !states.empty() && test(states.back());
+    }
+    void Click(const std::string& id, int x, int y)
+    {
+        GameWindowTest::Click(id, x, y);
+        // Away from the buttons, so that no tool tip covers what is checked.
+        Xdo("mousemove --window " + id + " 790 300");
+    }
+};
+
+TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    ASSERT_TRUE(WaitFor(300, [&] { return Reached([](const State& s) { return s.screen == "homescreen"; }) ||
+                                          !game.running(); }))
+        << game.Output();
+    ASSERT_TRUE(game.running()) << game.Output();
+    const Geometry g = WindowGeometry(id);
+    Sleep(1500); // the splash in front of the home screen fades
+
+    Click(id, kCasinoX, kCasinoY);
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
+        << game.Output();
+    Click(id, kBlackJackX, kBlackJackY);
+    ASSERT_TRUE(WaitFor(20, [&] {
+        return Reached([](const State& s) { return s.screen == "blackjackscreen" && s.stage == "ready"; });
+    })) << game.Output();
+    Sleep(500);
+    const Shot felt(g);
+    KeepShot(felt, "blackjack_felt.png");
+    const State before = States().back();
+    ASSERT_GT(before.cash, kStake);
+
+    // Deal: the stake in the box (the first, 50) is taken; the navigation
+    // goes while the cards are dealt.
+    Click(id, kDealX, kDealY);
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.human == 2 && s.dealer == 2; }); }))
+        << game.Output();
+    Sleep(400);
+    const Shot dealt(g);
+    KeepShot(dealt, "blackjack_dealt.png");
+    bool hiddenSeen = false;
+    for (const State& s : States()) hiddenSeen |= (s.stage == "deal" || s.stage == "hit") && s.hidden == 1;
+    EXPECT_TRUE(hiddenSeen);
+    // The player's two cards (centred on 350 and 450 at y 400) and the
+    // dealer's (y 200) cover the felt.
+    EXPECT_GT(Differs(dealt, felt, 310, 340, 180, 120), 0.5);
+    EXPECT_GT(Differs(dealt, felt, 310, 140, 180, 120), 0.5);
+    // The title bar's quit button and the casino navigation are gone.
+    EXPECT_GT(Differs(dealt, felt, 12, 545, 170, 40), 0.2);
+
+    if (States().back().stage == "hit") Click(id, kHoldX, kHoldY);
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.stage == "ready"; }); }))
+        << game.Output();
+    Sleep(1200);
+    const Shot result(g);
+    KeepShot(result, "blackjack_result.png");
+    const State after = States().back();
+    EXPECT_EQ(after.hidden, 0);
+    // A banner in the middle of the table; the navigation back as it was.
+    EXPECT_GT(Differs(result, felt, 300, 270, 200, 60), 0.3);
+    EXPECT_LT(Differs(result, felt, 12, 545, 170, 40), 0.05);
+    // The save: stake and payout, one unit of free time, the meter up by 1
+    // (a stake far below the cash).
+    ASSERT_NE(after.winLose, 10);
+    EXPECT_EQ(after.cash, before.cash - kStake + Payout(after.winLose, kStake));
+    EXPECT_NEAR(after.freetime, before.freetime - 1, 1e-3);
+    EXPECT_NEAR(after.gambling, before.gambling + 1, 1e-3);
+
+    // A second hand, and the window closed while it is played.
+    State underWay;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const State last = States().back();
+        Click(id, kDealX, kDealY);
+        if (WaitFor(10, [&] {
+                return Reached([](const State& s) { return s.stage == "hit" && s.human == 2 && s.dealer == 2; });
+            })) {
+            underWay = States().back();
+            break;
+        }
+        // A blackjack settles at once: deal again.
+        ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.stage == "ready"; }); }));
+        (void)last;
+    }
+    ASSERT_EQ(underWay.stage, "hit") << game.Output();
+    CloseWindow(id);
+    EXPECT_EQ(game.WaitExit(20), 0) << game.Output();
+    std::vector<State> settled;
+    for (const State& s : States())
+        if (s.tag == "settled") settled.push_back(s);
+    ASSERT_EQ(settled.size(), 1u) << game.Output();
+    EXPECT_EQ(settled[0].stage, "ready");
+    EXPECT_EQ(settled[0].cash, underWay.cash + Payout(settled[0].winLose, kStake));
+    EXPECT_NEAR(settled[0].freetime, underWay.freetime - 1, 1e-3);
+
+    // The save file holds the settled hand.
+    TSQLiter save;
+    ASSERT_EQ(save.Open(SaveLoc() + "Save/TestCareer.db", 1, TSQLiter::OpenMode::ReadOnly), SQLITE_OK);
+    TStatement st = save.Prepare("SELECT cash FROM finances WHERE id = (SELECT playerid FROM gamedata LIMIT 1)");
+    ASSERT_TRUE(st.Next());
+    EXPECT_EQ(st.Int(0), settled[0].cash);
+}
+
+} // namespace
