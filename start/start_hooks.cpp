@@ -1,6 +1,6 @@
 #include "start/start_hooks.h"
 
-#include "engine3d/scene/global.h"
+#include "engine3d/engine_api.h"
 
 #include "game/devtools/auto_stat.h"
 #include "game/devtools/tvl3_export.h"
@@ -9,6 +9,8 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/finance_screen.h"
+#include "game/screens/relations_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
@@ -31,6 +33,8 @@
 #include "game/shell/shell_install.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
+#include "game/sidegames/roulette.h"
+#include "game/sidegames/slot_machine.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -68,6 +72,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             };
         else if (unit.name == "TacticsEd")
             unit.makeGlobals = SetUpTacticsGlobals;
+        else if (unit.name == "Finances")
+            unit.makeGlobals = SetUpFinancesGlobals;
+        else if (unit.name == "Relations")
+            unit.makeGlobals = SetUpRelationsGlobals;
         else if (unit.name == "MessageBox")
             unit.makeGlobals = SetUpMessageBoxGlobals;
         else if (unit.name == "Incidents")
@@ -100,6 +108,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpBlackJackGlobals;
         else if (unit.name == "Casino")
             unit.makeGlobals = SetUpCasinoGlobals;
+        else if (unit.name == "Roulette")
+            unit.makeGlobals = SetUpRouletteGlobals;
+        else if (unit.name == "Slots")
+            unit.makeGlobals = SetUpSlotsGlobals;
     return list;
 }
 
@@ -113,7 +125,7 @@ TStartHooks& StartHooks()
         h.includes = DefaultIncludes();
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
-        h.clearWorld = [] { e3d::TGlobal::ClearWorld(1, 1, 1); };
+        h.clearWorld = [] { e3d::ClearWorld(1, 1, 1); };
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();
@@ -134,6 +146,8 @@ TStartHooks& StartHooks()
         AddTacticsDispatchRows();
         InstallCasino();
         AddCasinoDispatchRows();
+        AddFinanceDispatchRows();
+        AddRelationsDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

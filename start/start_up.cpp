@@ -8,7 +8,7 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "app/volumes.h"
-#include "engine3d/scene/global.h"
+#include "engine3d/engine_api.h"
 #include "start/main_loop.h"
 #include "start/program_end.h"
 #include "start/settings_window.h"
@@ -114,7 +114,7 @@ void RunProgram(int argc, char** argv)
     // Embedded files registered themselves before main.
     SetProgramArguments(argc, argv);
     InitialiseModules();
-    e3d::TGlobal::InitEngineModule();
+    e3d::InitEngineModule();
     SetAppTitle("Torvalo 4");
     gStartTime = MilliSecs();
     FindDataFolder();

@@ -51,7 +51,7 @@ unsigned BindTextureName(TTexture& tex, int frame)
     return tex.gltex[size_t(frame)];
 }
 
-int BackBufferToTex(const TexturePtr& tex, int level, int frame)
+int CopyBackBuffer(const TexturePtr& tex, int level, int frame)
 {
     if (!tex || !HaveGL()) return 0;
     BindTextureName(*tex, frame);

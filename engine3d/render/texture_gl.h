@@ -8,6 +8,6 @@ namespace e3d {
 // mipmap levels) if it has not been uploaded; the GL name of the frame.
 unsigned BindTextureName(TTexture& tex, int frame);
 // Copies the top-left corner of the screen into mipmap level of the frame.
-int BackBufferToTex(const TexturePtr& tex, int level = 0, int frame = 0);
+int CopyBackBuffer(const TexturePtr& tex, int level = 0, int frame = 0);
 
 } // namespace e3d

@@ -8,6 +8,7 @@
 #include "game/model/currency.h"
 #include "game/model/message_tip.h"
 #include "game/model/nation.h"
+#include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/navigation.h"
@@ -168,6 +169,7 @@ int ShowContract()
     ViewClub = SelectClub(ViewContract->m_ClubId, 0, 0);
     // The side panels that other screens fill place themselves here.
     for (const char* panel : {"clubprofile", "personcontract", "pan_finances"}) ShowPanel(panel, true);
+    SetUpPanel_PersonContract(ViewPerson);
     SetUpPanel_ContractOffer();
     SetUpCombos_ContractOffer();
     return 0;

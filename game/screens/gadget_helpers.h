@@ -22,3 +22,12 @@ enum class TFieldMark { Fine, Missing, Corrected };
 void MarkFieldLabel(vek_TLabel* label, TFieldMark mark);
 
 void SetLabelText(vek_TLabel* label, const std::string& text);
+class vek_TButton;
+class vek_TProgressBar;
+
+void SetButtonText(vek_TButton* button, const std::string& text);
+void SetGadgetAlpha(vek_TGadget* gadget, float alpha);
+// A gadget is usable only at alpha exactly 1; a missing one never is.
+bool GadgetUsable(const vek_TGadget* gadget);
+// A value bar: its value and caption.
+void SetBar(vek_TProgressBar* bar, int value, const std::string& text);

@@ -1,4 +1,5 @@
 #include "game/screens/help_pages.h"
+#include "game/screens/web_links.h"
 
 #include "app/applog.h"
 #include "app/globals.h"

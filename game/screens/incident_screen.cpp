@@ -6,6 +6,7 @@
 #include "game/model/sponsor.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/newspaper.h"
+#include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
@@ -99,8 +100,13 @@ int SetUpScreen_Incident()
     SetUpTitleBar();
     ViewPerson = SelectPerson(PlayerId, 0, 0);
     const bool sponsor = gCurrentIncident->m_Type == "newsponsor";
-    if (!sponsor) UpdateRelationsPanelAll();
-    else TSponsor::PopulateTable();
+    if (!sponsor) {
+        UpdateRelationsPanelAll();
+        // Places the health panel for this screen and fills it.
+        SetUpPanel_PersonHealth(ViewPerson);
+    } else {
+        TSponsor::PopulateTable();
+    }
     SetGadgetShown(pan_RelationsAll, !sponsor);
     ShowPanel("personhealth", !sponsor);
     ShowPanel("pan_finances", sponsor);

@@ -2,9 +2,11 @@
 
 #include "game/screens/contract_screen.h"
 #include "game/screens/awards_screen.h"
+#include "game/screens/finance_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/pickers.h"
+#include "game/screens/relations_screen.h"
 #include "game/screens/tactics_editor.h"
 
 int TModalCareerUi::Message(const std::string& key, const std::string& file, const std::string& item, int amount)
@@ -38,6 +40,17 @@ int TModalCareerUi::SelectedShirtRow() { return SelectedAwardsShirtRow(); }
 std::string TModalCareerUi::GetTacticsPositionString(int selectionNo, const TFormation& formation)
 {
     return ::GetTacticsPositionString(selectionNo, formation);
+}
+
+void TModalCareerUi::CheckGirlfriendSpendSlider() { ::CheckGirlfriendSpendSlider(); }
+
+void TModalCareerUi::UpdateRelationProgressBars() { ::UpdateRelationProgressBars(); }
+
+void TModalCareerUi::SetUpPanel_Lifestyle() { ::SetUpPanel_Lifestyle(); }
+
+void TModalCareerUi::ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total)
+{
+    ShowSponsorRows(rows, total);
 }
 
 void InstallModalCareerUi()

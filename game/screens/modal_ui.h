@@ -22,6 +22,11 @@ public:
     int SelectedShirtRow() override;
     // The squad table's position texts of the tactics panel.
     std::string GetTacticsPositionString(int selectionNo, const TFormation& formation) override;
+    // The life screens' parts that the life rules refresh.
+    void CheckGirlfriendSpendSlider() override;
+    void UpdateRelationProgressBars() override;
+    void SetUpPanel_Lifestyle() override;
+    void ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total) override;
 };
 
 // Installs one program-wide TModalCareerUi as the career UI.

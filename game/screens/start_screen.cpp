@@ -1,7 +1,5 @@
 #include "game/screens/start_screen.h"
 
-#include "game/screens/new_player_wizard.h"
-
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/locale.h"
@@ -12,8 +10,10 @@
 #include "game/career/save_game.h"
 #include "game/model/screen_message.h"
 #include "game/ports.h"
+#include "game/screens/help_pages.h"
 #include "game/screens/new_player_wizard.h"
 #include "game/screens/quick_match.h"
+#include "game/screens/web_links.h"
 #include "game/season/day_loop.h"
 #include "game/season/match_day.h"
 #include "game/shell/colours.h"
@@ -100,6 +100,7 @@ void SetUpStartGameGlobals()
     lbl_Version = vek_GetGadgetAs<vek_TLabel>("starttitlepanel/lbl_version");
     pan_Exit = vek_GetGadgetAs<vek_TPanel>("startexitpanel");
     btn_Exit = SmallButton("btn_Exit", "QuitSmall.png", 7, pan_Exit);
+    RegisterHelpIcon("btn_Exit", &btn_Exit);
     btn_NewGame_New = vek_GetGadgetAs<vek_TButton>("startpanel/btn_newgame");
     btn_NewGame_Load = vek_GetGadgetAs<vek_TButton>("startpanel/btn_loadgame");
     btn_NewGame_QuickMatch = vek_GetGadgetAs<vek_TButton>("startpanel/btn_quickmatch");
@@ -113,6 +114,13 @@ void SetUpStartGameGlobals()
     tbl_LoadReplay = vek_GetGadgetAs<vek_TTable>("replayspanel/tbl_replays");
     btn_LoadReplay_Del = vek_GetGadgetAs<vek_TButton>("replayspanel/btn_delreplay");
     btn_LoadReplay_GOTM = vek_GetGadgetAs<vek_TButton>("replayspanel/btn_gotm");
+    // lang-keys
+    const std::pair<vek_TButton*, const char*> tips[] = {{btn_WebUpdate, "TIP_WebUpdate"}, {btn_WebGoals, "TIP_WebGoals"},
+                                                          {btn_WebForum, "TIP_WebForum"},   {btn_WebHome, "TIP_WebHome"},
+                                                          {btn_Exit, "TIP_Exit"}};
+    for (const auto& [button, key] : tips)
+        if (button) button->gTip = GetLocaleText(key);
+    if (FileExists(gAppLoc + "Settings/Engine.ini")) ReadWebAddresses(gAppLoc + "Settings/Engine.ini");
     SetUpQuickMatchGlobals();
 }
 
@@ -338,15 +346,11 @@ void AddStartScreenDispatchRows()
         DispatchRow(kSelect, btn_NewGame_QuickMatch, false, [](TFixture*) { ButtonQuickMatch(); }),
         DispatchRow(kSelect, btn_NewGame_Replays, false, [](TFixture*) { ButtonReplays(); }),
         DispatchRow(kSelect, btn_Exit, true, [](TFixture*) { ButtonExitGame(); }),
-        DispatchRow(kSelect, btn_WebUpdate, true, [](TFixture*) { OpenWeb(gDownloadURL); }),
-        DispatchRow(kSelect, btn_WebHome, true, [](TFixture*) { OpenWeb(gTVLURL); }),
-        DispatchRow(kSelect, btn_WebForum, true, [](TFixture*) { OpenWeb(gForumURL); }),
-        DispatchRow(kSelect, btn_WebGoals, true, [](TFixture*) { OpenWeb(gGOTMURL); }),
-        DispatchRow(kSelect, btn_LoadReplay_GOTM, true, [](TFixture*) { OpenWeb(gGOTMURL); }),
         DispatchRow(kSelect, btn_LoadGame_Load, true, [](TFixture*) { ButtonLoadGame(); }),
         DispatchRow(kSelect, btn_LoadGame_Del, true, [](TFixture*) { ButtonDeleteGame(); }),
         DispatchRow(kSelect, btn_LoadReplay_Load, true, [](TFixture*) { ButtonLoadReplay(); }),
         DispatchRow(kSelect, btn_LoadReplay_Del, true, [](TFixture*) { ButtonDeleteReplay(); }),
     });
     AddQuickMatchDispatchRows();
+    AddWebLinkDispatchRows();
 }

@@ -1,5 +1,7 @@
 #include "game/shell/frame_display.h"
 
+#include "engine3d/engine_api.h"
+
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/locale.h"
@@ -19,6 +21,7 @@
 
 #include <malloc.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -266,6 +269,12 @@ std::string GetMem()
     malloc_trim(0);
     const struct mallinfo2 info = mallinfo2();
     return "MEMORY: " + GroupThousands(static_cast<long long>(info.uordblks + info.hblkhd));
+}
+
+int SetCameraFOV(const std::shared_ptr<e3d::TEntity>& camera, float fov)
+{
+    e3d::CameraZoom(camera, static_cast<float>(1.0 / std::tan(fov / 2.0 * 3.14159265358979323846 / 180.0)));
+    return 0;
 }
 
 float GetGameSpeed()

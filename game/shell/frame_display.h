@@ -3,7 +3,12 @@
 // program clock, the music, the background or the 3D scene by screen and
 // engine status, the GUI, the overlays and the screen messages, a
 // screenshot on request, then the flip.
+#include <memory>
 #include <string>
+
+namespace e3d {
+class TEntity;
+}
 
 class vek_TButton;
 
@@ -24,6 +29,8 @@ std::string GetMem();
 std::string GroupThousands(long long bytes);
 // Game seconds per fixed update step.
 float GetGameSpeed();
+// A 3D camera's zoom for a horizontal field of view in degrees. Returns 0.
+int SetCameraFOV(const std::shared_ptr<e3d::TEntity>& camera, float fov);
 
 // The screenshot file for the next shot: the first free
 // folder + "Screenshot_" + n + ".jpg", counting n from 1; empty when all are taken.

@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/text.h"
-#include "engine3d/scene/global.h"
+#include "engine3d/engine_api.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
 
@@ -23,6 +23,9 @@ bool SetUpGraphicsWindow(int window)
     Flip(0);
     ResetDrawState();
     // The 3D engine takes the same context at the same size.
-    e3d::TGlobal::Graphics3D(screenW, screenH, full ? OpBitDepth : 0, window, OpHertz);
+    e3d::Graphics3D(screenW, screenH, full ? OpBitDepth : 0, window, OpHertz);
+    // The engine switches its 3D states on in the shared context; the menus
+    // draw with the 2D layer's own until a 3D frame takes them.
+    Refresh2DState();
     return true;
 }

@@ -106,13 +106,13 @@ int SetUpScreen_Home()
     UpdatePanel_Date();
     TContractOffer::CheckContractButton();
     CheckNewspaperButton();
-    TNewsItem::ListNewsItems(0);
-
     ShowGadget(vek_GetPanel("clubprofile"), true);
     ShowGadget(vek_GetPanel("personprofile"), true);
     ShowGadget(vek_GetGadget("titlepanel/cmb_nation"), false);
     ShowGadget(vek_GetGadget("titlepanel/cmb_club"), false);
     ShowGadget(vek_GetGadget("titlepanel/cmb_player"), false);
+    // Last: the listing drops the events of the set-up, none is the user's.
+    TNewsItem::ListNewsItems(0);
     return 0;
 }
 

@@ -151,17 +151,10 @@ int EndGameSession()
     return 0;
 }
 
-int OpenWeb(const std::string& url)
-{
-    OpenURL(url);
-    return 0;
-}
-
 void AddShellDispatchRows()
 {
     constexpr int kSelect = vek_EventGadgetSelect;
     AddDispatchRows({
-        DispatchRow(kSelect, btn_TVL4, true, [](TFixture*) { OpenWeb(gTVLURL); }),
         DispatchRow(kSelect, btn_Options, true, [](TFixture*) { ButtonOptions(); }),
         DispatchRow(kSelect, btn_Help, true, [](TFixture*) { ButtonHelp(); }),
         DispatchRow(kSelect, btn_Quit, true, [](TFixture*) { ButtonQuit(); }),

@@ -28,8 +28,6 @@ int ButtonPlay(TFixture* fixture);
 // Asks, saves and backs up the career, and returns to the start screen.
 int ButtonQuit();
 int EndGameSession();
-// Opens the address in the browser. Returns 0.
-int OpenWeb(const std::string& url);
 
 // The screen that was shown when the options screen was opened.
 const std::string& OptionsReturnScreen();

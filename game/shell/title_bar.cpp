@@ -76,22 +76,20 @@ void SetAlpha(vek_TButton* button, float alpha)
     if (button) button->SetAlpha(alpha);
 }
 
-// Red through yellow below 91, green from 91.
-void ProgressColourOf(vek_TProgressBar* bar, float value)
-{
-    if (value >= 91.0f) {
-        bar->SetColour(0, 255, 0, 1);
-        return;
-    }
-    const float v = value < 0 ? 0.0f : value;
-    bar->SetColour(255, static_cast<int>(255.0f * v / 91.0f), 0, 1);
-}
-
 } // namespace
+
+TProgressRgb ProgressColourOf(int value)
+{
+    if (value > 90) return {0, 255, 0};
+    const int v = value < 0 ? 0 : value;
+    return {255, static_cast<int>(static_cast<float>(v) * 2.55f), 0};
+}
 
 int SetProgressColour(vek_TProgressBar* bar)
 {
-    if (bar) ProgressColourOf(bar, static_cast<float>(bar->GetValue()));
+    if (!bar) return 0;
+    const TProgressRgb c = ProgressColourOf(bar->GetValue());
+    bar->SetColour(c.r, c.g, c.b, 1);
     return 0;
 }
 
@@ -184,7 +182,7 @@ int UpdateProgressTitle(int kind)
         const float energy = GetDatabaseFloat("energy", "personhealth", PlayerId);
         prg_Title->SetText(GetLocaleText("Energy"));
         prg_Title->SetValue(static_cast<int>(energy));
-        ProgressColourOf(prg_Title, energy);
+        SetProgressColour(prg_Title);
         break;
     }
     default: break;

@@ -23,6 +23,11 @@ void AddTitleBarScreen(const std::string& screen, vek_TButton** button, int prog
 // screens only (they come with those screens).
 void SetTitleBarSelectionCombos(vek_TComboBox** nation, vek_TComboBox** club, vek_TComboBox** person,
                                 vek_TComboBox** clubAction);
-// The traffic-light colour of a value bar by its value: red through yellow
-// below 91, green from 91. Returns 0.
+// The traffic-light colour of a value bar by its value: green above 90,
+// otherwise red turning to yellow, (255, value x 2.55 truncated, 0).
+struct TProgressRgb {
+    int r = 0, g = 0, b = 0;
+};
+TProgressRgb ProgressColourOf(int value);
+// Colours a bar by its own value (null: skipped). Returns 0.
 int SetProgressColour(vek_TProgressBar* bar);

@@ -29,9 +29,6 @@ TButton::Ptr Bust, Blackjack, Win, Lose, Tie;
 namespace {
 
 const std::array<const char*, 4> kSuits{"club", "diamond", "heart", "spade"};
-// Steps a frame may catch up at most; a longer stall (a modal box, a slow
-// load) is not replayed.
-constexpr int kMaxStepsPerFrame = 60;
 // Cards and sounds stay quiet while a hand is settled for a quit request.
 bool gQuiet = false;
 
@@ -232,14 +229,7 @@ bool TGame::HandUnderWay() const
 
 void TGame::Main(long long now)
 {
-    if (lastFrame_ < 0 || now < lastFrame_) lastFrame_ = now;
-    long long owed = (now - lastFrame_) / mpf;
-    if (owed > kMaxStepsPerFrame) {
-        owed = kMaxStepsPerFrame;
-        lastFrame_ = now;
-    } else {
-        lastFrame_ += owed * mpf;
-    }
+    const long long owed = StepsOwed(lastFrame_, now);
     for (long long i = 0; i < owed; ++i) Step();
     Draw();
 }

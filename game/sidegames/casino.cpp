@@ -6,6 +6,7 @@
 #include "game/model/screen_message.h"
 #include "game/model/user_cash.h"
 #include "game/ports.h"
+#include "game/screens/help_pages.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -15,6 +16,8 @@
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
 #include "game/sidegames/blackjack.h"
+#include "game/sidegames/roulette.h"
+#include "game/sidegames/slot_machine.h"
 #include "game/world/core/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
@@ -70,6 +73,20 @@ int BetAmountOfItem(int item, int fallback)
                                                                      : fallback;
 }
 
+long long StepsOwed(long long& lastFrame, long long now)
+{
+    constexpr int kStep = 16, kMaxSteps = 60;
+    if (lastFrame < 0 || now < lastFrame) lastFrame = now;
+    long long owed = (now - lastFrame) / kStep;
+    if (owed > kMaxSteps) {
+        owed = kMaxSteps;
+        lastFrame = now;
+    } else {
+        lastFrame += owed * kStep;
+    }
+    return owed;
+}
+
 void SetUpCasinoGlobals()
 {
     AppLog("Include Casino");
@@ -100,6 +117,10 @@ void SetUpCasinoGlobals()
     AddToolTip(&btn_Roulette, "Roulette");
     AddToolTip(&btn_SlotMachine, "Slot Machine");
     SetToolTips();
+    RegisterHelpIcon("btn_CasinoHome", &btn_CasinoHome);
+    RegisterHelpIcon("btn_BlackJack", &btn_BlackJack);
+    RegisterHelpIcon("btn_Roulette", &btn_Roulette);
+    RegisterHelpIcon("btn_SlotMachine", &btn_SlotMachine);
     for (const char* screen : {"blackjackscreen", "roulettescreen", "slotmachinescreen"})
         AddTitleBarScreen(screen, nullptr, 0);
     gBlackJackVisited = false;
@@ -123,6 +144,7 @@ int SetUpScreen_BlackJack()
 {
     TScreenMessage::Clear();
     if (gBlackJackVisited) gameBlackJack.Reset(3);
+    gameBlackJack.StartClock(-1);
     gBlackJackVisited = true;
     vek_SetScreen("blackjackscreen", 1);
     SetUpTitleBar();
@@ -181,6 +203,14 @@ void AddCasinoDispatchRows()
         DispatchRow(kSelect, btn_BlackJack, true, [](TFixture*) { SetUpScreen_BlackJack(); }),
         DispatchRow(kSelect, btn_BlackJackHit, false, [](TFixture*) { gameBlackJack.HitButton(); }),
         DispatchRow(kSelect, btn_BlackJackHold, false, [](TFixture*) { gameBlackJack.HoldButton(); }),
+        DispatchRow(kSelect, btn_Roulette, true, [](TFixture*) { SetUpScreen_Roulette(); }),
+        DispatchRow(kSelect, btn_RouletteSpin, false, [](TFixture*) { gameRoulette.Spin(); }),
+        DispatchRow(kSelect, btn_RouletteClear, false, [](TFixture*) { gameRoulette.ClearBets(); }),
+        DispatchRow(kSelect, btn_SlotMachine, true, [](TFixture*) { SetUpScreen_SlotMachine(0); }),
+        DispatchRow(kSelect, btn_SlotMachinePlay, false, [](TFixture*) { gameSlotMachine.Spin(0); }),
+        DispatchRow(kSelect, btn_SlotMachineNudge1, false, [](TFixture*) { gameSlotMachine.Nudge(1); }),
+        DispatchRow(kSelect, btn_SlotMachineNudge2, false, [](TFixture*) { gameSlotMachine.Nudge(2); }),
+        DispatchRow(kSelect, btn_SlotMachineNudge3, false, [](TFixture*) { gameSlotMachine.Nudge(3); }),
     });
 }
 
@@ -191,5 +221,21 @@ void InstallCasino()
     hooks.setUpScreen["blackjackscreen"] = [] { SetUpScreen_BlackJack(); };
     hooks.casinoMain["blackjackscreen"] = [] { gameBlackJack.Main(gMillisecs); };
     hooks.setUpBetAmounts = [] { SetUpBetAmounts(); };
-    hooks.settleGames = [] { gameBlackJack.Settle(); };
+    hooks.setUpScreen["roulettescreen"] = [] { SetUpScreen_Roulette(); };
+    hooks.casinoMain["roulettescreen"] = [] { gameRoulette.Main(gMillisecs); };
+    hooks.setUpScreen["slotmachinescreen"] = [] { SetUpScreen_SlotMachine(0); };
+    hooks.casinoMain["slotmachinescreen"] = [] { gameSlotMachine.Main(gMillisecs); };
+    hooks.slotMachineMiniPicture = []() -> ImagePtr {
+        return gameSlotMachine.minislots != 0 ? gameSlotMachine.imgBG : nullptr;
+    };
+    // The relations screen's spend-time action: the small machine, spun at once.
+    hooks.setUpSlotMachine = [](int relationId) {
+        SetUpScreen_SlotMachine(relationId);
+        gameSlotMachine.Spin(relationId);
+    };
+    hooks.settleGames = [] {
+        gameBlackJack.Settle();
+        gameSlotMachine.Settle();
+        gameRoulette.Settle();
+    };
 }

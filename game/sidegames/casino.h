@@ -54,6 +54,12 @@ void SetUpBetAmounts();
 // 0 shows them; any other value does nothing.
 void HideCasinoButtons(int flag);
 
+// The fixed 16 ms steps a table owes at the frame clock `now` since
+// `lastFrame` (moved on by the steps taken): at most 60 a frame, a longer
+// stall (a modal box, a slow load) is not replayed. A negative `lastFrame`
+// starts the count at `now`.
+long long StepsOwed(long long& lastFrame, long long now);
+
 // The navigation and game buttons' dispatcher rows.
 void AddCasinoDispatchRows();
 // The casino's screens, per-frame games and settle hook in the shell hooks.

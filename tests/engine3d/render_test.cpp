@@ -197,6 +197,7 @@ TEST_F(RenderTest, LightSlots)
 {
     static std::vector<int> disabled;
     disabled.clear();
+    TLight::light_no = 0;   // the slot cursor runs on across worlds
     TLight::hooks.disable = [](int slot) { disabled.push_back(slot); };
     std::vector<LightPtr> lights;
     for (int i = 0; i < 8; ++i) lights.push_back(TLight::CreateLight(2));

@@ -4,7 +4,9 @@
 // navigation disappears while the hand is played, the cards appear on the
 // felt, a banner shows the result, and the save holds the hand's money, free
 // time and gambling meter. Closing the window during a second hand ends the
-// game promptly with that hand settled in the save.
+// game promptly with that hand settled in the save. The slot machine the
+// same way: a stake, a spin whose reels move, and the prize of the symbols
+// at rest in the save.
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
@@ -15,6 +17,8 @@
 #include "game/shell/shell_hooks.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
+#include "game/sidegames/roulette.h"
+#include "game/sidegames/slot_machine.h"
 #include "game/world/core/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/system.h"
@@ -26,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +46,14 @@ constexpr const char* kChildVariable = "TVL_CASINO_GAME_CHILD";
 // A line whenever what the test waits for changes: the screen, the table's
 // stage, the cards in both hands, the result code, whether the navigation is
 // hidden, the cash, the free time and the gambling meter.
+// A label's text as one word ("-" when empty).
+std::string Token(vek_TLabel* label)
+{
+    std::string text = label ? label->GetText() : std::string();
+    std::replace(text.begin(), text.end(), ' ', '_');
+    return text.empty() ? "-" : text;
+}
+
 std::string StateLine()
 {
     std::ostringstream now;
@@ -47,7 +61,14 @@ std::string StateLine()
         << " " << gameBlackJack.WinLose << " " << (btn_BlackJack && btn_BlackJack->gHidden ? 1 : 0) << " "
         << (PlayerId > 0 ? GetCash() : -1) << " "
         << (PlayerId > 0 ? GetDatabaseFloat("freetime", "personhealth", PlayerId) : -1.0f) << " "
-        << (PlayerId > 0 ? GetDatabaseFloat("gambling", "personhealth", PlayerId) : -1.0f);
+        << (PlayerId > 0 ? GetDatabaseFloat("gambling", "personhealth", PlayerId) : -1.0f) << " "
+        << gameSlotMachine.spinning << " " << gameSlotMachine.slot1.fruit << " " << gameSlotMachine.slot2.fruit << " "
+        << gameSlotMachine.slot3.fruit << " "
+        << (cmb_SlotMachineBetAmount ? cmb_SlotMachineBetAmount->SelectedItem() : -1) << " " << gameRoulette.result
+        << " " << gameRoulette.GetBetTotal() << " "
+        << TRouletteWheel::PocketNum[static_cast<std::size_t>(gameRoulette.roulball.Pocket())] << " "
+        << static_cast<int>(gameRoulette.roulball.fX) << " " << static_cast<int>(gameRoulette.roulball.fY) << " "
+        << Token(lbl_RouletteBall) << " " << Token(lbl_RouletteTotal);
     return now.str();
 }
 
@@ -96,6 +117,9 @@ struct State {
     std::string tag, screen, stage;
     int human = 0, dealer = 0, winLose = 10, hidden = 0, cash = -1;
     double freetime = -1, gambling = -1;
+    int spinning = 0, f1 = 0, f2 = 0, f3 = 0, slotItem = -1;
+    int rouletteIdle = 1, rouletteTotal = 0, number = -1, ballX = 0, ballY = 0;
+    std::string ballLabel, totalLabel;
 };
 
 std::vector<State> ReadStates(const std::string& file)
@@ -106,7 +130,8 @@ std::vector<State> ReadStates(const std::string& file)
         if (line.empty()) continue;
         State s;
         std::istringstream(line) >> s.tag >> s.screen >> s.stage >> s.human >> s.dealer >> s.winLose >> s.hidden >>
-            s.cash >> s.freetime >> s.gambling;
+            s.cash >> s.freetime >> s.gambling >> s.spinning >> s.f1 >> s.f2 >> s.f3 >> s.slotItem >> s.rouletteIdle >>
+            s.rouletteTotal >> s.number >> s.ballX >> s.ballY >> s.ballLabel >> s.totalLabel;
         states.push_back(s);
     }
     return states;
@@ -122,6 +147,18 @@ constexpr int kBlackJackX = 10 + 52 + 16, kBlackJackY = 538 + 10 + 16;
 constexpr int kDealX = 430 + 150 + 47, kDealY = 538 + 12 + 14;
 constexpr int kHoldX = 430 + 255 + 47, kHoldY = 538 + 12 + 14;
 constexpr int kStake = 50;
+// The slot machine's box and play button, and its reel windows.
+constexpr int kSlotsX = 10 + 136 + 16, kSlotsY = 538 + 10 + 16;
+constexpr int kSlotBoxX = 430 + 10 + 65, kSlotBoxY = 538 + 12 + 14;
+constexpr int kPlayX = 430 + 150 + 100, kPlayY = 538 + 12 + 14;
+// The roulette table's cells "17" (column 4, row 7) and "red" (column 1,
+// rows 6-7) in the 75 x 32 grid at (400, 80); the spin button; the wheel.
+constexpr int kRouletteX = 10 + 94 + 16, kRouletteY = 538 + 10 + 16;
+constexpr int kCell17X = 400 + 3 * 75 + 37, kCell17Y = 80 + 6 * 32 + 16;
+constexpr int kRedX = 400 + 37, kRedY = 80 + 5 * 32 + 16;
+constexpr int kSpinX = 330 + 285 + 40, kSpinY = 538 + 12 + 14;
+constexpr int kWheelX = 200, kWheelY = 300;
+constexpr int kReelX[] = {256, 357, 458}, kReelY = 203, kReelW = 86, kReelH = 192;
 
 // The share of grid points (every 4 pixels) of a rectangle where two shots differ.
 double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
@@ -168,6 +205,23 @@ protected:
         const auto states = States();
         return !states.empty() && test(states.back());
     }
+    // The game started, its career made, then real clicks from the home
+    // screen on the casino and on one of its games (x, y) until `screen` shows.
+    void OpenGame(Game& game, std::string& id, int x, int y, const std::string& screen)
+    {
+        ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+        ASSERT_TRUE(WaitFor(300, [&] {
+            return Reached([](const State& s) { return s.screen == "homescreen"; }) || !game.running();
+        })) << game.Output();
+        ASSERT_TRUE(game.running()) << game.Output();
+        Sleep(1500); // the splash in front of the home screen fades
+        Click(id, kCasinoX, kCasinoY);
+        ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
+            << game.Output();
+        Click(id, x, y);
+        ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.screen == screen; }); }))
+            << game.Output();
+    }
     void Click(const std::string& id, int x, int y)
     {
         GameWindowTest::Click(id, x, y);
@@ -180,21 +234,10 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
     std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    ASSERT_TRUE(WaitFor(300, [&] { return Reached([](const State& s) { return s.screen == "homescreen"; }) ||
-                                          !game.running(); }))
-        << game.Output();
-    ASSERT_TRUE(game.running()) << game.Output();
+    ASSERT_NO_FATAL_FAILURE(OpenGame(game, id, kBlackJackX, kBlackJackY, "blackjackscreen"));
     const Geometry g = WindowGeometry(id);
-    Sleep(1500); // the splash in front of the home screen fades
-
-    Click(id, kCasinoX, kCasinoY);
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.stage == "ready"; }); }))
         << game.Output();
-    Click(id, kBlackJackX, kBlackJackY);
-    ASSERT_TRUE(WaitFor(20, [&] {
-        return Reached([](const State& s) { return s.screen == "blackjackscreen" && s.stage == "ready"; });
-    })) << game.Output();
     Sleep(500);
     const Shot felt(g);
     KeepShot(felt, "blackjack_felt.png");
@@ -269,6 +312,131 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
     TStatement st = save.Prepare("SELECT cash FROM finances WHERE id = (SELECT playerid FROM gamedata LIMIT 1)");
     ASSERT_TRUE(st.Next());
     EXPECT_EQ(st.Int(0), settled[0].cash);
+}
+
+TEST_F(CasinoGameWindow, ASpinOfTheSlotMachineFromTheHomeScreen)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(OpenGame(game, id, kSlotsX, kSlotsY, "slotmachinescreen"));
+    const Geometry g = WindowGeometry(id);
+    // The stake: the box's list, its second item (100). The list of nine
+    // items (22 pixels each, 8 more) opens above the box, which stands too
+    // low for it. A loaded machine may draw the list late: try again.
+    constexpr int kListTop = 538 + 12 - 2 - (9 * 22 + 8);
+    const auto hundred = [&] { return Reached([](const State& s) { return s.slotItem == 1; }); };
+    for (int attempt = 0; attempt < 4 && !hundred(); ++attempt) {
+        Click(id, kSlotBoxX, kSlotBoxY);
+        Sleep(300 + attempt * 500);
+        Click(id, kSlotBoxX - 30, kListTop + 5 + 22 + 10);
+        WaitFor(3, hundred);
+    }
+    ASSERT_TRUE(hundred()) << game.Output();
+    const int stake = 100;
+    const State before = States().back();
+
+    Click(id, kPlayX, kPlayY);
+    ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.spinning == 1; }); }))
+        << game.Output();
+    Sleep(300);
+    const Shot spin1(g);
+    Sleep(150);
+    const Shot spin2(g);
+    KeepShot(spin2, "slots_spin.png");
+    for (int x : kReelX) EXPECT_GT(Differs(spin1, spin2, x + 4, kReelY + 4, kReelW - 8, kReelH - 8), 0.2) << x;
+    ASSERT_TRUE(WaitFor(15, [&] { return Reached([](const State& s) { return s.spinning == 0; }); }))
+        << game.Output();
+    Sleep(500);
+    const Shot rest(g);
+    KeepShot(rest, "slots_rest.png");
+    const State after = States().back();
+    const int prize = after.f1 == after.f2 && after.f2 == after.f3 ? stake * TSlotMachine::Multiplier(after.f1) : 0;
+    EXPECT_EQ(after.cash, before.cash - stake + prize);
+    EXPECT_NEAR(after.gambling, before.gambling + 0.35, 1e-3);
+    // At rest the reels no longer move.
+    Sleep(200);
+    const Shot still(g);
+    for (int x : kReelX) EXPECT_LT(Differs(rest, still, x + 4, kReelY + 4, kReelW - 8, kReelH - 8), 0.02) << x;
+    // Each reel shows its symbol in the middle of its window: the three
+    // windows look alike exactly when the symbols are equal.
+    for (int r = 0; r < 3; ++r)
+        for (int q = r + 1; q < 3; ++q) {
+            const int fr = r == 0 ? after.f1 : r == 1 ? after.f2 : after.f3;
+            const int fq = q == 1 ? after.f2 : after.f3;
+            int differ = 0, total = 0;
+            for (int y = kReelY + 50; y < kReelY + 142; y += 3)
+                for (int x = 6; x < kReelW - 6; x += 3) {
+                    differ += rest.at(kReelX[r] + x, y) != rest.at(kReelX[q] + x, y);
+                    ++total;
+                }
+            if (fr == fq)
+                EXPECT_LT(double(differ) / total, 0.05) << r << " " << q;
+            else
+                EXPECT_GT(double(differ) / total, 0.05) << r << " " << q;
+        }
+}
+
+// Red, black or green, as the wheel's pockets are painted (-2: none of them).
+int ColourClass(uint32_t p)
+{
+    const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
+    if (r > 140 && g < 80 && b < 80) return 1;
+    if (g > 100 && r < 90 && b < 110) return -1;
+    if (r < 50 && g < 50 && b < 50) return 0;
+    return -2;
+}
+
+TEST_F(CasinoGameWindow, ASpinOfTheRouletteWheelFromTheHomeScreen)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=CasinoGameChild.*"}, {{kChildVariable, "1"}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(OpenGame(game, id, kRouletteX, kRouletteY, "roulettescreen"));
+    const Geometry g = WindowGeometry(id);
+    Sleep(400);
+    const Shot empty(g);
+    // A chip of 50 on 17 and one on red: their pictures on the cells, the
+    // total 100.
+    Click(id, kCell17X, kCell17Y);
+    ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteTotal == 50; }); }))
+        << game.Output();
+    Click(id, kRedX, kRedY);
+    ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteTotal == 100; }); }))
+        << game.Output();
+    Sleep(300);
+    const Shot chips(g);
+    KeepShot(chips, "roulette_chips.png");
+    EXPECT_GT(Differs(chips, empty, kCell17X - 10, kCell17Y - 10, 20, 20), 0.5);
+    EXPECT_GT(Differs(chips, empty, kRedX - 10, kRedY + 16 - 10, 20, 20), 0.5);
+    const State before = States().back();
+    EXPECT_NE(before.totalLabel.find("100"), std::string::npos) << before.totalLabel;
+
+    Click(id, kSpinX, kSpinY);
+    ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteIdle == 0; }); }))
+        << game.Output();
+    EXPECT_EQ(States().back().hidden, 1);
+    ASSERT_TRUE(WaitFor(30, [&] { return Reached([](const State& s) { return s.rouletteIdle == 1; }); }))
+        << game.Output();
+    // The ball turns on with the wheel until the wheel stops (under 3 s).
+    Sleep(3500);
+    const Shot rest(g);
+    KeepShot(rest, "roulette_rest.png");
+    const State after = States().back();
+    EXPECT_EQ(after.hidden, 0);
+    const int n = after.number;
+    EXPECT_EQ(after.ballLabel, n == 37 ? "00" : std::to_string(n));
+    const bool red = TRouletteWheel::GetColour(n) == 1;
+    const int payout = (n == 17 ? 36 * 50 : 0) + (red ? 2 * 50 : 0);
+    EXPECT_EQ(after.cash, before.cash - 100 + payout);
+    // The ball's pocket, just inside and outside the ball on its ray from
+    // the wheel's middle, has the colour of the number.
+    const double dx = after.ballX - kWheelX, dy = after.ballY - kWheelY, d = std::sqrt(dx * dx + dy * dy);
+    ASSERT_GT(d, 60);
+    int matches = 0;
+    for (double radius : {65.0, 84.0}) {
+        const uint32_t p = rest.at(int(kWheelX + dx / d * radius), int(kWheelY + dy / d * radius));
+        matches += ColourClass(p) == TRouletteWheel::GetColour(n);
+    }
+    EXPECT_GE(matches, 1) << n;
 }
 
 } // namespace

@@ -255,8 +255,52 @@ protected:
         Sleep(200);
     }
 
+    // A click that a loaded machine may miss (a few frames a second): held
+    // longer on each try until arrived() holds (or the game ended); the
+    // pointer then rests away from the buttons.
+    bool ClickUntil(Game& game, const std::string& id, int x, int y, const std::function<bool()>& arrived,
+                    double seconds = 10)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            Xdo("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
+            Sleep(300);
+            Xdo("mousedown 1");
+            Sleep(200 + attempt * 300);
+            Xdo("mouseup 1");
+            Sleep(200);
+            Xdo("mousemove --window " + id + " 780 130");
+            if (WaitFor(seconds, [&] { return arrived() || !game.running(); }) && game.running()) return true;
+            if (!game.running()) return false;
+        }
+        return false;
+    }
+
     testsupport::TempDir install_, home_;
     std::string exe_;
+};
+
+// A game window test that follows the game through its state file: States
+// are the parsed lines (Read turns the home folder's file into them).
+template <class State, std::vector<State> (*Read)(const std::string& home)>
+class StateWindowTest : public GameWindowTest {
+protected:
+    std::vector<State> States() const { return Read(home_.str()); }
+    State Last() const { return States().back(); }
+    bool Reached(const std::function<bool(const State&)>& test) const
+    {
+        const auto states = States();
+        return !states.empty() && test(states.back());
+    }
+    // Waits for the state; false when the time is up or the game ended.
+    bool WaitState(Game& game, double seconds, const std::function<bool(const State&)>& test)
+    {
+        return WaitFor(seconds, [&] { return Reached(test) || !game.running(); }) && game.running();
+    }
+    bool ClickUntil(Game& game, const std::string& id, int x, int y, const std::function<bool(const State&)>& test,
+                    double seconds = 10)
+    {
+        return GameWindowTest::ClickUntil(game, id, x, y, [&] { return Reached(test); }, seconds);
+    }
 };
 
 } // namespace gamewindow

@@ -22,6 +22,7 @@
 #include "game/screens/incident_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -92,6 +93,7 @@ protected:
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
         SetUpMessageBoxGlobals();
+        SetUpPersonGlobals();
         SetUpIncidentGlobals();
         SetUpContractGlobals();
         ClearDispatchTable();
@@ -268,6 +270,9 @@ TEST_F(OffersIncidentsWindow, NegotiateAndAcceptAnOfferThenAnswerAnIncident)
                 light += (p >> 16 & 255) > 200 && (p >> 8 & 255) > 200 && (p & 255) > 200;
             }
         EXPECT_GT(light, 50) << "no incident text";
+        // The health panel stands under the bars.
+        EXPECT_FALSE(pan_PersonHealth->gHidden);
+        EXPECT_EQ(pan_PersonHealth->gY, pan_RelationsAll->gY + 240);
         // The bars: each filled in its traffic-light colour (red through
         // yellow or green) at its left end.
         for (vek_TProgressBar* bar : {prg_RelationsAll_Boss, prg_RelationsAll_Team, prg_RelationsAll_Fans}) {

@@ -30,7 +30,7 @@ TEST_F(StartTest, EngineValuesOfTheShippedFileStayInsideTheirBounds)
     EXPECT_FLOAT_EQ(cGameSpeed, 60.0f);
     EXPECT_FLOAT_EQ(cTopWage, 150000.0f);
     EXPECT_EQ(cMaxLeagues, 8);
-    EXPECT_EQ(cPort, 80);
+    EXPECT_EQ(cPort, 0); // the address's own port
     EXPECT_EQ(cProxy, "");
     EXPECT_GE(cNetTimeOut, 1);
     EXPECT_LE(cNetTimeOut, 30);

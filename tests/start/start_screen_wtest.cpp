@@ -23,6 +23,7 @@
 #include "support/career_db.h"
 #include "support/test_support.h"
 #include "career_child_support.h"
+#include "state_file_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -41,22 +42,22 @@ constexpr const char* kChildVariable = "TVL_START_SCREEN_CHILD";
 
 bool Shown(const vek_TGadget* g) { return g && g->gHidden == 0; }
 
-// A line whenever what the test waits for changes.
-void WriteStateOnChange()
+// What the test waits for.
+std::string StateLine()
 {
-    static std::string last;
     std::ostringstream now;
-    now << vek_ScreenName() << " " << bMessageBoxIsUp << " " << Shown(pan_LoadGame) << Shown(pan_LoadReplay) << Shown(pan_QuickMatch) << " "
-        << (db.IsOpen() ? 1 : 0) << " " << TDateTime::Get_String(dateGame, "YYYY-MM-DD") << " "
-        << (tbl_LoadGame_Load ? tbl_LoadGame_Load->CountItems() : -1) << " "
+    now << vek_ScreenName() << " " << bMessageBoxIsUp << " " << Shown(pan_LoadGame) << Shown(pan_LoadReplay)
+        << Shown(pan_QuickMatch) << " " << (db.IsOpen() ? 1 : 0) << " " << TDateTime::Get_String(dateGame, "YYYY-MM-DD")
+        << " " << (tbl_LoadGame_Load ? tbl_LoadGame_Load->CountItems() : -1) << " "
         << (cmb_QuickMatch_Nation1 ? cmb_QuickMatch_Nation1->CountItems() : -1) << " "
-        << (tbl_LoadGame_Load && tbl_LoadGame_Load->CountItems() > 0 ? tbl_LoadGame_Load->GetText(tbl_LoadGame_Load->CountItems() - 1, 0) : std::string("-")) << " "
+        << (tbl_LoadGame_Load && tbl_LoadGame_Load->CountItems() > 0
+                ? tbl_LoadGame_Load->GetText(tbl_LoadGame_Load->CountItems() - 1, 0)
+                : std::string("-"))
+        << " "
         << (tbl_LoadReplay && tbl_LoadReplay->CountItems() > 0
                 ? tbl_LoadReplay->GetText(0, 1) + "|" + tbl_LoadReplay->GetText(0, 2)
                 : std::string("-"));
-    if (now.str() == last) return;
-    last = now.str();
-    std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << last << "\n";
+    return now.str();
 }
 
 void WriteReplay(const std::string& path)
@@ -94,23 +95,9 @@ TEST(StartScreenChild, RunsTheGame)
             WriteReplay(gSaveLoc + "Replays/Final.rep");
         }
         SetUpScreen_StartGame();
-        WriteStateOnChange();
         return 0;
     };
-    auto checkInput = StartHooks().checkInput;
-    StartHooks().checkInput = [checkInput](TFixture* fixture) {
-        const int result = checkInput(fixture);
-        WriteStateOnChange();
-        return result;
-    };
-    auto pass = ModalFramePass();
-    ModalFramePass() = [pass] {
-        pass();
-        WriteStateOnChange();
-    };
-    static std::string self = GetExecutablePath();
-    char* argv[] = {self.data(), nullptr};
-    RunProgram(1, argv);
+    statefile::RunGameWritingState(StateLine);
 }
 
 // --- The test side ------------------------------------------------------------------------
@@ -125,12 +112,10 @@ struct State {
     std::string lastCareer, replay;
 };
 
-std::vector<State> ReadStates(const std::string& file)
+std::vector<State> ReadStates(const std::string& home)
 {
     std::vector<State> states;
-    std::istringstream in(readFile(file));
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
+    for (const std::string& line : statefile::Lines(home)) {
         State s;
         std::istringstream in(line);
         in >> s.screen >> s.box >> s.panels >> s.dbOpen >> s.date >> s.careers >> s.nations >> s.lastCareer;
@@ -151,11 +136,11 @@ constexpr int kPanelButtonY = 150 + 294 + 16;
 constexpr int kLeftButtonX = 290 + 10 + 70, kMiddleButtonX = 290 + 165 + 70, kRightButtonX = 290 + 320 + 70;
 constexpr int kQuitX = 10 + 738 + 16, kQuitY = 5 + 10 + 16;
 
-class StartScreenWindow : public GameWindowTest {
+class StartScreenWindow : public StateWindowTest<State, ReadStates> {
 protected:
     void SetUp() override
     {
-        GameWindowTest::SetUp();
+        StateWindowTest::SetUp();
         if (IsSkipped()) return;
         SetNullBackend(true); // only for reading the background
         background_ = LoadPixmap(testsupport::dataDir() + "Media/Backgrounds/bg_main.jpg");
@@ -166,41 +151,12 @@ protected:
         ini.replace(ini.find("debug=0"), 7, "debug=1");
         writeFile(SaveLoc() + "Settings/Settings.ini", ini);
     }
-    bool Reached(const std::function<bool(const State&)>& test) const
-    {
-        const auto states = ReadStates(home_.str() + "state.txt");
-        return !states.empty() && test(states.back());
-    }
-    State Last() const { return ReadStates(home_.str() + "state.txt").back(); }
     void ClickAway(const std::string& id, int x, int y)
     {
         Click(id, x, y);
         Xdo("mousemove --window " + id + " 780 130");
         Sleep(300);
     }
-    bool WaitState(Game& game, double seconds, const std::function<bool(const State&)>& test)
-    {
-        return WaitFor(seconds, [&] { return Reached(test) || !game.running(); }) && game.running();
-    }
-    // A click that a loaded machine may miss (a few frames a second): held
-    // longer on each try until the state shows it arrived.
-    bool ClickUntil(Game& game, const std::string& id, int x, int y, const std::function<bool(const State&)>& test,
-                    double seconds = 10)
-    {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            Xdo("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
-            Sleep(300);
-            Xdo("mousedown 1");
-            Sleep(200 + attempt * 300);
-            Xdo("mouseup 1");
-            Sleep(200);
-            Xdo("mousemove --window " + id + " 780 130");
-            if (WaitState(game, seconds, test)) return true;
-            if (!game.running()) return false;
-        }
-        return false;
-    }
-
     PixmapPtr background_;
 };
 

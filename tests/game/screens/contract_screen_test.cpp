@@ -64,6 +64,10 @@ protected:
         ShellHooks().setUpScreen.erase("contractscreen");
         InstallShellCareerUi();
         vek_GUI::Reset();
+        // The globals looked up again find nothing: none is left dangling.
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
+        SetUpContractGlobals();
     }
     // A due offer to the user from a club; returns its id.
     static int offer(int clubId, int loan, int length = 3, int wage = 5000)

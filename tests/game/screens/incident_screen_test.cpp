@@ -53,6 +53,10 @@ protected:
         SetIncidentScreen(nullptr);
         SetIncidentCareer(nullptr);
         vek_GUI::Reset();
+        // The globals looked up again find nothing: none is left dangling.
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
+        SetUpIncidentGlobals();
     }
     // An incident of a type whose first answer has the given effects.
     static TIncident::Ptr incident(const std::string& type, std::vector<TIncidentEffect> effects)

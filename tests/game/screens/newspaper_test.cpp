@@ -80,6 +80,10 @@ protected:
         db.Close();
         PlayerClubId = 0;
         vek_GUI::Reset();
+        // The globals looked up again find nothing: none is left dangling.
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
+        SetUpNewspaperGlobals();
     }
     // A report with the given summary lines and media standing.
     void report(int lines, float media = 0)

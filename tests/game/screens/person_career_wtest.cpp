@@ -9,6 +9,7 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "game/career/career_database.h"
+#include "game/career/save_game.h"
 #include "game/ports.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/person_screen.h"
@@ -19,6 +20,7 @@
 #include "game/shell/navigation.h"
 #include "game/shell/shell_career_ui.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
 #include "tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.

@@ -106,8 +106,10 @@ TEST_F(HomeScreenTest, FillsTheDatePanelTheUserAndThePersonalNewsNewestFirst)
     // The filters the home screen does not offer stay hidden.
     EXPECT_TRUE(btn_News_All->gHidden && btn_News_Stable->gHidden && btn_News_Abilities->gHidden);
     EXPECT_FALSE(btn_News_Personal->gHidden);
-    // The listing's own table events never reach the dispatcher.
-    EXPECT_EQ(vek_EventQueueSize(), 0);
+    // The listing's own table events never reach the dispatcher (panels
+    // shown by the set-up may queue their Show events).
+    while (vek_PollEvent())
+        EXPECT_TRUE(vek_EventID() == vek_EventShow || vek_EventID() == vek_EventHide) << vek_CurrentEvent().ToString();
 }
 
 TEST_F(HomeScreenTest, FiltersShowTheirListAndOldNewsIsPurged)

@@ -144,7 +144,9 @@ TEST_F(BlackJackTable, CardsLandATickApartAndTheHoleCardWaitsForHold)
         const int n = Human.GetSize() + Computer.GetSize();
         if (n != cards) landed.push_back(now);
         cards = n;
-        if (Computer.GetSize() > 0) EXPECT_EQ(Computer.Cards.front()->face, 0);
+        if (Computer.GetSize() > 0) {
+            EXPECT_EQ(Computer.Cards.front()->face, 0);
+        }
     }
     ASSERT_EQ(gameBlackJack.Stage, "hit");
     ASSERT_EQ(landed.size(), 4u);
@@ -263,7 +265,9 @@ TEST_F(BlackJackTable, SettlingForAQuitPlaysTheHandOutOnce)
         EXPECT_EQ(gameBlackJack.Stage, "ready") << stage;
         const int back = cash() - (before - 50);
         EXPECT_TRUE(back == 0 || back == 50 || back == 100) << stage << ": " << back;
-        if (underWay) EXPECT_GT(health("gambling"), meter) << stage;
+        if (underWay) {
+            EXPECT_GT(health("gambling"), meter) << stage;
+        }
         EXPECT_FALSE(btn_BlackJack->gHidden);
         const int settled = cash();
         gameBlackJack.Settle(); // nothing more

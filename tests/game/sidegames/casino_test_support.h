@@ -65,6 +65,7 @@ protected:
         MakeWindowHomeGlobals();
         SetUpBlackJackGlobals();
         SetUpCasinoGlobals();
+        InstallCasino();
         world = std::make_unique<testsupport::WorldDb>();
         world->exec("CREATE TABLE achievements (id INTEGER PRIMARY KEY, description TEXT, type INTEGER, "
                     "awarded INTEGER)");

@@ -1,0 +1,23 @@
+# cmake -DROOT=<source root> -P check_api_only.cmake
+# Fails when a source under game/, app/ or start/ includes an engine3d header
+# other than the engine's command header.
+if(NOT ROOT)
+  message(FATAL_ERROR "ROOT not given")
+endif()
+set(bad "")
+foreach(dir game app start)
+  file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  foreach(f ${files})
+    file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]engine3d/")
+    foreach(h ${hits})
+      if(NOT h MATCHES "engine3d/engine_api\\.h")
+        file(RELATIVE_PATH rel ${ROOT} ${f})
+        string(STRIP "${h}" h)
+        string(APPEND bad "\n  ${rel}: ${h}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "the game reaches the 3D engine only through engine3d/engine_api.h:${bad}")
+endif()

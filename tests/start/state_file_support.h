@@ -1,0 +1,59 @@
+#pragma once
+// Window tests that run the game as a child process and follow it through a
+// state file ("$HOME/state.txt", one line whenever what the test waits for
+// changes): the child side's writer and runner, and the test side's lines.
+#include "game/screens/modal_frame.h"
+#include "platform/system.h"
+#include "start/start_hooks.h"
+#include "start/start_up.h"
+#include "support/test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace statefile {
+
+// Appends the line when it differs from the last one written.
+inline void WriteOnChange(const std::string& line)
+{
+    static std::string last;
+    if (line == last) return;
+    last = line;
+    std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << line << "\n";
+}
+
+// Runs the program as the game, writing state() after every dispatch of the
+// main loop and every frame of a modal box.
+inline void RunGameWritingState(std::function<std::string()> state)
+{
+    auto checkInput = StartHooks().checkInput;
+    StartHooks().checkInput = [checkInput, state](TFixture* fixture) {
+        const int result = checkInput(fixture);
+        WriteOnChange(state());
+        return result;
+    };
+    auto pass = ModalFramePass();
+    ModalFramePass() = [pass, state] {
+        pass();
+        WriteOnChange(state());
+    };
+    static std::string self = GetExecutablePath();
+    char* argv[] = {self.data(), nullptr};
+    RunProgram(1, argv);
+}
+
+// The state file's non-empty lines.
+inline std::vector<std::string> Lines(const std::string& home)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(testsupport::readFile(home + "state.txt"));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+} // namespace statefile
