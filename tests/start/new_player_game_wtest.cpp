@@ -1,7 +1,7 @@
 // The new-player wizard in the real game, end to end: the game's own
-// start-up in a private X server with the default world; the wizard is
-// entered as the start screen's New button enters it, then walked by real
-// clicks and typing (xdotool): Forward with both names empty turns the
+// start-up in a private X server with the default world; a real click on
+// the start screen's New game button enters the wizard, which is walked by
+// real clicks and typing (xdotool): Forward with both names empty turns the
 // first-name label red; a name and a nationality lead on to screens 2 and
 // 3; dragging the height slider to its right end shortens the acceleration
 // cap and lengthens the strength cap; Forward shows screen 7; Back four
@@ -11,8 +11,11 @@
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "game/screens/modal_frame.h"
+#include "game/screens/new_player_attributes.h"
+#include "game/screens/new_player_clubs.h"
 #include "game/screens/new_player_details.h"
 #include "game/screens/new_player_wizard.h"
+#include "game/screens/save_game_panel.h"
 #include "gui/toolkit.h"
 #include "start/start_hooks.h"
 #include "start/start_up.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -33,19 +37,52 @@ constexpr const char* kChildVariable = "TVL_NEW_PLAYER_GAME_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
 
-// A line whenever what the test waits for changes: the screen, whether the
-// career's database is open, the first-name label's red, the nationality
-// item, the first name and the two cap bars.
+// The first visible row's offset of the open list of a wizard box (0 when
+// none is open), so that the test finds an item after typing ahead.
+int OpenListOffset()
+{
+    for (vek_TComboBox* box : {cmb_NewPlayer_FirstNat, cmb_NewPlayer_DOBDay, cmb_NewPlayer_DOBMonth, cmb_NewPlayer_Age,
+                               cmb_NewPlayer_Position, cmb_NewPlayer_SkinCol, cmb_NewPlayer_SkillPreset,
+                               cmb_NewPlayer_Ego, cmb_NewPlayer_Intelligence, cmb_NewPlayer4_ClubTeam,
+                               cmb_NewPlayer4_FavClubTeam})
+        if (box && box->gMenu && box->gMenu->gHidden == 0) return box->gMenu->gTable->gOY;
+    return 0;
+}
+
+// A line whenever what the test waits for changes, as "key=value" words:
+// the screen, whether a database is open, the first-name and date labels'
+// colours, box items, the cap bars, the points left, the leagues and the
+// typed names (spaces as "_").
 void WriteStateOnChange()
 {
     static std::string last;
+    auto item = [](vek_TComboBox* box) { return box ? box->SelectedItem() : -2; };
+    auto text = [](vek_TTextField* field) {
+        std::string t = field ? field->GetText() : std::string();
+        for (char& c : t)
+            if (c == ' ') c = '_';
+        return t.empty() ? std::string("-") : t;
+    };
     std::ostringstream now;
-    now << vek_ScreenName() << " " << (db.IsOpen() ? 1 : 0) << " "
-        << (lbl_NewPlayer_FName ? lbl_NewPlayer_FName->gTextColour[0] : -1) << " "
-        << (cmb_NewPlayer_FirstNat ? cmb_NewPlayer_FirstNat->SelectedItem() : -2) << " "
-        << (prg_MaxAcceleration ? prg_MaxAcceleration->GetValue() : -1) << " "
-        << (prg_MaxStrength ? prg_MaxStrength->GetValue() : -1) << " "
-        << (txt_NewPlayer_FName && !txt_NewPlayer_FName->GetText().empty() ? txt_NewPlayer_FName->GetText() : "-");
+    now << "screen=" << vek_ScreenName() << " db=" << (db.IsOpen() ? 1 : 0)
+        << " namered=" << (lbl_NewPlayer_FName ? lbl_NewPlayer_FName->gTextColour[0] : -1)
+        << " dobblue=" << (lbl_NewPlayer_DOB && lbl_NewPlayer_DOB->gTextColour[2] == 255 &&
+                           lbl_NewPlayer_DOB->gTextColour[0] == 0 ? 1 : 0)
+        << " nation=" << item(cmb_NewPlayer_FirstNat) << " day=" << item(cmb_NewPlayer_DOBDay)
+        << " month=" << item(cmb_NewPlayer_DOBMonth) << " age=" << item(cmb_NewPlayer_Age)
+        << " position=" << item(cmb_NewPlayer_Position) << " skin=" << item(cmb_NewPlayer_SkinCol)
+        << " preset=" << item(cmb_NewPlayer_SkillPreset) << " ego=" << item(cmb_NewPlayer_Ego)
+        << " intelligence=" << item(cmb_NewPlayer_Intelligence) << " club=" << item(cmb_NewPlayer4_ClubTeam)
+        << " fav=" << item(cmb_NewPlayer4_FavClubTeam)
+        << " accel=" << (prg_MaxAcceleration ? prg_MaxAcceleration->GetValue() : -1)
+        << " strength=" << (prg_MaxStrength ? prg_MaxStrength->GetValue() : -1)
+        << " fitleft=" << totalpointsFitTacTec - GetFitnessSliderTotal()
+        << " tacleft=" << totalpointsFitTacTec - GetTacTecSliderTotal()
+        << " skillleft=" << totalpointsSkill - GetSkillSliderTotal()
+        << " pace=" << (sld_NewPlayer_Fitness1 ? sld_NewPlayer_Fitness1->GetValue() : -1)
+        << " included=" << includelist.size() << " menuoy=" << OpenListOffset()
+        << " first=" << text(txt_NewPlayer_FName) << " last=" << text(txt_NewPlayer_LName)
+        << " save=" << text(txt_Options_SaveName);
     if (now.str() == last) return;
     last = now.str();
     std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << last << "\n";
@@ -56,13 +93,6 @@ TEST(NewPlayerGameChild, RunsTheGame)
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
     auto checkInput = StartHooks().checkInput;
     StartHooks().checkInput = [checkInput](TFixture* fixture) {
-        // The start screen's New button is not built yet: its handler is
-        // called once the start screen stands, as the button will.
-        static bool entered = false;
-        if (!entered && vek_ScreenName() == "startscreen") {
-            entered = true;
-            ButtonNewGame();
-        }
         const int result = checkInput(fixture);
         WriteStateOnChange();
         return result;
@@ -74,10 +104,16 @@ TEST(NewPlayerGameChild, RunsTheGame)
 
 // --- The test side ------------------------------------------------------------------------
 
+// One line of the game's state: its "key=value" words.
 struct State {
-    std::string screen;
-    int dbOpen = 0, nameRed = 0, nation = -2, accel = 0, strength = 0;
-    std::string firstName;
+    std::map<std::string, std::string> v;
+    std::string operator[](const std::string& key) const
+    {
+        auto it = v.find(key);
+        return it == v.end() ? std::string() : it->second;
+    }
+    int num(const std::string& key) const { return std::atoi((*this)[key].c_str()); }
+    std::string screen() const { return (*this)["screen"]; }
 };
 
 std::vector<State> ReadStates(const std::string& file)
@@ -87,8 +123,9 @@ std::vector<State> ReadStates(const std::string& file)
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;
         State s;
-        std::istringstream(line) >> s.screen >> s.dbOpen >> s.nameRed >> s.nation >> s.accel >> s.strength >>
-            s.firstName;
+        std::istringstream words(line);
+        for (std::string w; words >> w;)
+            if (size_t eq = w.find('='); eq != std::string::npos) s.v[w.substr(0, eq)] = w.substr(eq + 1);
         states.push_back(s);
     }
     return states;
@@ -97,6 +134,8 @@ std::vector<State> ReadStates(const std::string& file)
 // Points of the 800 x 600 layout (window pixels). The wizard's panels stand
 // at (395, 62); the Back / Forward bar at (10, 538).
 constexpr int kPanelX = 395, kPanelY = 62;
+// The start screen's New game button: panel (40, 170), button (20, 20) 180 x 36.
+constexpr int kNewGameX = 40 + 20 + 90, kNewGameY = 170 + 20 + 18;
 constexpr int kBackX = 10 + 12 + 65, kForwardX = 10 + 638 + 65, kBarButtonsY = 538 + 12 + 14;
 constexpr int kFieldX = kPanelX + 170 + 100;
 constexpr int kFirstNameY = kPanelY + 20 + 12;
@@ -157,7 +196,22 @@ protected:
     }
     bool OnScreen(const std::string& screen)
     {
-        return AwaitAnsweringTips([screen](const State& s) { return s.screen == screen; });
+        return AwaitAnsweringTips([screen](const State& s) { return s.screen() == screen; });
+    }
+    // Screen 3's height slider dragged from its middle to its right end.
+    void DragHeightToItsEnd()
+    {
+        const int barX = kSliderX + (kSliderLength - 14) * 49 / 99 + 7;
+        Xdo("mousemove --window " + id_ + " " + std::to_string(barX) + " " + std::to_string(kSliderY));
+        Sleep(300);
+        Xdo("mousedown 1");
+        Sleep(200);
+        for (int x = barX; x <= kSliderX + kSliderLength + 20; x += 20) {
+            Xdo("mousemove --window " + id_ + " " + std::to_string(x) + " " + std::to_string(kSliderY));
+            Sleep(60);
+        }
+        Sleep(200);
+        Xdo("mouseup 1");
     }
     void MoveAway()
     {
@@ -171,8 +225,12 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=NewPlayerGameChild.*"}, {{kChildVariable, "1"}});
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id_));
+    ASSERT_TRUE(WaitFor(60, [&] { return Reached([](const State& s) { return s.screen() == "startscreen"; }); }))
+        << game.Output();
+    Sleep(1500); // the splash in front fades
+    Click(id_, kNewGameX, kNewGameY);
     ASSERT_TRUE(OnScreen("newplayerscreen1")) << game.Output();
-    ASSERT_TRUE(Reached([](const State& s) { return s.dbOpen == 1; }));
+    ASSERT_TRUE(Reached([](const State& s) { return s.num("db") == 1; }));
     const Geometry g = WindowGeometry(id_);
     ASSERT_EQ(g.w, 800);
     Sleep(1500); // the splash in front fades
@@ -187,7 +245,7 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
 
     // Forward with both names empty: the first-name label turns red.
     Click(id_, kForwardX, kBarButtonsY);
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.nameRed == 200; }); }))
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.num("namered") == 200; }); }))
         << game.Output();
     MoveAway();
     {
@@ -200,15 +258,15 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
     Click(id_, kFieldX, kFirstNameY);
     Xdo("type --delay 80 Zoe");
     Xdo("key Return");
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.firstName == "Zoe"; }); }))
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s["first"] == "Zoe"; }); }))
         << game.Output();
-    for (int attempt = 0; attempt < 4 && !Reached([](const State& s) { return s.nation >= 0; }); ++attempt) {
+    for (int attempt = 0; attempt < 4 && !Reached([](const State& s) { return s.num("nation") >= 0; }); ++attempt) {
         Click(id_, kFieldX, kNationBoxY);
         Sleep(300 + attempt * 700);
         Click(id_, kFieldX - 60, kFirstNationY);
-        WaitFor(10, [&] { return Reached([](const State& s) { return s.nation >= 0; }); });
+        WaitFor(10, [&] { return Reached([](const State& s) { return s.num("nation") >= 0; }); });
     }
-    ASSERT_TRUE(Reached([](const State& s) { return s.nation >= 0; })) << game.Output();
+    ASSERT_TRUE(Reached([](const State& s) { return s.num("nation") >= 0; })) << game.Output();
 
     Click(id_, kForwardX, kBarButtonsY);
     ASSERT_TRUE(OnScreen("newplayerscreen2")) << game.Output();
@@ -219,22 +277,11 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
     const Shot shot3(g);
     KeepShot(shot3, "newplayer3.png");
 
-    // The height slider dragged from its middle to its right end.
-    const int barX = kSliderX + (kSliderLength - 14) * 49 / 99 + 7;
-    Xdo("mousemove --window " + id_ + " " + std::to_string(barX) + " " + std::to_string(kSliderY));
-    Sleep(300);
-    Xdo("mousedown 1");
-    Sleep(200);
-    for (int x = barX; x <= kSliderX + kSliderLength + 20; x += 20) {
-        Xdo("mousemove --window " + id_ + " " + std::to_string(x) + " " + std::to_string(kSliderY));
-        Sleep(60);
-    }
-    Sleep(200);
-    Xdo("mouseup 1");
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.accel < before.accel; }); }))
+    DragHeightToItsEnd();
+    ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.num("accel") < before.num("accel"); }); }))
         << game.Output();
     const State after = States().back();
-    EXPECT_GT(after.strength, before.strength);
+    EXPECT_GT(after.num("strength"), before.num("strength"));
     MoveAway();
     const Shot dragged(g);
     KeepShot(dragged, "newplayer3_dragged.png");
@@ -253,10 +300,10 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
     // Back four times: screens 3, 2, 1, then the start screen.
     for (const char* screen : {"newplayerscreen3", "newplayerscreen2", "newplayerscreen1", "startscreen"}) {
         Click(id_, kBackX, kBarButtonsY);
-        ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.screen == screen; }); }))
+        ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.screen() == screen; }); }))
             << screen << "\n" << game.Output();
     }
-    EXPECT_EQ(States().back().dbOpen, 0);
+    EXPECT_EQ(States().back().num("db"), 0);
     EXPECT_TRUE(fs::remove(SaveLoc() + "Save/NewSaveFile.db"));
     EXPECT_FALSE(fs::exists(SaveLoc() + "Save/NewSaveFile.db-wal"));
 }
