@@ -299,7 +299,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     EXPECT_GT(transfersBefore, 0);
     const bool personalGrew = FilledRows(laterPersonal, home) > FilledRows(home, home);
     const bool transfersGrew = transfersAfter > transfersBefore ||
-                               (transfersBefore == kVisibleRows && Differs(transfers, later, 300, 93, 460, 12) > 0.3);
+                               (transfersBefore == kVisibleRows && Differs(transfers, later, 30, 341, 460, 12) > 0.3);
     EXPECT_TRUE(personalGrew || transfersGrew) << "the news list did not grow: transfers " << transfersBefore
                                                << " then " << transfersAfter;
 

@@ -3,7 +3,11 @@
 // private X server: the child with its own home folder, xdotool, window
 // geometry and screenshots of the X server's screen.
 #include "app/volumes.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/frame_display.h"
+#include "platform/input.h"
 #include "platform/pixmap.h"
+#include "platform/system.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -302,5 +306,43 @@ protected:
         return GameWindowTest::ClickUntil(game, id, x, y, [&] { return Reached(test); }, seconds);
     }
 };
+
+// --- The game in the test's own process: the main loop turned by hand ---------------
+
+// One turn of the main loop.
+inline void LoopFrame()
+{
+    PollSystem();
+    DoDisplay(1);
+    CheckInput(nullptr);
+}
+// Turns the loop until done() holds (false after maxFrames turns).
+template <class F>
+bool FramesUntil(F done, int maxFrames = 300)
+{
+    for (int i = 0; i < maxFrames; ++i) {
+        LoopFrame();
+        if (done()) return true;
+        Delay(10);
+    }
+    return false;
+}
+// The pointer moved to window pixels (x, y), once the program has seen it.
+inline void PointerTo(const std::string& window, int x, int y)
+{
+    Xdo("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    ASSERT_TRUE(FramesUntil([&] { return MouseX() == x && MouseY() == y; })) << "pointer did not arrive";
+}
+// A real click there: the button goes down and, some frames later, up.
+inline void LoopClick(const std::string& window, int x, int y)
+{
+    PointerTo(window, x, y);
+    Xdo("mousedown 1");
+    ASSERT_TRUE(FramesUntil([] { return MouseDown(1); }));
+    LoopFrame();
+    Xdo("mouseup 1");
+    ASSERT_TRUE(FramesUntil([] { return !MouseDown(1); }));
+    LoopFrame();
+}
 
 } // namespace gamewindow

@@ -113,33 +113,13 @@ protected:
         career_.reset();
     }
 
-    static void frame()
-    {
-        PollSystem();
-        DoDisplay(1);
-        CheckInput(nullptr);
-    }
+    static void frame() { gamewindow::LoopFrame(); }
     template <class F>
     static bool framesUntil(F done, int maxFrames = 300)
     {
-        for (int i = 0; i < maxFrames; ++i) {
-            frame();
-            if (done()) return true;
-            Delay(10);
-        }
-        return false;
+        return gamewindow::FramesUntil(done, maxFrames);
     }
-    void click(int x, int y)
-    {
-        Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
-        ASSERT_TRUE(framesUntil([&] { return MouseX() == x && MouseY() == y; })) << "pointer did not arrive";
-        Xdo("mousedown 1");
-        ASSERT_TRUE(framesUntil([] { return MouseDown(1); }));
-        frame();
-        Xdo("mouseup 1");
-        ASSERT_TRUE(framesUntil([] { return !MouseDown(1); }));
-        frame();
-    }
+    void click(int x, int y) { gamewindow::LoopClick(window_, x, y); }
     static std::pair<int, int> middle(vek_TGadget* g)
     {
         return {g->GetPanel()->gX + g->AbsoluteX() + static_cast<int>(g->gW) / 2,

@@ -69,36 +69,15 @@ protected:
         ASSERT_FALSE(window_.empty());
     }
 
-    // One turn of the main loop.
-    static void frame()
-    {
-        PollSystem();
-        DoDisplay(1);
-        CheckInput(nullptr);
-    }
+    static void frame() { gamewindow::LoopFrame(); }
     template <class F>
     static bool framesUntil(F done, int maxFrames = 300)
     {
-        for (int i = 0; i < maxFrames; ++i) {
-            frame();
-            if (done()) return true;
-            Delay(10);
-        }
-        return false;
+        return gamewindow::FramesUntil(done, maxFrames);
     }
     // A real click at window pixels (x, y): the pointer moves there, the
     // button goes down and, some frames later, up.
-    void click(int x, int y)
-    {
-        gamewindow::Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
-        ASSERT_TRUE(framesUntil([&] { return MouseX() == x && MouseY() == y; })) << "pointer did not arrive";
-        gamewindow::Xdo("mousedown 1");
-        ASSERT_TRUE(framesUntil([] { return MouseDown(1); }));
-        frame();
-        gamewindow::Xdo("mouseup 1");
-        ASSERT_TRUE(framesUntil([] { return !MouseDown(1); }));
-        frame();
-    }
+    void click(int x, int y) { gamewindow::LoopClick(window_, x, y); }
     void click(vek_TGadget* g)
     {
         ASSERT_NE(g, nullptr);

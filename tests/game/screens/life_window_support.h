@@ -85,40 +85,16 @@ protected:
         ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "homescreen"; }));
     }
 
-    // One turn of the main loop.
-    static void frame()
-    {
-        PollSystem();
-        DoDisplay(1);
-        CheckInput(nullptr);
-    }
+    static void frame() { gamewindow::LoopFrame(); }
     template <class F>
     static bool framesUntil(F done, int maxFrames = 300)
     {
-        for (int i = 0; i < maxFrames; ++i) {
-            frame();
-            if (done()) return true;
-            Delay(10);
-        }
-        return false;
+        return gamewindow::FramesUntil(done, maxFrames);
     }
-    void moveTo(int x, int y)
-    {
-        gamewindow::Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
-        ASSERT_TRUE(framesUntil([&] { return MouseX() == x && MouseY() == y; })) << "pointer did not arrive";
-    }
+    void moveTo(int x, int y) { gamewindow::PointerTo(window_, x, y); }
     // A real click at window pixels: the pointer moves there, the button
     // goes down and, some frames later, up.
-    void click(int x, int y)
-    {
-        moveTo(x, y);
-        gamewindow::Xdo("mousedown 1");
-        ASSERT_TRUE(framesUntil([] { return MouseDown(1); }));
-        frame();
-        gamewindow::Xdo("mouseup 1");
-        ASSERT_TRUE(framesUntil([] { return !MouseDown(1); }));
-        frame();
-    }
+    void click(int x, int y) { gamewindow::LoopClick(window_, x, y); }
     void click(std::pair<int, int> at) { click(at.first, at.second); }
     // A drag with the button held from one point to another.
     void drag(std::pair<int, int> from, std::pair<int, int> to)
