@@ -8,6 +8,7 @@
 #include "game/model/currency.h"
 #include "game/model/message_tip.h"
 #include "game/model/nation.h"
+#include "game/screens/club_screen.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
@@ -170,6 +171,7 @@ int ShowContract()
     ViewClub = SelectClub(ViewContract->m_ClubId, 0, 0);
     // The side panels that other screens fill place themselves here.
     for (const char* panel : {"clubprofile", "personcontract", "pan_finances"}) ShowPanel(panel, true);
+    SetUpPanel_ClubProfile(ViewClub);
     SetUpPanel_PersonContract(ViewPerson);
     SetUpPanel_Finance();
     SetUpPanel_ContractOffer();
