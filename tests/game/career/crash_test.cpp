@@ -189,9 +189,17 @@ TEST(CareerCrash, KilledCreationsAndDaysLeaveAWholeCareerOrNone)
             if (e.find("no such table") != std::string::npos) missing.insert(e.substr(0, e.find(" in ")));
         return missing;
     };
-    dbGame = "TestCareer";
-    ASSERT_EQ(LoadCareer(), TLoadResult::Loaded);
-    const std::set<std::string> alwaysMissing = playADay();
+    // What a whole career misses on every day the rounds can reach (a new
+    // career's first days and six more): a match day asks for the tables of
+    // its competitions as well, so one day's set is not every day's.
+    std::set<std::string> alwaysMissing;
+    TNewCareer fresh = testsupport::DefaultNewCareer();
+    fresh.replaceExisting = true;
+    ASSERT_TRUE(career.CreateAndStart(fresh));
+    const int reach = ymd(TDateTime::Add("D", 10, dateGame));
+    // A day that stops for its matches is played on the next turn.
+    for (int turn = 0; turn < 24 && ymd(dateGame) <= reach; ++turn)
+        for (const std::string& e : playADay()) alwaysMissing.insert(e);
     db.Close();
 
     const char* env = std::getenv("TVL_CRASH_KILLS");
