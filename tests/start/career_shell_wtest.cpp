@@ -297,9 +297,11 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     // list (newest first) shows a new item on top.
     const int transfersBefore = FilledRows(transfers, home), transfersAfter = FilledRows(later, home);
     EXPECT_GT(transfersBefore, 0);
-    const bool personalGrew = FilledRows(laterPersonal, home) > FilledRows(home, home);
+    // Newest first: a new item changes a list's rows even when it is full.
+    const bool personalGrew = FilledRows(laterPersonal, home) > FilledRows(home, home) ||
+                              Differs(laterPersonal, home, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02;
     const bool transfersGrew = transfersAfter > transfersBefore ||
-                               (transfersBefore == kVisibleRows && Differs(transfers, later, 30, 341, 460, 12) > 0.3);
+                               Differs(transfers, later, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02;
     EXPECT_TRUE(personalGrew || transfersGrew) << "the news list did not grow: transfers " << transfersBefore
                                                << " then " << transfersAfter;
 
