@@ -14,6 +14,7 @@
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
+#include "game/screens/options_screen.h"
 #include "game/screens/start_screen.h"
 #include "game/screens/new_player_attributes.h"
 #include "game/screens/new_player_clubs.h"
@@ -115,6 +116,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpSlotsGlobals;
         else if (unit.name == "Club")
             unit.makeGlobals = SetUpClubGlobals;
+        else if (unit.name == "Options")
+            unit.makeGlobals = SetUpOptionsGlobals;
     return list;
 }
 
@@ -153,6 +156,8 @@ TStartHooks& StartHooks()
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();
+        InstallOptionsScreen();
+        AddOptionsDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

@@ -27,6 +27,9 @@ public:
     void UpdateRelationProgressBars() override;
     void SetUpPanel_Lifestyle() override;
     void ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total) override;
+    // The options screen: the check boxes a career brings, the fading volumes.
+    void ApplyOptionBoxes(int training3D, int buttonTips, int globe) override;
+    void UpdateVolumes() override;
 };
 
 // Installs one program-wide TModalCareerUi as the career UI.
