@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -233,12 +234,18 @@ TEST_F(TacticsCareerWindow, ExpandSwapEditSaveChooseAndAwards)
     gamewindow::Xdo("key Return");
     ASSERT_TRUE(framesUntil([] { return txt_TacSaveName->gMode == vek_TTextField::IDLE_MODE; }));
     const std::string file = gSaveLoc + "Tactics/" + name + ".tac";
-    clickInModalBoxes([] { return btn_MessageBox_Yes; });
+    // The notice is a modal box: its pass runs only while it is up.
+    auto noticed = std::make_shared<bool>(false);
+    clickInModalBoxes([noticed] {
+        *noticed = true;
+        return btn_MessageBox_Yes;
+    });
     click(middle(btn_tacsave));
     ASSERT_TRUE(framesUntil([&] { return std::filesystem::exists(file) && bMessageBoxIsUp == 0; }, 600))
 ;
     EXPECT_EQ(txt_TacSaveName->GetText(), name);
     stopModalClicks();
+    EXPECT_TRUE(*noticed);
     {
         std::ifstream in(file);
         std::vector<std::string> lines;
