@@ -27,6 +27,7 @@
 #include "game/screens/tournaments_screen.h"
 #include "game/screens/fixtures_screen.h"
 #include "game/screens/club_screen.h"
+#include "game/screens/search_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -118,6 +119,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpClubGlobals;
         else if (unit.name == "Options")
             unit.makeGlobals = SetUpOptionsGlobals;
+        else if (unit.name == "Search")
+            unit.makeGlobals = SetUpSearchGlobals;
     return list;
 }
 
@@ -158,6 +161,8 @@ TStartHooks& StartHooks()
         AddRelationsDispatchRows();
         InstallOptionsScreen();
         AddOptionsDispatchRows();
+        AddSearchDispatchRows();
+        InstallSearchScreen();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
