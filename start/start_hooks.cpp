@@ -28,6 +28,7 @@
 #include "game/screens/fixtures_screen.h"
 #include "game/screens/club_screen.h"
 #include "game/screens/search_screen.h"
+#include "game/shell/actor_models.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -121,6 +122,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpOptionsGlobals;
         else if (unit.name == "Search")
             unit.makeGlobals = SetUpSearchGlobals;
+        else if (unit.name == "TBall")
+            unit.makeGlobals = SetUpBallGlobals;
+        else if (unit.name == "TPlayer")
+            unit.makeGlobals = SetUpPlayerGlobals;
     return list;
 }
 
