@@ -26,6 +26,7 @@
 #include "game/screens/tournaments_screen.h"
 #include "game/screens/fixtures_screen.h"
 #include "game/screens/club_screen.h"
+#include "game/screens/training_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -115,6 +116,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpSlotsGlobals;
         else if (unit.name == "Club")
             unit.makeGlobals = SetUpClubGlobals;
+        else if (unit.name == "Training")
+            unit.makeGlobals = SetUpTrainingGlobals;
     return list;
 }
 
@@ -153,6 +156,7 @@ TStartHooks& StartHooks()
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();
+        AddTrainingDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
