@@ -68,21 +68,21 @@ struct TGymMachine {
     int shopItem;
     const char* column;
     int level;
-    const char* message;
 };
-// lang-keys
 const std::array<TGymMachine, 8> kMachines = {{
-    {&btn_Gym_Pace1, "trainingpanel/btn_pace1", 42, "paceF", 1, "CMESSAGE_GYMINCREASE_PACE"},
-    {&btn_Gym_Pace2, "trainingpanel/btn_pace2", 43, "paceF", 2, "CMESSAGE_GYMINCREASE_PACE"},
-    {&btn_Gym_Acceleration1, "trainingpanel/btn_acceleration1", 44, "accelerationF", 1,
-     "CMESSAGE_GYMINCREASE_ACCELERATION"},
-    {&btn_Gym_Acceleration2, "trainingpanel/btn_acceleration2", 45, "accelerationF", 2,
-     "CMESSAGE_GYMINCREASE_ACCELERATION"},
-    {&btn_Gym_Strength1, "trainingpanel/btn_strength1", 46, "strengthF", 1, "CMESSAGE_GYMINCREASE_STRENGTH"},
-    {&btn_Gym_Strength2, "trainingpanel/btn_strength2", 47, "strengthF", 2, "CMESSAGE_GYMINCREASE_STRENGTH"},
-    {&btn_Gym_Stamina1, "trainingpanel/btn_stamina1", 48, "staminaF", 1, "CMESSAGE_GYMINCREASE_STAMINA"},
-    {&btn_Gym_Stamina2, "trainingpanel/btn_stamina2", 49, "staminaF", 2, "CMESSAGE_GYMINCREASE_STAMINA"},
+    {&btn_Gym_Pace1, "trainingpanel/btn_pace1", 42, "paceF", 1},
+    {&btn_Gym_Pace2, "trainingpanel/btn_pace2", 43, "paceF", 2},
+    {&btn_Gym_Acceleration1, "trainingpanel/btn_acceleration1", 44, "accelerationF", 1},
+    {&btn_Gym_Acceleration2, "trainingpanel/btn_acceleration2", 45, "accelerationF", 2},
+    {&btn_Gym_Strength1, "trainingpanel/btn_strength1", 46, "strengthF", 1},
+    {&btn_Gym_Strength2, "trainingpanel/btn_strength2", 47, "strengthF", 2},
+    {&btn_Gym_Stamina1, "trainingpanel/btn_stamina1", 48, "staminaF", 1},
+    {&btn_Gym_Stamina2, "trainingpanel/btn_stamina2", 49, "staminaF", 2},
 }};
+// The message of a workout, by ability (two machines each).
+// lang-keys
+const char* const kGymMessages[4] = {"CMESSAGE_GYMINCREASE_PACE", "CMESSAGE_GYMINCREASE_ACCELERATION",
+                                     "CMESSAGE_GYMINCREASE_STRENGTH", "CMESSAGE_GYMINCREASE_STAMINA"};
 
 // The challenges by n: the ability a challenge without play raises and its
 // messages for an outfield player and for a goalkeeper, and the hover tips.
@@ -377,7 +377,7 @@ int ButtonGym(int n)
     if (Health("drugs") > 0) gain *= 2.5f;
     const float ability = std::clamp(GetDatabaseFloat(m.column, "person", PlayerId) + gain, 1.0f, 100.0f);
     UpdateDatabaseFloat("person", m.column, ability, PlayerId);
-    Message(m.message, Plus(gain));
+    Message(kGymMessages[(n - 1) / 2], Plus(gain));
     UpdateDetermination(1);
     UpdateTrainingHealthPanel(PlayerId);
     // The panel shows the stored abilities; a later whole-row save of the

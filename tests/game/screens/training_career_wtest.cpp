@@ -2,6 +2,7 @@
 // bars and the dimmed gym machines, a workout on the owned treadmill and an
 // indoor training resolved without play (no 3D match yet), each checked in
 // the career database.
+#include "app/program_constants.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/training_screen.h"
 #include "game/world/core/db_helpers.h"
@@ -22,6 +23,13 @@ protected:
         SetUpPersonGlobals();
         SetUpTrainingGlobals();
         AddTrainingDispatchRows();
+        // The tuning of the shipped Settings/Engine.ini (the start-up reads it).
+        cGymProgression1 = 0.5f;
+        cGymProgression2 = 1.0f;
+        cGymEnergyCost1 = 10;
+        cGymEnergyCost2 = 20;
+        cGymTimeCost1 = 10;
+        cGymTimeCost2 = 20;
     }
     float stored(const char* column, const char* table)
     {
