@@ -29,6 +29,7 @@
 #include "game/screens/club_screen.h"
 #include "game/screens/search_screen.h"
 #include "game/shell/actor_models.h"
+#include "game/screens/training_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -126,6 +127,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpBallGlobals;
         else if (unit.name == "TPlayer")
             unit.makeGlobals = SetUpPlayerGlobals;
+        else if (unit.name == "Training")
+            unit.makeGlobals = SetUpTrainingGlobals;
     return list;
 }
 
@@ -168,6 +171,7 @@ TStartHooks& StartHooks()
         AddOptionsDispatchRows();
         AddSearchDispatchRows();
         InstallSearchScreen();
+        AddTrainingDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
