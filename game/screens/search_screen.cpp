@@ -14,7 +14,6 @@
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/number_text.h"
 #include "game/world/person_selections.h"
 #include "gui/toolkit.h"
 
@@ -378,7 +377,9 @@ int SearchSelectPlayer()
         if (tbl_SearchResults->SelectedItem() < 0) tbl_SearchResults->SelectItem(0);
         row = tbl_SearchResults->SelectedItem();
     }
-    const int id = row < 0 ? 0 : GetSelectedIdFromList(searchlist, (iSearchPage - 1) * kSearchPageSize + row);
+    // The row's own id: a person gone since the search leaves no row, so
+    // counting rows into searchlist could name his neighbour.
+    const int id = row < 0 ? 0 : tbl_SearchResults->GetData(row);
     if (id != 0) {
         if (TPerson::Ptr person = SelectPerson(id, PersonSelect::ById, 0)) {
             ViewPerson = person;
@@ -418,4 +419,13 @@ void AddSearchDispatchRows()
 void InstallSearchScreen()
 {
     ShellHooks().setUpScreen["searchscreen"] = [] { SetUpScreen_Search(); };
+    // The results name persons of this career's database: the next career
+    // searches afresh.
+    auto previous = ShellHooks().leaveCareer;
+    ShellHooks().leaveCareer = [previous] {
+        searchlist.clear();
+        iSearchPage = 1;
+        if (tbl_SearchResults) tbl_SearchResults->ClearItems();
+        if (previous) previous();
+    };
 }

@@ -13,6 +13,7 @@
 #include "game/shell/dispatcher.h"
 #include "game/shell/shared_media.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_hooks.h"
 #include "game/world/person_selections.h"
 #include "game/world/core/game_calendar.h"
 #include "gui/gui_test_support.h"
@@ -456,6 +457,30 @@ TEST_F(PersonSearchTest, ARowShowsItsPersonOnTheCard)
     exec("UPDATE person SET club = 0 WHERE id = " + id(known_));
     click(tbl_SearchResults);
     EXPECT_FALSE(ViewClub);
+
+    // A person gone since the search leaves no row; the row after him still
+    // shows its own person.
+    searchlist = {IntToText(players_[30]), IntToText(players_[31]), IntToText(players_[32])};
+    exec("DELETE FROM person WHERE id = " + id(players_[31]));
+    click(btn_SearchFirst);
+    ASSERT_EQ(tbl_SearchResults->CountItems(), 2);
+    tbl_SearchResults->SelectItem(1);
+    click(tbl_SearchResults);
+    EXPECT_EQ(ViewPerson->m_Id, players_[32]);
+}
+
+TEST_F(PersonSearchTest, LeavingTheCareerForgetsItsResults)
+{
+    const auto saved = ShellHooks().leaveCareer;
+    InstallSearchScreen();
+    searchlist = firstIds(5);
+    click(btn_SearchFirst);
+    ASSERT_EQ(tbl_SearchResults->CountItems(), 5);
+    ShellHooks().leaveCareer();
+    EXPECT_TRUE(searchlist.empty());
+    EXPECT_EQ(tbl_SearchResults->CountItems(), 0);
+    ShellHooks().leaveCareer = saved;
+    ShellHooks().setUpScreen.erase("searchscreen");
 }
 
 } // namespace
