@@ -36,6 +36,7 @@
 #include "game/sidegames/casino.h"
 #include "game/sidegames/roulette.h"
 #include "game/sidegames/slot_machine.h"
+#include "game/sidegames/stable_screen.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -115,6 +116,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpSlotsGlobals;
         else if (unit.name == "Club")
             unit.makeGlobals = SetUpClubGlobals;
+        else if (unit.name == "Stable")
+            unit.makeGlobals = SetUpStableGlobals;
     return list;
 }
 
@@ -153,6 +156,8 @@ TStartHooks& StartHooks()
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();
+        InstallStable();
+        AddStableDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
