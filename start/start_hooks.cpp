@@ -40,6 +40,7 @@
 #include "game/sidegames/casino.h"
 #include "game/sidegames/roulette.h"
 #include "game/sidegames/slot_machine.h"
+#include "game/sidegames/stable_screen.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -129,6 +130,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpPlayerGlobals;
         else if (unit.name == "Training")
             unit.makeGlobals = SetUpTrainingGlobals;
+        else if (unit.name == "Stable")
+            unit.makeGlobals = SetUpStableGlobals;
     return list;
 }
 
@@ -172,6 +175,8 @@ TStartHooks& StartHooks()
         AddSearchDispatchRows();
         InstallSearchScreen();
         AddTrainingDispatchRows();
+        InstallStable();
+        AddStableDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

@@ -10,6 +10,7 @@
 #include "game/career/save_game.h"
 #include "game/career/save_names.h"
 #include "game/career/temp_tables.h"
+#include "game/life/horse.h"
 #include "game/model/achievement.h"
 #include "game/model/continent.h"
 #include "game/model/contract_offer.h"
@@ -332,7 +333,7 @@ int CreateSaveFile(const TNewCareer& career)
     SetUpShortLists();
     timer.Log();
     Screens().CheckMusicTrack();
-    DayLoopHost().SetUpHorseDatabase();
+    THorse::SetUpHorseDatabase();
     TShopItem::SetUpShopDatabase();
     TIncident::SetUpIncidentDatabase();
     TNewsItem::SetUpNewsDatabase();
