@@ -83,16 +83,6 @@ protected:
     {
         return count("SELECT selectionno FROM person WHERE id = " + std::to_string(personId));
     }
-    // Opens a combo box by a click and clicks its item.
-    void choose(vek_TComboBox* combo, int item)
-    {
-        click(middle(combo));
-        vek_TComboMenu* menu = combo->gMenu;
-        ASSERT_TRUE(framesUntil([&] { return menu->gHidden == 0; }));
-        vek_TTable* list = menu->gTable;
-        click(static_cast<int>(menu->gX + list->gX) + 30,
-              static_cast<int>(menu->gY + list->gY) + item * (list->gIH + 2) + list->gIH / 2);
-    }
     static int itemNamed(vek_TComboBox* combo, const std::string& name)
     {
         for (int i = 0; i < combo->CountItems(); ++i)

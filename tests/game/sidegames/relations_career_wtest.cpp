@@ -60,16 +60,6 @@ protected:
         TStatement st = db.Prepare("SELECT freetime FROM personhealth WHERE id = ?", PlayerId);
         return st.Ok() && st.Next() ? static_cast<float>(st.Double(0)) : -1.0f;
     }
-    // Opens a combo box by a click and clicks its item.
-    void choose(vek_TComboBox* combo, int item)
-    {
-        click(middle(combo));
-        vek_TComboMenu* menu = combo->gMenu;
-        ASSERT_TRUE(framesUntil([&] { return menu->gHidden == 0; }));
-        vek_TTable* list = menu->gTable;
-        click(static_cast<int>(menu->gX + list->gX) + 30,
-              static_cast<int>(menu->gY + list->gY) + item * (list->gIH + 2) + list->gIH / 2);
-    }
 };
 
 TEST_F(RelationsCareerWindow, BarsPraiseAndSpendTime)
