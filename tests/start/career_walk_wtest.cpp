@@ -90,36 +90,6 @@ TEST(CareerWalkChild, RunsTheGame)
 
 // --- The test side ------------------------------------------------------------------------
 
-std::string CareerText(const std::string& file, const std::string& sql)
-{
-    sqlite3* career = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(file.c_str(), &career, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(career, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            if (const unsigned char* t = sqlite3_column_text(st, 0)) out = reinterpret_cast<const char*>(t);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(career);
-    return out;
-}
-
-// The share of grid points of the working area (below the title bar, above
-// the navigation bar) where the shot differs from the plain background.
-double DiffersFromBackground(const Shot& shot, const PixmapPtr& background)
-{
-    int differ = 0, total = 0;
-    for (int y = 70; y < 530; y += 8)
-        for (int x = 12; x < 788; x += 8) {
-            const uint32_t p = background->ReadPixel(x, y) & 0xFFFFFF, q = shot.at(x, y);
-            int diff = 0;
-            for (int s = 0; s < 24; s += 8) diff = std::max(diff, std::abs(int(p >> s & 255) - int(q >> s & 255)));
-            differ += diff > 24;
-            ++total;
-        }
-    return double(differ) / total;
-}
-
 // One screen the bars reach: the button that opens it, the screen it shows,
 // and the issue that builds it when it is not built yet.
 struct ScreenStep {
@@ -204,7 +174,8 @@ protected:
         const Shot shot(WindowGeometry(id_));
         ASSERT_TRUE(shot.ok());
         shot.SavePng(shots_ + name + ".png");
-        EXPECT_GT(DiffersFromBackground(shot, background_), 0.1) << name << ": only the background shows";
+        // The working area: below the title bar, above the navigation bar.
+        EXPECT_GT(DiffersFrom(shot, background_, 12, 70, 776, 460), 0.1) << name << ": only the background shows";
     }
 
     // The help button of the title bar opens the screen's help (or the notice

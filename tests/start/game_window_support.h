@@ -262,6 +262,22 @@ inline bool SameShade(const Rgb& a, const Rgb& b)
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
 }
 
+// The share of grid points (every 6 pixels) of a rectangle where a shot
+// differs from a picture of the window's size.
+inline double DiffersFrom(const Shot& a, const PixmapPtr& pic, int x0, int y0, int w, int h)
+{
+    int differ = 0, total = 0;
+    for (int y = y0; y < y0 + h; y += 6)
+        for (int x = x0; x < x0 + w; x += 6) {
+            const uint32_t p = pic->ReadPixel(x, y) & 0xFFFFFF, q = a.at(x, y);
+            int diff = 0;
+            for (int s = 0; s < 24; s += 8) diff = std::max(diff, std::abs(int(p >> s & 255) - int(q >> s & 255)));
+            differ += diff > 24;
+            ++total;
+        }
+    return double(differ) / total;
+}
+
 // The shot as <name> in the folder TVL_KEEP_SHOTS names, when it is set.
 inline void KeepShot(const Shot& shot, const std::string& name)
 {

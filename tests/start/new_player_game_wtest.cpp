@@ -282,21 +282,6 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
 
 // --- The whole wizard into a career -------------------------------------------------------------
 
-// The first column of the first row of a query on a career file ("" when
-// there is none), the file opened read-only.
-std::string CareerText(const std::string& file, const std::string& sql)
-{
-    sqlite3* career = nullptr;
-    std::string out;
-    if (sqlite3_open_v2(file.c_str(), &career, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(career, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            if (const unsigned char* t = sqlite3_column_text(st, 0)) out = reinterpret_cast<const char*>(t);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(career);
-    return out;
-}
 int CareerInt(const std::string& file, const std::string& sql) { return std::atoi(CareerText(file, sql).c_str()); }
 
 // Every page of the wizard by real clicks and typing, as the game's own

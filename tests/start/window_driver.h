@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -19,6 +21,22 @@ namespace gamewindow {
 
 using gadgetstate::Rect;
 using gadgetstate::State;
+
+// The first column of the first row of a query on a career file ("" when
+// there is none), the file opened read-only.
+inline std::string CareerText(const std::string& file, const std::string& sql)
+{
+    sqlite3* career = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(file.c_str(), &career, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(career, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            if (const unsigned char* t = sqlite3_column_text(st, 0)) out = reinterpret_cast<const char*>(t);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(career);
+    return out;
+}
 
 // Words joined with spaces (a watch list for TVL_WATCH).
 inline std::string Joined(const std::vector<std::string>& words)
@@ -222,16 +240,6 @@ public:
         }
         return Choose(path, static_cast<int>(it - items.begin()));
     }
-    // The index of the box's item with that text, read from its open list
-    // (the list is opened and closed again); -1 when there is none.
-    int ItemOf(const std::string& path, const std::string& text)
-    {
-        const std::vector<std::string> items = Items(path);
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == text) return static_cast<int>(i);
-        Note("no item " + text + " in " + path);
-        return -1;
-    }
     // The texts of a box's items, its list left open for Choose.
     std::vector<std::string> OpenItems(const std::string& path)
     {
@@ -244,27 +252,6 @@ public:
         }
         return Now().menu(menu) ? menu.items : std::vector<std::string>();
     }
-    // The texts of a box's items: the list opened, read and closed with a
-    // click on the box.
-    std::vector<std::string> Items(const std::string& path)
-    {
-        State::Menu menu;
-        for (int attempt = 0; attempt < 4 && !Now().menu(menu); ++attempt) {
-            int x = 0, y = 0;
-            if (!Middle(path, x, y)) return {};
-            Press(x, y, 150 + attempt * 200);
-            Await([&](const State& s) { return s.menu(menu); }, 10);
-        }
-        if (!Now().menu(menu)) return {};
-        for (int attempt = 0; attempt < 4 && Now().menu(menu); ++attempt) {
-            const Rect r = Now().rect(path);
-            Press(r.midX(), r.midY(), 150 + attempt * 200);
-            Await([](const State& s) { return s["menu"] == "-"; }, 10);
-        }
-        MoveAway();
-        return menu.items;
-    }
-
     void Note(const std::string& line) { trace_ += line + "\n"; }
 
     // The message box's text (watch it to read it).
