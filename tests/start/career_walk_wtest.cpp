@@ -114,6 +114,9 @@ const ScreenStep kScreenSteps[] = {
     {"options", "titlepanel/btn_Options", "optionscreen", "W2.07"},
 };
 
+const char* const kHomeButtons[] = {"navpanel/btn_Home", "casinonavpanel/btn_CasinoHome", "stablenavpanel/btn_StableHome",
+                                    "optionnavpanel/btn_Play"};
+
 class CareerWalkWindow : public GameWindowTest {
 protected:
     void SetUp() override
@@ -136,8 +139,9 @@ protected:
     {
         std::vector<std::string> watch = WizardWatchList();
         for (const ScreenStep& step : kScreenSteps) watch.push_back(step.button);
-        for (const char* path : {"navpanel/btn_Home", "navpanel/btn_Play", "navpanel/btn_News", "titlepanel/btn_Help",
-                                 "titlepanel/btn_Quit", "casinonavpanel/btn_CasinoHome", "pan_helpfore",
+        for (const char* home : kHomeButtons) watch.push_back(home);
+        for (const char* path : {"navpanel/btn_Play", "navpanel/btn_News", "titlepanel/btn_Help",
+                                 "titlepanel/btn_Quit", "pan_helpfore",
                                  "clubsquad/btn_SqdExpand", "tacticspanel", "pan_incident/btn_option1",
                                  "navpanelincident/btn_IncidentPlay", "startpanel/btn_loadgame", "loadgamepanel/tbl_load",
                                  "loadgamepanel/btn_loadgame"})
@@ -200,7 +204,9 @@ protected:
     bool GoHome()
     {
         WindowDriver& d = *d_;
-        for (const char* home : {"navpanel/btn_Home", "casinonavpanel/btn_CasinoHome"})
+        // The screens' own bars: the career's, the casino's, the stable's, and
+        // the options screen's play button (back where the options were opened).
+        for (const char* home : kHomeButtons)
             if (d.Now().rect(home).shown)
                 return d.ClickGadget(home, [](const State& s) { return s.screen() == "homescreen"; }, 20) &&
                        d.AwaitScreen("homescreen");
