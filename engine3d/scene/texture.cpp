@@ -1,6 +1,7 @@
 #include "engine3d/scene/texture.h"
 
 #include "app/applog.h"
+#include "app/missing_lookups.h"
 #include "app/volumes.h"
 #include "engine3d/scene/brush.h"
 #include "platform/filesystem.h"
@@ -133,6 +134,7 @@ int TTexture::FileFind(std::string& file, const std::string& model_dir)
         }
     }
     AppLog("ERROR: Cannot find texture: " + bare);
+    ReportMissingLookup(TMissingKind::File, name);
     return 0;
 }
 
