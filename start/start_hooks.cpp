@@ -9,6 +9,7 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/menu_globe.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/relations_screen.h"
 #include "game/screens/message_box.h"
@@ -83,6 +84,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpIncidentGlobals;
         else if (unit.name == "Contracts")
             unit.makeGlobals = SetUpContractGlobals;
+        else if (unit.name == "TVLGlobe")
+            unit.makeGlobals = MakeGlobeGlobals;
         else if (unit.name == "Newspaper")
             unit.makeGlobals = SetUpNewspaperGlobals;
         else if (unit.name == "Help")
@@ -150,6 +153,7 @@ TStartHooks& StartHooks()
         AddSquadSelectDispatchRows();
         AddTacticsDispatchRows();
         InstallCasino();
+        InstallMenuGlobe();
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();
