@@ -33,8 +33,15 @@ void Frames(benchmark::State& state, int view)
     screenW = 800;
     screenH = 600;
     gAppLoc = TVL_DATA_FOLDER;
+    // The loaders read relative paths from the data folder only while a save
+    // folder is set.
+    gSaveLoc = "/tmp/torvalo-globe-bench/";
     gDetail = 1;
     globeMain = TTVLGlobe::CreateGlobe();
+    if (!globeMain->globetex1 || !globeMain->atmosphere) {
+        state.SkipWithError("the globe's pictures are not built");
+        return;
+    }
     globeMain->active = 1;
     globeMain->ShowGlobeEntities(view);
     if (view == kGlobeEarth) {
