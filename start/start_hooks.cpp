@@ -27,6 +27,7 @@
 #include "game/screens/tournaments_screen.h"
 #include "game/screens/fixtures_screen.h"
 #include "game/screens/club_screen.h"
+#include "game/shell/actor_models.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -118,6 +119,10 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpSlotsGlobals;
         else if (unit.name == "Club")
             unit.makeGlobals = SetUpClubGlobals;
+        else if (unit.name == "TBall")
+            unit.makeGlobals = SetUpBallGlobals;
+        else if (unit.name == "TPlayer")
+            unit.makeGlobals = SetUpPlayerGlobals;
     return list;
 }
 
