@@ -9,6 +9,7 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/globe_preview.h"
 #include "game/screens/menu_globe.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/relations_screen.h"
@@ -159,6 +160,7 @@ TStartHooks& StartHooks()
         AddTacticsDispatchRows();
         InstallCasino();
         InstallMenuGlobe();
+        InstallGlobePreview();
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();

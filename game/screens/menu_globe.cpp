@@ -9,6 +9,7 @@
 #include "app/text.h"
 #include "game/model/stadium.h"
 #include "game/screens/modal_ui.h"
+#include "game/shell/actor_models.h"
 #include "game/shell/colours.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders_3d.h"
@@ -207,6 +208,7 @@ void TTVLGlobe::Advance(float speed, const std::string& screen)
 
     e3d::RotateEntity(gcam_pivot, -90 + globe_tilt, 0, 0);
     e3d::RotateEntity(globe, 0, 0, globe_spin);
+    if (playermesh) e3d::RotateEntity(playermesh, 0, 0, globe_spin * 4);
     e3d::RotateEntity(tvlball, 0, 0, globe_spin);
 
     cloud_spin1 = Wrap359(cloud_spin1 + cloud_spinspeed1);
