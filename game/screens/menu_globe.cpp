@@ -376,6 +376,7 @@ void InstallMenuGlobe()
     ShellHooks().updateGlobeCameraColour = [] {
         if (globeMain) globeMain->UpdateCameraColour();
     };
+    ShellHooks().setGlobeActive = SetGlobeActive;
     ShellHooks().showStadiumWhileLoading = [] {
         return globeMain && globeMain->active == 1 && GetMatchEngineStatus() == 0 && !TStadium::list.Empty();
     };

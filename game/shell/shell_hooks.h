@@ -88,6 +88,13 @@ struct TShellHooks {
     std::function<void()> updateGlobeCameraColour;
     // The system's events while the colour picker is held. Unset: PollSystem.
     std::function<void()> pumpEvents;
+
+    // The menu globe turning or still (the options screen's globe box and a
+    // loaded career's setting; the globe fills it). Unset: nothing.
+    std::function<void(int active)> setGlobeActive;
+    // The running match's own channel volumes after the options changed them
+    // (the match fills it). Unset: nothing.
+    std::function<void()> matchUpdateVolumes;
 };
 
 TShellHooks& ShellHooks();

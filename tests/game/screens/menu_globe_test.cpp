@@ -9,6 +9,7 @@
 #include "game/model/stadium.h"
 #include "game/screens/menu_globe.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_hooks.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
 #include "platform/graphics.h"
@@ -231,6 +232,18 @@ TEST_F(GlobeTest, LoadingScreenTurnsTheStadiumToTheCamera)
     // It zooms in on it, at most to 6.5 - 2.5.
     EXPECT_GT(closest, 3.5);
     EXPECT_LT(closest, 4.1);
+}
+
+TEST_F(GlobeTest, OptionsAndLeavingACareerSwitchTheGlobe)
+{
+    const TShellHooks saved = ShellHooks();
+    InstallMenuGlobe();
+    ASSERT_TRUE(ShellHooks().setGlobeActive);
+    ShellHooks().setGlobeActive(0);
+    EXPECT_EQ(globeMain->active, 0);
+    ShellHooks().leaveCareer();
+    EXPECT_EQ(globeMain->active, 1);
+    ShellHooks() = saved;
 }
 
 TEST_F(GlobeTest, MotionLeavesTheGameGeneratorAlone)
