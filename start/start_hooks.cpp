@@ -9,6 +9,8 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/globe_preview.h"
+#include "game/screens/menu_globe.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/relations_screen.h"
 #include "game/screens/message_box.h"
@@ -88,6 +90,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpIncidentGlobals;
         else if (unit.name == "Contracts")
             unit.makeGlobals = SetUpContractGlobals;
+        else if (unit.name == "TVLGlobe")
+            unit.makeGlobals = MakeGlobeGlobals;
         else if (unit.name == "Newspaper")
             unit.makeGlobals = SetUpNewspaperGlobals;
         else if (unit.name == "Help")
@@ -167,6 +171,8 @@ TStartHooks& StartHooks()
         AddSquadSelectDispatchRows();
         AddTacticsDispatchRows();
         InstallCasino();
+        InstallMenuGlobe();
+        InstallGlobePreview();
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();

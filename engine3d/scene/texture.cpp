@@ -266,6 +266,24 @@ TexturePtr TTexture::CreateTexture(int w, int h, int f, int frames, TexturePtr t
     return tex;
 }
 
+TexturePtr TTexture::FromPixmap(const PixmapPtr& source, int f)
+{
+    if (!source || source->Width() <= 0 || source->Height() <= 0 || (f & 128)) return nullptr;
+    const bool own_alpha = FormatHasAlpha(source->Format());
+    PixmapPtr pix = source->Format() == PF_RGBA8888 ? CopyPixmap(source) : ConvertPixmap(source, PF_RGBA8888);
+    if ((f & 2) && !own_alpha) pix = ApplyAlpha(pix);
+    if (f & 4) pix = MaskPixmap(pix, 0, 0, 0);
+    auto tex = std::make_shared<TTexture>();
+    tex_list.push_back(tex);
+    tex->flags = f;
+    tex->pixmap = pix;
+    tex->no_frames = 1;
+    tex->gltex.assign(1, 0);
+    tex->images.clear();
+    tex->PrepareFrame(pix);
+    return tex;
+}
+
 TexturePtr TTexture::LoadTexture(const std::string& file, int f, TexturePtr tex, const std::string& model_dir)
 {
     return LoadAnimTexture(file, f, 0, 0, 0, 1, std::move(tex), model_dir);
