@@ -166,6 +166,10 @@ void SetUpOptionsGlobals()
 
 int SetUpScreen_Options()
 {
+    if (chk_Options_Fullscreen) chk_Options_Fullscreen->SetState(OpWindow == 1 ? 1 : 0);
+    // Leaving full screen refreshes the box from any screen; the rest (the
+    // shared save panel above all) belongs to the options screen.
+    if (vek_ScreenName() != "optionscreen") return 0;
     SetUpTitleBar();
     SetUpSlider(sld_Options_SoundFX, 0, 100, OpVolumeFX, 1);
     SetUpSlider(sld_Options_Music, 0, 100, OpVolumeMusic, 1);
@@ -186,7 +190,6 @@ int SetUpScreen_Options()
         DiscardGuiEvents();
         return 0;
     }
-    if (chk_Options_Fullscreen) chk_Options_Fullscreen->SetState(OpWindow == 1 ? 1 : 0);
 
     const int position = GetDatabaseInt("position", "person", PlayerId);
     const int second = GetDatabaseInt("secondposition", "person", PlayerId);

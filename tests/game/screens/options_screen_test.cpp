@@ -397,3 +397,26 @@ TEST_F(OptionsScreenTest, SaveAsThroughTheFieldAndButton)
 }
 
 } // namespace
+
+namespace {
+
+// Leaving full screen (the web links) refreshes the box from any screen;
+// the wizard's save panel there stays where and as it is.
+TEST_F(OptionsScreenTest, FromAnotherScreenOnlyTheFullScreenBoxIsRefreshed)
+{
+    vek_SetScreen("newplayerscreen5", 0);
+    pan_Options_Save->SetTopLeft(210, 400);
+    btn_Options_SaveAs->Hide();
+    txt_Options_SaveName->SetText("SaveGame");
+    chk_Options_Fullscreen->SetState(1);
+    const int oldWindow = OpWindow;
+    OpWindow = 0;
+    SetUpScreen_Options();
+    OpWindow = oldWindow;
+    EXPECT_EQ(chk_Options_Fullscreen->GetState(), 0);
+    EXPECT_EQ(static_cast<int>(pan_Options_Save->gX), 210);
+    EXPECT_EQ(btn_Options_SaveAs->gHidden, 1);
+    EXPECT_EQ(txt_Options_SaveName->GetText(), "SaveGame");
+}
+
+} // namespace
