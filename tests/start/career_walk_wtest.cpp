@@ -205,12 +205,21 @@ protected:
     {
         WindowDriver& d = *d_;
         // The screens' own bars: the career's, the casino's, the stable's, and
-        // the options screen's play button (back where the options were opened).
-        for (const char* home : kHomeButtons)
-            if (d.Now().rect(home).shown)
-                return d.ClickGadget(home, [](const State& s) { return s.screen() == "homescreen"; }, 20) &&
-                       d.AwaitScreen("homescreen");
-        return d.Now().screen() == "homescreen";
+        // the options screen's play button, which goes back to the screen the
+        // options were opened from (then that screen's bar leads home).
+        for (int hop = 0; hop < 3; ++hop) {
+            const State now = d.Now();
+            if (now.screen() == "homescreen") return true;
+            const std::string from = now.screen();
+            bool clicked = false;
+            for (const char* home : kHomeButtons)
+                if (now.rect(home).shown) {
+                    clicked = d.ClickGadget(home, [&](const State& s) { return s.screen() != from; }, 20);
+                    break;
+                }
+            if (!clicked) return false;
+        }
+        return d.AwaitScreen("homescreen");
     }
 
     bool HasScreen(const std::string& screen) const
