@@ -1,5 +1,7 @@
 #include "game/screens/options_screen.h"
 
+#include "game/model/null_member.h"
+
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/locale.h"
@@ -233,7 +235,10 @@ int UpdateOptionsSound()
     if (OpVolumeMusic < 3) OpVolumeMusic = 0;
     if (OpVolumeFX < 3) OpVolumeFX = 0;
     UpdateVolumes();
-    if (GetMatchEngineStatus() != 0 && ShellHooks().matchUpdateVolumes) ShellHooks().matchUpdateVolumes();
+    if (GetMatchEngineStatus() != 0) {
+        if (ShellHooks().matchUpdateVolumes) ShellHooks().matchUpdateVolumes();
+        else NullMemberReached("TShellHooks::matchUpdateVolumes");
+    }
     return 0;
 }
 
@@ -379,6 +384,7 @@ int UpdateOptionsGlobe()
     const int state = CheckState(chk_Options_Globe);
     UpdateDatabaseInt("gameoptions", "spare1", state, 1);
     if (ShellHooks().setGlobeActive) ShellHooks().setGlobeActive(state);
+    else NullMemberReached("TShellHooks::setGlobeActive");
     return 0;
 }
 
@@ -397,6 +403,7 @@ void ApplyOptionBoxStates(int training3D, int buttonTips, int globe)
     if (chk_Options_Globe) chk_Options_Globe->SetState(globe ? 1 : 0);
     vek_TButton::gButtonTips = buttonTips;
     if (ShellHooks().setGlobeActive) ShellHooks().setGlobeActive(globe);
+    else NullMemberReached("TShellHooks::setGlobeActive");
 }
 
 int ComboOptionsPrefPosition()

@@ -90,10 +90,10 @@ struct TShellHooks {
     std::function<void()> pumpEvents;
 
     // The menu globe turning or still (the options screen's globe box and a
-    // loaded career's setting; the globe fills it). Unset: nothing.
+    // loaded career's setting; the globe fills it). Unset: logged once.
     std::function<void(int active)> setGlobeActive;
     // The running match's own channel volumes after the options changed them
-    // (the match fills it). Unset: nothing.
+    // (the match fills it). Unset: logged once.
     std::function<void()> matchUpdateVolumes;
 };
 
