@@ -15,7 +15,9 @@
 #include "game/screens/new_player_clubs.h"
 #include "game/screens/new_player_details.h"
 #include "game/screens/new_player_wizard.h"
+#include "game/screens/menu_globe.h"
 #include "game/screens/save_game_panel.h"
+#include "game/shell/actor_models.h"
 #include "gui/toolkit.h"
 #include "start/start_hooks.h"
 #include "start/start_up.h"
@@ -29,6 +31,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -51,6 +54,25 @@ int OpenListOffset()
                                cmb_NewPlayer4_FavClubTeam})
         if (box && box->gMenu && box->gMenu->gHidden == 0) return box->gMenu->gTable->gOY;
     return 0;
+}
+
+// The preview as "pv=yaw,footX,footY,topX,topY": its yaw in 5-degree steps
+// and the window points of its feet and of the top of its head, where the
+// player camera projects them ("pv=-" while there is none).
+std::string PreviewWords()
+{
+    if (!gNewPlayerModel || !globeMain || !globeMain->camera_player || !playermesh) return " pv=-";
+    const float x = e3d::EntityX(gNewPlayerModel, 1), y = e3d::EntityY(gNewPlayerModel, 1),
+                z = e3d::EntityZ(gNewPlayerModel, 1);
+    // The model stands along its depth (the build scale's height axis).
+    const float tall = e3d::MeshDepth(playermesh) * e3d::EntityScaleY(gNewPlayerModel, 1);
+    std::ostringstream out;
+    out << " pv=" << 5 * std::lround(e3d::EntityYaw(gNewPlayerModel, 1) / 5);
+    for (const float at : {y, y + tall}) {
+        e3d::CameraProject(globeMain->camera_player, x, at, z);
+        out << "," << std::lround(e3d::ProjectedX()) << "," << std::lround(e3d::ProjectedY());
+    }
+    return out.str();
 }
 
 // A line whenever what the test waits for changes, as "key=value" words:
@@ -86,7 +108,7 @@ std::string WizardState()
         << " pace=" << (sld_NewPlayer_Fitness1 ? sld_NewPlayer_Fitness1->GetValue() : -1)
         << " included=" << includelist.size() << " menuoy=" << OpenListOffset()
         << " first=" << text(txt_NewPlayer_FName) << " last=" << text(txt_NewPlayer_LName)
-        << " save=" << text(txt_Options_SaveName) << " " << gadgetstate::FrameWords()
+        << " save=" << text(txt_Options_SaveName) << PreviewWords() << " " << gadgetstate::FrameWords()
         << gadgetstate::GadgetWords(gadgetstate::WatchList());
     return now.str();
 }
@@ -384,6 +406,120 @@ TEST_F(NewPlayerGameWindow, TheWholeWizardByRealClicksMakesTheCareer)
     Xdo("keydown Escape");
     EXPECT_EQ(again.WaitExit(60), 0) << again.Output();
     Xdo("keyup Escape");
+}
+
+
+// --- The preview's face -----------------------------------------------------------------------
+
+// Where the state says the preview stands: its yaw and the window points of
+// its feet and the top of its head.
+struct PreviewPlace {
+    int yaw = 0, footX = 0, footY = 0, topX = 0, topY = 0;
+};
+
+bool PreviewOf(const State& s, PreviewPlace& p)
+{
+    return std::sscanf(s["pv"].c_str(), "%d,%d,%d,%d,%d", &p.yaw, &p.footX, &p.footY, &p.topX, &p.topY) == 5 &&
+           p.footY - p.topY > 10;
+}
+
+// The model is made facing away from the player camera: turned half round,
+// its face is seen.
+bool Facing(const PreviewPlace& p)
+{
+    const int off = ((p.yaw - 180) % 360 + 360) % 360;
+    return off <= 20 || off >= 340;
+}
+
+// The mean colour of the face: a small box in the middle of the head's
+// width, below the hair line (from a twentieth to a ninth of the figure's
+// height down from its top).
+Rgb FaceColour(const Shot& shot, const PreviewPlace& p)
+{
+    const double tall = p.footY - p.topY;
+    const int x0 = p.topX - int(std::lround(tall * 0.03)), x1 = p.topX + int(std::lround(tall * 0.03));
+    const int y0 = p.topY + int(std::lround(tall * 0.05)), y1 = p.topY + int(std::lround(tall * 0.11));
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const Rgb c = RgbOf(shot.at(x, y));
+            r += c.r;
+            g += c.g;
+            b += c.b;
+            ++n;
+        }
+    return {int(r / n), int(g / n), int(b / n)};
+}
+
+int Distance(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+// Two shots of the face seen from the front within one turn (the state read
+// before and after each, so that the model stood facing while it was taken).
+// The shots are kept as <name>_1.png and <name>_2.png (KeepShot); beside
+// the faces, the background's colour above the head.
+bool FaceShots(WindowDriver& d, const Geometry& g, const std::string& name, std::vector<Rgb>& faces,
+               Rgb& background, PreviewPlace& place, double seconds)
+{
+    faces.clear();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+    int lastYaw = 1000;
+    while (faces.size() < 2 && std::chrono::steady_clock::now() < end && d.Running()) {
+        PreviewPlace before, after;
+        if (!d.Await([&](const State& s) { return PreviewOf(s, before) && Facing(before) && before.yaw != lastYaw; },
+                     2))
+            continue;
+        const Shot shot(g);
+        if (!shot.ok() || !PreviewOf(d.Now(), after) || !Facing(after)) continue;
+        faces.push_back(FaceColour(shot, before));
+        KeepShot(shot, name + "_" + std::to_string(faces.size()) + ".png");
+        background = RgbOf(shot.at(before.topX, before.topY - 10));
+        place = before;
+        lastYaw = after.yaw;
+    }
+    return faces.size() == 2;
+}
+
+// Screen 3 of the wizard reached by real clicks; a new skin chosen in its
+// box redresses the turning preview at once: the face, where the game
+// projects the model's head, takes another colour, far beyond what the turn
+// alone changes between two shots.
+TEST_F(NewPlayerGameWindow, ANewSkinChangesThePreviewsFace)
+{
+    const std::string skin = "newplayerpanel3/cmb_skin";
+    std::vector<std::string> watch = WizardWatchList();
+    watch.push_back(skin);
+    Game game(exe_, home_.path(), {"--gtest_filter=NewPlayerGameChild.*"},
+              {{kChildVariable, "1"}, {"TVL_WATCH", Joined(watch)}});
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id_));
+    WindowDriver d(game, id_, home_.str() + "state.txt");
+    auto why = [&] { return d.Trace() + "\n" + game.Output(); };
+    WizardResult out;
+    ASSERT_NO_FATAL_FAILURE(WalkWizardToLooks(d, {"Zoe", "Face", "", ""}, out, why));
+    ASSERT_EQ(d.Now().num(skin), 0) << why();
+    d.MoveAway();
+    const Geometry g = WindowGeometry(id_);
+
+    std::vector<Rgb> first, second;
+    Rgb background{};
+    PreviewPlace place;
+    ASSERT_TRUE(FaceShots(d, g, "preview_face", first, background, place, 120)) << d.Now()["pv"] << "\n" << why();
+    // The figure stands left of the panels, whole and tall enough to show a
+    // face; the box is on it, not on the scene's clear colour.
+    EXPECT_GT(place.footY - place.topY, 40) << d.Now()["pv"];
+    EXPECT_LT(place.topX, 395);
+    EXPECT_GT(place.topY, 62);
+    EXPECT_LT(place.footY, 538);
+    EXPECT_GT(Distance(first[0], background), 100) << RgbText(first[0]) << " on " << RgbText(background);
+
+    ASSERT_TRUE(d.Choose(skin, 4)) << why();
+    d.MoveAway();
+    ASSERT_TRUE(FaceShots(d, g, "preview_face_skin5", second, background, place, 120)) << d.Now()["pv"] << "\n" << why();
+
+    const int turn = std::max(Distance(first[0], first[1]), Distance(second[0], second[1]));
+    const int change = std::min(Distance(first[0], second[0]), Distance(first[1], second[1]));
+    EXPECT_GT(change, 100) << RgbText(first[0]) << " -> " << RgbText(second[0]);
+    EXPECT_GT(change, 2 * turn) << RgbText(first[0]) << " " << RgbText(first[1]) << " -> " << RgbText(second[0]) << " "
+                                << RgbText(second[1]);
 }
 
 } // namespace

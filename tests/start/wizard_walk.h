@@ -56,23 +56,21 @@ inline std::vector<std::string> WizardWatchList()
     return watch;
 }
 
-// From the start screen to the home screen of the new career: the names
-// typed, a nationality (English when there is one), 31 February (which the
-// wizard makes the 29th, its label blue), age 16; a goalkeeper; the hair
-// colour and the height dragged; the goalkeeper preset (2 points left in
-// each group) and one click beside the pace slider, the points left
-// answered Yes; three answers; the fourth club of England (or the first
-// nation) and a favourite club; a second nation included; the save name.
-inline void WalkWizard(WindowDriver& d, const WizardEntry& in, WizardResult& out,
-                       const std::function<std::string()>& why)
+// Forward on the wizard's bar until screen shows.
+inline bool WizardForwardTo(WindowDriver& d, const std::string& screen)
 {
-    const std::string p1 = "newplayerpanel1/", p2 = "newplayerpanel2/", p3 = "newplayerpanel3/",
-                      p4 = "newplayerpanel4/", p6 = "newplayerpanel6/", p7 = "newplayerpanel7/";
-    const std::string forward = "playbuttonpanel/btn_fwd";
+    return d.ClickGadget("playbuttonpanel/btn_fwd", [screen](const State& s) { return s.screen() == screen; }, 30) &&
+           d.AwaitScreen(screen);
+}
+
+// The walk's first part: from the start screen to screen 3 (the looks),
+// through screens 1 and 2.
+inline void WalkWizardToLooks(WindowDriver& d, const WizardEntry& in, WizardResult& out,
+                              const std::function<std::string()>& why)
+{
+    const std::string p1 = "newplayerpanel1/", p2 = "newplayerpanel2/";
     auto on = [](const std::string& screen) { return [screen](const State& s) { return s.screen() == screen; }; };
-    auto forwardTo = [&](const std::string& screen) {
-        return d.ClickGadget(forward, on(screen), 30) && d.AwaitScreen(screen);
-    };
+    auto forwardTo = [&](const std::string& screen) { return WizardForwardTo(d, screen); };
 
     ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << why();
     ASSERT_TRUE(d.ClickGadget("startpanel/btn_newgame", on("newplayerscreen1"), 30)) << why();
@@ -103,6 +101,23 @@ inline void WalkWizard(WindowDriver& d, const WizardEntry& in, WizardResult& out
     // Screen 2: a goalkeeper.
     ASSERT_TRUE(d.Choose(p2 + "cmb_position", 0)) << why();
     ASSERT_TRUE(forwardTo("newplayerscreen3")) << why();
+}
+
+// From the start screen to the home screen of the new career: the names
+// typed, a nationality (English when there is one), 31 February (which the
+// wizard makes the 29th, its label blue), age 16; a goalkeeper; the hair
+// colour and the height dragged; the goalkeeper preset (2 points left in
+// each group) and one click beside the pace slider, the points left
+// answered Yes; three answers; the fourth club of England (or the first
+// nation) and a favourite club; a second nation included; the save name.
+inline void WalkWizard(WindowDriver& d, const WizardEntry& in, WizardResult& out,
+                       const std::function<std::string()>& why)
+{
+    const std::string p3 = "newplayerpanel3/", p4 = "newplayerpanel4/", p6 = "newplayerpanel6/",
+                      p7 = "newplayerpanel7/";
+    const std::string forward = "playbuttonpanel/btn_fwd";
+    auto forwardTo = [&](const std::string& screen) { return WizardForwardTo(d, screen); };
+    ASSERT_NO_FATAL_FAILURE(WalkWizardToLooks(d, in, out, why));
 
     // Screen 3: the hair colour and the height dragged to the right.
     ASSERT_TRUE(d.Choose(p3 + "cmb_haircol", 2)) << why();
