@@ -9,6 +9,7 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/kit_screen.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/relations_screen.h"
 #include "game/screens/message_box.h"
@@ -115,6 +116,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpSlotsGlobals;
         else if (unit.name == "Club")
             unit.makeGlobals = SetUpClubGlobals;
+        else if (unit.name == "KitSelect")
+            unit.makeGlobals = SetUpKitSelectGlobals;
     return list;
 }
 
@@ -153,6 +156,7 @@ TStartHooks& StartHooks()
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();
+        AddKitDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
