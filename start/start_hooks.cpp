@@ -10,6 +10,7 @@
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
 #include "game/screens/kit_screen.h"
+#include "game/match/kit_match_loop.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/relations_screen.h"
 #include "game/screens/message_box.h"
@@ -157,6 +158,8 @@ TStartHooks& StartHooks()
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();
         AddKitDispatchRows();
+        // The user's matches show the kit screen before they are decided.
+        InstallKitScreenMatchLoop();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
