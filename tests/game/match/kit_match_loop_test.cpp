@@ -10,6 +10,7 @@
 #include "game/shell/dispatcher.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
+#include "game/screens/modal_test_support.h"
 #include "platform/filesystem.h"
 #include "platform/system.h"
 #include "support/career_db.h"
@@ -22,15 +23,7 @@ class KitMatchLoopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        Graphics(800, 600);
-        vek_GUI::Reset();
-        vek_ResetEvents();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
-        LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
+        ASSERT_NO_FATAL_FAILURE(modaltest::LoadModalLayouts());
         SetUpKitSelectGlobals();
         ClearDispatchTable();
         AddKitDispatchRows();

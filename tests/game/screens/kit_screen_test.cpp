@@ -23,15 +23,7 @@ class KitScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        Graphics(800, 600);
-        vek_GUI::Reset();
-        vek_ResetEvents();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
-        LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
+        ASSERT_NO_FATAL_FAILURE(modaltest::LoadModalLayouts());
         SetUpKitSelectGlobals();
         ClearDispatchTable();
         AddKitDispatchRows();
