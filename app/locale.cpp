@@ -1,5 +1,6 @@
 #include "app/locale.h"
 
+#include "app/missing_lookups.h"
 #include "app/notify.h"
 #include "app/text.h"
 
@@ -140,7 +141,9 @@ void LoadLocaleFile(const std::string& path)
 std::string GetLocaleText(const std::string& key, const std::string& locale)
 {
     const TLocalePart* p = lookup(key, locale);
-    return p ? p->text : "@" + key;
+    if (p) return p->text;
+    ReportMissingLookup(TMissingKind::LanguageKey, key);
+    return "@" + key;
 }
 
 int GetLocaleValue(const std::string& key, const std::string& locale)

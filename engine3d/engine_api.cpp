@@ -242,6 +242,7 @@ int SpriteViewMode(const EntityPtr& s, int mode) { E3D_SPRITE(s); return x->Spri
 // ---- textures ----
 int BackBufferToTex(const TexturePtr& t, int level, int frame) { E3D_OBJ(t); return CopyBackBuffer(t, level, frame); }
 int ClearTextureFilters() { return TTexture::ClearTextureFilters(); }
+TexturePtr TextureFromPixmap(const PixmapPtr& pixmap, int flags) { return TTexture::FromPixmap(pixmap, flags); }
 TexturePtr CreateTexture(int w, int h, int flags, int frames) { return TTexture::CreateTexture(w, h, flags, frames, nullptr); }
 void FreeTexture(const TexturePtr& t)
 {

@@ -9,6 +9,8 @@
 // Every command is declared on one line below (a test reads them).
 #include <string>
 
+#include "platform/pixmap.h"
+
 // The object kinds, so that a camera, light, mesh or sprite passes where an
 // entity is asked for.
 #include "engine3d/scene/camera.h"
@@ -246,5 +248,9 @@ int LoadAnimSeq(const EntityPtr& ent, const std::string& file);
 int SetAnimKey();
 int AddAnimSeq();
 // ---- end of commands ----
+
+// Beside the commands: a texture of a picture composed in memory (the
+// footballers' dressed textures), so that no temporary file is written.
+TexturePtr TextureFromPixmap(const PixmapPtr& pixmap, int flags = 9);
 
 } // namespace e3d

@@ -376,13 +376,6 @@ public:
     // as a stop for news would (a headless run that ends on a date).
     virtual bool StopAfterDay() { return false; }
 
-    // Daily jobs of the stable: built by its own issue (below the season
-    // loop, then called directly). Null: 0, nothing.
-    virtual int HorsesDailyUpdate() { return 0; }
-    virtual void SetUpHorsesForSale() {}
-    // The stable's tables of a new career.
-    virtual void SetUpHorseDatabase() {}
-
 protected:
     std::string screen_;
     bool newspaper_ = false;

@@ -1,5 +1,7 @@
 #include "gui/gadget.h"
+#include "gui/gadget_find.h"
 
+#include "app/missing_lookups.h"
 #include "app/text.h"
 #include "gui/draw_state.h"
 #include "gui/drawing.h"
@@ -221,11 +223,18 @@ void vek_TGadget::ApplySchemeColours(const std::string& gadgetColour, const std:
 
 vek_TGadget* vek_AdoptGadget(std::unique_ptr<vek_TGadget> gadget) { return vek_GUI::Adopt(std::move(gadget)); }
 
-vek_TGadget* vek_GetGadget(const std::string& path)
+vek_TGadget* vek_FindGadget(const std::string& path)
 {
     std::vector<std::string> parts = vek_SplitString(path, "/");
     vek_TGadget* g = vek_GUI::GetPanel(parts[0]);
     for (size_t i = 1; g && i < parts.size(); ++i) g = g->GetChild(parts[i]);
+    return g;
+}
+
+vek_TGadget* vek_GetGadget(const std::string& path)
+{
+    vek_TGadget* g = vek_FindGadget(path);
+    if (!g) ReportMissingLookup(TMissingKind::Gadget, path);
     return g;
 }
 

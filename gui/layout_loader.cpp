@@ -1,6 +1,7 @@
 #include "gui/layout_loader.h"
 
 #include "app/locale.h"
+#include "app/missing_lookups.h"
 #include "app/text.h"
 #include "gui/button.h"
 #include "gui/gui_manager.h"
@@ -266,6 +267,7 @@ void vek_ParseScreenFile(const std::string& path)
         if (file.NodeType() == kElement && file.Name() == "panel") {
             vek_TLayoutElement e(file.get(), path);
             if (vek_TPanel* p = vek_GUI::GetPanel(e.Text("name"))) screen->AddPanel(p);
+            else ReportMissingLookup(TMissingKind::Gadget, name + ": " + e.Text("name"));
         }
         ret = file.Read();
     }

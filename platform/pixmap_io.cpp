@@ -1,5 +1,6 @@
 // Reading and writing pictures: PNG (libpng), JPEG (libjpeg) and BMP.
 #include "platform/pixmap.h"
+#include "app/missing_lookups.h"
 #include "platform/stream.h"
 #include "platform/system.h"
 
@@ -231,7 +232,11 @@ PixmapPtr DecodeBmp(const uint8_t* d, size_t n)
 PixmapPtr Load(const std::string& url, PixmapPtr (*decode)(const uint8_t*, size_t))
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBytes(url, bytes) || bytes.empty()) return nullptr;
+    if (!LoadBytes(url, bytes)) {
+        ReportMissingLookup(TMissingKind::File, url);
+        return nullptr;
+    }
+    if (bytes.empty()) return nullptr;
     return decode(bytes.data(), bytes.size());
 }
 

@@ -1,5 +1,6 @@
 // Ogg Vorbis (vorbisfile) and WAV files into sounds.
 #include "platform/audio.h"
+#include "app/missing_lookups.h"
 #include "platform/stream.h"
 
 #include <vorbis/vorbisfile.h>
@@ -124,6 +125,9 @@ SoundPtr LoadSoundFromMemory(const void* data, size_t size, int flags)
 SoundPtr LoadSound(const std::string& url, int flags)
 {
     std::vector<uint8_t> bytes;
-    if (!LoadBytes(url, bytes)) return nullptr;
+    if (!LoadBytes(url, bytes)) {
+        ReportMissingLookup(TMissingKind::File, url);
+        return nullptr;
+    }
     return LoadSoundFromMemory(bytes.data(), bytes.size(), flags);
 }

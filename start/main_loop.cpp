@@ -9,6 +9,7 @@
 #include "start/start_hooks.h"
 #include "game/shell/save_files.h"
 #include "game/shell/shared_media.h"
+#include "game/model/null_member.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
@@ -68,6 +69,7 @@ void MainLoop()
         if (AppTerminate()) {
             // A hand or spin under way is settled before the program ends.
             if (ShellHooks().settleGames) ShellHooks().settleGames();
+            else NullMemberReached("TShellHooks::settleGames");
             running = 0;
         }
         if (gDebugMode == 1 && KeyDown(KEY_LCONTROL)) {

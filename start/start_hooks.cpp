@@ -11,11 +11,14 @@
 #include "game/screens/incident_screen.h"
 #include "game/screens/kit_screen.h"
 #include "game/match/kit_match_loop.h"
+#include "game/screens/globe_preview.h"
+#include "game/screens/menu_globe.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/relations_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/newspaper.h"
+#include "game/screens/options_screen.h"
 #include "game/screens/start_screen.h"
 #include "game/screens/new_player_attributes.h"
 #include "game/screens/new_player_clubs.h"
@@ -28,6 +31,9 @@
 #include "game/screens/tournaments_screen.h"
 #include "game/screens/fixtures_screen.h"
 #include "game/screens/club_screen.h"
+#include "game/screens/search_screen.h"
+#include "game/shell/actor_models.h"
+#include "game/screens/training_screen.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
@@ -38,6 +44,7 @@
 #include "game/sidegames/casino.h"
 #include "game/sidegames/roulette.h"
 #include "game/sidegames/slot_machine.h"
+#include "game/sidegames/stable_screen.h"
 
 std::vector<TStartHooks::TInclude> DefaultIncludes()
 {
@@ -85,6 +92,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpIncidentGlobals;
         else if (unit.name == "Contracts")
             unit.makeGlobals = SetUpContractGlobals;
+        else if (unit.name == "TVLGlobe")
+            unit.makeGlobals = MakeGlobeGlobals;
         else if (unit.name == "Newspaper")
             unit.makeGlobals = SetUpNewspaperGlobals;
         else if (unit.name == "Help")
@@ -119,6 +128,18 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpClubGlobals;
         else if (unit.name == "KitSelect")
             unit.makeGlobals = SetUpKitSelectGlobals;
+        else if (unit.name == "Options")
+            unit.makeGlobals = SetUpOptionsGlobals;
+        else if (unit.name == "Search")
+            unit.makeGlobals = SetUpSearchGlobals;
+        else if (unit.name == "TBall")
+            unit.makeGlobals = SetUpBallGlobals;
+        else if (unit.name == "TPlayer")
+            unit.makeGlobals = SetUpPlayerGlobals;
+        else if (unit.name == "Training")
+            unit.makeGlobals = SetUpTrainingGlobals;
+        else if (unit.name == "Stable")
+            unit.makeGlobals = SetUpStableGlobals;
     return list;
 }
 
@@ -154,12 +175,21 @@ TStartHooks& StartHooks()
         AddSquadSelectDispatchRows();
         AddTacticsDispatchRows();
         InstallCasino();
+        InstallMenuGlobe();
+        InstallGlobePreview();
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();
         AddKitDispatchRows();
         // The user's matches show the kit screen before they are decided.
         InstallKitScreenMatchLoop();
+        InstallOptionsScreen();
+        AddOptionsDispatchRows();
+        AddSearchDispatchRows();
+        InstallSearchScreen();
+        AddTrainingDispatchRows();
+        InstallStable();
+        AddStableDispatchRows();
         // A career that ends returns to the start screen through its set-up.
         ShellHooks().setUpScreenStartGame = [] {
             if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();

@@ -2,6 +2,7 @@
 // simulated and the season's fixtures made: filling the global day list of
 // the busiest match day, and one ">" step across the longest gap between
 // two match days of the global calendar.
+#include "bench_career.h"
 #include "app/globals.h"
 #include "app/locale.h"
 #include "app/random.h"
@@ -31,32 +32,7 @@ namespace {
 struct Career {
     Career()
     {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tvl_fixtures_bench-XXXXXX").string();
-        dir = mkdtemp(tmpl.data());
-        gAppLoc = TVL_DATA_FOLDER;
-        gSaveLoc = dir + "/";
-        std::filesystem::create_directories(gSaveLoc + "Save");
-        gCareerFileWait = 0;
-        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
-        SetNullBackend(true);
-        Graphics(800, 600);
-        vek_GUI::Reset();
-        vek_Initialise_XML();
-        vek_LoadSkin(gAppLoc + "Skin");
-        vek_ParseGUI();
-        SetUpFixturesGlobals();
-        InstallDayLoop(nullptr);
-        TNewCareer c;
-        c.firstName = "Bench";
-        c.lastName = "Mark";
-        c.nationId = 1;
-        c.clubId = 1;
-        c.favouriteClubId = 2;
-        c.dislikedClubId = 3;
-        c.includeNations = {1, 2, 3, 4, 5};
-        c.saveName = "Bench";
-        SeedRnd(5);
-        ok = StartNewCareer(c) == TNewCareerResult::Ok;
+        ok = StartBenchCareer("fixtures", {1, 2, 3, 4, 5}, SetUpFixturesGlobals, dir);
         if (!ok) return;
         // Fixtures per day over every simulated competition.
         TCompetition::list.Drop();

@@ -1,6 +1,7 @@
 #include "engine3d/scene/mesh.h"
 
 #include "app/applog.h"
+#include "app/missing_lookups.h"
 #include "engine3d/scene/brush.h"
 #include "engine3d/scene/model.h"
 #include "engine3d/scene/surface.h"
@@ -54,7 +55,10 @@ EntityPtr TMesh::LoadAnimMesh(const std::string& file, const EntityPtr& parent)
     const std::string name = ModelFileName(file);
     // A missing model shows as a unit cube at the origin; a damaged one gives
     // nothing (the reader logged why).
-    if (FileType(TTexture::FileAbs(name)) == FILETYPE_NONE) return CreateCube(nullptr);
+    if (FileType(TTexture::FileAbs(name)) == FILETYPE_NONE) {
+        ReportMissingLookup(TMissingKind::File, name);
+        return CreateCube(nullptr);
+    }
     if (!model_reader) {
         AppLog("TMesh: no model reader installed for " + name, LOG_ERROR);
         return nullptr;

@@ -1,6 +1,7 @@
 #include "engine3d/scene/texture.h"
 
 #include "app/applog.h"
+#include "app/missing_lookups.h"
 #include "app/volumes.h"
 #include "engine3d/scene/brush.h"
 #include "platform/filesystem.h"
@@ -133,6 +134,7 @@ int TTexture::FileFind(std::string& file, const std::string& model_dir)
         }
     }
     AppLog("ERROR: Cannot find texture: " + bare);
+    ReportMissingLookup(TMissingKind::File, name);
     return 0;
 }
 
@@ -261,6 +263,24 @@ TexturePtr TTexture::CreateTexture(int w, int h, int f, int frames, TexturePtr t
     tex->gltex.assign(size_t(frames), 0);
     tex->images.clear();
     for (int i = 0; i < frames; ++i) tex->PrepareFrame(PixmapWindow(tex->pixmap, i * w, 0, w, h));
+    return tex;
+}
+
+TexturePtr TTexture::FromPixmap(const PixmapPtr& source, int f)
+{
+    if (!source || source->Width() <= 0 || source->Height() <= 0 || (f & 128)) return nullptr;
+    const bool own_alpha = FormatHasAlpha(source->Format());
+    PixmapPtr pix = source->Format() == PF_RGBA8888 ? CopyPixmap(source) : ConvertPixmap(source, PF_RGBA8888);
+    if ((f & 2) && !own_alpha) pix = ApplyAlpha(pix);
+    if (f & 4) pix = MaskPixmap(pix, 0, 0, 0);
+    auto tex = std::make_shared<TTexture>();
+    tex_list.push_back(tex);
+    tex->flags = f;
+    tex->pixmap = pix;
+    tex->no_frames = 1;
+    tex->gltex.assign(1, 0);
+    tex->images.clear();
+    tex->PrepareFrame(pix);
     return tex;
 }
 

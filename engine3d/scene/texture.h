@@ -87,6 +87,8 @@ public:
     static TexturePtr LoadAnimTexture(const std::string& file, int flags, int frame_w, int frame_h,
                                       int first_frame, int frame_count, TexturePtr tex = nullptr,
                                       const std::string& model_dir = "");
+    // A texture of a picture made in memory (one frame; flags as LoadTexture's).
+    static TexturePtr FromPixmap(const PixmapPtr& pix, int flags = 9);
     static TexturePtr CreateCubeMapTexture(int width, int height, int flags, TexturePtr tex = nullptr);
     static TexturePtr LoadCubeMapTexture(const std::string& file, int flags, TexturePtr tex = nullptr,
                                          const std::string& model_dir = "");

@@ -10,6 +10,7 @@
 #include "game/career/save_game.h"
 #include "game/career/save_names.h"
 #include "game/career/temp_tables.h"
+#include "game/life/horse.h"
 #include "game/model/achievement.h"
 #include "game/model/continent.h"
 #include "game/model/contract_offer.h"
@@ -33,6 +34,7 @@
 #include "game/world/transfer_list.h"
 #include "platform/filesystem.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
@@ -196,7 +198,15 @@ int CreateNewPlayerInDatabase(const TNewCareer& career)
     args.placeOfBirth = career.placeOfBirth;
     args.secondNationality = 0;
     args.simulate = 1;
-    const TPerson generated = GeneratePlayer(args);
+    TPerson generated = GeneratePlayer(args);
+    // The generator draws a February birthday for everyone; the user's
+    // footballer keeps the day chosen in the wizard (a 29th that his birth
+    // year lacks becomes the 28th).
+    if (args.birthMonth == 2 && args.birthYear > 0 && args.birthDay >= 1 && args.birthDay <= 29) {
+        const int y = args.birthYear;
+        const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        generated.m_DateOfBirth.Set_DateSerial(y, 2, std::min(args.birthDay, leap ? 29 : 28));
+    }
     db.Query("BEGIN;");
     if (InsertGeneratedPerson(generated, 1) != SQLITE_OK)
         AppLog("CreateNewPlayerInDatabase: " + db.LastError(), LOG_ERROR);
@@ -332,7 +342,7 @@ int CreateSaveFile(const TNewCareer& career)
     SetUpShortLists();
     timer.Log();
     Screens().CheckMusicTrack();
-    DayLoopHost().SetUpHorseDatabase();
+    THorse::SetUpHorseDatabase();
     TShopItem::SetUpShopDatabase();
     TIncident::SetUpIncidentDatabase();
     TNewsItem::SetUpNewsDatabase();

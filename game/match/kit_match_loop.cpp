@@ -12,28 +12,40 @@
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders_3d.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "platform/draw2d.h"
 #include "platform/system.h"
 
 namespace {
 
-// The match camera and the footballer the kit screen copies, made on first
-// use and kept (hidden) between matches.
-void Ensure3D()
+// Whether the kit screen is up: the match's status is then 9 for the rest
+// of the program (title bar, play button, 3D drawing).
+bool gKitScreenUp = false;
+
+// The match camera the footballers hang on, made on first use and kept
+// (hidden) between matches. It clears to a pitch green: the stadium comes
+// with the 3D match.
+void EnsureCamera()
 {
-    if (!gKitMatch.camera) {
-        gKitMatch.camera = e3d::CreateCamera();
-        if (gKitMatch.camera) {
-            // Drawn over the menus' background, not clearing it.
-            e3d::CameraClsMode(gKitMatch.camera, 0, 1);
-            e3d::HideEntity(gKitMatch.camera);
-        }
-    }
-    if (!gKitMatch.playerMesh) {
-        gKitMatch.playerMesh = LoadMyAnimMesh(gAppLoc + "Media/Player/Player.kqf");
-        if (gKitMatch.playerMesh) e3d::HideEntity(gKitMatch.playerMesh);
-    }
+    if (gKitMatch.camera) return;
+    gKitMatch.camera = e3d::CreateCamera();
+    if (!gKitMatch.camera) return;
+    e3d::CameraClsMode(gKitMatch.camera, 1, 1);
+    e3d::CameraClsColor(gKitMatch.camera, 34, 96, 44);
+    e3d::CameraRange(gKitMatch.camera, 1, 10000);
+    e3d::HideEntity(gKitMatch.camera);
+}
+
+// The world while the kit screen is up: the footballers animate and turn
+// in front of the match camera, the menus are drawn over them.
+void DrawKitWorld(int)
+{
+    e3d::End2D();
+    if (gKitMatch.camera) e3d::CameraViewport(gKitMatch.camera, 0, 0, screenW, screenH);
+    e3d::UpdateWorld(static_cast<float>(dt / 1000.0 * cGameSpeed));
+    e3d::RenderWorld();
+    e3d::Begin2D();
 }
 
 } // namespace
@@ -67,22 +79,14 @@ void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
 {
     AppLog("MatchLoop: kit screen for fixture " + std::to_string(fixture.m_Id));
     PrepareKitScreenMatch(fixture);
-    Ensure3D();
+    EnsureCamera();
     bool play = false;
     gKitScreenPlay = [&play] { play = true; };
+    auto oldPlay = ShellHooks().buttonPlayDuringMatch;
+    ShellHooks().buttonPlayDuringMatch = [&play](TFixture*) { play = true; };
     auto old3D = ShellHooks().do3D;
-    // The models hang on the match camera: the world is drawn while the
-    // screen is up, the menus' own 3D part otherwise.
-    ShellHooks().do3D = [old3D](int status) {
-        if (old3D) {
-            old3D(status);
-            return;
-        }
-        SetClsColor(0, 0, 0);
-        Cls();
-        DrawBackground(2);
-        if (gKitMatch.camera) e3d::RenderWorld();
-    };
+    ShellHooks().do3D = DrawKitWorld;
+    gKitScreenUp = true;
     SetUpScreen_Kit();
     while (!play && !AppTerminate()) {
         UpdateKitScreen();
@@ -90,9 +94,13 @@ void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
         PollSystem();
         CheckInput(&fixture);
     }
+    AppLog("ButtonPlayDuringMatch:9");
     FreeKitScreen();
+    gKitScreenUp = false;
     ShellHooks().do3D = old3D;
+    ShellHooks().buttonPlayDuringMatch = oldPlay;
     gKitScreenPlay = nullptr;
+    Screens().ShowGlobeEntities(1);
     // Closing the window here still decides the match, so the day that
     // is being played stays whole before the program shuts down.
     TDayLoopMatchDay::MatchLoop(fixture);
@@ -102,4 +110,8 @@ void InstallKitScreenMatchLoop()
 {
     static TKitScreenMatchDay matchDay;
     SetMatchDaySeams(&matchDay);
+    ShellHooks().matchEngineStatus = [previous = ShellHooks().matchEngineStatus] {
+        if (gKitScreenUp) return 9;
+        return previous ? previous() : 0;
+    };
 }

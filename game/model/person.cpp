@@ -176,34 +176,67 @@ TPerson::Ptr TPerson::CreateFromRow(const TRowReader& row)
     return Create(FromRow(row));
 }
 
+TPerson::TQuickValues TPerson::QuickValuesOf(const TRowReader& row)
+{
+    TQuickValues v;
+    v.id = row.Int("id");
+    v.classification = row.Int("classification");
+    v.club = row.Int("club");
+    v.foot = row.Int("foot");
+    v.position = row.Int("position");
+    v.secondPosition = row.Int("secondposition");
+    v.side = row.Int("side");
+    v.consistency = row.Int("consistency");
+    v.aggression = row.Int("aggression");
+    v.determination = row.Int("determination");
+    v.ego = row.Int("ego");
+    v.flamboyance = row.Int("flamboyance");
+    v.intelligence = row.Int("intelligence");
+    v.squadStatus = row.Int("squadstatus");
+    v.onLoanTo = row.Int("onloanto");
+    for (int i = 0; i < 16; ++i) v.skills[static_cast<std::size_t>(i)] = row.Float(kSkillColumnsF[i]);
+    v.selectionNo = row.Int("selectionno");
+    v.globalRank = row.Float("globalrankF");
+    v.freeKickOrder = row.Int("freekickorder");
+    v.cornerOrder = row.Int("cornerorder");
+    v.penaltyOrder = row.Int("penaltyorder");
+    v.preferredFormation = row.Int("preferredformation");
+    return v;
+}
+
 TPerson::Ptr TPerson::CreateQuickFromRow(const TRowReader& row)
+{
+    return CreateQuick(QuickValuesOf(row));
+}
+
+TPerson::Ptr TPerson::CreateQuick(const TQuickValues& v)
 {
     auto p = std::make_shared<TPerson>();
     p->m_QuickPlayer = 1;
     p->m_RandNo = Rand(1, 1000);
-    p->m_Id = row.Int("id");
-    p->m_Classification = row.Int("classification");
-    p->m_Club = row.Int("club");
+    p->m_Id = v.id;
+    p->m_Classification = v.classification;
+    p->m_Club = v.club;
     // Kept so a light person in a match is not taken for left-footed.
-    p->m_Foot = row.Int("foot");
-    p->m_Position = row.Int("position");
-    p->m_SecondPosition = row.Int("secondposition");
-    p->m_Side = row.Int("side");
-    p->m_AbConsistency = row.Int("consistency");
-    p->m_AbAggression = row.Int("aggression");
-    p->m_AbDetermination = row.Int("determination");
-    p->m_Ego = row.Int("ego");
-    p->m_Flamboyance = row.Int("flamboyance");
-    p->m_Intelligence = row.Int("intelligence");
-    p->m_SquadStatus = row.Int("squadstatus");
+    p->m_Foot = v.foot;
+    p->m_Position = v.position;
+    p->m_SecondPosition = v.secondPosition;
+    p->m_Side = v.side;
+    p->m_AbConsistency = v.consistency;
+    p->m_AbAggression = v.aggression;
+    p->m_AbDetermination = v.determination;
+    p->m_Ego = v.ego;
+    p->m_Flamboyance = v.flamboyance;
+    p->m_Intelligence = v.intelligence;
+    p->m_SquadStatus = v.squadStatus;
     const auto abilities = p->Abilities();
-    for (int i = 0; i < 16; ++i) *abilities[i] = row.Float(kSkillColumnsF[i]);
-    p->m_SelectionNo = row.Int("selectionno");
-    p->m_GlobalRankF = row.Float("globalrankF");
-    p->m_FreeKickOrder = row.Int("freekickorder");
-    p->m_CornerOrder = row.Int("cornerorder");
-    p->m_PenaltyOrder = row.Int("penaltyorder");
-    p->m_PreferredFormation = row.Int("preferredformation");
+    for (int i = 0; i < 16; ++i) *abilities[i] = v.skills[static_cast<std::size_t>(i)];
+    p->m_SelectionNo = v.selectionNo;
+    p->m_GlobalRankF = v.globalRank;
+    p->m_FreeKickOrder = v.freeKickOrder;
+    p->m_CornerOrder = v.cornerOrder;
+    p->m_PenaltyOrder = v.penaltyOrder;
+    p->m_PreferredFormation = v.preferredFormation;
     p->CheckAbilities(1);
     return list.Append(std::move(p));
 }

@@ -153,6 +153,18 @@ public:
     // positions, side, the mental values, squad status, the F columns,
     // selectionno, globalrankF, the set-piece orders, preferredformation).
     static Ptr CreateQuickFromRow(const TRowReader& row);
+    // The values of a quick row, read as CreateQuickFromRow reads them.
+    struct TQuickValues {
+        int id = 0, classification = 0, club = 0, foot = 0, position = 0, secondPosition = 0, side = 0;
+        int consistency = 0, aggression = 0, determination = 0, ego = 0, flamboyance = 0, intelligence = 0;
+        int squadStatus = 0, onLoanTo = 0, selectionNo = 0, freeKickOrder = 0, cornerOrder = 0, penaltyOrder = 0;
+        int preferredFormation = 0;
+        float globalRank = 0;
+        std::array<float, 16> skills{};
+    };
+    static TQuickValues QuickValuesOf(const TRowReader& row);
+    // Appends a light person of those values (what CreateQuickFromRow makes).
+    static Ptr CreateQuick(const TQuickValues& values);
     // A filler at a level, not added to any list.
     static Ptr CreateDummy(int level);
     // Writes every person of the list in one transaction.

@@ -1,4 +1,5 @@
 #include "game/screens/club_screen.h"
+#include "game/screens/menu_globe.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -343,6 +344,7 @@ int ButtonClubStadium(int mode)
         SelectStadium(stadium, 1);
     }
     if (mode == 1) {
+        SetGlobeActive(1);
         gStadiumReturnScreen = vek_ScreenName();
         vek_SetScreen("loadingscreen", 1);
         SetGadgetShown(pan_LoadingPanel, false);

@@ -1,7 +1,7 @@
 #include "game/screens/controller_settings.h"
 
 #include "app/applog.h"
-#include "game/screens/kit_rules.h"
+#include "game/screens/kit_screen_rules.h"
 #include "game/world/core/db_helpers.h"
 #include "platform/input.h"
 
@@ -20,10 +20,10 @@ bool TControllerSettings::HasJoystick() const
 void TControllerSettings::UpdateGlobalJoyDevice()
 {
     deviceType_ = GetDatabaseInt("joytype", "matchoptions", 1);
-    if (deviceType_ < 0 || deviceType_ > 3) deviceType_ = kDeviceKeyboard;
+    if (deviceType_ < 0 || deviceType_ > 3) deviceType_ = kitscreen::kDeviceKeyboard;
     AppLog("Check joystick is available");
-    if (deviceType_ == kDeviceJoystick && !HasJoystick()) {
-        deviceType_ = kDeviceKeyboard;
+    if (deviceType_ == kitscreen::kDeviceJoystick && !HasJoystick()) {
+        deviceType_ = kitscreen::kDeviceKeyboard;
         UpdateDatabaseInt("matchoptions", "joytype", deviceType_, 1);
     }
 }
@@ -32,7 +32,7 @@ void TControllerSettings::ButtonControlChange(int which)
 {
     if (which != 0) return;
     const int stored = GetDatabaseInt("joytype", "matchoptions", 1);
-    UpdateDatabaseInt("matchoptions", "joytype", NextDeviceType(stored, HasJoystick()), 1);
+    UpdateDatabaseInt("matchoptions", "joytype", kitscreen::NextDevice(stored, HasJoystick()), 1);
     UpdateGlobalJoyDevice();
 }
 

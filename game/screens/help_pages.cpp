@@ -3,6 +3,7 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
+#include "app/missing_lookups.h"
 #include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/text.h"
@@ -178,6 +179,7 @@ int THelpPage::LoadHelp()
     const std::string screen = vek_ScreenName();
     if (!LoadHelpFile(HelpFilePath(screen))) {
         AppLog("Could not open file: " + screen + ".txt");
+        ReportMissingLookup(TMissingKind::HelpPage, screen);
         return 0;
     }
     return 1;

@@ -13,6 +13,7 @@
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
+#include "game/shell/actor_models.h"
 #include "game/shell/loaders_3d.h"
 #include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
@@ -38,8 +39,11 @@ vek_TButton* btn_PlayDuringMatch = nullptr;
 e3d::EntityPtr playerkit1, playerkit2;
 e3d::TexturePtr tex1_0, tex1_1, tex1_2, tex2_0, tex2_1, tex2_2, tex3;
 
+int kitchoices = 0;
 TKitScreenMatch gKitMatch;
 std::function<void()> gKitScreenPlay;
+
+using namespace kitscreen;
 
 namespace {
 
@@ -80,8 +84,8 @@ void DressModel(const e3d::EntityPtr& model, int team, int kit)
 
 e3d::EntityPtr MakeModel(int team, float x)
 {
-    if (!gKitMatch.playerMesh) return nullptr;
-    e3d::EntityPtr model = e3d::CopyEntity(gKitMatch.playerMesh, gKitMatch.camera);
+    if (!playermesh) return nullptr;
+    e3d::EntityPtr model = e3d::CopyEntity(playermesh, gKitMatch.camera);
     AppLog("CopyMesh");
     if (!model) return nullptr;
     e3d::PositionEntity(model, x, -70, 500);
@@ -187,7 +191,7 @@ void SetUpScreen_Kit()
 
 void UpdateKitScreen()
 {
-    gKitAngle = NextKitAngle(gKitAngle, GetGameSpeed());
+    gKitAngle = TurnAngle(gKitAngle, GetGameSpeed());
     float pitch = 0, yaw1 = gKitAngle, yaw2 = -gKitAngle;
     if (gDebugMode == 1 && (KeyDown(38) || KeyDown(40))) pitch = -70, yaw1 = yaw2 = 0;
     if (playerkit1) e3d::RotateEntity(playerkit1, pitch, yaw1, 0);
@@ -220,8 +224,8 @@ void KitSelectChange()
         t2 = KitFilesPresent(2);
     }
     kitchoices = NextKitChoice(kitchoices, t1, t2);
-    gKitMatch.Kit1 = KitOfTeam1(kitchoices);
-    gKitMatch.Kit2 = KitOfTeam2(kitchoices);
+    gKitMatch.Kit1 = Kit1Of(kitchoices);
+    gKitMatch.Kit2 = Kit2Of(kitchoices);
     ColourPanel(pan_Match_Team1, gKitMatch.shirtCol1[gKitMatch.Kit1]);
     ColourPanel(pan_Match_Team2, gKitMatch.shirtCol2[gKitMatch.Kit2]);
     DressModel(playerkit1, 1, gKitMatch.Kit1);
@@ -245,14 +249,14 @@ void ControlsChange2()
 void TeamController1()
 {
     const bool both = Usable(btn_Controls1) && Usable(btn_Controls2);
-    PlayerClubId = TeamControllerPress(1, PlayerClubId, gKitMatch.homeTeam, gKitMatch.awayTeam, both);
+    PlayerClubId = TeamController(1, PlayerClubId, gKitMatch.homeTeam, gKitMatch.awayTeam, both);
     CheckControlsText();
 }
 
 void TeamController2()
 {
     const bool both = Usable(btn_Controls1) && Usable(btn_Controls2);
-    PlayerClubId = TeamControllerPress(2, PlayerClubId, gKitMatch.homeTeam, gKitMatch.awayTeam, both);
+    PlayerClubId = TeamController(2, PlayerClubId, gKitMatch.homeTeam, gKitMatch.awayTeam, both);
     CheckControlsText();
 }
 
@@ -272,12 +276,9 @@ void CheckControlsText()
 
 void DisplayNames()
 {
-    std::string n1 = KitScreenTeamName(gKitMatch.name1, gKitMatch.shortName1);
-    std::string n2 = KitScreenTeamName(gKitMatch.name2, gKitMatch.shortName2);
-    if (AnonymousTeams(gKitMatch.matchType)) {
-        n1 = GetLocaleText("Team") + " A";
-        n2 = GetLocaleText("Team") + " B";
-    }
+    const std::string team = GetLocaleText("Team");
+    const std::string n1 = DisplayName(gKitMatch.name1, gKitMatch.shortName1, gKitMatch.matchType, 1, team);
+    const std::string n2 = DisplayName(gKitMatch.name2, gKitMatch.shortName2, gKitMatch.matchType, 2, team);
     if (pan_Match_Team1) pan_Match_Team1->SetTopLeft(gOffSetX + 30, gOffSetY + 10);
     if (pan_Match_Team2) pan_Match_Team2->SetTopLeft(gOffSetX + 430, gOffSetY + 10);
     SetLabelText(lbl_Match_Team1, n1);

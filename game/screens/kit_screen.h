@@ -4,7 +4,7 @@
 // steps through the nine pairs, and for each team a caption and an icon
 // saying who controls it. The match's play button leaves it.
 #include "engine3d/engine_api.h"
-#include "game/screens/kit_rules.h"
+#include "game/screens/kit_screen_rules.h"
 
 #include <array>
 #include <functional>
@@ -32,6 +32,10 @@ extern vek_TPanel* pan_Match_Data;
 extern vek_TButton* btn_PlayDuringMatch;
 
 // The models and kit textures while the screen is up.
+// The kit pair chosen (team 1 wears kitchoices / 3, team 2 kitchoices % 3),
+// kept between matches.
+extern int kitchoices;
+
 extern e3d::EntityPtr playerkit1, playerkit2;
 extern e3d::TexturePtr tex1_0, tex1_1, tex1_2, tex2_0, tex2_1, tex2_2, tex3;
 
@@ -45,8 +49,8 @@ struct TKitScreenMatch {
     std::array<int, 3> shirtCol1{}, shirtCol2{}; // first shirt colour of kits 0..2
     int Kit1 = 0, Kit2 = 0;
     // The 3D parts, when there are any: the match camera the models hang
-    // on, the footballer mesh they copy and the ground they look at.
-    e3d::EntityPtr camera, playerMesh, ground;
+    // on and the ground it looks at. The footballers copy `playermesh`.
+    e3d::EntityPtr camera, ground;
 };
 extern TKitScreenMatch gKitMatch;
 
@@ -67,7 +71,7 @@ void DisplayNames();
 // The kit texture file of a team (1 or 2) and kit (0..2) in the save folder.
 std::string KitTexturePath(int team, int kit);
 // Which kit files of a team exist.
-TKitsPresent KitFilesPresent(int team);
+kitscreen::TKitsPresent KitFilesPresent(int team);
 
 // The play button of the screen: set by the match while it shows it.
 extern std::function<void()> gKitScreenPlay;

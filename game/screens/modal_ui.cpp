@@ -4,6 +4,8 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/message_box.h"
+#include "game/screens/options_screen.h"
+#include "game/screens/options_volumes.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/pickers.h"
 #include "game/screens/relations_screen.h"
@@ -52,6 +54,13 @@ void TModalCareerUi::ShowSponsorTable(const std::vector<TSponsorRow>& rows, cons
 {
     ShowSponsorRows(rows, total);
 }
+
+void TModalCareerUi::ApplyOptionBoxes(int training3D, int buttonTips, int globe)
+{
+    ApplyOptionBoxStates(training3D, buttonTips, globe);
+}
+
+void TModalCareerUi::UpdateVolumes() { ::UpdateVolumes(); }
 
 void InstallModalCareerUi()
 {

@@ -15,6 +15,8 @@ public:
     void ButtonContractReject() override;
     // Asks whether to restore the damaged career's backup.
     int OfferBackup(const std::string& career, const std::string& problem) override;
+    // The menu globe's view (menu_globe.cpp).
+    void ShowGlobeEntities(int view) override;
     // The health panel's confidence bar.
     void ShowConfidence(int personId, int value, const std::string& text) override;
     // The awards screen's tables and its chosen shirt.
@@ -27,6 +29,9 @@ public:
     void UpdateRelationProgressBars() override;
     void SetUpPanel_Lifestyle() override;
     void ShowSponsorTable(const std::vector<TSponsorRow>& rows, const std::string& total) override;
+    // The options screen: the check boxes a career brings, the fading volumes.
+    void ApplyOptionBoxes(int training3D, int buttonTips, int globe) override;
+    void UpdateVolumes() override;
 };
 
 // Installs one program-wide TModalCareerUi as the career UI.

@@ -109,6 +109,8 @@ std::vector<std::string> LeadCells(const TPerson& p)
     return {tactical, p.GetFullName(), p.GetPosString(), p.GetSideString()};
 }
 
+} // namespace
+
 std::string InjuryText(int type)
 {
     switch (type) {
@@ -126,6 +128,8 @@ std::string InjuryLengthText(int days)
     if (days > 14) return IntToText(days / 7) + GetLocaleText("sla_weeks");
     return IntToText(days) + GetLocaleText("sla_days");
 }
+
+namespace {
 
 // The cells and headings of one row in a view; sets the table's columns.
 std::vector<std::string> ViewRow(const TPerson& p, int view)

@@ -52,5 +52,9 @@ int ComboClubScreenFilterSide();
 int ComboClubScreenFilterView();
 // The computer picks the viewed club's team; the table shows it. Returns 0.
 int ButtonAutoPick();
+// The injury column's texts: the injury type's word ("" for none) and the
+// length in days, or above 14 days in weeks ("" for none).
+std::string InjuryText(int type);
+std::string InjuryLengthText(int days);
 
 void AddSquadTableDispatchRows();

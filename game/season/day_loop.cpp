@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/text.h"
+#include "game/life/horse.h"
 #include "game/life/life_services.h"
 #include "game/life/weekly_finances.h"
 #include "game/model/contract_offer.h"
@@ -154,7 +155,6 @@ int CheckTransferWindow()
 int DoDailyUpdate()
 {
     if (gOnlyCheckFixtures == 1) return 0;
-    TDayLoopHost& host = DayLoopHost();
     CheckManagerVacancies();
     SetProgressBar(10, "Please Wait");
     DoGamblersAndDrinkers();
@@ -172,7 +172,7 @@ int DoDailyUpdate()
         personalNews("CNEWS_INJURYRECOVERY", 4);
     UpdateLoans();
 
-    int result = host.HorsesDailyUpdate();
+    int result = THorse::DoDailyUpdate();
     switch (TDateTime::WeekDay(dateGame)) {
     case 5:
         if (PlayerId > 0) DoWeeklyFinances();

@@ -83,6 +83,14 @@ int TMatchDaySeams::PlayReplay(const std::string& file)
     return 1;
 }
 
+int TMatchDaySeams::PlayTrainingMatch(TFixture& fixture, int challengeType)
+{
+    NullMemberReached("TMatchDaySeams::PlayTrainingMatch");
+    AppLog("PlayTrainingMatch: no 3D match; match type " + std::to_string(fixture.m_MatchType) + ", challenge " +
+           std::to_string(challengeType) + " not played");
+    return 0;
+}
+
 void TMatchDaySeams::CalculateResult(TFixture& fixture, const TDateTime&)
 {
     GetQuickResult(fixture);

@@ -35,6 +35,12 @@ public:
     // ".rep"): 0 played, 1 not loaded, 2 the user asked to quit. The 3D
     // match fills it. Null: logs, 1.
     virtual int PlayReplay(const std::string& file);
+    // A training match (fixture match type 6 indoor, 7 outdoor; challenge
+    // type 0) or a skill challenge (match type 8, challenge type 1..12) in
+    // the 3D match; the fixture is never stored. 1 when it was played, 0
+    // when not. The 3D match fills it. Null: logs, 0 (the training screen
+    // then resolves the training without play).
+    virtual int PlayTrainingMatch(TFixture& fixture, int challengeType);
 };
 
 TMatchDaySeams& MatchDaySeams();

@@ -1,4 +1,4 @@
 #pragma once
-// The temporary person table of a match day that squad loads read quickly
-// (tempperson2: the columns a squad pick needs, of every person).
+// The persons as a match day's quick squad loads see them: the columns a
+// squad pick needs, of every person, read once at the start of the day.
 void SetUpTempPersonTableForQuickSelect();

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/locale.h"
 #include "app/program_constants.h"
+#include "game/life/horse.h"
 #include "app/settings.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
@@ -233,7 +234,7 @@ int SetUpInternationals()
     DoPlayerRetirement();
     if (dateGame.Year > CSTARTYEAR) CheckPlayerGenerationAll(1);
     UpdateCoachingStatsForAllPlayers();
-    DayLoopHost().SetUpHorsesForSale();
+    THorse::SetUpHorsesForSale();
     return 0;
 }
 

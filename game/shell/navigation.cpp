@@ -11,6 +11,7 @@
 #include "game/shell/dispatcher.h"
 #include "game/shell/shared_media.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/model/null_member.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
 #include "gui/toolkit.h"
@@ -98,6 +99,7 @@ int ButtonHelp()
         if (KeyDown(KEY_RCONTROL)) ListNationalSquads();
     }
     if (ShellHooks().doHelp) ShellHooks().doHelp();
+    else NullMemberReached("TShellHooks::doHelp");
     return 0;
 }
 

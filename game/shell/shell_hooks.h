@@ -31,7 +31,7 @@ struct TShellHooks {
     // Career file: save, backup. Unset: nothing.
     std::function<void()> saveGame;
     std::function<void()> backupSaveFile;
-    // The modal help of the current screen. Unset: nothing.
+    // The modal help of the current screen. Unset: logged once, nothing shown.
     std::function<void()> doHelp;
     // The start screen after a career ends. Unset: switches to "startscreen".
     std::function<void()> setUpScreenStartGame;
@@ -56,13 +56,13 @@ struct TShellHooks {
     // it runs in its normal mode (or is not built). Unset: normal mode.
     std::function<ImagePtr()> slotMachineMiniPicture;
     // A quit request: the casino table settles a hand or spin under way at
-    // once, without drawing, so no stake is lost or paid twice. Unset: nothing.
+    // once, without drawing, so no stake is lost or paid twice. Unset: logged once.
     std::function<void()> settleGames;
     // The casino's bet boxes refilled in the display currency (the options
     // screen's currency box). Unset: nothing.
     std::function<void()> setUpBetAmounts;
     // The small slot machine for spending time with people (relation id 2,
-    // 3, 5, 6, 7 or 10; the relations screen). Unset: nothing.
+    // 3, 5, 6, 7 or 10; the relations screen). Unset: logged.
     std::function<void(int relationId)> setUpSlotMachine;
     // The match weather after the world was drawn; its result is DoDisplay's.
     // Unset: no match engine, the frame flips normally.
@@ -88,6 +88,13 @@ struct TShellHooks {
     std::function<void()> updateGlobeCameraColour;
     // The system's events while the colour picker is held. Unset: PollSystem.
     std::function<void()> pumpEvents;
+
+    // The menu globe turning or still (the options screen's globe box and a
+    // loaded career's setting; the globe fills it). Unset: logged once.
+    std::function<void(int active)> setGlobeActive;
+    // The running match's own channel volumes after the options changed them
+    // (the match fills it). Unset: logged once.
+    std::function<void()> matchUpdateVolumes;
 };
 
 TShellHooks& ShellHooks();

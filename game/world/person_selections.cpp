@@ -5,12 +5,15 @@
 #include "app/text.h"
 #include "game/world/core/row_reader.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
-// The statement of a mode over "person" or "tempperson2"; an unknown mode
-// has none and so loads nobody.
+// The statement of a mode over a person table; an unknown mode has none and
+// so loads nobody.
 TStatement selectStatement(int id, int mode, const std::string& table)
 {
     switch (mode) {
@@ -28,29 +31,109 @@ TStatement selectStatement(int id, int mode, const std::string& table)
     }
 }
 
+// The match day's quick rows: every person's quick values in id order, the
+// squad rows of each club (its players not lent out, then merged in id
+// order with those lent to it) and the connection they were read from.
+struct TQuickSnapshot {
+    unsigned long long connection = 0;
+    std::vector<TPerson::TQuickValues> rows;
+    std::vector<std::size_t> notLent; // the players of every club not lent out
+    std::unordered_map<int, std::vector<std::size_t>> squads;
+};
+TQuickSnapshot gSnapshot;
+
+// What the quick squad query gives: ((club = id AND onloanto = 0) OR
+// onloanto = id) AND a player or player-manager, in id order.
+void LoadQuick(int id, int mode)
+{
+    // Another connection (another career) has no rows until its first match day.
+    if (gSnapshot.connection == 0 || gSnapshot.connection != db.ConnectionId()) return;
+    const auto& rows = gSnapshot.rows;
+    if (mode == PersonSelect::ById) {
+        const auto it = std::lower_bound(rows.begin(), rows.end(), id,
+                                         [](const TPerson::TQuickValues& v, int key) { return v.id < key; });
+        if (it != rows.end() && it->id == id) TPerson::CreateQuick(*it);
+        return;
+    }
+    // The quick rows have no nationality: a nation's best load nobody.
+    if (mode != PersonSelect::ClubSquad) return;
+    if (id == 0) {
+        // Club 0: (club = 0 AND onloanto = 0) OR onloanto = 0.
+        for (const std::size_t i : gSnapshot.notLent) TPerson::CreateQuick(rows[i]);
+        return;
+    }
+    const auto it = gSnapshot.squads.find(id);
+    if (it == gSnapshot.squads.end()) return;
+    for (const std::size_t i : it->second) TPerson::CreateQuick(rows[i]);
+}
+
 } // namespace
+
+void TakeQuickPersonSnapshot()
+{
+    gSnapshot = TQuickSnapshot();
+    TStatement st = db.Prepare(
+        "SELECT id, classification, club, foot, position, secondposition, side, consistency, aggression, "
+        "determination, ego, flamboyance, intelligence, squadstatus, onloanto, tacklingF, shootingF, passingF, "
+        "headingF, crossingF, dribblingF, setpieceF, weakfootF, flairF, controlF, paceF, accelerationF, strengthF, "
+        "staminaF, positioningF, visionF, selectionno, globalrankF, freekickorder, cornerorder, penaltyorder, "
+        // The squad query's terms as SQL reads them (a NULL matches nothing).
+        "(classification = 0 OR classification = 1) AND onloanto = 0 AS notlent, "
+        "(classification = 0 OR classification = 1) AND onloanto <> 0 AS lent "
+        "FROM person ORDER BY id");
+    if (!st.Ok()) {
+        AppLog("TakeQuickPersonSnapshot: " + db.LastError());
+        return;
+    }
+    const TRowReader row(st);
+    std::unordered_map<int, std::vector<std::size_t>> own, lent;
+    while (st.Next()) {
+        TPerson::TQuickValues v = TPerson::QuickValuesOf(row);
+        // The quick rows never had a preferred formation.
+        v.preferredFormation = 0;
+        const std::size_t i = gSnapshot.rows.size();
+        if (st.Int(36) != 0) {
+            gSnapshot.notLent.push_back(i);
+            own[v.club].push_back(i);
+        } else if (st.Int(37) != 0) {
+            lent[v.onLoanTo].push_back(i);
+        }
+        gSnapshot.rows.push_back(v);
+    }
+    for (auto& [club, mine] : own) {
+        auto& squad = gSnapshot.squads[club];
+        const auto in = lent.find(club);
+        if (in == lent.end()) {
+            squad = std::move(mine);
+            continue;
+        }
+        squad.resize(mine.size() + in->second.size());
+        std::merge(mine.begin(), mine.end(), in->second.begin(), in->second.end(), squad.begin());
+        lent.erase(in);
+    }
+    for (auto& [club, theirs] : lent) gSnapshot.squads[club] = std::move(theirs);
+    gSnapshot.connection = db.ConnectionId();
+}
 
 TPerson::Ptr SelectPerson(int id, int mode, int quick)
 {
     AppLog("SelectPerson:" + IntToText(id));
     TPerson::list.Clear();
     TPerson::list.Make();
+    if (quick != 0) {
+        LoadQuick(id, mode);
+        if (mode == PersonSelect::ById && !TPerson::list.Empty()) return TPerson::list.First();
+        return nullptr;
+    }
     {
-        // The quick table lacks some columns (nationality among them): a
-        // statement naming one does not prepare and loads nobody.
-        TStatement st = selectStatement(id, mode, quick != 0 ? "tempperson2" : "person");
+        TStatement st = selectStatement(id, mode, "person");
         if (st.Ok()) {
             const TRowReader row(st);
-            while (st.Next()) {
-                if (quick != 0)
-                    TPerson::CreateQuickFromRow(row);
-                else
-                    TPerson::CreateFromRow(row);
-            }
+            while (st.Next()) TPerson::CreateFromRow(row);
         }
     }
     for (const auto& p : TPerson::list) {
-        if (quick == 0) p->SelectPersonExtraTables(0);
+        p->SelectPersonExtraTables(0);
         if (mode == PersonSelect::ById) return p;
     }
     return nullptr;

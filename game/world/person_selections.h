@@ -12,11 +12,16 @@ constexpr int BestOfNation = 2;  // the best 250 players of a nationality, best 
 } // namespace PersonSelect
 
 // Empties TPerson::list (making it when needed) and loads persons in row
-// order. quick != 0 reads the narrow table tempperson2 and builds light
-// persons without their health, contract and statistics; full persons get
-// them. Returns the person in mode ById (nullptr when none), else nullptr:
-// the squad is the list.
+// order. quick != 0 reads the match day's quick rows (TakeQuickPersonSnapshot)
+// and builds light persons without their health, contract and statistics;
+// full persons get them. The quick rows have no nationality, so a nation's
+// best load nobody quickly, and a connection whose rows were never taken
+// loads nobody. Returns the person in mode ById (nullptr when none), else
+// nullptr: the squad is the list.
 TPerson::Ptr SelectPerson(int id, int mode, int quick);
+// Reads the quick values of every person (one query, in id order) for the
+// quick loads of a match day; they stay as read until the next call.
+void TakeQuickPersonSnapshot();
 // Appends the full person of that id (no extra tables). Returns 0.
 int SelectSearchPerson(int id);
 // Empties TPerson::list and loads every manager and player-manager, only the

@@ -38,9 +38,10 @@ void Grow(const std::string& ability)
     const std::string f = ability + "F";
     const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + f + " + ((0.00006667 * potentialF)"
                               "+(0.00006667 * determination)+(0.00006667 * " + ability + "))*20 ELSE " + f + " END)";
-    db.Execute("UPDATE person SET " + f + " = CASE WHEN " + grown + " < 1 THEN 1 WHEN " + grown + " > 100 THEN 100 "
-               "ELSE " + grown + " END WHERE simulate = 1 AND ((classification = 0 AND id <> ?1) OR " + f + " < 1 OR " +
-               f + " > 100)",
+    // Both clamps with the growth worked out once per row (the column's
+    // REAL affinity stores a clamped 1 or 100 as 1.0 or 100.0, as before).
+    db.Execute("UPDATE person SET " + f + " = MAX(1, MIN(100, " + grown + ")) WHERE simulate = 1 AND "
+               "((classification = 0 AND id <> ?1) OR " + f + " < 1 OR " + f + " > 100)",
                PlayerId);
 }
 

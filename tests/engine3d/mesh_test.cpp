@@ -1,6 +1,7 @@
 // Meshes and primitives: bounds, edits, merging, copies and loading.
 #include "engine_fixture.h"
 
+#include "app/missing_lookups.h"
 #include "app/volumes.h"
 #include "engine3d/scene/brush.h"
 #include "engine3d/scene/mesh.h"
@@ -206,12 +207,16 @@ TEST_F(MeshTest, LoadingModels)
     EXPECT_NEAR(merged->MeshWidth(), 4.0f, 1e-5f);
     EXPECT_NEAR(merged->min_x, 8.0f, 1e-5f);
 
-    // Missing: a unit cube at the origin, without the parent.
+    // Missing: a unit cube at the origin, without the parent; the miss is
+    // reported once, however often the model is asked for.
+    ClearMissingLookups();
     EntityPtr missing = TMesh::LoadAnimMesh("Media\\nothing.3ds", parent);
     EXPECT_EQ(opened.size(), 2u);
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->GetParent(), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<TMesh>(missing)->CountVertices(), 24);
+    TMesh::LoadAnimMesh("Media\\nothing.3ds", parent);
+    EXPECT_EQ(MissingLookups(), std::vector<std::string>{"file: Media\\nothing.kqf"});
     TMesh::model_reader = kqfReader;
     gAppLoc = oldAppLoc;
 }

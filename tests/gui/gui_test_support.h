@@ -113,6 +113,21 @@ inline void RegisterTestFonts()
     (void)done;
 }
 
+// The game's own skin and layouts parsed on an 800 x 600 null-backend
+// window with the test fonts: the screens' tests look their gadgets up in
+// them. False when the skin did not load.
+inline bool LoadGameLayouts()
+{
+    SetNullBackend(true);
+    Graphics(800, 600);
+    vek_GUI::Reset();
+    RegisterTestFonts();
+    vek_Initialise_XML();
+    if (!vek_LoadSkin(testsupport::dataDir() + "Skin")) return false;
+    vek_ParseGUI();
+    return true;
+}
+
 // Every queued event, oldest first (the queue ends empty).
 inline std::vector<vek_TEvent> DrainEvents(bool withMouseOver = false)
 {

@@ -129,21 +129,6 @@ double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
     return double(differ) / total;
 }
 
-// The same against a picture of the window's size.
-double DiffersFrom(const Shot& a, const PixmapPtr& pic, int x0, int y0, int w, int h)
-{
-    int differ = 0, total = 0;
-    for (int y = y0; y < y0 + h; y += 6)
-        for (int x = x0; x < x0 + w; x += 6) {
-            const uint32_t p = pic->ReadPixel(x, y) & 0xFFFFFF, q = a.at(x, y);
-            int diff = 0;
-            for (int s = 0; s < 24; s += 8) diff = std::max(diff, std::abs(int(p >> s & 255) - int(q >> s & 255)));
-            differ += diff > 24;
-            ++total;
-        }
-    return double(differ) / total;
-}
-
 // Rows of the home screen's news table (18 pixels each below the heading)
 // that differ from the same rows of an empty list.
 constexpr int kVisibleRows = 8;

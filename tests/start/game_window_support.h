@@ -58,6 +58,55 @@ inline bool WaitFor(double seconds, const std::function<bool()>& test)
     return test();
 }
 
+// The text in single quotes for the shell.
+inline std::string ShellQuoted(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Gives every character of utf8 beyond ASCII a key of its own on the X
+// server's keyboard (free key codes; a letter with its capital on the shift
+// level), so that xdotool finds each in the keyboard map and presses that
+// key. Left to itself xdotool remaps a spare key for each character and
+// maps it back at once: a client that reads the map after that gets
+// nothing, and the server's keyboard extension makes the capital small.
+inline void BindKeysFor(const std::string& utf8)
+{
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    int low = 0, high = 0, per = 0;
+    XDisplayKeycodes(d, &low, &high);
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (int k = 1; k < len && i + k < utf8.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += len;
+        if (cp < 0x80) continue;
+        auto keysym = [](uint32_t u) { return KeySym(u <= 0xFF ? u : 0x1000000 + u); };
+        // Latin-1 letters pair with their capitals 0x20 below.
+        uint32_t small = cp, capital = cp;
+        if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) capital = cp - 0x20;
+        if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) small = cp + 0x20;
+        if (XKeysymToKeycode(d, keysym(cp)) != 0) continue;
+        KeySym* map = XGetKeyboardMapping(d, low, high - low + 1, &per);
+        int spare = 0;
+        for (int code = high; code >= low && !spare; --code) {
+            bool empty = true;
+            for (int j = 0; j < per; ++j) empty = empty && map[(code - low) * per + j] == NoSymbol;
+            if (empty) spare = code;
+        }
+        XFree(map);
+        ASSERT_NE(spare, 0) << "no free key code for U+" << std::hex << cp;
+        KeySym pair[2] = {keysym(small), keysym(capital)};
+        XChangeKeyboardMapping(d, spare, 2, pair, 1);
+        XSync(d, False);
+    }
+    XCloseDisplay(d);
+}
+
 // The game as a child process with its own home folder.
 class Game {
 public:
@@ -211,6 +260,22 @@ inline bool Yellowish(const Rgb& c) { return c.r > 180 && c.g > 130 && c.b < 110
 inline bool SameShade(const Rgb& a, const Rgb& b)
 {
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+// The share of grid points (every 6 pixels) of a rectangle where a shot
+// differs from a picture of the window's size.
+inline double DiffersFrom(const Shot& a, const PixmapPtr& pic, int x0, int y0, int w, int h)
+{
+    int differ = 0, total = 0;
+    for (int y = y0; y < y0 + h; y += 6)
+        for (int x = x0; x < x0 + w; x += 6) {
+            const uint32_t p = pic->ReadPixel(x, y) & 0xFFFFFF, q = a.at(x, y);
+            int diff = 0;
+            for (int s = 0; s < 24; s += 8) diff = std::max(diff, std::abs(int(p >> s & 255) - int(q >> s & 255)));
+            differ += diff > 24;
+            ++total;
+        }
+    return double(differ) / total;
 }
 
 // The shot as <name> in the folder TVL_KEEP_SHOTS names, when it is set.

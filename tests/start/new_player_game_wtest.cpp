@@ -19,12 +19,16 @@
 #include "gui/toolkit.h"
 #include "start/start_hooks.h"
 #include "start/start_up.h"
+#include "state_file_support.h"
 #include "support/test_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
-#include "game_window_support.h"
+#include "wizard_walk.h"
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -50,12 +54,12 @@ int OpenListOffset()
 }
 
 // A line whenever what the test waits for changes, as "key=value" words:
-// the screen, whether a database is open, the first-name and date labels'
-// colours, box items, the cap bars, the points left, the leagues and the
-// typed names (spaces as "_").
-void WriteStateOnChange()
+// whether a database is open, the first-name and date labels' colours, box
+// items, the cap bars, the points left, the leagues and the typed names
+// (spaces as "_"); then the screen, the open list, message boxes and the
+// gadgets the test watches (gadget_state_support.h).
+std::string WizardState()
 {
-    static std::string last;
     auto item = [](vek_TComboBox* box) { return box ? box->SelectedItem() : -2; };
     auto text = [](vek_TTextField* field) {
         std::string t = field ? field->GetText() : std::string();
@@ -64,7 +68,7 @@ void WriteStateOnChange()
         return t.empty() ? std::string("-") : t;
     };
     std::ostringstream now;
-    now << "screen=" << vek_ScreenName() << " db=" << (db.IsOpen() ? 1 : 0)
+    now << "db=" << (db.IsOpen() ? 1 : 0)
         << " namered=" << (lbl_NewPlayer_FName ? lbl_NewPlayer_FName->gTextColour[0] : -1)
         << " dobblue=" << (lbl_NewPlayer_DOB && lbl_NewPlayer_DOB->gTextColour[2] == 255 &&
                            lbl_NewPlayer_DOB->gTextColour[0] == 0 ? 1 : 0)
@@ -82,54 +86,20 @@ void WriteStateOnChange()
         << " pace=" << (sld_NewPlayer_Fitness1 ? sld_NewPlayer_Fitness1->GetValue() : -1)
         << " included=" << includelist.size() << " menuoy=" << OpenListOffset()
         << " first=" << text(txt_NewPlayer_FName) << " last=" << text(txt_NewPlayer_LName)
-        << " save=" << text(txt_Options_SaveName);
-    if (now.str() == last) return;
-    last = now.str();
-    std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << last << "\n";
+        << " save=" << text(txt_Options_SaveName) << " " << gadgetstate::FrameWords()
+        << gadgetstate::GadgetWords(gadgetstate::WatchList());
+    return now.str();
 }
 
 TEST(NewPlayerGameChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
-    auto checkInput = StartHooks().checkInput;
-    StartHooks().checkInput = [checkInput](TFixture* fixture) {
-        const int result = checkInput(fixture);
-        WriteStateOnChange();
-        return result;
-    };
-    static std::string self = GetExecutablePath();
-    char* argv[] = {self.data(), nullptr};
-    RunProgram(1, argv);
+    statefile::RunGameWritingState(WizardState);
 }
 
 // --- The test side ------------------------------------------------------------------------
 
-// One line of the game's state: its "key=value" words.
-struct State {
-    std::map<std::string, std::string> v;
-    std::string operator[](const std::string& key) const
-    {
-        auto it = v.find(key);
-        return it == v.end() ? std::string() : it->second;
-    }
-    int num(const std::string& key) const { return std::atoi((*this)[key].c_str()); }
-    std::string screen() const { return (*this)["screen"]; }
-};
-
-std::vector<State> ReadStates(const std::string& file)
-{
-    std::vector<State> states;
-    std::istringstream in(readFile(file));
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        State s;
-        std::istringstream words(line);
-        for (std::string w; words >> w;)
-            if (size_t eq = w.find('='); eq != std::string::npos) s.v[w.substr(0, eq)] = w.substr(eq + 1);
-        states.push_back(s);
-    }
-    return states;
-}
+using gadgetstate::State;
 
 // Points of the 800 x 600 layout (window pixels). The wizard's panels stand
 // at (395, 62); the Back / Forward bar at (10, 538).
@@ -178,7 +148,7 @@ protected:
         if (IsSkipped()) return;
         fs::create_directory_symlink(fs::path(testsupport::dataDir()), install_.path() / "Data");
     }
-    std::vector<State> States() const { return ReadStates(home_.str() + "state.txt"); }
+    std::vector<State> States() const { return gadgetstate::ReadStates(home_.str() + "state.txt"); }
     bool Reached(const std::function<bool(const State&)>& test) const
     {
         const auto states = States();
@@ -196,7 +166,8 @@ protected:
     }
     bool OnScreen(const std::string& screen)
     {
-        return AwaitAnsweringTips([screen](const State& s) { return s.screen() == screen; });
+        // The screen stands once its tip box is answered.
+        return AwaitAnsweringTips([screen](const State& s) { return s.screen() == screen && !s.modal(); });
     }
     // Screen 3's height slider dragged from its middle to its right end.
     void DragHeightToItsEnd()
@@ -306,6 +277,113 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
     EXPECT_EQ(States().back().num("db"), 0);
     EXPECT_TRUE(fs::remove(SaveLoc() + "Save/NewSaveFile.db"));
     EXPECT_FALSE(fs::exists(SaveLoc() + "Save/NewSaveFile.db-wal"));
+}
+
+
+// --- The whole wizard into a career -------------------------------------------------------------
+
+int CareerInt(const std::string& file, const std::string& sql) { return std::atoi(CareerText(file, sql).c_str()); }
+
+// Every page of the wizard by real clicks and typing, as the game's own
+// start-up runs it: accented names typed through the keyboard, a date past
+// the month's end, a goalkeeper with a preset and a slider moved, a club, a
+// favourite club and a second nation; Forward on the last page makes the
+// career and ends on the home screen. After quitting, the career file holds
+// what was entered, and the next start leaves no new-career file behind.
+TEST_F(NewPlayerGameWindow, TheWholeWizardByRealClicksMakesTheCareer)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=NewPlayerGameChild.*"},
+              {{kChildVariable, "1"}, {"TVL_WATCH", Joined(WizardWatchList())}});
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id_));
+    WindowDriver d(game, id_, home_.str() + "state.txt");
+    auto why = [&] { return d.Trace() + "\n" + game.Output(); };
+    auto on = [](const std::string& screen) { return [screen](const State& s) { return s.screen() == screen; }; };
+    WizardResult out;
+    ASSERT_NO_FATAL_FAILURE(WalkWizard(d, {"Zoë", "O'Connor-Ñúñez", "", "My Career!"}, out, why));
+    const auto& nationalities = out.nationalities;
+    const int nationality = out.nationality;
+    const int* bars = out.bars;
+    const auto& clubs = out.clubs;
+    const auto& favourites = out.favourites;
+    const Geometry g = WindowGeometry(id_);
+    auto red = [](uint32_t p) { return int(p >> 16 & 255) > int(p >> 8 & 255) + 40 && int(p >> 16 & 255) > int(p & 255) + 40; };
+    const Rect quit = d.Now().rect("titlepanel/btn_quit");
+    ASSERT_TRUE(quit.shown) << why();
+    EXPECT_TRUE(WaitFor(30, [&] { return red(Shot(g).at(quit.midX() - 12, quit.midY())); })) << "no title bar";
+    KeepShot(Shot(g), "wizard_home.png");
+    const std::vector<std::string>& notices = out.notices;
+
+    // Quitting the career leads to the start screen; a held Esc ends the game.
+    ASSERT_TRUE(d.ClickGadget("titlepanel/btn_quit", on("startscreen"), 60)) << why();
+    ASSERT_TRUE(d.AwaitScreen("startscreen")) << why();
+    Xdo("keydown Escape");
+    const int code = game.WaitExit(60);
+    Xdo("keyup Escape");
+    EXPECT_EQ(code, 0) << game.Output();
+
+    const std::string file = SaveLoc() + "Save/MyCareer.db";
+    ASSERT_TRUE(fs::exists(file)) << why();
+    const std::string player = CareerText(file, "SELECT playerid FROM gamedata");
+    const std::string where = " FROM person WHERE id = " + player;
+    EXPECT_EQ(CareerText(file, "SELECT firstname" + where), "Zoë");
+    EXPECT_EQ(CareerText(file, "SELECT lastname" + where), "O'Connor-Ñúñez");
+    EXPECT_EQ(CareerText(file, "SELECT nation.nationality FROM person JOIN nation ON nation.id = person.nationality "
+                               "WHERE person.id = " + player),
+              nationalities[static_cast<size_t>(nationality)]);
+    EXPECT_EQ(CareerInt(file, "SELECT dobday" + where), 29);
+    EXPECT_EQ(CareerInt(file, "SELECT dobmonth" + where), 2);
+    EXPECT_EQ(CareerInt(file, "SELECT position" + where), 1);
+    // The bars' values; the four fitness abilities have since lost the
+    // daily drain of the first days played.
+    for (int i = 0; i < 16; ++i) {
+        const double value = std::atof(CareerText(file, std::string("SELECT ") + kAbilityBars[i].second + where).c_str());
+        if (i < 4) {
+            EXPECT_LE(value, bars[i]) << kAbilityBars[i].second;
+            EXPECT_GT(value, bars[i] - 2) << kAbilityBars[i].second;
+        } else {
+            EXPECT_EQ(value, bars[i]) << kAbilityBars[i].second;
+        }
+    }
+    EXPECT_EQ(CareerInt(file, "SELECT ego" + where), 25);
+    EXPECT_EQ(CareerInt(file, "SELECT intelligence" + where), 25);
+    EXPECT_EQ(CareerInt(file, "SELECT flamboyance" + where), 50);
+    const std::string club = CareerText(file, "SELECT club" + where);
+    EXPECT_EQ(CareerText(file, "SELECT shortname FROM club WHERE id = " + club), clubs[3]);
+    EXPECT_EQ(CareerText(file, "SELECT shortname FROM club WHERE id = (SELECT favouriteclub" + where + ")"),
+              favourites[2]);
+    EXPECT_EQ(CareerInt(file, "SELECT count(*) FROM personcontract WHERE id = " + player), 1);
+    // Boss, team and fans at 50; family and friends began there too and have
+    // since had the first week's spending rule (nothing spent).
+    EXPECT_EQ(CareerText(file, "SELECT group_concat(id) FROM (SELECT id FROM relations WHERE relationship = 50 "
+                               "ORDER BY id)"),
+              "1,2,3") << CareerText(file, "SELECT group_concat(id || ':' || relationship) FROM relations");
+    for (const char* id : {"5", "6"}) {
+        const double value = std::atof(CareerText(file, std::string("SELECT relationship FROM relations WHERE id = ") + id).c_str());
+        EXPECT_GT(value, 30) << id;
+        EXPECT_LE(value, 50) << id;
+    }
+    // The club's nation and the one included are simulated.
+    EXPECT_EQ(CareerInt(file, "SELECT count(*) FROM nation WHERE simulate = 1"), 2);
+    EXPECT_EQ(CareerInt(file, "SELECT simulate FROM nation WHERE id = (SELECT nation FROM club WHERE id = " + club + ")"), 1);
+    // The youth contract's notice names the club.
+    const std::string clubName = CareerText(file, "SELECT name FROM club WHERE id = " + club);
+    EXPECT_TRUE(std::any_of(notices.begin(), notices.end(),
+                            [&](const std::string& n) { return n.find(clubName) != std::string::npos; }))
+        << clubName << "\n" << why();
+    EXPECT_EQ(CareerText(file, "PRAGMA integrity_check"), "ok");
+
+    // The next start leaves no new-career file.
+    fs::remove(home_.path() / "state.txt");
+    Game again(exe_, home_.path(), {"--gtest_filter=NewPlayerGameChild.*"},
+               {{kChildVariable, "1"}, {"TVL_WATCH", Joined(WizardWatchList())}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(again, id));
+    WindowDriver second(again, id, home_.str() + "state.txt");
+    ASSERT_TRUE(second.AwaitScreen("startscreen", 120)) << again.Output();
+    EXPECT_FALSE(fs::exists(SaveLoc() + "Save/NewSaveFile.db"));
+    Xdo("keydown Escape");
+    EXPECT_EQ(again.WaitExit(60), 0) << again.Output();
+    Xdo("keyup Escape");
 }
 
 } // namespace

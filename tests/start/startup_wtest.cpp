@@ -59,9 +59,19 @@ protected:
         Xdo("mousemove --window " + id + " 799 599");
         EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).Matches(splash_) > 0.9; })) << "no splash screen";
         // The start screen's panels stand on the left and along the top and
-        // bottom; the background shows on the right.
-        EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).Matches(background_, 280, 70, 790, 540) > 0.9; }))
-            << "no start screen";
+        // bottom; on the right the menu globe (on in the shipped settings)
+        // clears to the skin colour 4 around its ball.
+        const auto near = [](uint32_t a, uint32_t b) {
+            for (int s = 0; s < 24; s += 8)
+                if (std::abs(int(a >> s & 255) - int(b >> s & 255)) > 24) return false;
+            return true;
+        };
+        constexpr uint32_t kSkinColour4 = 0x5078DC;
+        EXPECT_TRUE(WaitFor(30, [&] {
+            const Shot shot(g);
+            return near(shot.at(775, 85), kSkinColour4) && near(shot.at(775, 530), kSkinColour4) &&
+                   !near(shot.at(400, 300), kSkinColour4) && shot.Matches(background_, 280, 70, 790, 540) < 0.5;
+        })) << "no start screen";
     }
 
     // Esc held on the start screen ends the game.

@@ -2,6 +2,7 @@
 // Window tests that run the game as a child process and follow it through a
 // state file ("$HOME/state.txt", one line whenever what the test waits for
 // changes): the child side's writer and runner, and the test side's lines.
+#include "app/volumes.h"
 #include "game/screens/modal_frame.h"
 #include "platform/system.h"
 #include "start/start_hooks.h"

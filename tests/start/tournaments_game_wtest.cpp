@@ -96,6 +96,9 @@ TEST(TournamentsGameChild, RunsTheGame)
             for (int turn = 0; turn < 400 && Count("SELECT count() FROM fixtures101 WHERE result = 1") < 5 * 10; ++turn)
                 ShellHooks().playTime(0);
         }
+        // The table's pixel checks read the rows over the 2D background, not
+        // over the menu globe.
+        if (ShellHooks().setGlobeActive) ShellHooks().setGlobeActive(0);
         ButtonHome();
         return 0;
     };

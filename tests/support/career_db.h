@@ -54,8 +54,10 @@ inline TNewCareer DefaultNewCareer()
 // A data folder for the small test world at `data`: the built data
 // folder's files read in place, its settings copied with the test world's
 // IntComps.ini and RunOnceComps.ini, the test world as Database/TVL4.db and
-// the built database folder's text files (Corrections.txt).
-inline void MakeTestWorldDataFolder(const std::filesystem::path& data)
+// the built database folder's text files (Corrections.txt). The menu globe
+// is off unless asked for, so that pixel checks of the menus see the 2D
+// background.
+inline void MakeTestWorldDataFolder(const std::filesystem::path& data, bool globe = false)
 {
     namespace fs = std::filesystem;
     fs::create_directories(data / "Database");
@@ -71,6 +73,13 @@ inline void MakeTestWorldDataFolder(const std::filesystem::path& data)
     fs::copy_file(TVL_TEST_WORLD, data / "Database" / "TVL4.db");
     for (const auto& entry : fs::directory_iterator(fs::path(dataDir()) / "Database"))
         if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), data / "Database" / entry.path().filename());
+    if (!globe) {
+        const fs::path engine = data / "Settings" / "Engine.ini";
+        std::string text = readFile(engine);
+        const auto at = text.find("cGlobeActive=");
+        if (at != std::string::npos) text.replace(at, text.find_first_of("\r\n", at) - at, "cGlobeActive=0");
+        writeFile(engine, text);
+    }
 }
 
 // The first column of a query's first row on the open database; -1 when

@@ -16,6 +16,7 @@
 #include "tools/assetgen/skin.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/tactics_art.h"
+#include "tools/assetgen/training_art.h"
 #include "tools/assetgen/life_art.h"
 
 namespace {
@@ -33,7 +34,8 @@ int usage()
                "  assetgen buttons <buttons.txt> <title font.ttf> <folder>\n"
                "  assetgen tactics <tactics.txt> <data folder>\n"
                "  assetgen lifeart <life.txt> <data folder>\n"
-               "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n",
+               "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n"
+               "  assetgen trainingart <training.txt> <data folder>\n",
                stderr);
     return 2;
 }
@@ -68,6 +70,8 @@ int main(int argc, char** argv)
             assetgen::buildLifeArt(a[1], a[2]);
         else if (cmd == "casino" && a.size() == 4)
             assetgen::buildCasinoArt(a[1], a[2], a[3]);
+        else if (cmd == "trainingart" && a.size() == 3)
+            assetgen::buildTrainingArt(a[1], a[2]);
         else
             return usage();
     } catch (const std::exception& e) {

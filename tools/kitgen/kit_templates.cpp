@@ -57,7 +57,7 @@ PixmapPtr DrawKitPattern(int style)
                 else if (y < kShortsBottom)
                     c = kShorts;
                 else
-                    c = y < kSocksTop + 6 ? kTrim : kSocks;
+                    c = y < kSocksTop + playerlayout::kSockTrimRows ? kTrim : kSocks;
             }
             WritePixel(pix, x, y, c);
         }
@@ -67,21 +67,32 @@ PixmapPtr DrawKitPattern(int style)
 
 PixmapPtr DrawSkin(int tone)
 {
+    using namespace playerlayout;
     static const int tones[kSkinTones][3] = {
         {241, 194, 167}, {224, 172, 138}, {198, 134, 96}, {141, 85, 54}, {92, 56, 38}};
     const int* t = tones[std::clamp(tone, 1, kSkinTones) - 1];
     PixmapPtr pix = CreatePixmap(kTextureW, kTextureH, PF_RGB888);
+    auto shaded = [t](int d) { return rgb(std::max(0, t[0] - d), std::max(0, t[1] - d), std::max(0, t[2] - d)); };
+    auto eyeColumn = [](int x, int pad) {
+        return (x >= kEyeLeft1 - pad && x < kEyeLeft1 + kEyeW + pad) || (x >= kEyeLeft2 - pad && x < kEyeLeft2 + kEyeW + pad);
+    };
     for (int y = 0; y < kTextureH; ++y) {
         for (int x = 0; x < kTextureW; ++x) {
             uint32_t c = kCloth;
-            if (x >= 256) {
+            if (x >= kBodyLeft) {
                 // A little shading down the limbs so the body is not flat.
-                const int shade = (y % 64) / 16;
-                c = rgb(std::max(0, t[0] - 4 * shade), std::max(0, t[1] - 4 * shade), std::max(0, t[2] - 4 * shade));
-                if (y >= 224)
-                    c = x < 384 ? kBootA : kBootB;
-                else if (y >= 24 && y < 30 && ((x >= 300 && x < 310) || (x >= 330 && x < 340)))
+                c = shaded(4 * ((y % 64) / 16));
+                const bool face = x >= kHeadLeft && x < kHeadBackLeft && y < kHeadBottom;
+                if (y >= kBootsTop)
+                    c = x < kBootSoleLeft ? kBootA : kBootB;
+                else if (y >= kEyeTop && y < kEyeBottom && eyeColumn(x, 0))
                     c = kEyes;
+                else if (face && y >= kEyeTop - 4 && y < kEyeTop - 2 && eyeColumn(x, 1))
+                    c = shaded(70);   // brows
+                else if (face && y >= 42 && y < 44 && std::abs(x - kFaceCentre) < 6)
+                    c = shaded(60);   // mouth
+                else if (face && y >= 30 && y < 38 && std::abs(x - kFaceCentre) < 2)
+                    c = shaded(25);   // nose
             }
             WritePixel(pix, x, y, c);
         }
@@ -91,16 +102,26 @@ PixmapPtr DrawSkin(int tone)
 
 PixmapPtr DrawHair(int colour)
 {
+    using namespace playerlayout;
     static const int colours[kHairColours][3] = {{28, 24, 22},  {222, 188, 120}, {112, 74, 44}, {66, 44, 30},
                                                  {110, 34, 24}, {196, 96, 44},   {160, 158, 154}};
     const int* c = colours[std::clamp(colour, 1, kHairColours) - 1];
-    PixmapPtr pix = CreatePixmap(kHairW, kHairH, PF_RGB888);
-    for (int y = 0; y < kHairH; ++y)
-        for (int x = 0; x < kHairW; ++x) {
-            // Strands: a fixed ripple across x, darker toward the roots.
+    PixmapPtr pix = CreatePixmap(kTextureW, kTextureH, PF_RGB888);
+    for (int y = 0; y < kTextureH; ++y)
+        for (int x = 0; x < kTextureW; ++x) {
+            const bool head = x >= kHeadLeft && x < kHeadRight;
+            const bool top = y < kHairLine;
+            const bool back = x >= kHeadBackLeft && y < kHairBackBottom - (x * 7 % 5);
+            const bool sides = (x < kHeadLeft + 5 || x >= kHeadBackLeft - 5) && y < kEyeBottom + 4;
+            if (!head || !(top || back || sides)) {
+                WritePixel(pix, x, y, rgb(255, 255, 255));
+                continue;
+            }
+            // Strands: a fixed ripple across x, darker toward the roots. No
+            // channel reaches 255, which would mark the pixel as no hair.
             const int strand = ((x * 37 + (x / 3) * 11) % 23) - 11;
-            const int root = y / 16;
-            auto ch = [&](int v) { return std::clamp(v + strand - root * 3, 0, 255); };
+            const int root = (y % 32) / 8;
+            auto ch = [&](int v) { return std::clamp(v + strand - root * 3, 0, 254); };
             WritePixel(pix, x, y, rgb(ch(c[0]), ch(c[1]), ch(c[2])));
         }
     return pix;

@@ -11,6 +11,7 @@
 //     and blue the shirt colours, (190, 191, 254) the socks colour, black,
 //     white and greys the shorts colour.
 //   shine (Shine.png, 60 x 80): a white highlight whose alpha fades out.
+#include "game/model/player_layout.h"
 #include "platform/pixmap.h"
 
 namespace kitgen {
@@ -18,20 +19,21 @@ namespace kitgen {
 constexpr int kKitStyles = 6;  // 0 plain, 1 stripes, 2 hoops, 3 halves, 4 sash, 5 sleeves
 constexpr int kSkinTones = 5;
 constexpr int kHairColours = 7; // black, blond, brown, dark brown, dark red, ginger, grey
-constexpr int kHairW = 128, kHairH = 128;
-constexpr int kTextureW = 512, kTextureH = 256;
 constexpr int kShieldW = 60, kShieldH = 80;
 
-// Regions of the kit half of the texture (x < 256).
-constexpr int kShirtTop = 0, kShirtBottom = 144;   // rows [top, bottom)
-constexpr int kShortsTop = 144, kShortsBottom = 200;
-constexpr int kSocksTop = 200, kSocksBottom = 256;
-constexpr int kCollarRows = 6;                     // grey trim at the top of the shirt
+// The texture's regions are the footballer model's (player_layout.h).
+using playerlayout::kTextureW;
+using playerlayout::kTextureH;
+using playerlayout::kShirtBottom;
+using playerlayout::kShortsBottom;
+using playerlayout::kSocksTop;
+using playerlayout::kCollarRows;
 
 PixmapPtr DrawKitPattern(int style);
 PixmapPtr DrawSkin(int tone); // 1..5, light to dark
-// Hair<n>.png (128 x 128): strands of one hair colour, n 1..7 in the order
-// of kHairColours.
+// Hair<n>.png (512 x 256, like the skin): strands of one hair colour over
+// the head's top and back, n 1..7 in the order of kHairColours; every other
+// pixel is white, which the kit code never lays over the skin.
 PixmapPtr DrawHair(int colour);
 PixmapPtr DrawShield(int style);
 PixmapPtr DrawShine();

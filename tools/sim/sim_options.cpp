@@ -38,7 +38,9 @@ std::string SimUsage()
            "  --out DIR         keep the career in DIR/Save (default: a temporary folder)\n"
            "  --dump FILE       write every table of the career as text\n"
            "  --check           check the world at each season's end; exit 1 on a problem\n"
-           "  --brief           champions and cup winners only\n";
+           "  --brief           champions and cup winners only\n"
+           "  --stats N         play the user's league's season N times by the text match (seeds from --seed)\n"
+           "                    and print its football figures; no day loop\n";
 }
 
 bool ParseSimOptions(const std::vector<std::string>& args, TSimOptions& o, std::string& error)
@@ -116,6 +118,9 @@ bool ParseSimOptions(const std::vector<std::string>& args, TSimOptions& o, std::
             o.check = true;
         } else if (a == "--brief") {
             o.brief = true;
+        } else if (a == "--stats") {
+            if (!number(1, 1000, n)) return false;
+            o.statsSeasons = static_cast<int>(n);
         } else if (!a.empty() && a[0] == '-') {
             error = "unknown option " + a;
             return false;

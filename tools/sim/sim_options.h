@@ -20,6 +20,7 @@ struct TSimOptions {
     std::string dumpFile;       // a text dump of the career database at the end
     bool check = false;         // world checks at each season's end and at the end
     bool brief = false;         // champions and winners only, no tables
+    int statsSeasons = 0;       // --stats N: the user's league played N times by the text match, no day loop
     bool help = false;
 };
 

@@ -1,4 +1,5 @@
 #include "tools/sim/sim_run.h"
+#include "tools/sim/sim_stats.h"
 
 #include "app/globals.h"
 #include "app/locale.h"
@@ -430,6 +431,14 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     }
     const auto t1 = Clock::now();
     const TDateTime started = dateGame;
+    if (o.statsSeasons > 0) {
+        const int league = queryInt("SELECT division FROM club WHERE id = ?", PlayerClubId);
+        out << "World " << (o.world.empty() ? gAppLoc + "Database/TVL4.db" : o.world) << ", the user at "
+            << TeamName(PlayerClubId, 0) << ", seeds " << o.seed << ".." << o.seed + o.statsSeasons - 1 << "\n";
+        PlayLeagueSeasons(league, o.seed, o.statsSeasons)
+            .Print(queryText("SELECT name FROM competition WHERE id = ?", league), out);
+        return kSimOk;
+    }
 
     TDateTime until;
     if (o.until)

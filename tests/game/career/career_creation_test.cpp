@@ -148,6 +148,25 @@ TEST(CareerCreation, TheFootballerTakesTheScreensValues)
     EXPECT_EQ(CareerValue("SELECT wage FROM personcontract WHERE id = " + std::to_string(PlayerId)), 100);
 }
 
+TEST(CareerCreation, AFebruaryBirthdayKeepsTheChosenDay)
+{
+    // Age items 1 and 2: born 1992 (a leap year) and 1991.
+    const struct {
+        int ageIndex, dayIndex, day;
+    } cases[] = {{1, 28, 29}, {2, 28, 28}, {2, 9, 10}};
+    for (const auto& k : cases) {
+        TestCareer career;
+        TNewCareer c = DefaultNewCareer();
+        c.ageIndex = k.ageIndex;
+        c.dobMonthIndex = 1;
+        c.dobDayIndex = k.dayIndex;
+        ASSERT_TRUE(career.Create(c));
+        const std::string where = " FROM person WHERE id = " + std::to_string(PlayerId);
+        EXPECT_EQ(CareerValue("SELECT dobmonth" + where), 2) << k.dayIndex;
+        EXPECT_EQ(CareerValue("SELECT dobday" + where), k.day) << k.ageIndex << " " << k.dayIndex;
+    }
+}
+
 TEST(CareerCreation, BoxesWithoutSelectionKeepTheirRules)
 {
     TestCareer career;

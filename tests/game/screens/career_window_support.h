@@ -13,6 +13,7 @@
 #include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_install.h"
+#include "gui/toolkit.h"
 #include "tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
 #include "start/game_window_support.h"
@@ -83,6 +84,16 @@ protected:
         ASSERT_NE(g, nullptr);
         const auto [x, y] = middle(g);
         click(x, y);
+    }
+    // Opens a combo box by a click and clicks its item.
+    void choose(vek_TComboBox* combo, int item)
+    {
+        ASSERT_NO_FATAL_FAILURE(click(combo));
+        vek_TComboMenu* menu = combo->gMenu;
+        ASSERT_TRUE(framesUntil([&] { return menu->gHidden == 0; }));
+        vek_TTable* list = menu->gTable;
+        ASSERT_NO_FATAL_FAILURE(click(static_cast<int>(menu->gX + list->gX) + 30,
+                                      static_cast<int>(menu->gY + list->gY) + item * (list->gIH + 2) + list->gIH / 2));
     }
     // The middle of a gadget in window pixels.
     static std::pair<int, int> middle(vek_TGadget* g)

@@ -50,16 +50,6 @@ protected:
         CareerWindowTest::TearDown();
         SetUpClubGlobals();
     }
-    // Opens a combo box by a click and clicks its item.
-    void choose(vek_TComboBox* combo, int item)
-    {
-        ASSERT_NO_FATAL_FAILURE(click(combo));
-        vek_TComboMenu* menu = combo->gMenu;
-        ASSERT_TRUE(framesUntil([&] { return menu->gHidden == 0; }));
-        vek_TTable* list = menu->gTable;
-        ASSERT_NO_FATAL_FAILURE(click(static_cast<int>(menu->gX + list->gX) + 30,
-                                      static_cast<int>(menu->gY + list->gY) + item * (list->gIH + 2) + list->gIH / 2));
-    }
 };
 
 TEST_F(ClubCareerWindow, HisClubAnotherClubASquadRowAndTheDesiredClub)

@@ -2,6 +2,7 @@
 // markup, the window's buttons and keys, and the shipped help files.
 #include "modal_test_support.h"
 
+#include "app/missing_lookups.h"
 #include "app/program_constants.h"
 #include "app/text.h"
 #include "app/volumes.h"
@@ -211,6 +212,7 @@ TEST_F(HelpPagesTest, TheWindowPagesAndClosesByOkOrEscape)
 
 TEST_F(HelpPagesTest, AScreenWithoutHelpShowsTheNoticeAndNoWindow)
 {
+    ClearMissingLookups();
     vek_SetScreen("tournamentscreen", 1);
     bool helpOpened = false;
     std::string notice;
@@ -224,6 +226,8 @@ TEST_F(HelpPagesTest, AScreenWithoutHelpShowsTheNoticeAndNoWindow)
     EXPECT_EQ(notice, GetLocaleText("CMESSAGE_NOHELP"));
     EXPECT_EQ(user.frames(), 1);
     EXPECT_EQ(bMessageBoxIsUp, 0);
+    // The gap is reported for the walk tests to see.
+    EXPECT_EQ(MissingLookups(), std::vector<std::string>{"help page: tournamentscreen"});
 }
 
 TEST_F(HelpPagesTest, ClosingTheProgramWindowClosesHelpAndKeepsTheQuitRequest)

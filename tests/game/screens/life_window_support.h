@@ -20,6 +20,7 @@
 #include "game/shell/navigation.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_install.h"
+#include "gui/toolkit.h"
 #include "tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
 #include "start/game_window_support.h"
@@ -144,6 +145,16 @@ protected:
         };
     }
     void stopModalClicks() { ModalFramePass() = savedPass_; }
+    // Opens a combo box by a click and clicks its item.
+    void choose(vek_TComboBox* combo, int item)
+    {
+        click(middle(combo));
+        vek_TComboMenu* menu = combo->gMenu;
+        ASSERT_TRUE(framesUntil([&] { return menu->gHidden == 0; }));
+        vek_TTable* list = menu->gTable;
+        click(static_cast<int>(menu->gX + list->gX) + 30,
+              static_cast<int>(menu->gY + list->gY) + item * (list->gIH + 2) + list->gIH / 2);
+    }
     // Counts the dark pixels (text) in a box of a screenshot.
     static int darkPixels(const gamewindow::Shot& shot, int x0, int y0, int w, int h)
     {

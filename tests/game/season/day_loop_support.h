@@ -29,7 +29,7 @@
 class RecordingDayLoopHost : public TDayLoopHost {
 public:
     std::vector<std::string> screens;
-    int saves = 0, horsesForSale = 0, incidentsAsked = 0;
+    int saves = 0, incidentsAsked = 0;
     bool incidentDue = false;
     void ButtonFixtures() override
     {
@@ -54,7 +54,6 @@ public:
         incidentDue = false;
         return due ? 1 : 0;
     }
-    void SetUpHorsesForSale() override { ++horsesForSale; }
     void SetScreen(const std::string& name) { screen_ = name; }
 };
 

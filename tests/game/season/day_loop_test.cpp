@@ -279,17 +279,24 @@ TEST_F(DayLoopTest, TheInternationalPassRunsOnceAYearWithTheYearlyJobs)
 {
     onlyCompetitions({});
     exec("UPDATE competition SET simulate = 1 WHERE level = 1");
+    // A pool of eight horses, none on the market: the yearly jobs offer some.
+    exec("DROP TABLE IF EXISTS horse");
+    exec("CREATE TABLE horse (id INTEGER PRIMARY KEY, name TEXT, energy FLOAT, health FLOAT, strength FLOAT, "
+         "form1 INTEGER, form2 INTEGER, form3 INTEGER, form4 INTEGER, form5 INTEGER, prize INTEGER, owned INTEGER, "
+         "lastran INTEGER)");
+    for (int i = 1; i <= 8; ++i) exec("INSERT INTO horse VALUES(NULL, 'Horse', 100, 100, 50, 0, 0, 0, 0, 0, 0, 0, 0)");
+    const auto forSale = [&] { return value("SELECT count() FROM horse WHERE owned = -1"); };
     for (const auto& [y, m, d] : std::vector<std::tuple<int, int, int>>{{2008, 6, 2}, {2008, 7, 1}}) {
         dateGame = TDateTime::FromDate(y, m, d);
         SetUpInternationals();
     }
-    EXPECT_EQ(host_.horsesForSale, 0);
+    EXPECT_EQ(forSale(), 0);
     EXPECT_EQ(value("SELECT count() FROM sqlite_master WHERE name = 'fixtures51'"), 0);
 
     const int strengths = value("SELECT sum(strength * id) FROM nation");
     dateGame = TDateTime::FromDate(2008, 6, 1);
     CheckSeasonStart(0);
-    EXPECT_EQ(host_.horsesForSale, 1);
+    EXPECT_GE(forSale(), 1);
     EXPECT_NE(value("SELECT sum(strength * id) FROM nation"), strengths);
     // Qualifiers for 2008 and the finals of 2009 are made now; each moved on
     // by its own edition.

@@ -3,6 +3,13 @@
 
 #include "match_test_support.h"
 
+#include "app/volumes.h"
+#include "game/world/club_selections.h"
+#include "game/world/core/db_batch.h"
+
+#include <map>
+#include <vector>
+
 namespace {
 
 class TextMatchTest : public seasontest::MatchWorldTest {
@@ -128,6 +135,52 @@ TEST_F(TextMatchTest, SubstitutionsAndBenchChecks)
     club.m_SubsUsed = 3;
     EXPECT_EQ(DoSub(*mid, club, 80, 0, 1), 0);
     EXPECT_EQ(mid->m_SelectionNo, 5); // the fourth request changes nothing
+}
+
+} // namespace
+
+namespace {
+
+// Every pairing of the test world's league, twice, each match from the same
+// start with the shipped tuning: the football it gives must look like
+// football (the figures aimed at are in data/README.md; the test world's
+// small squads score less than the default world's: about 2 a game here,
+// 2.75 there, where the first tuning gave over 5).
+TEST_F(TextMatchTest, ShippedTuningGivesLeagueFootball)
+{
+    const std::string oldAppLoc = gAppLoc;
+    gAppLoc = TVL_DATA_DIR;
+    std::vector<int> clubs;
+    for (int id = 1; id <= 8; ++id) clubs.push_back(id);
+    // The side the match itself counts as stronger: its team rating.
+    std::map<int, float> rating;
+    for (int id : clubs) rating[id] = SelectClub(id, 1, 1)->GetAverageRatingOfTeam();
+
+    int matches = 0, goals = 0, strongerWins = 0, strongerLosses = 0;
+    unsigned seed = 100;
+    for (int round = 0; round < 2; ++round)
+        for (int home : clubs)
+            for (int away : clubs) {
+                if (home == away) continue;
+                TDbBatch batch;
+                SeedRnd(++seed);
+                TFixture f = fixture();
+                f.m_HomeTeam = home;
+                f.m_AwayTeam = away;
+                ASSERT_EQ(CalculateResult(f, dateGame, -1), -1);
+                batch.Rollback();
+                ++matches;
+                goals += f.m_Score1 + f.m_Score2;
+                if (rating[home] > rating[away]) {
+                    strongerWins += f.m_Score1 > f.m_Score2;
+                    strongerLosses += f.m_Score1 < f.m_Score2;
+                }
+            }
+    gAppLoc = oldAppLoc;
+    const double perGame = static_cast<double>(goals) / matches;
+    EXPECT_GE(perGame, 1.5) << goals << " goals in " << matches << " matches";
+    EXPECT_LE(perGame, 3.5) << goals << " goals in " << matches << " matches";
+    EXPECT_GT(strongerWins, strongerLosses);
 }
 
 } // namespace

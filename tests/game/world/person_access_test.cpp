@@ -13,14 +13,8 @@ class PersonAccessTest : public TestWorldCareer {
 protected:
     // Distinct world ranks for every player.
     void rankEveryone() { exec("UPDATE person SET globalrankF = ((id * 37) % 1000) / 10.0 + 0.05"); }
-    void makeQuickTable()
-    {
-        exec("CREATE TEMP TABLE tempperson2 AS SELECT id, classification, club, foot, position, secondposition, "
-             "side, consistency, aggression, determination, ego, flamboyance, intelligence, squadstatus, onloanto, "
-             "tacklingF, shootingF, passingF, headingF, crossingF, dribblingF, setpieceF, weakfootF, flairF, "
-             "controlF, paceF, accelerationF, strengthF, staminaF, positioningF, visionF, selectionno, globalrankF, "
-             "freekickorder, cornerorder, penaltyorder FROM person");
-    }
+    // The match day's quick rows, taken now.
+    void makeQuickTable() { TakeQuickPersonSnapshot(); }
 };
 
 } // namespace
@@ -72,8 +66,8 @@ TEST_F(PersonAccessTest, SquadTakesLoanInsAndLeavesLoanOutsAndManagers)
     EXPECT_EQ(squad.size(), ids("SELECT id FROM person WHERE club = 4 AND classification < 2 AND onloanto = 0").size() + 1);
 
     // The quick table gives the same squad as light persons.
+    exec("UPDATE person SET squadstatus = 2.7, preferredformation = 3 WHERE id = 10");
     makeQuickTable();
-    exec("UPDATE tempperson2 SET squadstatus = 2.7 WHERE id = 10");
     SelectPerson(4, PersonSelect::ClubSquad, 1);
     EXPECT_EQ(asSet(idsOf(TPerson::list)), squad);
     for (const auto& p : TPerson::list) {
@@ -81,6 +75,21 @@ TEST_F(PersonAccessTest, SquadTakesLoanInsAndLeavesLoanOutsAndManagers)
         EXPECT_EQ(p->m_PreferredFormation, 0);
         if (p->m_Id == 10) EXPECT_EQ(p->m_SquadStatus, 2);
     }
+    EXPECT_TRUE(std::is_sorted(TPerson::list.begin(), TPerson::list.end(),
+                               [](const auto& a, const auto& b) { return a->m_Id < b->m_Id; }));
+    // The quick rows stay as they were read until they are taken again.
+    exec("UPDATE person SET onloanto = 0 WHERE id = 10");
+    SelectPerson(4, PersonSelect::ClubSquad, 1);
+    EXPECT_EQ(asSet(idsOf(TPerson::list)).count(10), 1u);
+    makeQuickTable();
+    SelectPerson(4, PersonSelect::ClubSquad, 1);
+    EXPECT_EQ(asSet(idsOf(TPerson::list)).count(10), 0u);
+    SelectPerson(1, PersonSelect::ClubSquad, 1);
+    EXPECT_EQ(asSet(idsOf(TPerson::list)).count(10), 1u);
+    ASSERT_TRUE(SelectPerson(10, PersonSelect::ById, 1));
+    EXPECT_EQ(SelectPerson(10, PersonSelect::ById, 1)->m_Club, 1);
+    exec("UPDATE person SET onloanto = 4 WHERE id = 10");
+    makeQuickTable();
     // The club's squad loader goes through the same selection.
     SelectPerson(1, PersonSelect::ClubSquad, 0);
     const auto own = asSet(idsOf(TPerson::list));

@@ -39,6 +39,8 @@ TEST(SimOptions, ParsesTheCommandLine)
         {{"--seed"}, false, "", ""},
         {{"--bogus"}, false, "", ""},
         {{"a.db", "b.db"}, false, "", ""},
+        {{"--stats", "4"}, true, "stats", "4"},
+        {{"--stats", "0"}, false, "", ""},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -64,6 +66,7 @@ TEST(SimOptions, ParsesTheCommandLine)
             if (field == "seasons") got << o.seasons;
             if (field == "until") got << o.until->Year * 10000 + o.until->Month * 100 + o.until->Day;
             if (field == "club") got << o.clubId;
+            if (field == "stats") got << o.statsSeasons;
             if (field == "nations")
                 for (int n : o.nations) got << n << ";";
         }
@@ -94,6 +97,26 @@ protected:
     testsupport::TempDir dir_;
     testsupport::ScopedHome home_{dir_.str()};
 };
+
+// The league figures: every match of the user's league's season played by
+// the text match, each season from the same start, and repeated by a seed.
+TEST_F(SimSeason, LeagueFiguresPlayTheUsersLeagueAndRepeat)
+{
+    TSimOptions o = options(dir_.str() + "s", "");
+    o.check = false;
+    o.statsSeasons = 2;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunSim(o, out, err), kSimOk) << err.str();
+    const std::string figures = out.str();
+    // 8 clubs: 56 matches a season.
+    EXPECT_NE(figures.find(", 2 season(s), 112 matches"), std::string::npos) << figures;
+    for (const char* line : {"goals per game", "home wins", "clean sheets per team a game", "shots per team a game",
+                             "yellow cards per team a game", "top scorer's goals", "champion's points", "scorelines"})
+        EXPECT_NE(figures.find(line), std::string::npos) << line;
+    std::ostringstream again, err2;
+    ASSERT_EQ(RunSim(o, again, err2), kSimOk) << err2.str();
+    EXPECT_EQ(figures.substr(figures.find("League figures")), again.str().substr(again.str().find("League figures")));
+}
 
 TEST_F(SimSeason, ASeasonOfTheTestWorldSettlesEverythingAndRepeats)
 {

@@ -1,0 +1,112 @@
+#pragma once
+// The career's racehorses: the pool in the career table `horse`, the yearly
+// market, the user's stable (buy, sell, treat), the odds and the user's bets
+// of the day's races, the daily upkeep, and the write-back after a race.
+// THorse objects are short-lived views of the rows; THorse::list is the one
+// program-wide list the stable screen and the race fill.
+//
+// The day loop and the career set-up call these rules directly. They ask the
+// user through Screens() and pay through UpdateCash; they never redraw the
+// stable: its handlers redraw after each call.
+#include "game/model/class_list.h"
+
+#include <array>
+#include <string>
+
+class THorse {
+public:
+    using Ptr = std::shared_ptr<THorse>;
+
+    // Bet types of m_BetType.
+    static constexpr int kNoBet = -1, kWin = 0, kEachWay = 1;
+    // Sort keys of m_SortBy.
+    static constexpr int kByRandNo = 5, kByPlace = 30, kByStrength = 31, kByValue = 32;
+    // What a treatment costs and what the vet reads as healthy.
+    static constexpr int kTreatmentCost = 5000;
+
+    int m_RandNo = 0; // 1..1000, drawn when the object is made (sort key 5)
+    int m_Id = 0;
+    std::string m_Name;
+    float m_Energy = 0, m_Health = 0, m_Strength = 0;
+    std::array<int, 5> m_Form{}; // oldest first; 1..6 a place, 0 none
+    int m_Prize = 0;
+    int m_Owned = 0;   // -1 for sale, 0 in the pool, 1 the user's
+    int m_LastRan = 0; // Julian day of the last race, 0 never
+    int m_Racing = 0;  // a runner of the current race
+    int m_BetType = kNoBet;
+    int m_BetAmount = 0; // per part: each way costs twice this
+    int m_Place = 0;     // finishing place, 0 until finished
+    int m_Price = 0;     // odds m_Price to 1, 0 when not running
+
+    static inline TClassList<THorse> list;
+    static inline int m_SortBy = 0;
+
+    THorse();
+
+    // --- The table ---------------------------------------------------------
+    // Rebuilds `horse` from the horse file (default: the data folder's
+    // "Media/Horse/Horse.ini"), then renews the market. A missing or empty
+    // file keeps the table as it is (made empty when there is none) and logs.
+    static void SetUpHorseDatabase(const std::string& file = "");
+    // Unsold horses leave the market; about a quarter of the pool goes on sale.
+    static void SetUpHorsesForSale();
+    // Up to count possible runners (in the pool, not run today) in a random
+    // order; the pool horses loaded are marked running.
+    static void SelectRunners(int clear, int count);
+    static void SelectSellers(int clear);
+    static void SelectOwned(int clear);
+    static THorse::Ptr Create(int id, const std::string& name, float energy, float health, float strength, int form1,
+                              int form2, int form3, int form4, int form5, int prize, int owned, int lastran);
+    static int CountHorsesInDatabase();
+    static int CountHorsesOwnedInDatabase();
+
+    // --- The stable ----------------------------------------------------------
+    // Each answers 1 when the horse changed hands or was treated.
+    static int BuyHorse(int id);
+    static int SellHorse(int id);
+    static int TreatHorse(int id);
+    // Enters the horse (every loaded copy) and prices the field again.
+    static void RaceHorse(int id);
+    // GetValue of the last loaded horse with that id; 0 when none is loaded.
+    static int GetValueFunc(int id);
+    // Reloads the user's horses and the market; the pool's runners stay.
+    static void RefreshStableList();
+    // Odds by value: the favourite 2/1, then up by 1..5 to 20/1, then by 5,
+    // 10 or 20; horses not running 0.
+    static void SetStakes();
+    // Places, changes or (amount 0) withdraws the user's bet on a horse; an
+    // earlier bet is refunded first. 0 when no horse of that id is loaded.
+    static int BetOnHorse(int id, int betType, int amount);
+    // The day's upkeep; 1 when a horse of the user fell ill (the day loop
+    // stops for the news).
+    static int DoDailyUpdate();
+    static void ValidateHorseData();
+    // The first loaded horse with that id, or null.
+    static THorse::Ptr Find(int id);
+
+    // --- One horse -------------------------------------------------------------
+    int GetValue() const;
+    std::string GetValueString() const;
+    std::string GetBetString() const;
+    std::string GetEnergyString() const;
+    std::string GetHealthString() const;
+    std::string GetFormString() const;
+    std::string GetPrizeString() const;
+    std::string GetPriceString() const;
+    // What the bet costs: the amount, twice for each way, 0 without a bet.
+    int Stake() const;
+    // What the bet pays at the horse's place in a field of `runners`.
+    int Winnings(int runners) const;
+    // Writes the runner back after its race.
+    void UpdateData();
+    // By m_SortBy: 1 when this horse comes after the other, -1 before, 0 when
+    // equal on every step (so sorting keeps their order) or for another key.
+    int Compare(const THorse& other) const;
+};
+
+// A bet's return at a place (integer arithmetic): a win bet pays a + a x p
+// for first; each way pays a + a x p / 1, 2, 3 for the first three places and
+// a + a x p / 4 for fourth only in a field of more than 10 runners.
+int HorseBetWinnings(int betType, int amount, int price, int place, int runners);
+// The gamedata row's stable places.
+int StableSize();

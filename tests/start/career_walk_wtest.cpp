@@ -1,0 +1,401 @@
+// A whole career by real clicks, as a new user lives it: the game's own
+// start-up with an empty home folder in a private X server; the settings
+// window confirmed with Enter, the splash clicked away, New game; the wizard
+// with typed names (an apostrophe, accents and a nickname of 4-byte
+// characters); every screen the home screen's bars reach, each with its help
+// window and one screenshot; days played through the user's first fixture and
+// a month on, incidents answered; quitting from the title bar; a second start
+// that loads the career again with the same date, cash and news. Throughout,
+// the game reports every language key, gadget, file and help page it looked
+// for and did not find: the walk ends with none. A step whose screen is not
+// built yet is skipped by name with a message. The test runs a copy of this
+// program as the game, beside the built data folder.
+#include "app/datetime.h"
+#include "app/globals.h"
+#include "app/missing_lookups.h"
+#include "app/sqliter.h"
+#include "game/model/user_cash.h"
+#include "game/ports.h"
+#include "game/season/day_loop.h"
+#include "gui/toolkit.h"
+#include "platform/pixmap.h"
+#include "platform/system.h"
+#include "state_file_support.h"
+#include "support/test_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "wizard_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+using namespace gamewindow;
+
+constexpr const char* kChildVariable = "TVL_CAREER_WALK_CHILD";
+
+// --- The game side (the child process) ------------------------------------------------
+
+int CountOf(const std::string& sql)
+{
+    TStatement st = db.Prepare(sql);
+    return st.Next() ? st.Int(0) : -1;
+}
+
+// The screens the game has: a step whose screen is missing is skipped.
+std::string ScreenNames()
+{
+    std::string names;
+    for (const auto& screen : vek_GUI::gScreens) names += (names.empty() ? "" : ",") + screen->gName;
+    return names;
+}
+
+// The walk's words besides the gadgets': the career's date, cash, news (their
+// number and the newest), the user's next fixture, and every lookup that
+// found nothing so far.
+std::string WalkState()
+{
+    std::ostringstream out;
+    out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList());
+    const bool career = db.IsOpen() && PlayerId > 0 && vek_ScreenName().rfind("newplayer", 0) != 0;
+    if (career) {
+        std::string newest;
+        {
+            TStatement st = db.Prepare("SELECT content FROM news ORDER BY id DESC LIMIT 1");
+            if (st.Next()) newest = st.Text(0);
+        }
+        const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
+        out << " date=" << TDateTime::Get_String(dateGame, "YYYY-MM-DD") << " cash=" << GetCash()
+            << " news=" << CountOf("SELECT COUNT(*) FROM news") << " newest=" << gadgetstate::Encode(newest)
+            << " nextfix=" << (next ? TDateTime::Get_String(*next, "YYYY-MM-DD") : std::string("-"))
+            << " today=" << bFixturesToday;
+    }
+    std::string misses;
+    for (const std::string& miss : MissingLookups()) misses += (misses.empty() ? "" : "|") + gadgetstate::Encode(miss);
+    out << " missing=" << MissingLookupCount() << " misses=" << (misses.empty() ? "-" : misses)
+        << " screens=" << ScreenNames();
+    return out.str();
+}
+
+TEST(CareerWalkChild, RunsTheGame)
+{
+    if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    statefile::RunGameWritingState(WalkState);
+}
+
+// --- The test side ------------------------------------------------------------------------
+
+// One screen the bars reach: the button that opens it, the screen it shows,
+// and the issue that builds it when it is not built yet.
+struct ScreenStep {
+    const char* name;
+    const char* button;
+    const char* screen;
+    const char* issue;
+};
+
+const ScreenStep kScreenSteps[] = {
+    {"person", "navpanel/btn_Person", "personscreen", ""},
+    {"club", "navpanel/btn_Club", "clubscreen", ""},
+    {"fixtures", "clubprofile/btn_ClubFixtures", "fixturescreen", ""},
+    {"tournaments", "navpanel/btn_Tournaments", "tournamentscreen", ""},
+    {"training", "navpanel/btn_Training", "trainingscreen", "W2.17"},
+    {"relations", "navpanel/btn_Relations", "relationscreen", ""},
+    {"finances", "navpanel/btn_Finances", "financescreen", ""},
+    {"casino", "navpanel/btn_Casino", "casinoscreen", ""},
+    {"stable", "navpanel/btn_Stable", "stablescreen", "W2.21"},
+    {"awards", "navpanel/btn_Awards", "awardscreen", ""},
+    {"search", "titlepanel/btn_Search", "searchscreen", "W2.13"},
+    {"options", "titlepanel/btn_Options", "optionscreen", "W2.07"},
+};
+
+const char* const kHomeButtons[] = {"navpanel/btn_Home", "casinonavpanel/btn_CasinoHome", "stablenavpanel/btn_StableHome",
+                                    "optionnavpanel/btn_Play"};
+
+class CareerWalkWindow : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        // A new user: nothing in the home folder.
+        fs::remove_all(SaveLoc());
+        fs::create_directory_symlink(fs::path(testsupport::dataDir()), install_.path() / "Data");
+        SetNullBackend(true);   // only for reading the background picture
+        background_ = LoadPixmap(testsupport::dataDir() + "Media/Backgrounds/bg_main.jpg");
+        ASSERT_TRUE(background_);
+        // The test's output folder (ctest runs it in build/tests).
+        shots_ = (fs::current_path() / "career_walk_shots").string() + "/";
+        fs::remove_all(shots_);
+        fs::create_directories(shots_);
+    }
+
+    static std::vector<std::string> Watch()
+    {
+        std::vector<std::string> watch = WizardWatchList();
+        for (const ScreenStep& step : kScreenSteps) watch.push_back(step.button);
+        for (const char* home : kHomeButtons) watch.push_back(home);
+        for (const char* path : {"navpanel/btn_Play", "navpanel/btn_News", "titlepanel/btn_Help",
+                                 "titlepanel/btn_Quit", "pan_helpfore",
+                                 "clubsquad/btn_SqdExpand", "tacticspanel", "pan_incident/btn_option1",
+                                 "navpanelincident/btn_IncidentPlay", "startpanel/btn_loadgame", "loadgamepanel/tbl_load",
+                                 "loadgamepanel/btn_loadgame"})
+            watch.push_back(path);
+        return watch;
+    }
+
+    // The game started as a person starts it: Enter on the settings window,
+    // a click on the splash, the start screen.
+    void StartGame(std::unique_ptr<Game>& game, std::unique_ptr<WindowDriver>& d)
+    {
+        fs::remove(home_.path() / "state.txt");
+        game = std::make_unique<Game>(exe_, home_.path(), std::vector<std::string>{"--gtest_filter=CareerWalkChild.*"},
+                                      std::map<std::string, std::string>{{kChildVariable, "1"},
+                                                                         {"TVL_WATCH", Joined(Watch())}});
+        ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(*game, id_));
+        d = std::make_unique<WindowDriver>(*game, id_, home_.str() + "state.txt");
+        ASSERT_TRUE(WaitFor(60, [&] { return WindowGeometry(id_).w == 800 || !game->running(); })) << game->Output();
+        // The splash goes at a click.
+        for (int attempt = 0; attempt < 20 && d->Now().screen() != "startscreen" && game->running(); ++attempt) {
+            Xdo("mousemove --window " + id_ + " 795 300 click 1");
+            WaitFor(3, [&] { return d->Now().screen() == "startscreen"; });
+        }
+        ASSERT_TRUE(d->AwaitScreen("startscreen", 120)) << game->Output();
+    }
+
+    // The screen as it stands: kept as <name>.png in the shots folder, and
+    // something of the screen drawn over the background.
+    void Screenshot(const std::string& name)
+    {
+        WindowDriver& d = *d_;
+        d.MoveAway();
+        Sleep(400);
+        const Shot shot(WindowGeometry(id_));
+        ASSERT_TRUE(shot.ok());
+        shot.SavePng(shots_ + name + ".png");
+        // The working area: below the title bar, above the navigation bar.
+        EXPECT_GT(DiffersFrom(shot, background_, 12, 70, 776, 460), 0.1) << name << ": only the background shows";
+    }
+
+    // The help button of the title bar opens the screen's help (or the notice
+    // that it has none, which the instruments count); Escape closes it.
+    void PressHelp(const std::string& name)
+    {
+        WindowDriver& d = *d_;
+        d.AnswerMessages(false);
+        ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Help", [](const State& s) { return s.modal(); }, 20))
+            << name << "\n" << Why();
+        d.Note(name + " help: " + (d.Now().rect("pan_helpfore").shown ? "window" : "notice"));
+        Sleep(300);
+        for (int attempt = 0; attempt < 5 && d.Now().modal(); ++attempt) {
+            Xdo("key Escape");
+            WaitFor(8, [&] { return !d.Now().modal(); });
+        }
+        EXPECT_FALSE(d.Now().modal()) << name;
+        d.AnswerMessages(true);
+    }
+
+    // Back to the home screen from any screen of the bars.
+    bool GoHome()
+    {
+        WindowDriver& d = *d_;
+        // The screens' own bars: the career's, the casino's, the stable's, and
+        // the options screen's play button, which goes back to the screen the
+        // options were opened from (then that screen's bar leads home).
+        for (int hop = 0; hop < 3; ++hop) {
+            const State now = d.Now();
+            if (now.screen() == "homescreen") return true;
+            const std::string from = now.screen();
+            bool clicked = false;
+            for (const char* home : kHomeButtons)
+                if (now.rect(home).shown) {
+                    clicked = d.ClickGadget(home, [&](const State& s) { return s.screen() != from; }, 20);
+                    break;
+                }
+            if (!clicked) return false;
+        }
+        return d.AwaitScreen("homescreen");
+    }
+
+    bool HasScreen(const std::string& screen) const
+    {
+        const std::string names = "," + d_->Now()["screens"] + ",";
+        return names.find("," + screen + ",") != std::string::npos;
+    }
+
+    void Skip(const std::string& step, const std::string& why)
+    {
+        skipped_.push_back(step);
+        std::printf("[ SKIPPED STEP ] %s: %s\n", step.c_str(), why.c_str());
+        std::fflush(stdout);
+    }
+
+    std::string Why() const
+    {
+        return (d_ ? d_->Trace() : std::string()) + "\nmisses: " + (d_ ? d_->Now()["misses"] : "") + "\n" +
+               (game_ ? game_->Output() : std::string());
+    }
+
+    PixmapPtr background_;
+    std::string shots_, id_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<WindowDriver> d_;
+    std::vector<std::string> skipped_;
+};
+
+TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
+{
+    const auto started = std::chrono::steady_clock::now();
+    // 1. The first start.
+    ASSERT_NO_FATAL_FAILURE(StartGame(game_, d_));
+    WindowDriver& d = *d_;
+    Screenshot("start");
+
+    // 2. The wizard, into a new career.
+    const WizardEntry entry{"D'Arcy", "Ñúñez-O'Hara", "😀🏆", "Walk Career!"};
+    WizardResult wizard;
+    ASSERT_NO_FATAL_FAILURE(WalkWizard(d, entry, wizard, [&] { return Why(); }));
+    Screenshot("home");
+    PressHelp("home");
+
+    // 3. Every screen the bars reach, its help, a screenshot.
+    std::vector<std::string> visited = {"home"};
+    for (const ScreenStep& step : kScreenSteps) {
+        if (!HasScreen(step.screen)) {
+            Skip(step.name, std::string(step.screen) + " is not built yet (" + step.issue + ")");
+            continue;
+        }
+        if (!d.Now().rect(step.button).shown) {
+            ASSERT_TRUE(GoHome()) << step.name << "\n" << Why();
+        }
+        const std::string screen = step.screen;
+        ASSERT_TRUE(d.ClickGadget(step.button, [&](const State& s) { return s.screen() == screen; }, 30))
+            << step.name << "\n" << Why();
+        ASSERT_TRUE(d.AwaitScreen(screen)) << step.name << "\n" << Why();
+        Screenshot(step.name);
+        PressHelp(step.name);
+        visited.push_back(step.name);
+        if (screen == "clubscreen") {
+            // The squad widens and shows the tactics beside it.
+            ASSERT_TRUE(d.ClickGadget("clubsquad/btn_SqdExpand",
+                                      [](const State& s) { return s.rect("tacticspanel").shown; }, 20))
+                << Why();
+            Screenshot("squad_tactics");
+            visited.push_back("squad and tactics");
+        }
+    }
+    ASSERT_TRUE(GoHome()) << Why();
+
+    // 4. Days: through the user's first fixture, then a month on.
+    const std::string firstFixture = d.Now()["nextfix"];
+    ASSERT_NE(firstFixture, "-") << Why();
+    TDateTime fixtureDate;
+    std::sscanf(firstFixture.c_str(), "%d-%d-%d", &fixtureDate.Year, &fixtureDate.Month, &fixtureDate.Day);
+    const std::string until = TDateTime::Get_String(TDateTime::Add("D", 31, fixtureDate), "YYYY-MM-DD");
+    bool newspaper = false;
+    for (int turn = 0; turn < 200 && d.Now()["date"] < until; ++turn) {
+        const State now = d.Now();
+        if (now.screen() == "incidentscreen") {
+            if (now.rect("pan_incident/btn_option1").shown)
+                d.ClickGadget("pan_incident/btn_option1",
+                              [](const State& s) { return s.rect("navpanelincident/btn_IncidentPlay").shown; }, 20);
+            ASSERT_TRUE(d.ClickGadget("navpanelincident/btn_IncidentPlay",
+                                      [](const State& s) { return s.screen() != "incidentscreen"; }, 30))
+                << Why();
+            continue;
+        }
+        if (!newspaper && now.rect("navpanel/btn_News").shown) {
+            newspaper = true;
+            if (d.ClickGadget("navpanel/btn_News", [](const State& s) { return s.screen() == "newspaperscreen"; }, 30)) {
+                d.AwaitScreen("newspaperscreen");
+                Screenshot("newspaper");
+                PressHelp("newspaper");
+                visited.push_back("newspaper");
+            }
+            continue;
+        }
+        if (!now.rect("navpanel/btn_Play").shown) {
+            ASSERT_TRUE(GoHome()) << now.screen() << "\n" << Why();
+            continue;
+        }
+        // A click plays on to the next day with news, a fixture or an
+        // incident; on a fixture day it plays the day's matches.
+        const std::string date = now["date"], screen = now.screen(), today = now["today"], news = now["news"];
+        ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) {
+            return s["date"] != date || s.screen() != screen || s["today"] != today || s["news"] != news;
+        }, 120)) << Why();
+        d.Await([](const State& s) { return !s.modal() && s.rect("navpanel/btn_Play").shown; }, 120);
+    }
+    EXPECT_GE(d.Now()["date"], until) << Why();
+    if (!newspaper) Skip("newspaper", "no newspaper came in these days");
+    Screenshot("after_a_month");
+
+    // 5. Saving as a new name from the options screen.
+    if (!HasScreen("optionscreen")) Skip("save as", "optionscreen is not built yet (W2.07)");
+
+    // 6. Quitting from the title bar: the question answered Yes.
+    ASSERT_TRUE(GoHome()) << Why();
+    const State before = d.Now();
+    ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Quit", [](const State& s) { return s.screen() == "startscreen"; }, 60))
+        << Why();
+    ASSERT_TRUE(d.AwaitScreen("startscreen")) << Why();
+    EXPECT_EQ(before.num("missing"), 0) << before["misses"];
+    Xdo("keydown Escape");
+    const int code = game_->WaitExit(60);
+    Xdo("keyup Escape");
+    EXPECT_EQ(code, 0) << Why();
+
+    const std::string file = SaveLoc() + "Save/WalkCareer.db";
+    ASSERT_TRUE(fs::exists(file)) << Why();
+    EXPECT_EQ(CareerText(file, "PRAGMA integrity_check"), "ok");
+    const std::string where = " FROM person WHERE id = (SELECT playerid FROM gamedata)";
+    EXPECT_EQ(CareerText(file, "SELECT firstname" + where), entry.first);
+    EXPECT_EQ(CareerText(file, "SELECT lastname" + where), entry.last);
+    EXPECT_EQ(CareerText(file, "SELECT knownname" + where), entry.known);
+
+    // 7. The second start loads the career from the start screen.
+    ASSERT_NO_FATAL_FAILURE(StartGame(game_, d_));
+    WindowDriver& again = *d_;
+    ASSERT_TRUE(again.ClickGadget("startpanel/btn_loadgame",
+                                  [](const State& s) { return s.tableCount("loadgamepanel/tbl_load") > 0; }, 30))
+        << Why();
+    int rowX = 0, rowY = 0;
+    ASSERT_TRUE(again.Now().TableRow("loadgamepanel/tbl_load", 0, rowX, rowY)) << Why();
+    ASSERT_TRUE(again.ClickUntil(rowX, rowY, [](const State& s) { return s.num("loadgamepanel/tbl_load") == 0; }))
+        << Why();
+    ASSERT_TRUE(again.ClickGadget("loadgamepanel/btn_loadgame", [](const State& s) { return s.screen() != "startscreen"; },
+                                  60))
+        << Why();
+    // The career opens where it stood: at home, or at the fixtures of a day
+    // whose matches are still to play.
+    ASSERT_TRUE(again.Await([](const State& s) {
+        return !s.modal() && (s.screen() == "homescreen" || s.screen() == "fixturescreen");
+    }, 120)) << Why();
+    const State loaded = again.Now();
+    EXPECT_EQ(loaded["date"], before["date"]);
+    EXPECT_EQ(loaded["cash"], before["cash"]);
+    EXPECT_EQ(loaded["news"], before["news"]);
+    EXPECT_EQ(loaded.text("newest"), before.text("newest"));
+    Screenshot("loaded");
+    ASSERT_TRUE(again.ClickGadget("titlepanel/btn_Quit", [](const State& s) { return s.screen() == "startscreen"; }, 60))
+        << Why();
+    ASSERT_TRUE(again.AwaitScreen("startscreen")) << Why();
+    EXPECT_EQ(again.Now().num("missing"), 0) << again.Now()["misses"];
+    Xdo("keydown Escape");
+    EXPECT_EQ(game_->WaitExit(60), 0) << Why();
+    Xdo("keyup Escape");
+
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+    std::string list;
+    for (const std::string& v : visited) list += (list.empty() ? "" : ", ") + v;
+    std::printf("The walk took %lld s; screens visited: %s; steps skipped: %zu\n", static_cast<long long>(seconds),
+                list.c_str(), skipped_.size());
+}
+
+} // namespace

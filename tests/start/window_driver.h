@@ -1,0 +1,275 @@
+#pragma once
+// A person at the game's window: real clicks and keys (xdotool) at the places
+// the game's state file reports for the gadgets, each step repeated until the
+// state shows that it took (a loaded machine drops a short click now and
+// then), and message boxes answered as they come. Include after the game's
+// own headers (the X11 headers come last).
+#include "gadget_state_support.h"
+#include "game_window_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gamewindow {
+
+using gadgetstate::Rect;
+using gadgetstate::State;
+
+// The first column of the first row of a query on a career file ("" when
+// there is none), the file opened read-only.
+inline std::string CareerText(const std::string& file, const std::string& sql)
+{
+    sqlite3* career = nullptr;
+    std::string out;
+    if (sqlite3_open_v2(file.c_str(), &career, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(career, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            if (const unsigned char* t = sqlite3_column_text(st, 0)) out = reinterpret_cast<const char*>(t);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(career);
+    return out;
+}
+
+// Words joined with spaces (a watch list for TVL_WATCH).
+inline std::string Joined(const std::vector<std::string>& words)
+{
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+class WindowDriver {
+public:
+    WindowDriver(Game& game, std::string window, std::string stateFile)
+        : game_(game), window_(std::move(window)), stateFile_(std::move(stateFile))
+    {
+    }
+
+    std::vector<State> States() const { return gadgetstate::ReadStates(stateFile_); }
+    // The last state line (empty before the first).
+    State Now() const { return gadgetstate::LastState(stateFile_); }
+    bool Running() { return game_.running(); }
+
+    // Message boxes that come up while waiting are answered with Enter (Yes
+    // or Ok) when this is on; their texts are kept in Answered().
+    void AnswerMessages(bool on) { answer_ = on; }
+    const std::vector<std::string>& Answered() const { return answered_; }
+    // What the driver did, for a failure's message.
+    const std::string& Trace() const { return trace_; }
+
+    // Waits for the state; false when the time is up or the game ended.
+    bool Await(const std::function<bool(const State&)>& test, double seconds = 60)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+        auto modalSince = std::chrono::steady_clock::time_point::max();
+        while (std::chrono::steady_clock::now() < end) {
+            if (!game_.running()) return false;
+            const State now = Now();
+            if (!now.v.empty() && test(now)) return true;
+            if (answer_ && now.modal()) {
+                const auto t = std::chrono::steady_clock::now();
+                if (modalSince == std::chrono::steady_clock::time_point::max()) modalSince = t;
+                // The box stands a moment before the key, so that its frame has run.
+                if (t - modalSince > std::chrono::milliseconds(600)) {
+                    const std::string text = now.labelText(kMessageText);
+                    answered_.push_back(text);
+                    Note("answered: " + text);
+                    Xdo("key Return");
+                    // Until the box is gone, or a next one stands.
+                    WaitFor(10, [&] {
+                        const State s = Now();
+                        return !s.modal() || s.labelText(kMessageText) != text || !game_.running();
+                    });
+                    modalSince = std::chrono::steady_clock::time_point::max();
+                }
+            } else {
+                modalSince = std::chrono::steady_clock::time_point::max();
+            }
+            Sleep(100);
+        }
+        const State now = Now();
+        return !now.v.empty() && test(now);
+    }
+    bool AwaitScreen(const std::string& screen, double seconds = 60)
+    {
+        return Await([&](const State& s) { return s.screen() == screen && !s.modal(); }, seconds);
+    }
+
+    // The pointer to window pixels (x, y).
+    void MoveTo(int x, int y) { Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y)); }
+    // Out of the way of buttons and tool tips.
+    void MoveAway() { MoveTo(795, 300); }
+    // One real click: the pointer moved there, the button down and up again,
+    // each step waited for until the game has seen it (a loaded machine
+    // draws few frames, and a press that begins and ends between two frames
+    // is never seen), at most a few seconds each.
+    void Press(int x, int y, int holdMs = 150)
+    {
+        auto seen = [&](const std::function<bool(int, int, int)>& test) {
+            WaitFor(8, [&] {
+                int mx = 0, my = 0, down = 0;
+                return !game_.running() || (Now().mouse(mx, my, down) && test(mx, my, down));
+            });
+        };
+        MoveTo(x, y);
+        seen([&](int mx, int my, int) { return mx == x && my == y; });
+        Xdo("mousedown 1");
+        seen([](int, int, int down) { return down == 1; });
+        Sleep(holdMs);
+        Xdo("mouseup 1");
+        seen([](int, int, int down) { return down == 0; });
+    }
+    // Clicks (x, y) until done holds, held longer on each try.
+    bool ClickUntil(int x, int y, const std::function<bool(const State&)>& done, double seconds = 15)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            Press(x, y, 150 + attempt * 300);
+            if (Await(done, seconds)) return true;
+            if (!game_.running()) return false;
+            Note("click at " + std::to_string(x) + "," + std::to_string(y) + " again");
+        }
+        return false;
+    }
+    // The middle of a shown gadget; false when the state does not show it.
+    bool Middle(const std::string& path, int& x, int& y, double seconds = 30)
+    {
+        if (!Await([&](const State& s) { return s.rect(path).shown; }, seconds)) {
+            Note(path + " is not shown: " + Now()[path + "@"]);
+            return false;
+        }
+        const Rect r = Now().rect(path);
+        x = r.midX();
+        y = r.midY();
+        return true;
+    }
+    bool ClickGadget(const std::string& path, const std::function<bool(const State&)>& done, double seconds = 15)
+    {
+        int x = 0, y = 0;
+        if (!Middle(path, x, y)) return false;
+        Note("click " + path);
+        const bool ok = ClickUntil(x, y, done, seconds);
+        MoveAway();
+        return ok;
+    }
+
+    // Types text into a field as a person does: a click into it, the old
+    // text taken away with End and Backspace, the keys, then Enter. The
+    // field's text is read back from the state before the Enter.
+    bool Type(const std::string& path, const std::string& text)
+    {
+        BindKeysFor(text);
+        const std::string name = path.substr(path.rfind('/') + 1);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            int x = 0, y = 0;
+            if (!Middle(path, x, y)) return false;
+            // Near the right end: the cursor goes after the text.
+            const Rect r = Now().rect(path);
+            x = r.x + r.w - 8;
+            if (!ClickUntil(x, y, [&](const State& s) { return s.text("active") == name; }, 10)) continue;
+            const int old = CodePoints(Now().text(path));
+            if (old > 0) {
+                Xdo("key End");
+                Xdo("key --delay 60 --repeat " + std::to_string(old + 2) + " BackSpace");
+                if (!Await([&](const State& s) { return s.text(path).empty(); }, 20)) continue;
+            }
+            Note("type " + text + " into " + path);
+            Xdo("type --delay 120 " + ShellQuoted(text));
+            if (!Await([&](const State& s) { return s.text(path) == text; }, 20)) {
+                Note("the field reads " + Now().text(path));
+                continue;
+            }
+            Xdo("key Return");
+            if (Await([&](const State& s) { return s.text("active") != name; }, 10)) return true;
+        }
+        return false;
+    }
+
+    // Chooses an item of a drop-down box by real clicks: the box opened, the
+    // list rolled with the wheel until the item's row shows, the row clicked.
+    bool Choose(const std::string& path, int item)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (Now().num(path) == item && Now()["menu"] == "-") return true;
+            State::Menu menu;
+            if (!Now().menu(menu)) {
+                int x = 0, y = 0;
+                if (!Middle(path, x, y)) return false;
+                Note("open " + path);
+                Press(x, y, 150 + attempt * 200);
+                if (!Await([&](const State& s) { return s.menu(menu); }, 10)) continue;
+            }
+            int rowX = 0, rowY = 0;
+            for (int roll = 0; roll < 60 && Now().menu(menu) && !menu.RowOf(item, rowX, rowY); ++roll) {
+                MoveTo(menu.x + std::min(30, std::max(2, (menu.width - 15) / 2)), menu.y + 10);
+                const int before = menu.offset;
+                Xdo(std::string("click ") + (item * menu.pitch < menu.offset ? "4" : "5"));
+                Await([&](const State& s) {
+                    State::Menu m;
+                    return !s.menu(m) || m.offset != before;
+                }, 3);
+            }
+            if (!Now().menu(menu) || !menu.RowOf(item, rowX, rowY)) continue;
+            Note("choose item " + std::to_string(item) + " of " + path + " at " + std::to_string(rowX) + "," +
+                 std::to_string(rowY) + " menu=" + Now()["menu"]);
+            Press(rowX, rowY, 150 + attempt * 200);
+            Note("after: menu=" + Now()["menu"] + " mouse=" + Now()["mouse"] + " value=" + Now()[path] +
+                 " active=" + Now()["active"]);
+            MoveAway();
+            if (Await([&](const State& s) { return s.num(path) == item && s["menu"] == "-"; }, 10)) return true;
+        }
+        return false;
+    }
+    // The same by the item's text (the first item with it); "" when the
+    // box has no such item.
+    bool Choose(const std::string& path, const std::string& text)
+    {
+        // The list opened once: its items name the index.
+        const std::vector<std::string> items = OpenItems(path);
+        const auto it = std::find(items.begin(), items.end(), text);
+        if (it == items.end()) {
+            Note("no item " + text + " in " + path);
+            return false;
+        }
+        return Choose(path, static_cast<int>(it - items.begin()));
+    }
+    // The texts of a box's items, its list left open for Choose.
+    std::vector<std::string> OpenItems(const std::string& path)
+    {
+        State::Menu menu;
+        for (int attempt = 0; attempt < 4 && !Now().menu(menu); ++attempt) {
+            int x = 0, y = 0;
+            if (!Middle(path, x, y)) return {};
+            Press(x, y, 150 + attempt * 200);
+            Await([&](const State& s) { return s.menu(menu); }, 10);
+        }
+        return Now().menu(menu) ? menu.items : std::vector<std::string>();
+    }
+    void Note(const std::string& line) { trace_ += line + "\n"; }
+
+    // The message box's text (watch it to read it).
+    static constexpr const char* kMessageText = "pan_messageboxfore/lbl_description";
+
+private:
+    static int CodePoints(const std::string& s)
+    {
+        int n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+        return n;
+    }
+
+    Game& game_;
+    std::string window_, stateFile_;
+    bool answer_ = true;
+    std::vector<std::string> answered_;
+    std::string trace_;
+};
+
+} // namespace gamewindow

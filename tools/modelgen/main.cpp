@@ -1,0 +1,87 @@
+// modelgen <source folder> <data folder>: writes the footballer, the ball and
+// the pitch props (kqf models) and their pictures into the data folder.
+#include "platform/filesystem.h"
+#include "platform/pixmap.h"
+#include "platform/system.h"
+#include "tools/modelgen/pictures.h"
+#include "tools/modelgen/player.h"
+#include "tools/modelgen/props.h"
+
+#include "game/model/player_layout.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+bool WriteModel(const kqf::Model& model, const std::string& path)
+{
+    const kqf::WriteResult r = kqf::Write(model);
+    if (!r.ok()) {
+        std::fprintf(stderr, "modelgen: %s: %s\n", path.c_str(), r.error.c_str());
+        return false;
+    }
+    for (const std::string& note : r.notes) std::fprintf(stderr, "modelgen: %s: %s\n", path.c_str(), note.c_str());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(r.bytes.data()), std::streamsize(r.bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "modelgen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Save(const PixmapPtr& pix, const std::string& path)
+{
+    if (!pix || !SavePixmapPNG(pix, path, 9)) {
+        std::fprintf(stderr, "modelgen: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: modelgen <source folder> <data folder>\n");
+        return 2;
+    }
+    SetNullBackend(true);
+    std::string src = argv[1], data = argv[2];
+    if (!src.empty() && src.back() != '/') src += '/';
+    if (!data.empty() && data.back() != '/') data += '/';
+    const std::string player = data + "Media/Player/", ball = data + "Media/Ball/", pitch = data + "Media/Pitch/";
+    for (const std::string& dir : {player, ball, pitch})
+        if (!CreateDir(dir, true)) {
+            std::fprintf(stderr, "modelgen: cannot make %s\n", dir.c_str());
+            return 1;
+        }
+    bool ok = true;
+    ok &= WriteModel(modelgen::Ball(), ball + "ball.kqf");
+    for (const auto& look : modelgen::BallLooks()) ok &= Save(modelgen::DrawBall(look), ball + "Ball_" + look.name + ".png");
+    ok &= WriteModel(modelgen::GoalPosts(), pitch + "GoalSquarePosts.kqf");
+    ok &= WriteModel(modelgen::GoalNet(), pitch + "GoalNet.kqf");
+    ok &= WriteModel(modelgen::NetStands(), pitch + "NetStands.kqf");
+    ok &= WriteModel(modelgen::Cone(), pitch + "Cone.kqf");
+    ok &= WriteModel(modelgen::Dome(), pitch + "Dome.kqf");
+    ok &= WriteModel(modelgen::Flag(), pitch + "Flag.kqf");
+    ok &= Save(modelgen::DrawNetting(), pitch + "Netting.png");
+    ok &= Save(modelgen::DrawConeMap(230, 40, 30), pitch + "ConeMapr.png");
+    ok &= Save(modelgen::DrawConeMap(40, 80, 230), pitch + "ConeMapb.png");
+    ok &= Save(modelgen::DrawConeMap(40, 200, 60), pitch + "ConeMapg.png");
+    for (int d = 0; d <= 9; ++d) ok &= Save(modelgen::DrawDigit(d), player + "Num" + std::to_string(d) + ".png");
+    ok &= Save(modelgen::DrawGlossCube(), player + "MyCube.png");
+    ok &= Save(modelgen::DrawArrow(), player + "Cursor2.png");
+
+    std::string error;
+    modelgen::PlayerSources sources;
+    if (!modelgen::LoadPlayerSources(src, sources, error)) {
+        std::fprintf(stderr, "modelgen: %s\n", error.c_str());
+        return 1;
+    }
+    ok &= WriteModel(modelgen::Player(sources), player + "Player.kqf");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The ball and the pitch props as kqf models.
+#include "tools/kqf/kqf_writer.h"
+
+namespace modelgen {
+
+// World units (10 a metre) for the unscaled models.
+constexpr double kBallRadius = 4;
+constexpr double kConeHeight = 3.0, kConeRadius = 0.9, kConeFoot = 0.15, kConeFootHalf = 1.1;
+constexpr double kDomeRadius = 1.6, kDomeHeight = 0.6;
+// Metres for the scaled ones.
+constexpr double kGoalWidth = 7.32, kGoalHeight = 2.44, kPostThickness = 0.12;
+constexpr double kNetTopDepth = 1.0, kNetDepth = 2.0;
+constexpr double kFlagHeight = 1.5, kFlagClothW = 0.45, kFlagClothH = 0.35;
+
+kqf::Model Ball();        // Media/Ball/ball.kqf
+kqf::Model GoalPosts();   // Media/Pitch/GoalSquarePosts.kqf
+kqf::Model GoalNet();     // Media/Pitch/GoalNet.kqf
+kqf::Model NetStands();   // Media/Pitch/NetStands.kqf
+kqf::Model Cone();        // Media/Pitch/Cone.kqf
+kqf::Model Dome();        // Media/Pitch/Dome.kqf
+kqf::Model Flag();        // Media/Pitch/Flag.kqf
+
+} // namespace modelgen
