@@ -8,6 +8,7 @@
 #include "game/model/kit.h"
 #include "game/ports.h"
 #include "game/screens/kit_screen.h"
+#include "game/screens/modal_frame.h"
 #include "game/season/match_day.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
@@ -90,8 +91,8 @@ void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
     SetUpScreen_Kit();
     while (!play && !AppTerminate()) {
         UpdateKitScreen();
-        DoDisplay(1);
-        PollSystem();
+        // A nested loop as a modal box's: the same frame pass.
+        ModalFramePass()();
         CheckInput(&fixture);
     }
     AppLog("ButtonPlayDuringMatch:9");

@@ -34,7 +34,8 @@ vek_TLabel* lbl_Match_Team1 = nullptr;
 vek_TLabel* lbl_Match_Team2 = nullptr;
 vek_TPanel* pan_Match_Info = nullptr;
 vek_TPanel* pan_Match_Data = nullptr;
-vek_TButton* btn_PlayDuringMatch = nullptr;
+vek_TPanel* pan_NavMatch = nullptr;
+vek_TButton* btn_MatchPlay = nullptr;
 
 e3d::EntityPtr playerkit1, playerkit2;
 e3d::TexturePtr tex1_0, tex1_1, tex1_2, tex2_0, tex2_1, tex2_2, tex3;
@@ -123,24 +124,25 @@ void SetUpKitSelectGlobals()
                                                             10, 32, 32, pan_KitSelect)
                                     : nullptr;
     RegisterHelpIcon("btn_JoyControl1", &btn_JoyControl1);
-    pan_Match_Team1 = vek_GetGadgetAs<vek_TPanel>("pan_match_team1");
-    pan_Match_Team2 = vek_GetGadgetAs<vek_TPanel>("pan_match_team2");
-    lbl_Match_Team1 = vek_GetGadgetAs<vek_TLabel>("pan_match_team1/lbl_team1");
-    lbl_Match_Team2 = vek_GetGadgetAs<vek_TLabel>("pan_match_team2/lbl_team2");
-    pan_Match_Info = vek_GetGadgetAs<vek_TPanel>("pan_match_info");
-    pan_Match_Data = vek_GetGadgetAs<vek_TPanel>("pan_match_data");
-    btn_PlayDuringMatch = pan_Match_Data ? vek_CreateImageButton("btn_Play", ButtonPictureFolder() + "Play.png", 20,
-                                                                  10, 64, 32, pan_Match_Data)
-                                         : nullptr;
-    RegisterImageButton(btn_PlayDuringMatch);
-    RegisterHelpIcon("btn_PlayDuringMatch", &btn_PlayDuringMatch);
+    pan_Match_Team1 = vek_GetGadgetAs<vek_TPanel>("matchteampanel1");
+    pan_Match_Team2 = vek_GetGadgetAs<vek_TPanel>("matchteampanel2");
+    lbl_Match_Team1 = vek_GetGadgetAs<vek_TLabel>("matchteampanel1/lbl_Team");
+    lbl_Match_Team2 = vek_GetGadgetAs<vek_TLabel>("matchteampanel2/lbl_Team");
+    pan_Match_Info = vek_GetGadgetAs<vek_TPanel>("matchinfo");
+    pan_Match_Data = vek_GetGadgetAs<vek_TPanel>("matchdata");
+    pan_NavMatch = vek_GetGadgetAs<vek_TPanel>("navpanelmatch");
+    btn_MatchPlay = pan_NavMatch ? vek_CreateImageButton("btn_MatchPlay", ButtonPictureFolder() + "PlayBall.png",
+                                                         static_cast<int>(pan_NavMatch->gW) - 74, 10, 64, 32, pan_NavMatch)
+                                 : nullptr;
+    RegisterImageButton(btn_MatchPlay);
+    RegisterHelpIcon("btn_MatchPlay", &btn_MatchPlay);
 }
 
 void SetUpScreen_Kit()
 {
     vek_SetScreen("kitscreen", 1);
     AppLog("SetUpScreenKit:" + GetMem());
-    for (vek_TPanel* p : {pan_Match_Team1, pan_Match_Team2, pan_Match_Info, pan_Match_Data})
+    for (vek_TPanel* p : {pan_Match_Team1, pan_Match_Team2, pan_Match_Info, pan_Match_Data, pan_NavMatch})
         if (p) p->Show();
     Screens().ShowGlobeEntities(0);
     if (gKitMatch.camera) {
@@ -294,7 +296,7 @@ void AddKitDispatchRows()
         DispatchRow(kSelect, btn_JoyControl2, true, [](TFixture*) { TeamController2(); }),
         DispatchRow(kSelect, btn_Controls1, true, [](TFixture*) { ControlsChange1(); }),
         DispatchRow(kSelect, btn_Controls2, true, [](TFixture*) { ControlsChange2(); }),
-        DispatchRow(kSelect, btn_PlayDuringMatch, true, [](TFixture*) {
+        DispatchRow(kSelect, btn_MatchPlay, true, [](TFixture*) {
             if (gKitScreenPlay) gKitScreenPlay();
         }),
     });

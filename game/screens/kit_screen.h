@@ -22,14 +22,15 @@ extern vek_TButton* btn_JoyControl1;
 extern vek_TButton* btn_JoyControl2;
 // The parts of the match screen the kit screen shows (the match completes
 // them): the team panels and name labels, the info and data panels and the
-// play button, made in code in the data panel.
+// match's navigation panel with its play button, made in code.
 extern vek_TPanel* pan_Match_Team1;
 extern vek_TPanel* pan_Match_Team2;
 extern vek_TLabel* lbl_Match_Team1;
 extern vek_TLabel* lbl_Match_Team2;
 extern vek_TPanel* pan_Match_Info;
 extern vek_TPanel* pan_Match_Data;
-extern vek_TButton* btn_PlayDuringMatch;
+extern vek_TPanel* pan_NavMatch;
+extern vek_TButton* btn_MatchPlay;
 
 // The models and kit textures while the screen is up.
 // The kit pair chosen (team 1 wears kitchoices / 3, team 2 kitchoices % 3),

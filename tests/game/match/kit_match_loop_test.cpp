@@ -52,7 +52,7 @@ TEST_F(KitMatchLoopTest, PlayLeavesTheScreenAndTheMatchIsDecided)
 {
     TFixture f = UsersFixture();
     // The play button is pressed on the screen's first frame.
-    vek_CreateEvent(vek_EventGadgetSelect, btn_PlayDuringMatch);
+    vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
     MatchDaySeams().MatchLoop(f);
     EXPECT_EQ(vek_ScreenName(), "kitscreen");
     for (int team = 1; team <= 2; ++team)

@@ -65,7 +65,13 @@ TEST_F(KitScreenTest, GadgetsAndTheKitPairWalkOverTheFilesPresent)
     EXPECT_EQ(static_cast<int>(pan_KitSelect->gW), 780);
     EXPECT_EQ(static_cast<int>(btn_JoyControl2->gX), 738);
     ASSERT_NE(lbl_Match_Team1, nullptr);
-    ASSERT_NE(btn_PlayDuringMatch, nullptr);
+    ASSERT_NE(btn_MatchPlay, nullptr);
+    // The match's play button stands under the career's play button (606..670 x 548..580).
+    ASSERT_NE(pan_NavMatch, nullptr);
+    EXPECT_EQ(static_cast<int>(btn_MatchPlay->gX), 186);
+    EXPECT_LE(pan_NavMatch->gX + btn_MatchPlay->gX, 638);
+    EXPECT_GE(pan_NavMatch->gX + btn_MatchPlay->gX + btn_MatchPlay->gW, 638);
+    EXPECT_EQ(pan_NavMatch->gY + btn_MatchPlay->gY, 548);
 
     WriteKits(1, {0, 1});
     WriteKits(2, {0, 1, 2});
