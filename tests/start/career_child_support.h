@@ -30,12 +30,13 @@ inline void PlayThroughKitScreens()
 // Makes the default career with nobody at the message boxes (the shell's UI
 // answers them as Enter) and nobody to answer life incidents (none are
 // defined, so the day loop does not stop on one); ends the program with
-// code 3 when it fails. Nobody stands at the kit screen either.
-inline void MakeDefaultCareerOrExit()
+// code 3 when it fails. Nobody stands at the kit screen either, unless the
+// test itself plays it.
+inline void MakeDefaultCareerOrExit(bool kitScreenPlayed = true)
 {
     gCareerFileWait = 0;
     InstallShellCareerUi();
-    PlayThroughKitScreens();
+    if (kitScreenPlayed) PlayThroughKitScreens();
     if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
         std::fprintf(stderr, "The career could not be made\n");
         std::_Exit(3);
