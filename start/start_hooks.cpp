@@ -9,6 +9,8 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/kit_screen.h"
+#include "game/match/kit_match_loop.h"
 #include "game/screens/globe_preview.h"
 #include "game/screens/menu_globe.h"
 #include "game/screens/finance_screen.h"
@@ -124,6 +126,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpSlotsGlobals;
         else if (unit.name == "Club")
             unit.makeGlobals = SetUpClubGlobals;
+        else if (unit.name == "KitSelect")
+            unit.makeGlobals = SetUpKitSelectGlobals;
         else if (unit.name == "Options")
             unit.makeGlobals = SetUpOptionsGlobals;
         else if (unit.name == "Search")
@@ -176,6 +180,9 @@ TStartHooks& StartHooks()
         AddCasinoDispatchRows();
         AddFinanceDispatchRows();
         AddRelationsDispatchRows();
+        AddKitDispatchRows();
+        // The user's matches show the kit screen before they are decided.
+        InstallKitScreenMatchLoop();
         InstallOptionsScreen();
         AddOptionsDispatchRows();
         AddSearchDispatchRows();

@@ -3,20 +3,40 @@
 // of the small test world, made as the start screen's wizard makes it.
 #include "app/globals.h"
 #include "game/model/incident.h"
+#include "game/screens/kit_screen.h"
+#include "game/screens/modal_frame.h"
 #include "game/shell/shell_career_ui.h"
+#include "gui/toolkit.h"
 #include "support/career_db.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+// With nobody at the window, the kit screen before each of the user's
+// matches is left by its play button, pressed through the GUI's event queue
+// as a click would press it.
+inline void PlayThroughKitScreens()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    auto pass = ModalFramePass();
+    ModalFramePass() = [pass] {
+        pass();
+        if (vek_ScreenName() == "kitscreen" && btn_MatchPlay) vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+    };
+}
+
 // Makes the default career with nobody at the message boxes (the shell's UI
 // answers them as Enter) and nobody to answer life incidents (none are
 // defined, so the day loop does not stop on one); ends the program with
-// code 3 when it fails.
-inline void MakeDefaultCareerOrExit()
+// code 3 when it fails. Nobody stands at the kit screen either, unless the
+// test itself plays it.
+inline void MakeDefaultCareerOrExit(bool kitScreenPlayed = true)
 {
     gCareerFileWait = 0;
     InstallShellCareerUi();
+    if (kitScreenPlayed) PlayThroughKitScreens();
     if (StartNewCareer(testsupport::DefaultNewCareer()) != TNewCareerResult::Ok) {
         std::fprintf(stderr, "The career could not be made\n");
         std::_Exit(3);

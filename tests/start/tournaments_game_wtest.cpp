@@ -21,6 +21,7 @@
 #include "platform/pixmap.h"
 #include "platform/system.h"
 #include "support/test_support.h"
+#include "career_child_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -75,6 +76,7 @@ TEST(TournamentsGameChild, RunsTheGame)
             gCareerFileWait = 0;
             // No person answers the message boxes here: they answer as Enter.
             InstallShellCareerUi();
+            PlayThroughKitScreens();
             TNewCareer career;
             career.firstName = "Tom";
             career.lastName = "Table";

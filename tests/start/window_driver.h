@@ -62,6 +62,9 @@ public:
     // or Ok) when this is on; their texts are kept in Answered().
     void AnswerMessages(bool on) { answer_ = on; }
     const std::vector<std::string>& Answered() const { return answered_; }
+    // The kit screen before each of the user's matches is left with its
+    // play button while waiting, when this is on (the default).
+    void PassKitScreens(bool on) { passKit_ = on; }
     // What the driver did, for a failure's message.
     const std::string& Trace() const { return trace_; }
 
@@ -74,6 +77,7 @@ public:
             if (!game_.running()) return false;
             const State now = Now();
             if (!now.v.empty() && test(now)) return true;
+            if (PassKitScreen(now)) continue;
             if (answer_ && now.modal()) {
                 const auto t = std::chrono::steady_clock::now();
                 if (modalSince == std::chrono::steady_clock::time_point::max()) modalSince = t;
@@ -254,8 +258,27 @@ public:
     }
     void Note(const std::string& line) { trace_ += line + "\n"; }
 
+    // On the kit screen: a real click on its play button (where the state
+    // shows it, else where its layout puts it), then the wait until the
+    // screen is left. False when the screen is another one.
+    bool PassKitScreen(const State& now)
+    {
+        if (!passKit_ || now.screen() != "kitscreen" || now.modal()) return false;
+        const Rect r = now.rect(kKitScreenPlay);
+        const int x = r.shown ? r.midX() : kKitPlayX, y = r.shown ? r.midY() : kKitPlayY;
+        Note("kit screen: play");
+        Press(x, y);
+        MoveAway();
+        WaitFor(30, [&] { return !game_.running() || Now().screen() != "kitscreen"; });
+        return true;
+    }
+
     // The message box's text (watch it to read it).
     static constexpr const char* kMessageText = "pan_messageboxfore/lbl_description";
+    // The kit screen's play button (watch it to click its reported place),
+    // and its middle in the 800 x 600 layout.
+    static constexpr const char* kKitScreenPlay = "navpanelmatch/btn_MatchPlay";
+    static constexpr int kKitPlayX = 415 + 186 + 32, kKitPlayY = 538 + 10 + 16;
 
 private:
     static int CodePoints(const std::string& s)
@@ -268,6 +291,7 @@ private:
     Game& game_;
     std::string window_, stateFile_;
     bool answer_ = true;
+    bool passKit_ = true;
     std::vector<std::string> answered_;
     std::string trace_;
 };

@@ -199,6 +199,40 @@ Sdf symbol(const std::string& name, float cx, float cy, float s, const std::stri
             auto tail = sdPolygon(x, y, {P(-0.22f, 0.1f), P(0.02f, 0.1f), P(-0.26f, 0.42f)});
             return sdUnion(bubble, tail);
         };
+    // The match controller devices (kit screen).
+    if (name == "keyboard" || name == "keyboardmouse") {
+        const float k = name == "keyboard" ? 1.0f : 0.62f, ox = name == "keyboard" ? 0.0f : -0.16f;
+        auto keys = [=](float x, float y) {
+            auto body = sdRoundBox(x, y, cx + (ox - 0.44f * k) * s, cy - 0.26f * k * s, cx + (ox + 0.44f * k) * s,
+                                   cy + 0.26f * k * s, 0.06f * s);
+            float holes = 1e9f;
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 5; ++col) {
+                    const float x0 = cx + (ox + (-0.36f + col * 0.15f) * k) * s, y0 = cy + (-0.18f + row * 0.13f) * k * s;
+                    holes = sdUnion(holes, sdBox(x, y, x0, y0, x0 + 0.1f * k * s, y0 + 0.08f * k * s));
+                }
+            return sdDiff(body, holes);
+        };
+        if (name == "keyboard") return keys;
+        return [=](float x, float y) {
+            auto mouse = sdRoundBox(x, y, cx + 0.26f * s, cy - 0.1f * s, cx + 0.46f * s, cy + 0.26f * s, 0.09f * s);
+            return sdUnion(keys(x, y), mouse);
+        };
+    }
+    if (name == "mouse")
+        return [=](float x, float y) {
+            auto body = sdRoundBox(x, y, cx - 0.24f * s, cy - 0.38f * s, cx + 0.24f * s, cy + 0.38f * s, 0.22f * s);
+            auto split = sdUnion(sdBox(x, y, cx - 0.025f * s, cy - 0.4f * s, cx + 0.025f * s, cy - 0.08f * s),
+                                 sdBox(x, y, cx - 0.26f * s, cy - 0.1f * s, cx + 0.26f * s, cy - 0.06f * s));
+            return sdDiff(body, split);
+        };
+    if (name == "joystick")
+        return [=](float x, float y) {
+            auto base = sdRoundBox(x, y, cx - 0.4f * s, cy + 0.16f * s, cx + 0.4f * s, cy + 0.4f * s, 0.08f * s);
+            auto stick = sdBox(x, y, cx - 0.05f * s, cy - 0.2f * s, cx + 0.05f * s, cy + 0.2f * s);
+            auto knob = sdCircle(x, y, cx, cy - 0.26f * s, 0.15f * s);
+            return sdUnion(base, sdUnion(stick, knob));
+        };
     throw std::runtime_error(where + ": unknown symbol \"" + name + "\"");
 }
 

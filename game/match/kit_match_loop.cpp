@@ -1,0 +1,118 @@
+#include "game/match/kit_match_loop.h"
+
+#include "app/applog.h"
+#include "app/globals.h"
+#include "app/program_constants.h"
+#include "app/volumes.h"
+#include "game/model/fixture.h"
+#include "game/model/kit.h"
+#include "game/ports.h"
+#include "game/screens/kit_screen.h"
+#include "game/screens/modal_frame.h"
+#include "game/season/match_day.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/loaders_3d.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/shell/shell_hooks.h"
+#include "platform/draw2d.h"
+#include "platform/system.h"
+
+namespace {
+
+// Whether the kit screen is up: the match's status is then 9 for the rest
+// of the program (title bar, play button, 3D drawing).
+bool gKitScreenUp = false;
+
+// The match camera the footballers hang on, made on first use and kept
+// (hidden) between matches. It clears to a pitch green: the stadium comes
+// with the 3D match.
+void EnsureCamera()
+{
+    if (gKitMatch.camera) return;
+    gKitMatch.camera = e3d::CreateCamera();
+    if (!gKitMatch.camera) return;
+    e3d::CameraClsMode(gKitMatch.camera, 1, 1);
+    e3d::CameraClsColor(gKitMatch.camera, 34, 96, 44);
+    e3d::CameraRange(gKitMatch.camera, 1, 10000);
+    e3d::HideEntity(gKitMatch.camera);
+}
+
+// The world while the kit screen is up: the footballers animate and turn
+// in front of the match camera, the menus are drawn over them.
+void DrawKitWorld(int)
+{
+    e3d::End2D();
+    if (gKitMatch.camera) e3d::CameraViewport(gKitMatch.camera, 0, 0, screenW, screenH);
+    e3d::UpdateWorld(static_cast<float>(dt / 1000.0 * cGameSpeed));
+    e3d::RenderWorld();
+    e3d::Begin2D();
+}
+
+} // namespace
+
+int PrepareKitScreenMatch(const TFixture& fixture)
+{
+    TKitScreenMatch& m = gKitMatch;
+    m.homeTeam = fixture.m_HomeTeam;
+    m.awayTeam = fixture.m_AwayTeam;
+    m.matchType = fixture.m_MatchType;
+    m.teamMode = 0;
+    m.name1 = World().GetClubNameFromId(fixture.m_HomeTeam, 0);
+    m.name2 = World().GetClubNameFromId(fixture.m_AwayTeam, 0);
+    m.shortName1 = World().GetClubNameFromId(fixture.m_HomeTeam, 1);
+    m.shortName2 = World().GetClubNameFromId(fixture.m_AwayTeam, 1);
+    if (m.shortName1 == m.name1) m.shortName1.clear();
+    if (m.shortName2 == m.name2) m.shortName2.clear();
+    int written = 0;
+    for (int k = 0; k < 3; ++k) {
+        const TKit home = TKit::CreateById(fixture.m_HomeTeam, k);
+        const TKit away = TKit::CreateById(fixture.m_AwayTeam, k);
+        m.shirtCol1[k] = home.m_ShirtCol1;
+        m.shirtCol2[k] = away.m_ShirtCol1;
+        written += home.CreateKit(1, k);
+        written += away.CreateKit(2, k);
+    }
+    return written;
+}
+
+void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
+{
+    AppLog("MatchLoop: kit screen for fixture " + std::to_string(fixture.m_Id));
+    PrepareKitScreenMatch(fixture);
+    EnsureCamera();
+    bool play = false;
+    gKitScreenPlay = [&play] { play = true; };
+    auto oldPlay = ShellHooks().buttonPlayDuringMatch;
+    ShellHooks().buttonPlayDuringMatch = [&play](TFixture*) { play = true; };
+    auto old3D = ShellHooks().do3D;
+    ShellHooks().do3D = DrawKitWorld;
+    gKitScreenUp = true;
+    SetUpScreen_Kit();
+    while (!play && !AppTerminate()) {
+        UpdateKitScreen();
+        // A nested loop as a modal box's: the same frame pass.
+        ModalFramePass()();
+        CheckInput(&fixture);
+    }
+    AppLog("ButtonPlayDuringMatch:9");
+    FreeKitScreen();
+    gKitScreenUp = false;
+    ShellHooks().do3D = old3D;
+    ShellHooks().buttonPlayDuringMatch = oldPlay;
+    gKitScreenPlay = nullptr;
+    Screens().ShowGlobeEntities(1);
+    // Closing the window here still decides the match, so the day that
+    // is being played stays whole before the program shuts down.
+    TDayLoopMatchDay::MatchLoop(fixture);
+}
+
+void InstallKitScreenMatchLoop()
+{
+    static TKitScreenMatchDay matchDay;
+    SetMatchDaySeams(&matchDay);
+    ShellHooks().matchEngineStatus = [previous = ShellHooks().matchEngineStatus] {
+        if (gKitScreenUp) return 9;
+        return previous ? previous() : 0;
+    };
+}

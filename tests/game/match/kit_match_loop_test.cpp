@@ -1,0 +1,78 @@
+// The match loop before the 3D match, headless on a career of the small
+// test world: the user's fixture writes both teams' kit pictures, shows the
+// kit screen until its play button, frees it and is decided; closing the
+// program on the screen still decides the match.
+#include "app/locale.h"
+#include "game/match/kit_match_loop.h"
+#include "game/model/fixture.h"
+#include "game/screens/kit_screen.h"
+#include "game/season/match_day.h"
+#include "game/shell/dispatcher.h"
+#include "gui/gui_test_support.h"
+#include "gui/toolkit.h"
+#include "game/screens/modal_test_support.h"
+#include "platform/filesystem.h"
+#include "platform/system.h"
+#include "support/career_db.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KitMatchLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(modaltest::LoadModalLayouts());
+        SetUpKitSelectGlobals();
+        ClearDispatchTable();
+        AddKitDispatchRows();
+        ASSERT_TRUE(career_.CreateAndStart());
+        InstallKitScreenMatchLoop();
+    }
+    void TearDown() override
+    {
+        SetAppTerminate(false);
+        gKitScreenPlay = nullptr;
+        SetMatchDaySeams(nullptr);
+    }
+    TFixture UsersFixture() const
+    {
+        TFixture f;
+        f.m_HomeTeam = PlayerClubId;
+        f.m_AwayTeam = PlayerClubId == 1 ? 2 : 1;
+        f.m_HomeTeamName = "Home";
+        f.m_AwayTeamName = "Away";
+        return f;
+    }
+    testsupport::TestCareer career_;
+};
+
+TEST_F(KitMatchLoopTest, PlayLeavesTheScreenAndTheMatchIsDecided)
+{
+    TFixture f = UsersFixture();
+    // The play button is pressed on the screen's first frame.
+    vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_EQ(vek_ScreenName(), "kitscreen");
+    for (int team = 1; team <= 2; ++team)
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(FileExists(KitTexturePath(team, k))) << team << " " << k;
+    EXPECT_EQ(gKitMatch.homeTeam, f.m_HomeTeam);
+    EXPECT_FALSE(gKitMatch.name1.empty());
+    EXPECT_NE(f.m_Result, 0);
+    EXPECT_EQ(kitchoices, 0);
+    for (const auto& tex : {tex1_0, tex1_1, tex1_2, tex2_0, tex2_1, tex2_2, tex3}) EXPECT_EQ(tex, nullptr);
+    EXPECT_EQ(playerkit1, nullptr);
+    EXPECT_EQ(gKitScreenPlay, nullptr);
+}
+
+TEST_F(KitMatchLoopTest, ClosingTheProgramOnTheScreenStillDecidesTheMatch)
+{
+    TFixture f = UsersFixture();
+    SetAppTerminate(true);
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_NE(f.m_Result, 0);
+    EXPECT_EQ(tex1_0, nullptr);
+}
+
+} // namespace
