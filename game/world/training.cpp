@@ -146,12 +146,15 @@ int DoTrainingAll()
     } else if (d >= 9 && d <= 17) {
         Grow(kGrowthDays9to17[d - 9]);
     } else if (d == 18) {
-        db.Execute("UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100");
-        // Determination drifts by -1, 0 or +1 per person; the step comes from
-        // a hash of the id and one seed drawn from the game's generator, so
-        // a seed repeats the day (SQLite's random() cannot be seeded).
-        db.Execute("UPDATE person SET determination = determination + ((id * 7919 + ?) % 3) - 1 "
-                   "WHERE determination > 0 AND determination < 100 AND id <> ?",
+        // Loyalty grows and determination drifts by -1, 0 or +1 per person,
+        // in one pass; the step comes from a hash of the id and one seed
+        // drawn from the game's generator, so a seed repeats the day
+        // (SQLite's random() cannot be seeded).
+        const std::string loyal = "(simulate = 1 AND loyalty < 100)";
+        const std::string drifts = "(determination > 0 AND determination < 100 AND id <> ?2)";
+        db.Execute("UPDATE person SET loyalty = CASE WHEN " + loyal + " THEN loyalty + 1 ELSE loyalty END, "
+                   "determination = CASE WHEN " + drifts + " THEN determination + ((id * 7919 + ?1) % 3) - 1 "
+                   "ELSE determination END WHERE " + loyal + " OR " + drifts,
                    Rand(0, 1000000), PlayerId);
     }
     return 0;
