@@ -219,19 +219,19 @@ int ValidateSkillsAll()
 {
     AppLog("ValidateSkillsAll");
     TDbBatch batch;
-    db.Execute("UPDATE person SET globalrankF = 0 WHERE globalrankF < 0 OR classification > 1");
-    db.Execute("UPDATE person SET potentialF = 0 WHERE potentialF < 0 OR classification > 1");
-    db.Execute("UPDATE person SET potentialF = 100 WHERE potentialF > 100");
+    // Every clamp in one pass over the rows some clamp changes.
+    std::string set = "globalrankF = CASE WHEN globalrankF < 0 OR classification > 1 THEN 0 ELSE globalrankF END, "
+                      "potentialF = CASE WHEN potentialF < 0 OR classification > 1 THEN 0 WHEN potentialF > 100 "
+                      "THEN 100 ELSE potentialF END";
+    std::string where = "globalrankF < 0 OR classification > 1 OR potentialF < 0 OR potentialF > 100";
     for (const char* suffix : {"", "F"}) {
         for (const char* a : kAllSixteen) {
             const std::string c = std::string(a) + suffix;
-            db.Execute("UPDATE person SET " + c + " = 1 WHERE " + c + " < 1");
-        }
-        for (const char* a : kAllSixteen) {
-            const std::string c = std::string(a) + suffix;
-            db.Execute("UPDATE person SET " + c + " = 100 WHERE " + c + " > 100");
+            set += ", " + c + " = CASE WHEN " + c + " < 1 THEN 1 WHEN " + c + " > 100 THEN 100 ELSE " + c + " END";
+            where += " OR " + c + " < 1 OR " + c + " > 100";
         }
     }
+    db.Execute("UPDATE person SET " + set + " WHERE " + where);
     return 0;
 }
 
