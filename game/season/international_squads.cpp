@@ -85,11 +85,12 @@ const std::vector<std::pair<int, int>>& InternationalCompPairs()
 
 int CheckInternationalSquadSelection()
 {
-    for (const auto& [a, b] : InternationalCompPairs()) CheckInternationalCompDates(a, b);
+    bool lapsed = false;
+    for (const auto& [a, b] : InternationalCompPairs()) CheckInternationalCompDates(a, b, &lapsed);
     return 0;
 }
 
-int CheckInternationalCompDates(int compA, int compB)
+int CheckInternationalCompDates(int compA, int compB, bool* lapsed)
 {
     if (compA < 1) return 0;
     const auto start = DateOf(db.Prepare("SELECT dateYY, dateMM, dateDD FROM " + FixturesTableName(compA) +
@@ -108,10 +109,13 @@ int CheckInternationalCompDates(int compA, int compB)
                                : std::string()));
 
     if (startDay != today + 14) {
+        if (lapsed && *lapsed) return 0;
         TDbBatch batch;
         db.Execute("UPDATE personstatsinternational SET selected = 0 WHERE selected < ? AND selected <> 0", today);
+        if (lapsed) *lapsed = true;
         return 0;
     }
+    if (lapsed) *lapsed = false;
 
     AppLog("Do Squad Selection for comp:" + std::to_string(compA));
     // Without an end the squad would never lapse; the window then ends with A's start.

@@ -22,4 +22,6 @@ std::vector<std::pair<int, int>> ParseInternationalCompPairs(const std::string& 
 int CheckInternationalSquadSelection();
 // Selects the squads of A's nations on the day 14 days before A's first
 // fixture, else clears the selections that ended before today. Returns 0.
-int CheckInternationalCompDates(int compA, int compB);
+// lapsed (when given) says the lapsed selections were already cleared
+// today with nothing selected since, so the clearing need not run again.
+int CheckInternationalCompDates(int compA, int compB, bool* lapsed = nullptr);

@@ -40,8 +40,12 @@ void Grow(const std::string& ability)
                               "+(0.00006667 * determination)+(0.00006667 * " + ability + "))*20 ELSE " + f + " END)";
     // Both clamps with the growth worked out once per row (the column's
     // REAL affinity stores a clamped 1 or 100 as 1.0 or 100.0, as before).
-    db.Execute("UPDATE person SET " + f + " = MAX(1, MIN(100, " + grown + ")) WHERE simulate = 1 AND "
-               "((classification = 0 AND id <> ?1) OR " + f + " < 1 OR " + f + " > 100)",
+    // Rows the growth and clamps leave as they are (an ability held at 100)
+    // are not rewritten.
+    const std::string clamped = "MAX(1, MIN(100, " + grown + "))";
+    db.Execute("UPDATE person SET " + f + " = " + clamped + " WHERE simulate = 1 AND "
+               "((classification = 0 AND id <> ?1) OR " + f + " < 1 OR " + f + " > 100) AND " + f + " IS NOT " +
+                   clamped,
                PlayerId);
 }
 
@@ -142,12 +146,15 @@ int DoTrainingAll()
     } else if (d >= 9 && d <= 17) {
         Grow(kGrowthDays9to17[d - 9]);
     } else if (d == 18) {
-        db.Execute("UPDATE person SET loyalty = loyalty + 1 WHERE simulate = 1 AND loyalty < 100");
-        // Determination drifts by -1, 0 or +1 per person; the step comes from
-        // a hash of the id and one seed drawn from the game's generator, so
-        // a seed repeats the day (SQLite's random() cannot be seeded).
-        db.Execute("UPDATE person SET determination = determination + ((id * 7919 + ?) % 3) - 1 "
-                   "WHERE determination > 0 AND determination < 100 AND id <> ?",
+        // Loyalty grows and determination drifts by -1, 0 or +1 per person,
+        // in one pass; the step comes from a hash of the id and one seed
+        // drawn from the game's generator, so a seed repeats the day
+        // (SQLite's random() cannot be seeded).
+        const std::string loyal = "(simulate = 1 AND loyalty < 100)";
+        const std::string drifts = "(determination > 0 AND determination < 100 AND id <> ?2)";
+        db.Execute("UPDATE person SET loyalty = CASE WHEN " + loyal + " THEN loyalty + 1 ELSE loyalty END, "
+                   "determination = CASE WHEN " + drifts + " THEN determination + ((id * 7919 + ?1) % 3) - 1 "
+                   "ELSE determination END WHERE " + loyal + " OR " + drifts,
                    Rand(0, 1000000), PlayerId);
     }
     return 0;
@@ -156,17 +163,25 @@ int DoTrainingAll()
 int UpdateGlobalRank(int ownTransaction)
 {
     TDbBatch batch(ownTransaction != 0);
-    db.Execute("UPDATE person SET globalrankF = (tacklingF + shootingF + passingF + headingF + crossingF + "
-               "dribblingF + setpieceF + weakfootF + flairF + controlF + paceF + accelerationF + strengthF + "
-               "staminaF + positioningF + visionF + (potentialF*2) + determination) WHERE classification < 2");
+    // The sum of the abilities, the user's bonus from his league figures and
+    // the keepers' discount in one pass; a row whose rank comes out as it was
+    // is not rewritten (nor its rank index entry).
+    int bonus = 0;
     if (PlayerId > 0) {
         const int goals = GetDatabaseInt("goals", "personstatsleague", PlayerId);
         const int passes = GetDatabaseInt("passes", "personstatsleague", PlayerId);
         const int tackles = GetDatabaseInt("tackles", "personstatsleague", PlayerId);
-        db.Execute("UPDATE person SET globalrankF = globalrankF + ? WHERE id = ?", goals * 3 + passes / 20 + tackles,
-                   PlayerId);
+        bonus = goals * 3 + passes / 20 + tackles;
     }
-    db.Execute("UPDATE person SET globalrankF = globalrankF * 0.95 WHERE classification < 2 AND position = 1");
+    const std::string sum = "(tacklingF + shootingF + passingF + headingF + crossingF + dribblingF + setpieceF + "
+                            "weakfootF + flairF + controlF + paceF + accelerationF + strengthF + staminaF + "
+                            "positioningF + visionF + (potentialF*2) + determination)";
+    const std::string own = "(CASE WHEN id = ?1 AND ?1 > 0 THEN " + sum + " + ?2 ELSE " + sum + " END)";
+    const std::string rank = "(CASE WHEN classification < 2 THEN (CASE WHEN position = 1 THEN " + own +
+                             " * 0.95 ELSE " + own + " END) ELSE globalrankF + ?2 END)";
+    db.Execute("UPDATE person SET globalrankF = " + rank +
+                   " WHERE (classification < 2 OR (id = ?1 AND ?1 > 0)) AND globalrankF IS NOT " + rank,
+               PlayerId, bonus);
     return 0;
 }
 
@@ -185,13 +200,18 @@ int UpdateNonSimulatedPlayers()
     const int year = dateGame.Year;
     TDbBatch batch;
     db.Execute("DELETE FROM person WHERE simulate = 0 AND dobyear < ?", year - 34);
+    // The ageing of every ability and the potential's fall in one pass over
+    // the rows either changes; each ability grows by the potential as it was
+    // before its fall.
+    std::string set, anyLow;
     for (const char* a : kAgedAbilities) {
         const std::string f = std::string(a) + "F";
-        db.Execute("UPDATE person SET " + f + " = " + f + " + potentialF/10 WHERE " + f +
-                       " < 90 AND simulate = 0 AND dobyear < ?",
-                   year - 30);
+        set += f + " = CASE WHEN " + f + " < 90 AND dobyear < ?1 THEN " + f + " + potentialF/10 ELSE " + f + " END, ";
+        anyLow += (anyLow.empty() ? "" : " OR ") + f + " < 90";
     }
-    db.Execute("UPDATE person SET potentialF = potentialF - 10 WHERE potentialF > 10 AND simulate = 0");
+    db.Execute("UPDATE person SET " + set + "potentialF = CASE WHEN potentialF > 10 THEN potentialF - 10 ELSE "
+                   "potentialF END WHERE simulate = 0 AND ((dobyear < ?1 AND (" + anyLow + ")) OR potentialF > 10)",
+               year - 30);
     return 0;
 }
 
@@ -199,19 +219,19 @@ int ValidateSkillsAll()
 {
     AppLog("ValidateSkillsAll");
     TDbBatch batch;
-    db.Execute("UPDATE person SET globalrankF = 0 WHERE globalrankF < 0 OR classification > 1");
-    db.Execute("UPDATE person SET potentialF = 0 WHERE potentialF < 0 OR classification > 1");
-    db.Execute("UPDATE person SET potentialF = 100 WHERE potentialF > 100");
+    // Every clamp in one pass over the rows some clamp changes.
+    std::string set = "globalrankF = CASE WHEN globalrankF < 0 OR classification > 1 THEN 0 ELSE globalrankF END, "
+                      "potentialF = CASE WHEN potentialF < 0 OR classification > 1 THEN 0 WHEN potentialF > 100 "
+                      "THEN 100 ELSE potentialF END";
+    std::string where = "globalrankF < 0 OR classification > 1 OR potentialF < 0 OR potentialF > 100";
     for (const char* suffix : {"", "F"}) {
         for (const char* a : kAllSixteen) {
             const std::string c = std::string(a) + suffix;
-            db.Execute("UPDATE person SET " + c + " = 1 WHERE " + c + " < 1");
-        }
-        for (const char* a : kAllSixteen) {
-            const std::string c = std::string(a) + suffix;
-            db.Execute("UPDATE person SET " + c + " = 100 WHERE " + c + " > 100");
+            set += ", " + c + " = CASE WHEN " + c + " < 1 THEN 1 WHEN " + c + " > 100 THEN 100 ELSE " + c + " END";
+            where += " OR " + c + " < 1 OR " + c + " > 100";
         }
     }
+    db.Execute("UPDATE person SET " + set + " WHERE " + where);
     return 0;
 }
 

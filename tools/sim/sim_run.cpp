@@ -34,6 +34,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
+#include <ctime>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -70,10 +71,20 @@ long long bytesWritten()
     return 0;
 }
 
+// This process's processor time in milliseconds: on a shared machine the
+// wall clock also counts the time other programs held the processor.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // What one simulated day cost: from its date's change to its end, with
 // its matches when it had any.
 struct TDayCost {
     double ms = 0;
+    double cpuMs = 0;
     bool matchDay = false;
     long long prepares = 0, commits = 0, bytes = 0;
 };
@@ -94,6 +105,7 @@ public:
         day_ = julian(dateGame);
         matchDay_ = false;
         start_ = std::chrono::steady_clock::now();
+        cpuStart_ = cpuMs();
         counters_ = SqlCounters();
         bytes_ = bytesWritten();
     }
@@ -110,7 +122,7 @@ public:
         open_ = false;
         const TSqlCounters& c = SqlCounters();
         days.push_back({std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count(),
-                        matchDay_, c.prepares - counters_.prepares, c.commits - counters_.commits,
+                        cpuMs() - cpuStart_, matchDay_, c.prepares - counters_.prepares, c.commits - counters_.commits,
                         bytesWritten() - bytes_});
     }
     bool StopAfterDay() override { return julian(dateGame) >= julian(stopAt); }
@@ -121,14 +133,15 @@ private:
     std::chrono::steady_clock::time_point start_;
     TSqlCounters counters_;
     long long bytes_ = 0;
+    double cpuStart_ = 0;
 };
 
 // "median M ms, 90th percentile P ms" of the days that pass.
-std::string percentiles(const std::vector<TDayCost>& days, int match)
+std::string percentiles(const std::vector<TDayCost>& days, int match, double TDayCost::*cost = &TDayCost::ms)
 {
     std::vector<double> ms;
     for (const auto& d : days)
-        if (match < 0 || d.matchDay == (match == 1)) ms.push_back(d.ms);
+        if (match < 0 || d.matchDay == (match == 1)) ms.push_back(d.*cost);
     if (ms.empty()) return "none";
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) {
@@ -156,6 +169,9 @@ void printDayCosts(const std::vector<TDayCost>& days, std::ostream& out)
                   commits / n, bytes / n / 1e6);
     out << "Days: " << percentiles(days, -1) << "; quiet days " << percentiles(days, 0) << "; match days "
         << percentiles(days, 1) << "; " << per << "\n";
+    const auto cpu = &TDayCost::cpuMs;
+    out << "Days (processor time): " << percentiles(days, -1, cpu) << "; quiet days " << percentiles(days, 0, cpu)
+        << "; match days " << percentiles(days, 1, cpu) << "\n";
 }
 
 // A folder that goes with the object unless kept.

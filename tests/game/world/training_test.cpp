@@ -128,6 +128,49 @@ TEST_F(TrainingTest, GlobalRankFormula)
     EXPECT_NEAR(f("globalrankF", 3), base, 1e-3);
 }
 
+TEST_F(TrainingTest, RankOfKeeperAndManagerUsersAndOnlyChangedRowsWritten)
+{
+    for (int id : {1, 2}) evenPlayer(id);
+    exec("UPDATE person SET position = 5 WHERE id = 1; UPDATE person SET position = 1 WHERE id = 2;"
+         "UPDATE person SET classification = 2, globalrankF = 100 WHERE id = 3");
+    for (int id : {2, 3}) world_->addPersonRows(id);
+    exec("UPDATE personstatsleague SET goals = 2, passes = 45, tackles = 3 WHERE id IN (2, 3)");
+    const double base = 16 * 50 + 100 + 50;
+    // A keeper's bonus is discounted with his sum.
+    PlayerId = 2;
+    UpdateGlobalRank(1);
+    EXPECT_NEAR(f("globalrankF", 2), (base + 11) * 0.95, 1e-3);
+    EXPECT_NEAR(f("globalrankF", 3), 100, 1e-6);
+    // A user who manages keeps no summed rank: his bonus adds to it each time.
+    PlayerId = 3;
+    UpdateGlobalRank(1);
+    UpdateGlobalRank(1);
+    EXPECT_NEAR(f("globalrankF", 3), 122, 1e-3);
+    EXPECT_NEAR(f("globalrankF", 2), base * 0.95, 1e-3);
+
+    // Rows whose rank or grown ability comes out as it was are not rewritten.
+    exec("CREATE TEMP TABLE written (id INTEGER, what TEXT)");
+    exec("CREATE TEMP TRIGGER rankWritten AFTER UPDATE OF globalrankF ON person "
+         "BEGIN INSERT INTO written VALUES (new.id, 'rank'); END");
+    exec("CREATE TEMP TRIGGER grownWritten AFTER UPDATE OF tacklingF ON person "
+         "BEGIN INSERT INTO written VALUES (new.id, 'tackling'); END");
+    PlayerId = 0;
+    exec("UPDATE person SET tacklingF = 51 WHERE id = 1");
+    UpdateGlobalRank(1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM written WHERE what = 'rank'"), 1);
+    EXPECT_EQ(value("SELECT id FROM written WHERE what = 'rank'"), 1);
+    EXPECT_NEAR(f("globalrankF", 1), base + 1, 1e-3);
+
+    exec("UPDATE person SET simulate = 0; UPDATE person SET simulate = 1, tacklingF = 100 WHERE id IN (1, 2);"
+         "UPDATE person SET tacklingF = 50 WHERE id = 2; DELETE FROM written");
+    setCycleDay(1);
+    DoTrainingAll();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM written WHERE what = 'tackling'"), 1);
+    EXPECT_EQ(value("SELECT id FROM written WHERE what = 'tackling'"), 2);
+    EXPECT_NEAR(f("tacklingF", 1), 100, 1e-6);
+    exec("DROP TRIGGER rankWritten; DROP TRIGGER grownWritten");
+}
+
 TEST_F(TrainingTest, NonSimulatedAgeingTable)
 {
     dateGame.Set_DateSerial(2010, 7, 1);
