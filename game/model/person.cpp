@@ -5,6 +5,7 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "app/text.h"
+#include "game/model/person_writes.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/row_reader.h"
@@ -27,9 +28,6 @@ int TPerson::*const kCoachSkills[16] = {
     &TPerson::m_CoachAbControl,  &TPerson::m_CoachAbPace,        &TPerson::m_CoachAbAcceleration,
     &TPerson::m_CoachAbStrength, &TPerson::m_CoachAbStamina,     &TPerson::m_CoachAbPositioning,
     &TPerson::m_CoachAbVision};
-
-const char* const kStatsTables[StatsIndex::Count] = {"personstatsleague", "personstatscup", "personstatscontinent",
-                                                     "personstatsinternational", "personstatscareer"};
 
 const std::pair<const char*, TPerson::StatArray TPerson::*> kStatColumns[] = {
     {"started", &TPerson::m_AppStarted},
@@ -281,67 +279,149 @@ int TPerson::CheckAbilities(int saveRow)
     return repaired;
 }
 
+namespace {
+
+// The extra tables a load reads: health, contract and the five statistics
+// tables (bits 2.. in StatsIndex order).
+constexpr unsigned kHealthTable = 1u, kContractTable = 2u;
+constexpr unsigned statsTable(int i)
+{
+    return 4u << i;
+}
+
+const char* const kHealthColumns[] = {"energy",  "freetime", "confidence", "gambling",
+                                      "alcohol", "drugs",    "injurytype", "injurylength"};
+const char* const kContractColumns[] = {"wage",   "goalbonus", "assistbonus", "cleansheetbonus", "minfee",
+                                        "bigclub", "managerjob", "relegation", "transferlisted"};
+
+// The statistics tables SelectPersonStats(k) reads.
+unsigned statsTablesOf(int k)
+{
+    switch (k) {
+    case 0: return statsTable(0) | statsTable(1) | statsTable(2) | statsTable(3) | statsTable(4);
+    case 1: return statsTable(StatsIndex::Cup) | statsTable(StatsIndex::Career);
+    case 2: return statsTable(StatsIndex::Continental) | statsTable(StatsIndex::Career);
+    case 3: return statsTable(StatsIndex::International);
+    case 4: return statsTable(StatsIndex::Career);
+    default: return 0;
+    }
+}
+
+struct TExtraTable {
+    unsigned bit;
+    const char* name;
+    int stats; // the statistics index, -1 for health and contract
+};
+
+std::vector<TExtraTable> extraTablesOf(unsigned tables)
+{
+    std::vector<TExtraTable> out;
+    if (tables & kHealthTable) out.push_back({kHealthTable, "personhealth", -1});
+    if (tables & kContractTable) out.push_back({kContractTable, "personcontract", -1});
+    for (int i = 0; i < StatsIndex::Count; ++i)
+        if (tables & statsTable(i)) out.push_back({statsTable(i), StatsTableName(i), i});
+    return out;
+}
+
+// The columns of a table's values, in the order readExtra reads them.
+std::vector<const char*> extraColumns(const TExtraTable& t)
+{
+    std::vector<const char*> out;
+    if (t.bit == kHealthTable) return {std::begin(kHealthColumns), std::end(kHealthColumns)};
+    if (t.bit == kContractTable) return {std::begin(kContractColumns), std::end(kContractColumns)};
+    for (const auto& [column, field] : kStatColumns) out.push_back(column);
+    out.insert(out.end(), std::begin(kFormColumns), std::end(kFormColumns));
+    if (t.stats == StatsIndex::International) out.push_back("selected");
+    return out;
+}
+
+// Reads a table's values from column `at` on (the columns of extraColumns).
+void readExtra(TPerson& p, const TExtraTable& t, const TStatement& st, int at)
+{
+    if (t.bit == kHealthTable) {
+        float* const floats[] = {&p.m_EnergyF, &p.m_FreeTime, &p.m_Confidence,
+                                 &p.m_Gambling, &p.m_Alcohol, &p.m_Drugs};
+        for (float* f : floats) *f = static_cast<float>(st.Double(at++));
+        p.m_InjuryType = st.Int(at++);
+        p.m_InjuryLength = st.Int(at);
+        return;
+    }
+    if (t.bit == kContractTable) {
+        int* const ints[] = {&p.m_Wage,          &p.m_GoalBonus,        &p.m_AssistBonus,
+                             &p.m_CleanSheetBonus, &p.m_ClauseMinFee,   &p.m_ClauseBigClub,
+                             &p.m_ClauseManagerJob, &p.m_ClauseRelegation, &p.m_TransferListed};
+        for (int* v : ints) *v = st.Int(at++);
+        return;
+    }
+    const int i = t.stats;
+    for (const auto& entry : kStatColumns) (p.*entry.second)[static_cast<std::size_t>(i)] = st.Int(at++);
+    for (int& slot : p.m_Form[static_cast<std::size_t>(i)]) slot = st.Int(at++);
+    if (i == StatsIndex::International) p.m_InternationalSelection = st.Int(at);
+}
+
+// One query over the persons' ids joined to the tables; a person without a
+// row of a table keeps his values. False when the query cannot be made (a
+// table or column missing).
+bool loadExtras(const std::vector<TPerson*>& persons, const std::string& ids, const std::vector<TExtraTable>& tables)
+{
+    std::string sql = "SELECT j.key";
+    std::string from = " FROM json_each(?1) AS j";
+    std::vector<int> firstColumn;
+    int column = 1;
+    for (std::size_t n = 0; n < tables.size(); ++n) {
+        const std::string alias = "t" + std::to_string(n);
+        firstColumn.push_back(column);
+        sql += ", " + alias + ".id";
+        for (const char* c : extraColumns(tables[n])) sql += ", " + alias + "." + c;
+        column += 1 + static_cast<int>(extraColumns(tables[n]).size());
+        from += std::string(" LEFT JOIN ") + tables[n].name + " AS " + alias + " ON " + alias + ".id = j.value";
+    }
+    TStatement st = db.Prepare(sql + from + " ORDER BY j.key", ids);
+    if (!st.Ok()) return false;
+    while (st.Next()) {
+        const long long at = st.Int64(0);
+        if (at < 0 || at >= static_cast<long long>(persons.size())) continue;
+        TPerson& p = *persons[static_cast<std::size_t>(at)];
+        for (std::size_t n = 0; n < tables.size(); ++n)
+            if (!st.IsNull(firstColumn[n])) readExtra(p, tables[n], st, firstColumn[n] + 1);
+    }
+    return true;
+}
+
+} // namespace
+
+void TPerson::SelectExtraTablesAll(const std::vector<TPerson*>& persons, bool health, bool contract, int k)
+{
+    const unsigned tables = (health ? kHealthTable : 0u) | (contract ? kContractTable : 0u) | statsTablesOf(k);
+    if (persons.empty() || tables == 0) return;
+    std::string ids = "[";
+    for (std::size_t n = 0; n < persons.size(); ++n) ids += (n ? "," : "") + std::to_string(persons[n]->m_Id);
+    ids += "]";
+    const auto all = extraTablesOf(tables);
+    if (loadExtras(persons, ids, all)) return;
+    // A table the career lacks (an old or damaged file) must not cost the others.
+    AppLog("SelectExtraTablesAll: " + db.LastError());
+    for (const TExtraTable& t : all) loadExtras(persons, ids, {t});
+}
+
 void TPerson::SelectPersonExtraTables(int k)
 {
-    SelectPersonHealth();
-    if (k == 0) SelectPersonContract();
-    SelectPersonStats(k);
+    SelectExtraTablesAll({this}, true, k == 0, k);
 }
 
 void TPerson::SelectPersonHealth()
 {
-    TStatement st = db.Prepare("SELECT * FROM personhealth WHERE id=?", m_Id);
-    const TRowReader row(st);
-    while (st.Next()) {
-        m_EnergyF = row.Float("energy");
-        m_FreeTime = row.Float("freetime");
-        m_Confidence = row.Float("confidence");
-        m_Gambling = row.Float("gambling");
-        m_Alcohol = row.Float("alcohol");
-        m_Drugs = row.Float("drugs");
-        m_InjuryType = row.Int("injurytype");
-        m_InjuryLength = row.Int("injurylength");
-    }
+    SelectExtraTablesAll({this}, true, false, -1);
 }
 
 void TPerson::SelectPersonContract()
 {
-    TStatement st = db.Prepare("SELECT * FROM personcontract WHERE id=?", m_Id);
-    const TRowReader row(st);
-    while (st.Next()) {
-        m_Wage = row.Int("wage");
-        m_GoalBonus = row.Int("goalbonus");
-        m_AssistBonus = row.Int("assistbonus");
-        m_CleanSheetBonus = row.Int("cleansheetbonus");
-        m_ClauseMinFee = row.Int("minfee");
-        m_ClauseBigClub = row.Int("bigclub");
-        m_ClauseManagerJob = row.Int("managerjob");
-        m_ClauseRelegation = row.Int("relegation");
-        m_TransferListed = row.Int("transferlisted");
-    }
+    SelectExtraTablesAll({this}, false, true, -1);
 }
 
 void TPerson::SelectPersonStats(int k)
 {
-    bool load[StatsIndex::Count] = {};
-    switch (k) {
-    case 0: std::fill(std::begin(load), std::end(load), true); break;
-    case 1: load[StatsIndex::Cup] = load[StatsIndex::Career] = true; break;
-    case 2: load[StatsIndex::Continental] = load[StatsIndex::Career] = true; break;
-    case 3: load[StatsIndex::International] = true; break;
-    case 4: load[StatsIndex::Career] = true; break;
-    default: break;
-    }
-    for (int i = 0; i < StatsIndex::Count; ++i) {
-        if (!load[i]) continue;
-        TStatement st = db.Prepare(std::string("SELECT * FROM ") + kStatsTables[i] + " WHERE id=?", m_Id);
-        const TRowReader row(st);
-        while (st.Next()) {
-            for (const auto& [column, field] : kStatColumns) (this->*field)[i] = row.Int(column);
-            for (int slot = 0; slot < 5; ++slot) m_Form[i][slot] = row.Int(kFormColumns[slot]);
-            if (i == StatsIndex::International) m_InternationalSelection = row.Int("selected");
-        }
-    }
+    SelectExtraTablesAll({this}, false, false, k);
 }
 
 // --- saving ----------------------------------------------------------------
@@ -379,19 +459,12 @@ void TPerson::UpdateDatabase(int ownTransaction)
 
 void TPerson::UpdateHealth(int ownTransaction)
 {
-    TRowUpdate u("personhealth");
-    u.Set("energy", m_EnergyF).Set("freetime", m_FreeTime).Set("confidence", m_Confidence);
-    u.Set("gambling", m_Gambling).Set("alcohol", m_Alcohol).Set("drugs", m_Drugs);
-    u.Set("injurytype", m_InjuryType).Set("injurylength", m_InjuryLength);
-    save(ownTransaction, [&] { u.Run(m_Id); });
+    save(ownTransaction, [&] { TPersonWrites().Health(*this); });
 }
 
 void TPerson::UpdateConsistencyAggression(int ownTransaction)
 {
-    save(ownTransaction, [&] {
-        TRowUpdate("person").Set("consistency", m_AbConsistency).Run(m_Id);
-        TRowUpdate("person").Set("aggression", m_AbAggression).Run(m_Id);
-    });
+    save(ownTransaction, [&] { TPersonWrites().ConsistencyAggression(*this); });
 }
 
 void TPerson::UpdateContract(int ownTransaction)
@@ -407,16 +480,7 @@ void TPerson::UpdateContract(int ownTransaction)
 void TPerson::UpdateStats(int ownTransaction, int k)
 {
     if (k < 0 || k >= StatsIndex::Count) return;
-    save(ownTransaction, [&] {
-        for (int i = 0; i < StatsIndex::Count; ++i) {
-            if (k != 0 && i != k) continue;
-            TRowUpdate u(kStatsTables[i]);
-            for (const auto& [column, field] : kStatColumns) u.Set(column, (this->*field)[i]);
-            for (int slot = 0; slot < 5; ++slot) u.Set(kFormColumns[slot], m_Form[i][slot]);
-            if (i == StatsIndex::International) u.Set("selected", m_InternationalSelection);
-            u.Run(m_Id);
-        }
-    });
+    save(ownTransaction, [&] { TPersonWrites().Stats(*this, k); });
 }
 
 void TPerson::UpdateSelectionNo(int ownTransaction)

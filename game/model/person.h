@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TRowReader;
 class TPersonActor;
@@ -179,6 +180,9 @@ public:
     void SelectPersonContract();
     // k 0 all five; 1 cup and career; 2 continental and career; 3 international; 4 career.
     void SelectPersonStats(int k);
+    // The same for many persons with one query: health when asked, contract
+    // when asked, the statistics of SelectPersonStats(k) (none for another k).
+    static void SelectExtraTablesAll(const std::vector<TPerson*>& persons, bool health, bool contract, int k);
 
     // --- saving (ownTransaction: in a transaction of its own) ---------------
     // The person row (not globalrankF). Nothing for a light person.

@@ -249,8 +249,10 @@ void LoadSearchPage(const std::vector<std::string>& results, int page)
     const int n = static_cast<int>(results.size());
     const int start = (ClampSearchPage(page, n) - 1) * kSearchPageSize;
     for (int i = start; i < n && i < start + kSearchPageSize; ++i) SelectSearchPerson(GetSelectedIdFromList(results, i));
+    std::vector<TPerson*> shown;
     for (const auto& p : TPerson::list)
-        if (p) p->SelectPersonExtraTables(0);
+        if (p) shown.push_back(p.get());
+    TPerson::SelectExtraTablesAll(shown, true, true, 0);
 }
 
 std::string SearchPageText(int page, int results)

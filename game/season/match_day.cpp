@@ -14,10 +14,12 @@
 #include "game/world/core/competition_tables.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/db_names.h"
 #include "game/world/core/fixtures_of_day.h"
 #include "game/world/fixture_lists.h"
 #include "game/world/league_tables.h"
 #include "game/world/person_queries.h"
+#include "game/world/person_selections.h"
 
 #include <algorithm>
 #include <optional>
@@ -58,6 +60,31 @@ bool isUsersFixture(const TFixture& f, int userClub, int userNation)
     if (gOnlyCheckFixtures == 1 || f.m_HomeTeam < 1 || f.m_AwayTeam < 1 || f.m_HomeTeam == f.m_AwayTeam) return false;
     const int team = f.m_Level == 0 ? userClub : f.m_Level == 1 ? userNation : 0;
     return team > 0 && (f.m_HomeTeam == team || f.m_AwayTeam == team);
+}
+
+// Whether a simulated competition has a fixture of the user's club or
+// nation today (played or not): his match and the text matches played beside
+// it come only on such a day.
+bool userPlaysToday(int userClub, int userNation)
+{
+    if (gOnlyCheckFixtures == 1 || (userClub < 1 && userNation < 1)) return false;
+    std::vector<std::pair<int, int>> comps; // id, the user's side in it
+    {
+        TStatement st = db.Prepare("SELECT id, level FROM competition WHERE simulate = 1");
+        while (st.Ok() && st.Next()) {
+            const int level = st.Int(1);
+            const int team = level == 0 ? userClub : level == 1 ? userNation : 0;
+            if (team > 0) comps.emplace_back(st.Int(0), team);
+        }
+    }
+    for (const auto& [id, team] : comps) {
+        TStatement st = db.Prepare("SELECT 1 FROM " + FixturesTableName(id) +
+                                       " WHERE dateYY = ? AND dateMM = ? AND dateDD = ? AND (hometeam = ?4 OR "
+                                       "awayteam = ?4) LIMIT 1",
+                                   dateGame.Year, dateGame.Month, dateGame.Day, team);
+        if (st.Ok() && st.Next()) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -110,10 +137,14 @@ int PlayMatches(const TDateTime& date)
 {
     AppLog("PlayMatches:" + date.mGet_String("DDMMYYYY"));
     TMatchDaySeams& seams = MatchDaySeams();
-    SetUpTempPersonTableForQuickSelect();
-    SetUpTempPersonTableForQuickResult();
     const int userClub = PlayerId > 0 ? GetCurrentClubId() : 0;
     const int userNation = PlayerId > 0 ? GetDatabaseInt("nationality", "person", PlayerId) : 0;
+    // Only the text matches of a day the user plays load squads quickly.
+    if (userPlaysToday(userClub, userNation))
+        SetUpTempPersonTableForQuickSelect();
+    else
+        DeferQuickPersonSnapshot();
+    SetUpTempPersonTableForQuickResult();
     const int today = dayOf(dateGame);
     const bool isToday = dayOf(date) == today;
     // The fixtures screen's count can be stale: never divide by less than 1

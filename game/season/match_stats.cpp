@@ -7,6 +7,7 @@
 #include "game/model/achievement.h"
 #include "game/ports.h"
 #include "game/model/person.h"
+#include "game/model/person_writes.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/number_adjust.h"
 
@@ -39,7 +40,7 @@ void shiftForm(std::array<int, 5>& form, int rating)
     form[4] = rating;
 }
 
-void commitPerson(TPerson& p, int stattype, int motmId)
+void commitPerson(TPerson& p, int stattype, int motmId, TPersonWrites& writes)
 {
     const bool user = p.m_Id == PlayerId && PlayerId > 0;
     const int ban = stattype == 1 ? 0 : stattype;
@@ -159,10 +160,10 @@ void commitPerson(TPerson& p, int stattype, int motmId)
     }
     ValidateMinMaxFloat(p.m_Confidence, 1.0f, 100.0f);
     ValidateMinMaxFloat(p.m_EnergyF, 0.0f, 100.0f);
-    p.UpdateHealth(0);
-    p.UpdateStats(0, stattype);
-    if (stattype < 3 && stattype != 0) p.UpdateStats(0, 4);
-    p.UpdateConsistencyAggression(0);
+    writes.Health(p);
+    writes.Stats(p, stattype);
+    if (stattype < 3 && stattype != 0) writes.Stats(p, 4);
+    writes.ConsistencyAggression(p);
     if (stattype == 1 && p.m_CurrentBan[0] != leagueBanBefore)
         db.Execute("UPDATE personstatsleague SET currentban = currentban + ? WHERE id = ?",
                    p.m_CurrentBan[0] - leagueBanBefore, p.m_Id);
@@ -175,8 +176,9 @@ int CommitPlayerMatchStats(TClub& club1, TClub& club2, int stattype, int motmId)
     AppLog("CommitPlayerMatchStats");
     if (stattype < 0 || stattype > 3) stattype = 0;
     TDbBatch batch;
+    TPersonWrites writes;
     for (TClub* club : {&club1, &club2})
-        for (const auto& p : club->l_Squad) commitPerson(*p, stattype, motmId);
+        for (const auto& p : club->l_Squad) commitPerson(*p, stattype, motmId, writes);
     batch.Release();
     return 0;
 }

@@ -78,13 +78,15 @@ std::unordered_set<int> bannedPlayers(int team, int stattype)
     const auto& index = stattype == 3 ? gQuick.byNation : gQuick.byClub;
     const auto it = index.find(team);
     if (it == index.end()) return out;
-    TStatement st = db.Prepare(std::string("SELECT currentban FROM ") + banTable(stattype) + " WHERE id = ?");
-    for (std::size_t at : it->second) {
-        const int id = gQuick.players[at].id;
-        st.Reset(true);
-        st.BindAll(id);
-        if (st.Ok() && st.Next() && st.Int(0) > 0) out.insert(id);
-    }
+    // One query for the side: its players' ids joined to the ban column.
+    std::string ids = "[";
+    for (std::size_t at : it->second) ids += (ids.size() > 1 ? "," : "") + std::to_string(gQuick.players[at].id);
+    ids += "]";
+    TStatement st = db.Prepare(std::string("SELECT s.id, s.currentban FROM json_each(?1) AS j JOIN ") +
+                                   banTable(stattype) + " AS s ON s.id = j.value",
+                               ids);
+    while (st.Ok() && st.Next())
+        if (st.Int(1) > 0) out.insert(st.Int(0));
     return out;
 }
 

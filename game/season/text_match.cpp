@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/settings.h"
+#include "app/volumes.h"
 #include "game/model/formation.h"
 #include "game/ports.h"
 #include "game/model/person.h"
@@ -16,6 +17,10 @@
 #include "game/world/fixture_lists.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 int gLastTextMatchSteps = 0;
 
@@ -26,12 +31,38 @@ struct Tuning {
     float yellowFreq;
 };
 
-Tuning loadTuning()
+Tuning readTuning(const char* ini)
 {
-    const char* ini = "Settings/Engine.ini";
     return {static_cast<int>(LoadVariable(ini, "cChancelow", 10, 10000)),
             static_cast<int>(LoadVariable(ini, "cChancemed", 10, 10000)),
             static_cast<int>(LoadVariable(ini, "cChancehigh", 10, 10000)), LoadVariable(ini, "cYellowCardFreq", 100, 1000)};
+}
+
+// Every match of a day reads the same file: it is parsed again only when
+// it is another file or was changed (time or size).
+Tuning loadTuning()
+{
+    const char* ini = "Settings/Engine.ini";
+    struct Cached {
+        std::string path;
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        Tuning tuning{};
+    };
+    static std::optional<Cached> cached;
+    Cached now;
+    now.path = gAppLoc + ini;
+    std::error_code ec;
+    now.time = std::filesystem::last_write_time(now.path, ec);
+    if (!ec) now.size = std::filesystem::file_size(now.path, ec);
+    if (!ec && cached && cached->path == now.path && cached->time == now.time && cached->size == now.size)
+        return cached->tuning;
+    now.tuning = readTuning(ini);
+    if (ec)
+        cached.reset();
+    else
+        cached = now;
+    return now.tuning;
 }
 
 int posCode(const TClub& club, int selectionNo)
@@ -277,11 +308,11 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
     if (!live) {
         // Everyone of both squads is written back afterwards, so everyone's
         // health and statistics are read first (not only the match squad's).
-        for (TClub* c : {c1, c2})
-            for (const auto& p : c->l_Squad) {
-                p->SelectPersonHealth();
-                p->SelectPersonStats(stattype);
-            }
+        for (TClub* c : {c1, c2}) {
+            std::vector<TPerson*> squad;
+            for (const auto& p : c->l_Squad) squad.push_back(p.get());
+            TPerson::SelectExtraTablesAll(squad, true, false, stattype);
+        }
     }
     float ta1 = c1->GetAverageRatingOfTeam();
     float ta2 = c2->GetAverageRatingOfTeam();

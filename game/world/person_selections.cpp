@@ -36,6 +36,7 @@ TStatement selectStatement(int id, int mode, const std::string& table)
 // order with those lent to it) and the connection they were read from.
 struct TQuickSnapshot {
     unsigned long long connection = 0;
+    bool deferred = false; // taken at the first quick load instead
     std::vector<TPerson::TQuickValues> rows;
     std::vector<std::size_t> notLent; // the players of every club not lent out
     std::unordered_map<int, std::vector<std::size_t>> squads;
@@ -48,6 +49,7 @@ void LoadQuick(int id, int mode)
 {
     // Another connection (another career) has no rows until its first match day.
     if (gSnapshot.connection == 0 || gSnapshot.connection != db.ConnectionId()) return;
+    if (gSnapshot.deferred) TakeQuickPersonSnapshot();
     const auto& rows = gSnapshot.rows;
     if (mode == PersonSelect::ById) {
         const auto it = std::lower_bound(rows.begin(), rows.end(), id,
@@ -69,9 +71,19 @@ void LoadQuick(int id, int mode)
 
 } // namespace
 
+void DeferQuickPersonSnapshot()
+{
+    gSnapshot.connection = db.ConnectionId();
+    gSnapshot.deferred = true;
+}
+
 void TakeQuickPersonSnapshot()
 {
+    // The row list keeps its room from one match day to the next.
+    std::vector<TPerson::TQuickValues> rows = std::move(gSnapshot.rows);
+    rows.clear();
     gSnapshot = TQuickSnapshot();
+    gSnapshot.rows = std::move(rows);
     TStatement st = db.Prepare(
         "SELECT id, classification, club, foot, position, secondposition, side, consistency, aggression, "
         "determination, ego, flamboyance, intelligence, squadstatus, onloanto, tacklingF, shootingF, passingF, "
@@ -85,10 +97,21 @@ void TakeQuickPersonSnapshot()
         AppLog("TakeQuickPersonSnapshot: " + db.LastError());
         return;
     }
-    const TRowReader row(st);
+    // Read by place: the names of the columns above, in their order.
     std::unordered_map<int, std::vector<std::size_t>> own, lent;
     while (st.Next()) {
-        TPerson::TQuickValues v = TPerson::QuickValuesOf(row);
+        TPerson::TQuickValues v;
+        int* const head[] = {&v.id,         &v.classification, &v.club,          &v.foot,       &v.position,
+                             &v.secondPosition, &v.side,       &v.consistency,   &v.aggression, &v.determination,
+                             &v.ego,        &v.flamboyance,    &v.intelligence,  &v.squadStatus, &v.onLoanTo};
+        int col = 0;
+        for (int* field : head) *field = st.Int(col++);
+        for (float& skill : v.skills) skill = static_cast<float>(st.Double(col++));
+        v.selectionNo = st.Int(col++);
+        v.globalRank = static_cast<float>(st.Double(col++));
+        v.freeKickOrder = st.Int(col++);
+        v.cornerOrder = st.Int(col++);
+        v.penaltyOrder = st.Int(col++);
         // The quick rows never had a preferred formation.
         v.preferredFormation = 0;
         const std::size_t i = gSnapshot.rows.size();
@@ -132,10 +155,12 @@ TPerson::Ptr SelectPerson(int id, int mode, int quick)
             while (st.Next()) TPerson::CreateFromRow(row);
         }
     }
-    for (const auto& p : TPerson::list) {
-        p->SelectPersonExtraTables(0);
-        if (mode == PersonSelect::ById) return p;
-    }
+    // Health, contract and every statistics table of the whole list, in one query.
+    std::vector<TPerson*> persons;
+    for (const auto& p : TPerson::list) persons.push_back(p.get());
+    if (mode == PersonSelect::ById && persons.size() > 1) persons.resize(1);
+    TPerson::SelectExtraTablesAll(persons, true, true, 0);
+    if (mode == PersonSelect::ById && !TPerson::list.Empty()) return TPerson::list.First();
     return nullptr;
 }
 

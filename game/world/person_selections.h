@@ -22,6 +22,9 @@ TPerson::Ptr SelectPerson(int id, int mode, int quick);
 // Reads the quick values of every person (one query, in id order) for the
 // quick loads of a match day; they stay as read until the next call.
 void TakeQuickPersonSnapshot();
+// For a match day that loads nobody quickly: the rows are taken by the
+// first quick load, if one comes, instead of now.
+void DeferQuickPersonSnapshot();
 // Appends the full person of that id (no extra tables). Returns 0.
 int SelectSearchPerson(int id);
 // Empties TPerson::list and loads every manager and player-manager, only the

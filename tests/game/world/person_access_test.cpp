@@ -1,5 +1,6 @@
 // Person selection and the person queries on a career made from the small
 // test world.
+#include "game/model/person_writes.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/person_queries.h"
 #include "game/world/person_selections.h"
@@ -88,6 +89,14 @@ TEST_F(PersonAccessTest, SquadTakesLoanInsAndLeavesLoanOutsAndManagers)
     EXPECT_EQ(asSet(idsOf(TPerson::list)).count(10), 1u);
     ASSERT_TRUE(SelectPerson(10, PersonSelect::ById, 1));
     EXPECT_EQ(SelectPerson(10, PersonSelect::ById, 1)->m_Club, 1);
+    // A deferred day takes the rows at its first quick load.
+    exec("UPDATE person SET onloanto = 4 WHERE id = 10");
+    DeferQuickPersonSnapshot();
+    SelectPerson(4, PersonSelect::ClubSquad, 1);
+    EXPECT_EQ(asSet(idsOf(TPerson::list)).count(10), 1u);
+    exec("UPDATE person SET onloanto = 0 WHERE id = 10");
+    SelectPerson(4, PersonSelect::ClubSquad, 1);
+    EXPECT_EQ(asSet(idsOf(TPerson::list)).count(10), 1u);
     exec("UPDATE person SET onloanto = 4 WHERE id = 10");
     makeQuickTable();
     // The club's squad loader goes through the same selection.
@@ -98,6 +107,122 @@ TEST_F(PersonAccessTest, SquadTakesLoanInsAndLeavesLoanOutsAndManagers)
     for (const auto& p : club->l_Squad)
         if (p->m_Id > 0) loaded.insert(p->m_Id);
     EXPECT_EQ(loaded, own);
+}
+
+// A squad's health, contract and statistics come with one query: every
+// person gets his own row of each table asked for, and keeps what he had
+// where a table is not asked for or has no row of his.
+TEST_F(PersonAccessTest, ExtraTablesOfManyPersonsInOneQuery)
+{
+    for (int id : {5, 6, 7}) world_->addPersonRows(id);
+    exec("UPDATE personhealth SET energy = id + 0.5, confidence = id * 2, injurytype = 1, injurylength = id");
+    exec("UPDATE personcontract SET wage = id * 100, transferlisted = 1");
+    for (int t = 0; t < StatsIndex::Count; ++t)
+        exec(std::string("UPDATE ") + StatsTableName(t) + " SET goals = id * 10 + " + std::to_string(t) +
+             ", currentban = " + std::to_string(t + 1) + ", form4 = id + " + std::to_string(t));
+    exec("UPDATE personstatsinternational SET selected = id * 1000");
+
+    // Person 8 has no rows of these tables.
+    std::vector<TPerson::Ptr> made;
+    std::vector<TPerson*> persons;
+    for (int id : {7, 8, 5, 6}) {
+        made.push_back(std::make_shared<TPerson>());
+        made.back()->m_Id = id;
+        persons.push_back(made.back().get());
+    }
+    auto reset = [&] {
+        for (TPerson* p : persons) {
+            p->m_EnergyF = -1.0f;
+            p->m_InjuryLength = -1;
+            p->m_Wage = -1;
+            p->m_Goals.fill(-1);
+            p->m_CurrentBan.fill(-1);
+            for (auto& form : p->m_Form) form.fill(-1);
+            p->m_InternationalSelection = -1;
+        }
+    };
+    struct Case {
+        bool health, contract;
+        int k;
+        std::set<int> stats;
+    };
+    const Case cases[] = {{true, true, 0, {0, 1, 2, 3, 4}}, {true, false, 1, {1, 4}}, {false, true, 2, {2, 4}},
+                          {false, false, 3, {3}},           {true, false, 4, {4}},    {true, true, -1, {}}};
+    for (const auto& c : cases) {
+        reset();
+        TPerson::SelectExtraTablesAll(persons, c.health, c.contract, c.k);
+        for (TPerson* p : persons) {
+            const bool rows = p->m_Id != 8;
+            const std::string where = std::to_string(p->m_Id) + " k " + std::to_string(c.k);
+            EXPECT_FLOAT_EQ(p->m_EnergyF, rows && c.health ? p->m_Id + 0.5f : -1.0f) << where;
+            EXPECT_EQ(p->m_InjuryLength, rows && c.health ? p->m_Id : -1) << where;
+            EXPECT_EQ(p->m_Wage, rows && c.contract ? p->m_Id * 100 : -1) << where;
+            for (int t = 0; t < StatsIndex::Count; ++t) {
+                const bool read = rows && c.stats.count(t) != 0;
+                EXPECT_EQ(p->m_Goals[t], read ? p->m_Id * 10 + t : -1) << where << " table " << t;
+                EXPECT_EQ(p->m_CurrentBan[t], read ? t + 1 : -1) << where << " table " << t;
+                EXPECT_EQ(p->m_Form[t][4], read ? p->m_Id + t : -1) << where << " table " << t;
+            }
+            EXPECT_EQ(p->m_InternationalSelection, rows && c.stats.count(3) ? p->m_Id * 1000 : -1) << where;
+        }
+    }
+
+    // A table the career lacks costs only its own values.
+    exec("DROP TABLE personstatscontinent");
+    reset();
+    TPerson::SelectExtraTablesAll(persons, true, true, 0);
+    EXPECT_EQ(persons[2]->m_Goals[StatsIndex::Continental], -1);
+    EXPECT_EQ(persons[2]->m_Goals[StatsIndex::Cup], 51);
+    EXPECT_EQ(persons[2]->m_Wage, 500);
+    EXPECT_FLOAT_EQ(persons[2]->m_EnergyF, 5.5f);
+}
+
+// What the writes store, a load reads back; one set of statements serves
+// many persons, and a single table's write leaves the others alone.
+TEST_F(PersonAccessTest, PersonWritesStoreWhatTheLoadReads)
+{
+    for (int id : {5, 6}) world_->addPersonRows(id);
+    TPersonWrites writes;
+    for (int id : {5, 6}) {
+        TPerson p;
+        p.m_Id = id;
+        p.m_EnergyF = 40.25f + id;
+        p.m_Confidence = 3.5f;
+        p.m_InjuryType = 2;
+        p.m_InjuryLength = id;
+        for (int t = 0; t < StatsIndex::Count; ++t) {
+            p.m_Goals[t] = id * 10 + t;
+            p.m_AverageRating[t] = 7 * t;
+            p.m_Form[t] = {1, 2, 3, 4, id + t};
+        }
+        p.m_InternationalSelection = 2454000 + id;
+        p.m_AbConsistency = 60 + id;
+        p.m_AbAggression = 30 + id;
+        writes.Health(p);
+        writes.Stats(p, 0);
+        writes.ConsistencyAggression(p);
+
+        TPerson back;
+        back.m_Id = id;
+        back.SelectPersonExtraTables(0);
+        EXPECT_FLOAT_EQ(back.m_EnergyF, p.m_EnergyF);
+        EXPECT_FLOAT_EQ(back.m_Confidence, 3.5f);
+        EXPECT_EQ(back.m_InjuryType, 2);
+        EXPECT_EQ(back.m_InjuryLength, id);
+        EXPECT_EQ(back.m_Goals, p.m_Goals);
+        EXPECT_EQ(back.m_AverageRating, p.m_AverageRating);
+        EXPECT_EQ(back.m_Form, p.m_Form);
+        EXPECT_EQ(back.m_InternationalSelection, p.m_InternationalSelection);
+        EXPECT_EQ(value("SELECT consistency FROM person WHERE id = " + std::to_string(id)), 60 + id);
+        EXPECT_EQ(value("SELECT aggression FROM person WHERE id = " + std::to_string(id)), 30 + id);
+    }
+    const std::string untouched = world_->dump("personstatscup") + world_->dump("personstatscareer");
+    TPerson p;
+    p.m_Id = 5;
+    p.m_Goals.fill(99);
+    p.UpdateStats(0, StatsIndex::International);
+    EXPECT_EQ(value("SELECT goals FROM personstatsinternational WHERE id = 5"), 99);
+    EXPECT_EQ(world_->dump("personstatscup") + world_->dump("personstatscareer"), untouched);
 }
 
 TEST_F(PersonAccessTest, BestOfANationalityInOrder)
