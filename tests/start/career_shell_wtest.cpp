@@ -64,18 +64,10 @@ TEST(CareerShellChild, RunsTheGame)
     // The start screen's load and new-career buttons are not built yet: the
     // start shows a new career, made by the creation code the wizard calls.
     // After the career ends, the plain start screen.
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        if (made) {
-            vek_SetScreen("startscreen", 1);
-            return 0;
-        }
-        made = true;
-        MakeDefaultCareerOrExit();
+    MakeCareerOnFirstStart([] {
         ButtonHome();
         WriteState();
-        return 0;
-    };
+    });
     auto playTime = ShellHooks().playTime;
     ShellHooks().playTime = [playTime](int quiet) {
         playTime(quiet);
