@@ -17,11 +17,7 @@ class LayoutWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(false);
-        SetAppTitle(kTitle);
-        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
-        Flip(0);
-        ResetDrawState();
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(kTitle));
         vek_GUI::Reset();
         LoadLayoutFixture(dir_.str());
         ASSERT_TRUE(vek_SkinErrors().empty());

@@ -20,25 +20,10 @@ ImagePtr SolidImage(int w, int h, uint32_t argb)
     return LoadImage(p);
 }
 
-class TableWindow : public ::testing::Test {
+class TableWindow : public TestSkinWindow {
 protected:
-    void SetUp() override
-    {
-        SetNullBackend(false);
-        SetAppTitle(kTitle);
-        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
-        Flip(0);
-        ResetDrawState();
-        vek_GUI::Reset();
-        RegisterTestFonts();
-        ASSERT_TRUE(vek_LoadSkin(TestSkin()));
-        vek_SetGuiResolution(800, 600);
-    }
-    void TearDown() override
-    {
-        vek_GUI::Reset();
-        EndGraphics();
-    }
+    TableWindow() : TestSkinWindow(kTitle) {}
+
     // Moves the real pointer (window coordinates) and waits until the GUI sees it.
     void PointerTo(int x, int y, const std::string& then = "")
     {

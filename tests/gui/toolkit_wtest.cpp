@@ -12,25 +12,10 @@ using namespace guitest;
 
 const char* const kTitle = "Torvalo GUI window test";
 
-class ToolkitWindow : public ::testing::Test {
+class ToolkitWindow : public TestSkinWindow {
 protected:
-    void SetUp() override
-    {
-        SetNullBackend(false);
-        SetAppTitle(kTitle);
-        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
-        Flip(0);
-        ResetDrawState();
-        vek_GUI::Reset();
-        RegisterTestFonts();
-        ASSERT_TRUE(vek_LoadSkin(TestSkin()));
-        vek_SetGuiResolution(800, 600);
-    }
-    void TearDown() override
-    {
-        vek_GUI::Reset();
-        EndGraphics();
-    }
+    ToolkitWindow() : TestSkinWindow(kTitle) {}
+
     testsupport::TempDir dir_;
 };
 

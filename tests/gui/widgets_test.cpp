@@ -5,29 +5,7 @@ namespace {
 
 using namespace guitest;
 
-class GuiWidgets : public GuiTest {
-protected:
-    // Presses at (x, y) for `held` frames, then releases; returns the events
-    // without MouseOver.
-    static std::vector<vek_TEvent> Click(int x, int y, int held = 1)
-    {
-        vek_FlushEvents();
-        MoveTo(x, y);
-        Press();
-        Frame(held);
-        Release();
-        Frame();
-        return DrainEvents();
-    }
-    static std::vector<vek_DrawCall> TraceFrame()
-    {
-        std::vector<vek_DrawCall> calls;
-        vek_TraceDrawing(&calls);
-        vek_Refresh();
-        vek_TraceDrawing(nullptr);
-        return calls;
-    }
-};
+class GuiWidgets : public GuiTest {};
 
 using Lines = std::vector<std::string>;
 

@@ -55,4 +55,37 @@ bool FramesUntil(F done, int maxFrames = 200)
     return false;
 }
 
+// A real 800 x 600 window titled title, drawn into from a clean state.
+inline void OpenWindow(const char* title)
+{
+    SetNullBackend(false);
+    SetAppTitle(title);
+    ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
+    Flip(0);
+    ResetDrawState();
+}
+
+// A real window titled title with the test skin and fonts.
+class TestSkinWindow : public ::testing::Test {
+protected:
+    explicit TestSkinWindow(const char* title) : title_(title) {}
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(title_));
+        vek_GUI::Reset();
+        RegisterTestFonts();
+        ASSERT_TRUE(vek_LoadSkin(TestSkin()));
+        vek_SetGuiResolution(800, 600);
+    }
+    void TearDown() override
+    {
+        vek_GUI::Reset();
+        EndGraphics();
+    }
+
+private:
+    const char* title_;
+};
+
 } // namespace guitest

@@ -7,10 +7,13 @@
 #include "game/screens/modal_frame.h"
 #include "game/shell/shell_career_ui.h"
 #include "gui/toolkit.h"
+#include "start/start_hooks.h"
 #include "support/career_db.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 // With nobody at the window, the kit screen before each of the user's
 // matches is left by its play button, pressed through the GUI's event queue
@@ -43,4 +46,23 @@ inline void MakeDefaultCareerOrExit(bool kitScreenPlayed = true)
     }
     TIncident::list.clear();
     TIncident::newgirllist.clear();
+}
+
+// The start screen's set-up of a game whose first start makes the default
+// career and enters it (enter runs once it is made: the home screen, say);
+// every later start shows the plain start screen, then runs again.
+inline void MakeCareerOnFirstStart(std::function<void()> enter, std::function<void()> again = nullptr)
+{
+    StartHooks().setUpScreenStartGame = [enter = std::move(enter), again = std::move(again)] {
+        static bool made = false;
+        if (made) {
+            vek_SetScreen("startscreen", 1);
+            if (again) again();
+            return 0;
+        }
+        made = true;
+        MakeDefaultCareerOrExit();
+        enter();
+        return 0;
+    };
 }

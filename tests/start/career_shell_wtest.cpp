@@ -64,18 +64,10 @@ TEST(CareerShellChild, RunsTheGame)
     // The start screen's load and new-career buttons are not built yet: the
     // start shows a new career, made by the creation code the wizard calls.
     // After the career ends, the plain start screen.
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        if (made) {
-            vek_SetScreen("startscreen", 1);
-            return 0;
-        }
-        made = true;
-        MakeDefaultCareerOrExit();
+    MakeCareerOnFirstStart([] {
         ButtonHome();
         WriteState();
-        return 0;
-    };
+    });
     auto playTime = ShellHooks().playTime;
     ShellHooks().playTime = [playTime](int quiet) {
         playTime(quiet);
@@ -165,6 +157,7 @@ protected:
         Xdo("mousemove --window " + id + " 400 300");
     }
     void WaitForCareer(Game& game);
+    void AwaitBars(const std::string& id, const Geometry& g);
     void QuitGame(Game& game, const std::string& id);
     void AnswerIncident(const std::string& id, const State& state);
 
@@ -201,6 +194,22 @@ void CareerShellWindow::WaitForCareer(Game& game)
     ASSERT_TRUE(game.running()) << game.Output();
 }
 
+// The home screen's bars drawn: the red quit button and the green play
+// button (the splash in front of the home screen has neither there); the
+// pointer rests in the middle.
+bool BarsShown(const Geometry& g)
+{
+    const Shot shot(g);
+    return Red(shot.at(kQuitX - 12, kQuitY)) && Green(shot.at(kPlayX - 24, kPlayY));
+}
+
+void CareerShellWindow::AwaitBars(const std::string& id, const Geometry& g)
+{
+    Xdo("mousemove --window " + id + " 400 300");
+    ASSERT_TRUE(WaitFor(30, [&] { return BarsShown(g); })) << "no title or navigation bar";
+    Sleep(500);
+}
+
 // Quitting saves and backs the career up and returns to the start screen,
 // where a held Esc ends the game.
 void CareerShellWindow::QuitGame(Game& game, const std::string& id)
@@ -227,15 +236,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     const Geometry g = WindowGeometry(id);
     ASSERT_EQ(g.w, 800);
     ASSERT_EQ(g.h, 600);
-    Xdo("mousemove --window " + id + " 400 300");
-    // The bars: the red quit button and the green play button (the splash
-    // in front of the home screen has neither there).
-    auto barsShown = [&] {
-        const Shot shot(g);
-        return Red(shot.at(kQuitX - 12, kQuitY)) && Green(shot.at(kPlayX - 24, kPlayY));
-    };
-    ASSERT_TRUE(WaitFor(30, barsShown)) << "no title or navigation bar";
-    Sleep(500);
+    ASSERT_NO_FATAL_FAILURE(AwaitBars(id, g));
     const Shot home(g);
     KeepShot(home, "home.png");
     // Title bar with the quit button, navigation, date and news over the background.
@@ -266,7 +267,7 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     EXPECT_NE(last.date, first.date);
     EXPECT_GT(last.news, first.news);
     // Back on a career screen with the bars; the date panel shows the new date.
-    ASSERT_TRUE(WaitFor(30, barsShown));
+    ASSERT_TRUE(WaitFor(30, [&] { return BarsShown(g); }));
     // Home again (its personal news), then its transfer news.
     // A loaded machine draws the switched list late: give it time.
     Click(id, kHomeX, kHomeY);
@@ -327,13 +328,7 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
     const State first = States().front();
     EXPECT_EQ(first.title, TCurrency::GetString(OpCurrency, first.cash));
     const Geometry g = WindowGeometry(id);
-    Xdo("mousemove --window " + id + " 400 300");
-    auto barsShown = [&] {
-        const Shot shot(g);
-        return Red(shot.at(kQuitX - 12, kQuitY)) && Green(shot.at(kPlayX - 24, kPlayY));
-    };
-    ASSERT_TRUE(WaitFor(30, barsShown)) << "no title or navigation bar";
-    Sleep(500);
+    ASSERT_NO_FATAL_FAILURE(AwaitBars(id, g));
     const Shot before(g);
 
     size_t seen = States().size();
@@ -352,7 +347,7 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
     EXPECT_EQ(last.financeNews, 1); // last week's item was replaced
     EXPECT_EQ(last.title, TCurrency::GetString(OpCurrency, last.cash));
     // The title bar's picture changed with the money.
-    ASSERT_TRUE(WaitFor(30, barsShown));
+    ASSERT_TRUE(WaitFor(30, [&] { return BarsShown(g); }));
     Sleep(500);
     EXPECT_GT(Differs(Shot(g), before, 20, 8, 700, 44), 0.0) << "the title bar still shows the old money";
 

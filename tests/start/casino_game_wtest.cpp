@@ -25,6 +25,7 @@
 #include "support/career_db.h"
 #include "support/test_support.h"
 #include "career_child_support.h"
+#include "state_file_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -74,11 +75,7 @@ std::string StateLine()
 
 void WriteStateOnChange(const std::string& tag = "state")
 {
-    static std::string last;
-    const std::string line = tag + " " + StateLine();
-    if (line == last) return;
-    last = line;
-    std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << line << "\n";
+    statefile::WriteOnChange(tag + " " + StateLine());
 }
 
 TEST(CasinoGameChild, RunsTheGame)
@@ -122,10 +119,11 @@ struct State {
     std::string ballLabel, totalLabel;
 };
 
-std::vector<State> ReadStates(const std::string& file)
+// The state file of the game's home folder.
+std::vector<State> ReadStates(const std::string& home)
 {
     std::vector<State> states;
-    std::istringstream in(readFile(file));
+    std::istringstream in(readFile(home + "state.txt"));
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;
         State s;
@@ -191,19 +189,13 @@ void CloseWindow(const std::string& id)
     XCloseDisplay(display);
 }
 
-class CasinoGameWindow : public GameWindowTest {
+class CasinoGameWindow : public StateWindowTest<State, ReadStates> {
 protected:
     void SetUp() override
     {
-        GameWindowTest::SetUp();
+        StateWindowTest::SetUp();
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
-    }
-    std::vector<State> States() const { return ReadStates(home_.str() + "state.txt"); }
-    bool Reached(const std::function<bool(const State&)>& test) const
-    {
-        const auto states = States();
-        return !states.empty() && test(states.back());
     }
     // The game started, its career made, then real clicks from the home
     // screen on the casino and on one of its games (x, y) until `screen` shows.

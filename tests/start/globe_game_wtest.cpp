@@ -75,19 +75,11 @@ TEST(GlobeChild, RunsTheGame)
     if (std::string(mode) == "career") {
         // The career is entered as loading one enters it: the earth view,
         // then the home screen.
-        StartHooks().setUpScreenStartGame = [] {
-            static bool made = false;
-            if (made) {
-                vek_SetScreen("startscreen", 1);
-                return 0;
-            }
-            made = true;
-            MakeDefaultCareerOrExit();
+        MakeCareerOnFirstStart([] {
             InstallModalCareerUi();
             Screens().ShowGlobeEntities(1);
             ButtonHome();
-            return 0;
-        };
+        });
     }
     statefile::RunGameWritingState(StateLine);
 }

@@ -19,6 +19,7 @@
 #include "support/career_db.h"
 #include "support/test_support.h"
 #include "career_child_support.h"
+#include "state_file_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -44,39 +45,29 @@ int gChosenSquadNo = 0;
 
 void WriteStateOnChange()
 {
-    static std::string last;
     std::string items;
     if (auto* list = vek_GetGadgetAs<vek_TComboBox>("pan_squadnofore/cmb_num"); list && bMessageBoxIsUp)
         for (int i = 0; i < list->CountItems() && i < 8; ++i) items += (i ? "," : "") + list->GetText(i);
     std::ostringstream now;
     now << vek_ScreenName() << " " << bMessageBoxIsUp << " " << (db.IsOpen() ? 1 : 0) << " " << gChosenSquadNo
         << " " << (items.empty() ? "-" : items);
-    if (now.str() == last) return;
-    last = now.str();
-    std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << last << "\n";
+    statefile::WriteOnChange(now.str());
 }
 
 TEST(MessageBoxGameChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
     const bool squadNo = std::string(std::getenv(kChildVariable)) == "squadno";
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        if (made) {
-            vek_SetScreen("startscreen", 1);
+    // The career is made without a person at the boxes; the home screen
+    // then asks for real.
+    MakeCareerOnFirstStart(
+        [] {
+            TMessageTip::TipsOff();
+            InstallModalCareerUi();
+            ButtonHome();
             WriteStateOnChange();
-            return 0;
-        }
-        made = true;
-        // The career is made without a person at the boxes; the home screen
-        // then asks for real.
-        MakeDefaultCareerOrExit();
-        TMessageTip::TipsOff();
-        InstallModalCareerUi();
-        ButtonHome();
-        WriteStateOnChange();
-        return 0;
-    };
+        },
+        WriteStateOnChange);
     auto checkInput = StartHooks().checkInput;
     StartHooks().checkInput = [checkInput, squadNo](TFixture* fixture) {
         const int result = checkInput(fixture);
@@ -107,10 +98,11 @@ struct State {
     std::vector<std::string> items;
 };
 
-std::vector<State> ReadStates(const std::string& file)
+// The state file of the game's home folder.
+std::vector<State> ReadStates(const std::string& home)
 {
     std::vector<State> states;
-    std::istringstream in(readFile(file));
+    std::istringstream in(readFile(home + "state.txt"));
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;
         State s;
@@ -135,19 +127,13 @@ constexpr int kBoxW = 400, kBoxH = 180;
 
 int Channel(uint32_t p, int shift) { return int(p >> shift & 255); }
 
-class MessageBoxWindow : public GameWindowTest {
+class MessageBoxWindow : public StateWindowTest<State, ReadStates> {
 protected:
     void SetUp() override
     {
-        GameWindowTest::SetUp();
+        StateWindowTest::SetUp();
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
-    }
-    std::vector<State> States() const { return ReadStates(home_.str() + "state.txt"); }
-    bool Reached(const std::function<bool(const State&)>& test) const
-    {
-        const auto states = States();
-        return !states.empty() && test(states.back());
     }
     // Starts the game and waits for the career's home screen.
     void StartToHome(Game& game, std::string& id, int w, int h)

@@ -34,6 +34,7 @@
 #include "game/shell/shell_install.h"
 #include "gui/window_test_support.h"
 #include "support/career_db.h"
+#include "game/screens/tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
 #include "game_window_support.h"
 
@@ -69,18 +70,7 @@ protected:
     {
         if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
         career_ = std::make_unique<testsupport::TestCareer>(13);
-        SetNullBackend(false);
-        SetAppTitle(kTitle);
-        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
-        Flip(0);
-        ResetDrawState();
-        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
-        vek_GUI::Reset();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
-        vek_ParseGUI();
-        vek_SetGuiResolution(800, 600);
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow(kTitle));
         LoadSharedFonts();
         MakeDrawGlobals();
         MakeWindowHomeGlobals();

@@ -25,6 +25,13 @@ protected:
 
     std::string SaveLoc() const { return home_.str() + "Documents/Torvalo 4/"; }
     static std::string Exe() { return testsupport::binDir() + "/torvalo"; }
+    // The default settings in debug mode: the program logs to the save folder.
+    void WriteDebugSettings() const
+    {
+        std::string ini = kDefaultSettings;
+        ini.replace(ini.find("debug=0"), 7, "debug=1");
+        writeFile(SaveLoc() + "Settings/Settings.ini", ini);
+    }
 
     // The settings window is up, 600 x 400, and drawn; returns its id.
     std::string SettingsWindow(Game& game)
@@ -166,9 +173,7 @@ TEST_F(StartUpWindow, TheStartScreenDrawsItsCreditsLine)
 
 TEST_F(StartUpWindow, DebugModeLogsTheStart)
 {
-    std::string ini = kDefaultSettings;
-    ini.replace(ini.find("debug=0"), 7, "debug=1");
-    writeFile(SaveLoc() + "Settings/Settings.ini", ini);
+    WriteDebugSettings();
     Game game(Exe(), home_.path());
     const std::string id = SettingsWindow(game);
     ASSERT_FALSE(id.empty());
@@ -193,9 +198,7 @@ TEST_F(StartUpWindow, EscInTheSettingsWindowEndsWithoutWritingSettings)
 
 TEST_F(StartUpWindow, ChoosingALanguageWritesTheSettingsAndStartsAgain)
 {
-    std::string ini = kDefaultSettings;
-    ini.replace(ini.find("debug=0"), 7, "debug=1");
-    writeFile(SaveLoc() + "Settings/Settings.ini", ini);
+    WriteDebugSettings();
     Game game(Exe(), home_.path());
     const std::string id = SettingsWindow(game);
     ASSERT_FALSE(id.empty());

@@ -22,6 +22,7 @@
 #include "platform/system.h"
 #include "support/test_support.h"
 #include "career_child_support.h"
+#include "state_file_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -51,16 +52,13 @@ int Count(const std::string& sql)
 // where the Premier Division stands in the competition box.
 void WriteStateOnChange()
 {
-    static std::string last;
     const auto premier = std::find(complist.begin(), complist.end(), std::to_string(kPremier));
     std::ostringstream now;
     now << vek_ScreenName() << " " << gTournamentsViewCompId << " "
         << (tbl_Tournaments_LeagueTable ? tbl_Tournaments_LeagueTable->CountItems() : -1) << " "
         << (lst_Tournaments_Fixtures ? lst_Tournaments_Fixtures->CountItems() : -1) << " "
         << (premier == complist.end() ? -1 : static_cast<int>(premier - complist.begin()));
-    if (now.str() == last) return;
-    last = now.str();
-    std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << last << "\n";
+    statefile::WriteOnChange(now.str());
 }
 
 TEST(TournamentsGameChild, RunsTheGame)

@@ -8,9 +8,16 @@
 #include "app/sqliter.h"
 #include "game/career/career_database.h"
 #include "game/career/save_game.h"
+#include "game/model/message_tip.h"
+#include "game/screens/club_screen.h"
+#include "game/screens/modal_ui.h"
+#include "game/screens/person_screen.h"
+#include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/home_screen.h"
+#include "game/shell/navigation.h"
+#include "game/shell/shell_hooks.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_install.h"
 #include "gui/toolkit.h"
@@ -46,16 +53,17 @@ protected:
     }
 
     // A footballer at the first club (by id) of division 102 of the default
-    // world; the window id is kept for the clicks.
-    void StartEnglishCareer(const std::string& saveName)
+    // world, the generator seeded with seed; the window id is kept for the
+    // clicks.
+    void StartEnglishCareer(const std::string& saveName, int seed = 3, const char* lastName = "Test")
     {
         TNewCareer career;
         career.firstName = "Window";
-        career.lastName = "Test";
+        career.lastName = lastName;
         career.nationId = 1;
         career.includeNations = {1};
         career.saveName = saveName;
-        SeedRnd(3);
+        SeedRnd(seed);
         {
             // The club is read from the world before the career exists.
             ASSERT_EQ(db.Open(gAppLoc + "Database/TVL4.db", 1, TSQLiter::OpenMode::ReadOnly), SQLITE_OK);
@@ -69,6 +77,42 @@ protected:
         window_ = WindowId();
         ASSERT_FALSE(window_.empty());
     }
+    // The same career on its home screen: the one-time tips off (they are
+    // not what these tests look at) and, from here on, the questions going
+    // to the real message box (making the career would ask for a squad
+    // number).
+    void StartEnglishCareerAtHome(const std::string& saveName, int seed = 3)
+    {
+        ASSERT_NO_FATAL_FAILURE(StartEnglishCareer(saveName, seed));
+        TMessageTip::TipsOff();
+        InstallModalCareerUi();
+        ButtonHome();
+        ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "homescreen"; }));
+    }
+
+    // The navigation's Club button: his club's screen.
+    void openHisClub()
+    {
+        ASSERT_NO_FATAL_FAILURE(click(btn_Club));
+        ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "clubscreen"; }));
+        ASSERT_TRUE(ViewClub);
+    }
+    // The club and person screens' rows and set-ups, as the start-up
+    // installs them (their globals are the test's to make, in its order),
+    // and their removal.
+    static void installClubAndPersonScreens()
+    {
+        AddClubDispatchRows();
+        InstallClubScreen();
+        AddPersonDispatchRows();
+        InstallPersonScreen();
+    }
+    static void removeClubAndPersonScreens()
+    {
+        ShellHooks().setUpScreen.erase("clubscreen");
+        ShellHooks().setUpScreen.erase("personscreen");
+        ShellHooks().setUpProfilePanels = nullptr;
+    }
 
     static void frame() { gamewindow::LoopFrame(); }
     template <class F>
@@ -79,6 +123,7 @@ protected:
     // A real click at window pixels (x, y): the pointer moves there, the
     // button goes down and, some frames later, up.
     void click(int x, int y) { gamewindow::LoopClick(window_, x, y); }
+    void click(std::pair<int, int> at) { click(at.first, at.second); }
     void click(vek_TGadget* g)
     {
         ASSERT_NE(g, nullptr);

@@ -54,17 +54,11 @@ protected:
 
 TEST_F(ClubCareerWindow, HisClubAnotherClubASquadRowAndTheDesiredClub)
 {
-    ASSERT_NO_FATAL_FAILURE(StartEnglishCareer("Club"));
     // Real message boxes from here on, without the screens' tips.
-    TMessageTip::TipsOff();
-    InstallModalCareerUi();
-    ButtonHome();
-    ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "homescreen"; }));
+    ASSERT_NO_FATAL_FAILURE(StartEnglishCareerAtHome("Club"));
 
     // Club: his club with his league row selected and the squad.
-    ASSERT_NO_FATAL_FAILURE(click(btn_Club));
-    ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "clubscreen"; }));
-    ASSERT_TRUE(ViewClub);
+    ASSERT_NO_FATAL_FAILURE(openHisClub());
     EXPECT_EQ(ViewClub->m_Id, PlayerClubId);
     EXPECT_EQ(lbl_Club_ClubName->GetText(), ViewClub->m_Name);
     ASSERT_GT(tbl_Club_League->CountItems(), 10);

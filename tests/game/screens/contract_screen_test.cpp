@@ -30,15 +30,9 @@ class ContractScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        Graphics(800, 600);
-        vek_GUI::Reset();
-        vek_ResetEvents();
-        guitest::RegisterTestFonts();
+        // The language first: the layouts look their texts up as they are read.
         LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
+        ASSERT_TRUE(guitest::LoadGameLayouts());
         MakeWindowHomeGlobals();
         SetUpHomeScreenGlobals();
         SetUpContractGlobals();

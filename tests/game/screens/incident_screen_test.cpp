@@ -32,14 +32,7 @@ class IncidentScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        Graphics(800, 600);
-        vek_GUI::Reset();
-        vek_ResetEvents();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
+        ASSERT_TRUE(guitest::LoadGameLayouts());
         // The game's day-loop host below draws on these.
         MakeDrawGlobals();
         MakeWindowHomeGlobals();

@@ -343,11 +343,7 @@ protected:
             LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
             loaded = true;
         }
-        vek_GUI::Reset();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
+        ASSERT_TRUE(guitest::LoadGameLayouts());
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         ASSERT_TRUE(pan_GlobeStadiumProfile);

@@ -59,13 +59,7 @@ protected:
             loaded = true;
         }
         TCurrency::SetUpCurrencies();
-        SetNullBackend(true);
-        Graphics(800, 600);
-        vek_GUI::Reset();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
+        ASSERT_TRUE(guitest::LoadGameLayouts());
         MakeWindowHomeGlobals();
         SetUpOptionsGlobals();
         ClearDispatchTable();

@@ -4,29 +4,13 @@
 // Person button show his six panels, the "+" button flips the abilities to
 // their table, and a boot colour picked in the details combo (with a boot
 // deal) is stored in his row.
-#include "app/globals.h"
-#include "app/locale.h"
-#include "app/random.h"
-#include "app/sqliter.h"
-#include "game/career/career_database.h"
-#include "game/career/save_game.h"
 #include "game/ports.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/person_screen.h"
-#include "game/season/day_loop.h"
-#include "game/shell/dispatcher.h"
-#include "game/shell/frame_display.h"
-#include "game/shell/home_screen.h"
-#include "game/shell/navigation.h"
 #include "game/shell/shell_career_ui.h"
-#include "game/shell/shell_gadgets.h"
-#include "game/shell/shell_hooks.h"
-#include "game/shell/shell_install.h"
-#include "tournaments_window_support.h"
-// Last: X11's macros (None, Success) would clash with names above.
-#include "start/game_window_support.h"
-
-#include <filesystem>
+// Last: it brings X11's macros (None, Success), which would clash with
+// names above.
+#include "career_window_support.h"
 
 namespace {
 
@@ -42,21 +26,15 @@ public:
     }
 };
 
-class PersonCareerWindow : public TournamentsWindowTest {
+class PersonCareerWindow : public CareerWindowTest {
 protected:
-    PersonCareerWindow() : TournamentsWindowTest(kTitle) {}
+    PersonCareerWindow() : CareerWindowTest(kTitle) {}
 
     void SetUp() override
     {
-        TournamentsWindowTest::SetUp();
+        CareerWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        std::filesystem::create_directories(gSaveLoc + "Save");
-        gCareerFileWait = 0;
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
-        SetUpHomeScreenGlobals();
         SetUpPersonGlobals();
-        InstallShell();
         SetScreens(&ui_);
         InstallPersonScreen();
         AddHomeDispatchRows();
@@ -67,22 +45,9 @@ protected:
         SetScreens(nullptr);
         ShellHooks().setUpProfilePanels = nullptr;
         ShellHooks().setUpScreen.erase("personscreen");
-        db.Close();
-        TournamentsWindowTest::TearDown();
+        CareerWindowTest::TearDown();
     }
 
-    static void frame() { gamewindow::LoopFrame(); }
-    template <class F>
-    static bool framesUntil(F done, int maxFrames = 300)
-    {
-        return gamewindow::FramesUntil(done, maxFrames);
-    }
-    void click(int x, int y) { gamewindow::LoopClick(window_, x, y); }
-    static std::pair<int, int> middle(vek_TGadget* g)
-    {
-        return {g->GetPanel()->gX + g->AbsoluteX() + static_cast<int>(g->gW) / 2,
-                g->GetPanel()->gY + g->AbsoluteY() + static_cast<int>(g->gH) / 2};
-    }
     // A point inside the filled part of a bar (its first tenth).
     static std::pair<int, int> filled(vek_TProgressBar* bar)
     {
@@ -91,7 +56,6 @@ protected:
     }
 
     TPersonTestUi ui_;
-    std::string window_;
 };
 
 using gamewindow::Rgb;
@@ -100,24 +64,7 @@ using gamewindow::RgbText;
 
 TEST_F(PersonCareerWindow, HomeCardThenPersonScreenByRealClicks)
 {
-    TNewCareer career;
-    career.firstName = "Window";
-    career.lastName = "Person";
-    career.nationId = 1;
-    career.includeNations = {1};
-    career.saveName = "Person";
-    SeedRnd(5);
-    {
-        ASSERT_EQ(db.Open(gAppLoc + "Database/TVL4.db", 1, TSQLiter::OpenMode::ReadOnly), SQLITE_OK);
-        career.clubId = count("SELECT id FROM club WHERE division = 102 ORDER BY id LIMIT 1");
-        career.favouriteClubId = count("SELECT id FROM club WHERE division = 101 ORDER BY id LIMIT 1");
-        career.dislikedClubId = count("SELECT id FROM club WHERE division = 101 ORDER BY id DESC LIMIT 1");
-        db.Close();
-    }
-    ASSERT_GT(career.clubId, 0);
-    ASSERT_EQ(StartNewCareer(career), TNewCareerResult::Ok);
-    window_ = WindowId();
-    ASSERT_FALSE(window_.empty());
+    ASSERT_NO_FATAL_FAILURE(StartEnglishCareer("Person", 5, "Person"));
     // Health values whose bars have a known colour, and a boot deal.
     const std::string me = std::to_string(PlayerId);
     db.Execute("UPDATE personhealth SET energy = 95, gambling = 60, alcohol = 60, drugs = 60 WHERE id = ?", PlayerId);

@@ -39,18 +39,13 @@ protected:
         SetUpSquadSelectGlobals();
         SetUpTacticsGlobals();
         SetUpMessageBoxGlobals();
-        AddClubDispatchRows();
-        InstallClubScreen();
-        AddPersonDispatchRows();
-        InstallPersonScreen();
+        installClubAndPersonScreens();
         AddSquadSelectDispatchRows();
         AddTacticsDispatchRows();
     }
     void TearDown() override
     {
-        ShellHooks().setUpScreen.erase("clubscreen");
-        ShellHooks().setUpScreen.erase("personscreen");
-        ShellHooks().setUpProfilePanels = nullptr;
+        removeClubAndPersonScreens();
         CareerWindowTest::TearDown();
         SetUpClubGlobals();
     }
@@ -81,15 +76,9 @@ protected:
 
 TEST_F(PersonClubCareerWindow, SquadRowCardButtonsAndBack)
 {
-    ASSERT_NO_FATAL_FAILURE(StartEnglishCareer("PersonClub"));
-    TMessageTip::TipsOff();
-    InstallModalCareerUi();
-    ButtonHome();
-    ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "homescreen"; }));
+    ASSERT_NO_FATAL_FAILURE(StartEnglishCareerAtHome("PersonClub"));
 
-    ASSERT_NO_FATAL_FAILURE(click(btn_Club));
-    ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "clubscreen"; }));
-    ASSERT_TRUE(ViewClub);
+    ASSERT_NO_FATAL_FAILURE(openHisClub());
     ASSERT_EQ(ViewClub->m_Id, PlayerClubId);
     ASSERT_GT(tbl_Squad->CountItems(), 10);
     ASSERT_EQ(pan_PersonProfile->gHidden, 0);

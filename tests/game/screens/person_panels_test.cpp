@@ -44,13 +44,7 @@ protected:
     void SetUp() override
     {
         SeasonCareerTest::SetUp();
-        SetNullBackend(true);
-        Graphics(800, 600);
-        vek_GUI::Reset();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
+        ASSERT_TRUE(guitest::LoadGameLayouts());
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
         SetUpPersonGlobals();

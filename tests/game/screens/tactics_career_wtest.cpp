@@ -39,19 +39,14 @@ protected:
         SetUpAwardsGlobals();
         SetUpTacticsGlobals();
         SetUpClubGlobals();
-        AddClubDispatchRows();
-        InstallClubScreen();
-        AddPersonDispatchRows();
-        InstallPersonScreen();
+        installClubAndPersonScreens();
         AddAwardsDispatchRows();
         AddSquadSelectDispatchRows();
         AddTacticsDispatchRows();
     }
     void TearDown() override
     {
-        ShellHooks().setUpScreen.erase("clubscreen");
-        ShellHooks().setUpScreen.erase("personscreen");
-        ShellHooks().setUpProfilePanels = nullptr;
+        removeClubAndPersonScreens();
         PlayerClass = 0;
         LifeWindowTest::TearDown();
         SetUpClubGlobals();
@@ -99,9 +94,7 @@ TEST_F(TacticsCareerWindow, ExpandSwapEditSaveChooseAndAwards)
     PlayerClass = 1;
     const std::string me = std::to_string(PlayerId);
 
-    click(middle(btn_Club));
-    ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "clubscreen"; }));
-    ASSERT_TRUE(ViewClub);
+    ASSERT_NO_FATAL_FAILURE(openHisClub());
     ASSERT_EQ(ViewClub->m_Id, PlayerClubId);
     ASSERT_EQ(switchSquadExpand, 0);
     ASSERT_NE(btn_SqdExpand, nullptr);

@@ -32,13 +32,7 @@ protected:
     {
         SeasonCareerTest::SetUp();
         setEngine(testsupport::readFile(testsupport::dataDir() + "Settings/Engine.ini"));
-        SetNullBackend(true);
-        Graphics(800, 600);
-        vek_GUI::Reset();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(testsupport::dataDir() + "Skin"));
-        vek_ParseGUI();
+        ASSERT_TRUE(guitest::LoadGameLayouts());
         MakeWindowHomeGlobals();
         SetUpTournamentsGlobals();
         ClearDispatchTable();

@@ -13,6 +13,20 @@
 #include <string>
 #include <utility>
 
+// A real 800 x 600 window titled title with the game's texts, skin and
+// layouts from gAppLoc.
+inline void OpenGameWindow(const char* title)
+{
+    ASSERT_NO_FATAL_FAILURE(guitest::OpenWindow(title));
+    LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
+    vek_GUI::Reset();
+    guitest::RegisterTestFonts();
+    vek_Initialise_XML();
+    ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
+    vek_ParseGUI();
+    vek_SetGuiResolution(800, 600);
+}
+
 class TournamentsWindowTest : public ::testing::Test {
 protected:
     explicit TournamentsWindowTest(const char* title) : title_(title) {}
@@ -20,22 +34,11 @@ protected:
     void SetUp() override
     {
         if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-        SetNullBackend(false);
-        SetAppTitle(title_);
-        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
-        Flip(0);
-        ResetDrawState();
         oldAppLoc_ = gAppLoc;
         oldSaveLoc_ = gSaveLoc;
         gAppLoc = testsupport::dataDir();
         gSaveLoc = save_.str();
-        LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
-        vek_GUI::Reset();
-        guitest::RegisterTestFonts();
-        vek_Initialise_XML();
-        ASSERT_TRUE(vek_LoadSkin(gAppLoc + "Skin"));
-        vek_ParseGUI();
-        vek_SetGuiResolution(800, 600);
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow(title_));
     }
     void TearDown() override
     {

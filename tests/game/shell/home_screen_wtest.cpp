@@ -24,11 +24,7 @@ protected:
     void SetUp() override
     {
         TestWorldCareer::SetUp();
-        SetNullBackend(false);
-        SetAppTitle("Torvalo home screen window test");
-        ASSERT_TRUE(Graphics(800, 600, 0)) << "no window";
-        Flip(0);
-        ResetDrawState();
+        ASSERT_NO_FATAL_FAILURE(guitest::OpenWindow("Torvalo home screen window test"));
         oldApp_ = gAppLoc;
         gAppLoc = testsupport::dataDir();
         ASSERT_NO_FATAL_FAILURE(shelltest::LoadGameLayouts());

@@ -15,6 +15,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
+#include "game/shell/shell_test_support.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
@@ -49,12 +50,7 @@ protected:
 
     void SetUp() override
     {
-        SetNullBackend(true);
-        vek_GUI::Reset();
-        vek_ResetEvents();
-        gAppLoc = testsupport::dataDir();
-        vek_Initialise_XML();
-        vek_ParsePanelFile(testsupport::sourceDir() + "/data/Skin/Panels/shell/shell.xml");
+        shelltest::LoadShellPanels();
         vek_ParsePanelFile(testsupport::sourceDir() + "/data/Skin/Panels/casino/casino.xml");
         for (const char* name : {"casinoscreen", "blackjackscreen", "roulettescreen", "slotmachinescreen"}) {
             vek_TScreen* screen = vek_CreateScreen(name, "career");
