@@ -388,6 +388,21 @@ bool loadExtras(const std::vector<TPerson*>& persons, const std::string& ids, co
     return true;
 }
 
+// The same one row at a time, for a library built without its JSON
+// functions.
+void loadExtrasOneByOne(const std::vector<TPerson*>& persons, const TExtraTable& t)
+{
+    std::string sql = "SELECT id";
+    for (const char* c : extraColumns(t)) sql += std::string(", ") + c;
+    TStatement st = db.Prepare(sql + " FROM " + t.name + " WHERE id = ?");
+    if (!st.Ok()) return;
+    for (TPerson* p : persons) {
+        st.Reset(true);
+        st.BindAll(p->m_Id);
+        while (st.Next()) readExtra(*p, t, st, 1);
+    }
+}
+
 } // namespace
 
 void TPerson::SelectExtraTablesAll(const std::vector<TPerson*>& persons, bool health, bool contract, int k)
@@ -401,7 +416,8 @@ void TPerson::SelectExtraTablesAll(const std::vector<TPerson*>& persons, bool he
     if (loadExtras(persons, ids, all)) return;
     // A table the career lacks (an old or damaged file) must not cost the others.
     AppLog("SelectExtraTablesAll: " + db.LastError());
-    for (const TExtraTable& t : all) loadExtras(persons, ids, {t});
+    for (const TExtraTable& t : all)
+        if (!loadExtras(persons, ids, {t})) loadExtrasOneByOne(persons, t);
 }
 
 void TPerson::SelectPersonExtraTables(int k)

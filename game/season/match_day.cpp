@@ -62,9 +62,9 @@ bool isUsersFixture(const TFixture& f, int userClub, int userNation)
     return team > 0 && (f.m_HomeTeam == team || f.m_AwayTeam == team);
 }
 
-// Whether a simulated competition has a fixture of the user's club or
-// nation today (played or not): his match and the text matches played beside
-// it come only on such a day.
+// Whether a simulated competition has an unplayed fixture of the user's club
+// or nation today: his match and the text matches played beside it come only
+// on such a day.
 bool userPlaysToday(int userClub, int userNation)
 {
     if (gOnlyCheckFixtures == 1 || (userClub < 1 && userNation < 1)) return false;
@@ -77,12 +77,19 @@ bool userPlaysToday(int userClub, int userNation)
             if (team > 0) comps.emplace_back(st.Int(0), team);
         }
     }
+    // The text of the day's fixture selection of each competition, so the
+    // statement compiled here serves that selection too.
     for (const auto& [id, team] : comps) {
-        TStatement st = db.Prepare("SELECT 1 FROM " + FixturesTableName(id) +
-                                       " WHERE dateYY = ? AND dateMM = ? AND dateDD = ? AND (hometeam = ?4 OR "
-                                       "awayteam = ?4) LIMIT 1",
-                                   dateGame.Year, dateGame.Month, dateGame.Day, team);
-        if (st.Ok() && st.Next()) return true;
+        TStatement st = db.Prepare("SELECT * FROM " + FixturesTableName(id) +
+                                   " WHERE dateYY = ?2 AND dateMM = ?3 AND dateDD = ?4 AND result = ?5");
+        if (!st.Ok()) continue;
+        st.Bind(2, dateGame.Year);
+        st.Bind(3, dateGame.Month);
+        st.Bind(4, dateGame.Day);
+        st.Bind(5, 0);
+        const int home = st.ColumnIndex("hometeam"), away = st.ColumnIndex("awayteam");
+        while (st.Next())
+            if (st.Int(home) == team || st.Int(away) == team) return true;
     }
     return false;
 }

@@ -85,8 +85,19 @@ std::unordered_set<int> bannedPlayers(int team, int stattype)
     TStatement st = db.Prepare(std::string("SELECT s.id, s.currentban FROM json_each(?1) AS j JOIN ") +
                                    banTable(stattype) + " AS s ON s.id = j.value",
                                ids);
-    while (st.Ok() && st.Next())
-        if (st.Int(1) > 0) out.insert(st.Int(0));
+    if (st.Ok()) {
+        while (st.Next())
+            if (st.Int(1) > 0) out.insert(st.Int(0));
+        return out;
+    }
+    // A library built without its JSON functions: one player at a time.
+    TStatement one = db.Prepare(std::string("SELECT currentban FROM ") + banTable(stattype) + " WHERE id = ?");
+    for (std::size_t at : it->second) {
+        const int id = gQuick.players[at].id;
+        one.Reset(true);
+        one.BindAll(id);
+        if (one.Ok() && one.Next() && one.Int(0) > 0) out.insert(id);
+    }
     return out;
 }
 
