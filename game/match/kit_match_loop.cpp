@@ -6,6 +6,7 @@
 #include "app/volumes.h"
 #include "game/model/fixture.h"
 #include "game/model/kit.h"
+#include "game/model/nation.h"
 #include "game/ports.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_frame.h"
@@ -16,6 +17,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "platform/draw2d.h"
+#include "platform/filesystem.h"
 #include "platform/system.h"
 
 namespace {
@@ -58,20 +60,35 @@ int PrepareKitScreenMatch(const TFixture& fixture)
     m.awayTeam = fixture.m_AwayTeam;
     m.matchType = fixture.m_MatchType;
     m.teamMode = 0;
-    m.name1 = World().GetClubNameFromId(fixture.m_HomeTeam, 0);
-    m.name2 = World().GetClubNameFromId(fixture.m_AwayTeam, 0);
-    m.shortName1 = World().GetClubNameFromId(fixture.m_HomeTeam, 1);
-    m.shortName2 = World().GetClubNameFromId(fixture.m_AwayTeam, 1);
+    // Level 1: two national teams; 2: the home side a nation; 3: the away side.
+    const bool nation1 = fixture.m_Level == 1 || fixture.m_Level == 2;
+    const bool nation2 = fixture.m_Level == 1 || fixture.m_Level == 3;
+    auto name = [](int id, bool nation, int kind) {
+        return nation ? TNation::GetNationNameFromId(id, kind) : World().GetClubNameFromId(id, kind);
+    };
+    m.name1 = name(fixture.m_HomeTeam, nation1, 0);
+    m.name2 = name(fixture.m_AwayTeam, nation2, 0);
+    m.shortName1 = name(fixture.m_HomeTeam, nation1, 1);
+    m.shortName2 = name(fixture.m_AwayTeam, nation2, 1);
     if (m.shortName1 == m.name1) m.shortName1.clear();
     if (m.shortName2 == m.name2) m.shortName2.clear();
+    // A club's kits come from its row; a national team's are not stored, so
+    // its footballer shows no kit picture rather than a club's.
     int written = 0;
+    m.shirtCol1.fill(0);
+    m.shirtCol2.fill(0);
     for (int k = 0; k < 3; ++k) {
-        const TKit home = TKit::CreateById(fixture.m_HomeTeam, k);
-        const TKit away = TKit::CreateById(fixture.m_AwayTeam, k);
-        m.shirtCol1[k] = home.m_ShirtCol1;
-        m.shirtCol2[k] = away.m_ShirtCol1;
-        written += home.CreateKit(1, k);
-        written += away.CreateKit(2, k);
+        for (int team = 1; team <= 2; ++team) {
+            const bool nation = team == 1 ? nation1 : nation2;
+            const std::string old = KitTexturePath(team, k);
+            if (nation) {
+                if (FileExists(old)) DeleteFile(old);
+                continue;
+            }
+            const TKit kit = TKit::CreateById(team == 1 ? fixture.m_HomeTeam : fixture.m_AwayTeam, k);
+            (team == 1 ? m.shirtCol1 : m.shirtCol2)[k] = kit.m_ShirtCol1;
+            written += kit.CreateKit(team, k);
+        }
     }
     return written;
 }
@@ -79,7 +96,23 @@ int PrepareKitScreenMatch(const TFixture& fixture)
 void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
 {
     AppLog("MatchLoop: kit screen for fixture " + std::to_string(fixture.m_Id));
+    ShowKitScreen(fixture, 0);
+    // Closing the window here still decides the match, so the day that
+    // is being played stays whole before the program shuts down.
+    TDayLoopMatchDay::MatchLoop(fixture);
+}
+
+void TKitScreenMatchDay::PlayQuickMatch(TFixture& fixture)
+{
+    AppLog("PlayQuickMatch: kit screen");
+    ShowKitScreen(fixture, 1);
+    TDayLoopMatchDay::PlayQuickMatch(fixture);
+}
+
+void TKitScreenMatchDay::ShowKitScreen(TFixture& fixture, int teamMode)
+{
     PrepareKitScreenMatch(fixture);
+    gKitMatch.teamMode = teamMode;
     EnsureCamera();
     bool play = false;
     gKitScreenPlay = [&play] { play = true; };
@@ -102,9 +135,6 @@ void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
     ShellHooks().buttonPlayDuringMatch = oldPlay;
     gKitScreenPlay = nullptr;
     Screens().ShowGlobeEntities(1);
-    // Closing the window here still decides the match, so the day that
-    // is being played stays whole before the program shuts down.
-    TDayLoopMatchDay::MatchLoop(fixture);
 }
 
 void InstallKitScreenMatchLoop()

@@ -8,6 +8,13 @@
 class TKitScreenMatchDay : public TDayLoopMatchDay {
 public:
     void MatchLoop(TFixture& fixture) override;
+    // The start screen's quick match: the kit screen in team mode (the user
+    // may take either team, or neither), then the quick result as before.
+    void PlayQuickMatch(TFixture& fixture) override;
+
+private:
+    // Shows the kit screen for the fixture until play or a close request.
+    void ShowKitScreen(TFixture& fixture, int teamMode);
 };
 
 // Fills the kit screen's match data from the fixture and writes the kit

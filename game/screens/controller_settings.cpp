@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "game/screens/kit_screen_rules.h"
+#include "game/screens/modal_ui.h"
 #include "game/world/core/db_helpers.h"
 #include "platform/input.h"
 
@@ -44,4 +45,9 @@ TControllerSettings& ControllerSettings()
 void SetControllerSettings(TControllerSettings* settings)
 {
     current = settings ? settings : &own;
+}
+
+void TModalCareerUi::UpdateGlobalJoyDevice()
+{
+    ControllerSettings().UpdateGlobalJoyDevice();
 }

@@ -32,6 +32,8 @@ public:
     // The options screen: the check boxes a career brings, the fading volumes.
     void ApplyOptionBoxes(int training3D, int buttonTips, int globe) override;
     void UpdateVolumes() override;
+    // The user's controller device from the match options (controller_settings.cpp).
+    void UpdateGlobalJoyDevice() override;
 };
 
 // Installs one program-wide TModalCareerUi as the career UI.

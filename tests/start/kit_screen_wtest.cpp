@@ -9,6 +9,7 @@
 #include "engine3d/scene/texture.h"
 #include "game/ports.h"
 #include "game/screens/kit_screen.h"
+#include "game/screens/start_screen.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
@@ -41,7 +42,9 @@ std::string KitState()
         if (tex && e3d::TextureName(tex).find("tempkit") != std::string::npos) ++kitTextures;
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList()) << " kit=" << kitchoices
-        << " kit1=" << gKitMatch.Kit1 << " kit2=" << gKitMatch.Kit2 << " kittex=" << kitTextures;
+        << " kit1=" << gKitMatch.Kit1 << " kit2=" << gKitMatch.Kit2 << " kittex=" << kitTextures
+        << " caption1=" << gadgetstate::Encode(btn_Controls1 && btn_Controls1->gLabel ? btn_Controls1->gLabel->GetText() : "")
+        << " caption2=" << gadgetstate::Encode(btn_Controls2 && btn_Controls2->gLabel ? btn_Controls2->gLabel->GetText() : "");
     if (db.IsOpen() && PlayerClubId > 0) {
         const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
         out << " date=" << Day(dateGame) << " nextfix=" << (next ? Day(*next) : std::string("-"));
@@ -54,13 +57,23 @@ TEST(KitScreenChild, RunsTheGame)
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
     StartHooks().setUpScreenStartGame = [] {
         static bool made = false;
+        const bool quick = std::string(std::getenv(kChildVariable)) == "quick";
         if (made) {
+            if (quick) return SetUpScreen_StartGame();
             vek_SetScreen("startscreen", 1);
             return 0;
         }
         made = true;
         // The person at the window plays the kit screen.
         MakeDefaultCareerOrExit(false);
+        if (quick) {
+            // The start screen without a career, for a quick match.
+            db.Close();
+            dbGame = "TVL4.db";
+            PlayerId = PlayerClubId = 0;
+            SetUpScreen_StartGame();
+            return 0;
+        }
         // The days before the user's first match are played before the
         // window shows; that match's day is the next to play.
         for (int turn = 0; turn < 400; ++turn) {
@@ -166,6 +179,42 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
         << d.Trace();
     EXPECT_EQ(d.Now()["kittex"], "0");
     EXPECT_GT(d.Now()["nextfix"], home["date"]);
+    EXPECT_TRUE(game.running());
+}
+
+// The start screen's quick match shows the kit screen in team mode: the
+// user may take either team, and a click on team 2's icon makes him its
+// player. Play decides the quick match and the start screen returns.
+TEST_F(KitScreenWindow, AQuickMatchLetsTheUserTakeTeamTwo)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=KitScreenChild.*"},
+              {{kChildVariable, "quick"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                     "kitselectpanel/btn_JoyControl2", WindowDriver::kKitScreenPlay})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    d.PassKitScreens(false);
+    ASSERT_TRUE(d.Await([](const State& s) { return s.rect("startpanel/btn_quickmatch").shown; }, 300))
+        << game.Output();
+    // The splash goes at a click; then the quick match panel.
+    for (int attempt = 0; attempt < 20 && !d.Now().rect("quickmatchpanel/btn_quickmatchplay").shown; ++attempt) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(d.Middle("startpanel/btn_quickmatch", x, y));
+        d.Press(x, y);
+        d.Await([](const State& s) { return s.rect("quickmatchpanel/btn_quickmatchplay").shown; }, 5);
+    }
+    ASSERT_TRUE(d.ClickGadget("quickmatchpanel/btn_quickmatchplay", [](const State& s) { return s.screen() == "kitscreen"; }, 60))
+        << d.Trace() << game.Output();
+    ASSERT_TRUE(d.AwaitScreen("kitscreen", 60));
+    EXPECT_EQ(d.Now()["caption1"], "Human");
+    EXPECT_EQ(d.Now()["caption2"], "Computer");
+    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl2", [](const State& s) { return s["caption2"] == "Human"; }, 30))
+        << d.Trace();
+    EXPECT_EQ(d.Now()["caption1"], "Computer");
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "startscreen"; }, 60))
+        << d.Trace();
+    EXPECT_EQ(d.Now()["kittex"], "0");
     EXPECT_TRUE(game.running());
 }
 

@@ -6,6 +6,7 @@
 #include "game/match/kit_match_loop.h"
 #include "game/model/fixture.h"
 #include "game/screens/kit_screen.h"
+#include "game/screens/modal_frame.h"
 #include "game/season/match_day.h"
 #include "game/shell/dispatcher.h"
 #include "gui/gui_test_support.h"
@@ -73,6 +74,36 @@ TEST_F(KitMatchLoopTest, ClosingTheProgramOnTheScreenStillDecidesTheMatch)
     MatchDaySeams().MatchLoop(f);
     EXPECT_NE(f.m_Result, 0);
     EXPECT_EQ(tex1_0, nullptr);
+}
+
+// The start screen's quick match: the kit screen in team mode, where the
+// user takes team 2 by its icon, then Play; the quick result decides it.
+TEST_F(KitMatchLoopTest, AQuickMatchLetsTheUserTakeEitherTeam)
+{
+    TFixture f = UsersFixture();
+    f.m_MatchType = 3;
+    std::string caption1, caption2;
+    const auto saved = ModalFramePass();
+    int frame = 0;
+    // One press a frame: a handled press drops the rest of the queue.
+    ModalFramePass() = [&] {
+        saved();
+        if (frame == 0) vek_CreateEvent(vek_EventGadgetSelect, btn_JoyControl2);
+        if (frame == 1) {
+            caption1 = modaltest::Caption(btn_Controls1);
+            caption2 = modaltest::Caption(btn_Controls2);
+            vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+        }
+        ++frame;
+    };
+    MatchDaySeams().PlayQuickMatch(f);
+    ModalFramePass() = saved;
+    EXPECT_EQ(gKitMatch.teamMode, 1);
+    EXPECT_EQ(PlayerClubId, f.m_AwayTeam);
+    EXPECT_EQ(caption1, "Computer");
+    EXPECT_EQ(caption2, "Human");
+    EXPECT_NE(f.m_Result, 0);
+    EXPECT_EQ(tex2_0, nullptr);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The controller settings over matchoptions.joytype on a real career: the
 // kit screen's device step with and without a joystick, and a stored
 // joystick with none attached.
+#include "game/ports.h"
 #include "game/screens/controller_settings.h"
+#include "game/screens/modal_ui.h"
 #include "game/world/core/db_helpers.h"
 #include "support/career_db.h"
 
@@ -54,6 +56,24 @@ TEST_F(ControllerSettingsTest, AStoredJoystickWithoutOneTurnsBackToTheKeyboard)
     s.UpdateGlobalJoyDevice();
     EXPECT_EQ(s.DeviceType(), 0);
     EXPECT_EQ(GetDatabaseInt("joytype", "matchoptions", 1), 0);
+}
+
+// The career's start and the quick match load the device through the
+// screens port: the installed one reaches the controller settings.
+TEST_F(ControllerSettingsTest, TheScreensPortLoadsTheStoredDevice)
+{
+    TControllerSettings s;
+    s.joystickPresent = [] { return false; };
+    SetControllerSettings(&s);
+    InstallModalCareerUi();
+    UpdateDatabaseInt("matchoptions", "joytype", 2, 1);
+    Screens().UpdateGlobalJoyDevice();
+    EXPECT_EQ(s.DeviceType(), 2);
+    UpdateDatabaseInt("matchoptions", "joytype", 1, 1);
+    Screens().UpdateGlobalJoyDevice();
+    EXPECT_EQ(s.DeviceType(), 0);
+    SetControllerSettings(nullptr);
+    SetScreens(nullptr);
 }
 
 } // namespace
