@@ -13,7 +13,9 @@
 #include "app/datetime.h"
 #include "app/globals.h"
 #include "app/missing_lookups.h"
+#include "app/program_constants.h"
 #include "app/sqliter.h"
+#include "game/life/relationships.h"
 #include "game/model/user_cash.h"
 #include "game/ports.h"
 #include "game/season/day_loop.h"
@@ -55,9 +57,20 @@ std::string ScreenNames()
     return names;
 }
 
-// The walk's words besides the gadgets': the career's date, cash, news (their
-// number and the newest), the user's next fixture, and every lookup that
-// found nothing so far.
+// The names of the start screen's careers (the load table's first column).
+std::string LoadTableNames()
+{
+    auto* table = dynamic_cast<vek_TTable*>(vek_FindGadget("loadgamepanel/tbl_load"));
+    std::string names;
+    for (int row = 0; table && row < table->CountItems(); ++row)
+        names += (row ? "|" : "") + gadgetstate::Encode(table->GetText(row, 0));
+    return names.empty() ? "-" : names;
+}
+
+// The walk's words besides the gadgets': the career's file, date, cash, news
+// (their number and the newest), the user's next fixture, the media's
+// opinion of him, the start screen's careers, and every lookup that found
+// nothing so far.
 std::string WalkState()
 {
     std::ostringstream out;
@@ -73,8 +86,10 @@ std::string WalkState()
         out << " date=" << TDateTime::Get_String(dateGame, "YYYY-MM-DD") << " cash=" << GetCash()
             << " news=" << CountOf("SELECT COUNT(*) FROM news") << " newest=" << gadgetstate::Encode(newest)
             << " nextfix=" << (next ? TDateTime::Get_String(*next, "YYYY-MM-DD") : std::string("-"))
-            << " today=" << bFixturesToday;
+            << " today=" << bFixturesToday << " file=" << gadgetstate::Encode(dbGame)
+            << " media=" << static_cast<int>(GetRelationship(Relation::Media));
     }
+    if (vek_ScreenName() == "startscreen") out << " careers=" << LoadTableNames();
     std::string misses;
     for (const std::string& miss : MissingLookups()) misses += (misses.empty() ? "" : "|") + gadgetstate::Encode(miss);
     out << " missing=" << MissingLookupCount() << " misses=" << (misses.empty() ? "-" : misses)
@@ -114,8 +129,21 @@ const ScreenStep kScreenSteps[] = {
     {"options", "titlepanel/btn_Options", "optionscreen", "W2.07"},
 };
 
+// The newspaper's play button, like the options screen's, goes back to the
+// screen it was opened from.
 const char* const kHomeButtons[] = {"navpanel/btn_Home", "casinonavpanel/btn_CasinoHome", "stablenavpanel/btn_StableHome",
-                                    "optionnavpanel/btn_Play"};
+                                    "optionnavpanel/btn_Play", "newspapernavpanel/btn_Play"};
+
+// The gadgets of the steps after the bars: the charity slider, the praise of
+// the team-mates, the save-as field and button, the message box's buttons.
+constexpr const char* kCharity = "pan_disposable/sld_charity";
+constexpr const char* kPraiseTeam = "relations_team/cmb_action";
+constexpr const char* kSaveName = "savegamepanel/txt_savename";
+constexpr const char* kSaveAs = "savegamepanel/btn_saveas";
+constexpr const char* kYes = "pan_messageboxfore/btn_yes";
+constexpr const char* kNo = "pan_messageboxfore/btn_no";
+// The media's opinion the papers want before they print a praise.
+constexpr int kMediaForPraise = 10;
 
 class CareerWalkWindow : public GameWindowTest {
 protected:
@@ -144,7 +172,7 @@ protected:
                                  "titlepanel/btn_Quit", "pan_helpfore",
                                  "clubsquad/btn_SqdExpand", "tacticspanel", "pan_incident/btn_option1",
                                  "navpanelincident/btn_IncidentPlay", "startpanel/btn_loadgame", "loadgamepanel/tbl_load",
-                                 "loadgamepanel/btn_loadgame"})
+                                 "loadgamepanel/btn_loadgame", WindowDriver::kKitScreenPlay, kCharity, kPraiseTeam, kSaveName, kSaveAs, kYes, kNo})
             watch.push_back(path);
         return watch;
     }
@@ -241,6 +269,94 @@ protected:
                (game_ ? game_->Output() : std::string());
     }
 
+    // The seconds since the last lap, printed with the walk's part.
+    void Lap(const std::string& part)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::printf("[ WALK ] %s: %lld s\n", part.c_str(),
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(now - lap_).count()));
+        std::fflush(stdout);
+        lap_ = now;
+    }
+
+    // One turn of the days: an incident answered on its screen, or the
+    // Play button clicked, which plays on to the next day with news, a
+    // fixture or an incident (on a fixture day it plays the day's matches).
+    // The match's newspaper is read when its button comes up.
+    void PlayTurn(std::vector<std::string>& visited)
+    {
+        WindowDriver& d = *d_;
+        const State now = d.Now();
+        if (now.screen() == "incidentscreen") {
+            // An answer may put him in the papers: the newspaper opens.
+            if (now.rect("pan_incident/btn_option1").shown)
+                d.ClickGadget("pan_incident/btn_option1", [](const State& s) {
+                    return s.rect("navpanelincident/btn_IncidentPlay").shown || s.screen() != "incidentscreen";
+                }, 20);
+            if (d.Now().screen() == "incidentscreen")
+                ASSERT_TRUE(d.ClickGadget("navpanelincident/btn_IncidentPlay",
+                                          [](const State& s) { return s.screen() != "incidentscreen"; }, 30))
+                    << Why();
+            return;
+        }
+        // The newspaper, the incident and the kit screens have no help button
+        // (the title bar hides it there).
+        if (now.screen() == "newspaperscreen") {
+            if (!incidentPaper_) {
+                incidentPaper_ = true;
+                Screenshot("incident_newspaper");
+                visited.push_back("an incident's newspaper");
+            }
+            ASSERT_TRUE(d.ClickGadget("newspapernavpanel/btn_Play",
+                                      [](const State& s) { return s.screen() != "newspaperscreen"; }, 30))
+                << Why();
+            return;
+        }
+        if (!matchPaper_ && now.rect("navpanel/btn_News").shown) {
+            matchPaper_ = true;
+            if (d.ClickGadget("navpanel/btn_News", [](const State& s) { return s.screen() == "newspaperscreen"; }, 30)) {
+                d.AwaitScreen("newspaperscreen");
+                Screenshot("match_newspaper");
+                visited.push_back("the match's newspaper");
+            }
+            return;
+        }
+        if (now.screen() == "kitscreen") {
+            // Before each of the user's matches: the kits, then Play. The
+            // screen has no help button; its help page must be there still.
+            if (!kitScreen_) {
+                kitScreen_ = true;
+                Screenshot("kit");
+                EXPECT_TRUE(fs::exists(testsupport::dataDir() + "Languages/en/Help/kitscreen.txt"));
+                visited.push_back("kit");
+            }
+            ASSERT_TRUE(d.PassKitScreen(now)) << Why();
+            return;
+        }
+        if (!now.rect("navpanel/btn_Play").shown) {
+            ASSERT_TRUE(GoHome()) << now.screen() << "\n" << Why();
+            return;
+        }
+        const std::string date = now["date"], screen = now.screen(), today = now["today"], news = now["news"];
+        ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) {
+            return s["date"] != date || s.screen() != screen || s["today"] != today || s["news"] != news;
+        }, 120)) << Why();
+        // Until the day is over: the Play button back, or a screen that
+        // stops the day (an incident to answer, the kit before a match).
+        d.Await([](const State& s) {
+            return !s.modal() && (s.rect("navpanel/btn_Play").shown || s.screen() == "incidentscreen" ||
+                                  s.screen() == "kitscreen");
+        }, 120);
+    }
+
+    // The date a career file stands at, "YYYY-MM-DD".
+    static std::string FileDate(const std::string& file)
+    {
+        return CareerText(file, "SELECT printf('%04d-%02d-%02d', year, month, day) FROM gamedata WHERE id = 1");
+    }
+
+    std::chrono::steady_clock::time_point lap_ = std::chrono::steady_clock::now();
+    bool matchPaper_ = false, incidentPaper_ = false, kitScreen_ = false;
     PixmapPtr background_;
     std::string shots_, id_;
     std::unique_ptr<Game> game_;
@@ -251,10 +367,13 @@ protected:
 TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
 {
     const auto started = std::chrono::steady_clock::now();
+    lap_ = started;
+    auto on = [](const std::string& screen) { return [screen](const State& s) { return s.screen() == screen; }; };
     // 1. The first start.
     ASSERT_NO_FATAL_FAILURE(StartGame(game_, d_));
     WindowDriver& d = *d_;
     Screenshot("start");
+    Lap("start");
 
     // 2. The wizard, into a new career.
     const WizardEntry entry{"D'Arcy", "Ñúñez-O'Hara", "😀🏆", "Walk Career!"};
@@ -262,6 +381,7 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     ASSERT_NO_FATAL_FAILURE(WalkWizard(d, entry, wizard, [&] { return Why(); }));
     Screenshot("home");
     PressHelp("home");
+    Lap("wizard");
 
     // 3. Every screen the bars reach, its help, a screenshot.
     std::vector<std::string> visited = {"home"};
@@ -274,8 +394,7 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
             ASSERT_TRUE(GoHome()) << step.name << "\n" << Why();
         }
         const std::string screen = step.screen;
-        ASSERT_TRUE(d.ClickGadget(step.button, [&](const State& s) { return s.screen() == screen; }, 30))
-            << step.name << "\n" << Why();
+        ASSERT_TRUE(d.ClickGadget(step.button, on(screen), 30)) << step.name << "\n" << Why();
         ASSERT_TRUE(d.AwaitScreen(screen)) << step.name << "\n" << Why();
         Screenshot(step.name);
         PressHelp(step.name);
@@ -288,85 +407,146 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
             Screenshot("squad_tactics");
             visited.push_back("squad and tactics");
         }
+        if (screen == "financescreen") {
+            // Charity gets the most of what is left each week (the slider
+            // dragged to its top): the media think better of him week by week.
+            const Rect track = d.Now().rect(kCharity);
+            const int bar = track.x + 7 + (track.w - 14) * d.Now().num(kCharity) / 50;
+            ASSERT_TRUE(d.Drag(bar, track.y + 7, track.x + track.w + 20,
+                               [](const State& s) { return s.num(kCharity) == 50; }))
+                << d.Now()[kCharity] << "\n" << Why();
+        }
     }
     ASSERT_TRUE(GoHome()) << Why();
+    Lap("screens");
 
-    // 4. Days: through the user's first fixture, then a month on.
+    // 4. Days: through the user's first fixture, then a month on, and on
+    // until the media think well enough of him for the papers.
     const std::string firstFixture = d.Now()["nextfix"];
     ASSERT_NE(firstFixture, "-") << Why();
     TDateTime fixtureDate;
     std::sscanf(firstFixture.c_str(), "%d-%d-%d", &fixtureDate.Year, &fixtureDate.Month, &fixtureDate.Day);
     const std::string until = TDateTime::Get_String(TDateTime::Add("D", 31, fixtureDate), "YYYY-MM-DD");
-    bool newspaper = false;
-    for (int turn = 0; turn < 200 && d.Now()["date"] < until; ++turn) {
-        const State now = d.Now();
-        if (now.screen() == "incidentscreen") {
-            if (now.rect("pan_incident/btn_option1").shown)
-                d.ClickGadget("pan_incident/btn_option1",
-                              [](const State& s) { return s.rect("navpanelincident/btn_IncidentPlay").shown; }, 20);
-            ASSERT_TRUE(d.ClickGadget("navpanelincident/btn_IncidentPlay",
-                                      [](const State& s) { return s.screen() != "incidentscreen"; }, 30))
-                << Why();
-            continue;
-        }
-        if (!newspaper && now.rect("navpanel/btn_News").shown) {
-            newspaper = true;
-            if (d.ClickGadget("navpanel/btn_News", [](const State& s) { return s.screen() == "newspaperscreen"; }, 30)) {
-                d.AwaitScreen("newspaperscreen");
-                Screenshot("newspaper");
-                PressHelp("newspaper");
-                visited.push_back("newspaper");
-            }
-            continue;
-        }
-        if (!now.rect("navpanel/btn_Play").shown) {
-            ASSERT_TRUE(GoHome()) << now.screen() << "\n" << Why();
-            continue;
-        }
-        // A click plays on to the next day with news, a fixture or an
-        // incident; on a fixture day it plays the day's matches.
-        const std::string date = now["date"], screen = now.screen(), today = now["today"], news = now["news"];
-        ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) {
-            return s["date"] != date || s.screen() != screen || s["today"] != today || s["news"] != news;
-        }, 120)) << Why();
-        d.Await([](const State& s) { return !s.modal() && s.rect("navpanel/btn_Play").shown; }, 120);
-    }
+    const std::string latest = TDateTime::Get_String(TDateTime::Add("D", 80, fixtureDate), "YYYY-MM-DD");
+    auto moreDays = [&](const State& s) {
+        return s["date"] < until || (s.num("media") < kMediaForPraise && s["date"] < latest);
+    };
+    for (int turn = 0; turn < 400 && moreDays(d.Now()); ++turn) ASSERT_NO_FATAL_FAILURE(PlayTurn(visited));
     EXPECT_GE(d.Now()["date"], until) << Why();
-    if (!newspaper) Skip("newspaper", "no newspaper came in these days");
+    ASSERT_GE(d.Now().num("media"), kMediaForPraise) << Why();
     Screenshot("after_a_month");
+    Lap("days");
 
-    // 5. Saving as a new name from the options screen.
-    if (!HasScreen("optionscreen")) Skip("save as", "optionscreen is not built yet (W2.07)");
+    // The newspaper: praise of the team-mates on the relations screen
+    // makes the papers; the page's play button goes back there.
+    ASSERT_TRUE(GoHome()) << Why();
+    ASSERT_TRUE(d.ClickGadget("navpanel/btn_Relations", on("relationscreen"), 30)) << Why();
+    ASSERT_TRUE(d.AwaitScreen("relationscreen")) << Why();
+    ASSERT_TRUE(d.Choose(kPraiseTeam, 0, on("newspaperscreen"))) << Why();
+    ASSERT_TRUE(d.AwaitScreen("newspaperscreen")) << Why();
+    Screenshot("newspaper");
+    visited.push_back("newspaper");
+    ASSERT_TRUE(d.ClickGadget("newspapernavpanel/btn_Play", on("relationscreen"), 30)) << Why();
+    Lap("newspaper");
+
+    // 5. Options: saved as a new name, the game goes on in the copy; a
+    // reserved name and the name of another career are refused.
+    const std::string saves = SaveLoc() + "Save/";
+    ASSERT_TRUE(GoHome()) << Why();
+    ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Options", on("optionscreen"), 30)) << Why();
+    ASSERT_TRUE(d.AwaitScreen("optionscreen")) << Why();
+    EXPECT_EQ(d.Now().text(kSaveName), "WalkCareer");
+    auto usable = [](const State& s) { return s.num(kSaveAs) == 100; };
+    ASSERT_TRUE(d.Type(kSaveName, "WalkSaved")) << Why();
+    ASSERT_TRUE(d.Await(usable, 20)) << d.Now()[kSaveAs] << "\n" << Why();
+    d.AnswerMessages(false);
+    ASSERT_TRUE(d.ClickGadget(kSaveAs, [](const State& s) { return s.modal(); }, 120)) << Why();
+    const std::string saved = d.Now().labelText(WindowDriver::kMessageText);
+    EXPECT_NE(saved.find("WalkSaved"), std::string::npos) << saved;
+    ASSERT_TRUE(d.ClickGadget(kYes, [](const State& s) { return !s.modal(); }, 20)) << Why();
+    d.AnswerMessages(true);
+    ASSERT_TRUE(d.Await([](const State& s) { return s.text("file") == "WalkSaved" && s.text(kSaveName) == "WalkSaved"; }))
+        << Why();
+    EXPECT_TRUE(fs::exists(saves + "WalkSaved.db"));
+    EXPECT_EQ(FileDate(saves + "WalkCareer.db"), d.Now()["date"]);
+    visited.push_back("save as");
+
+    // The program's own name: the field takes the career's name back, the
+    // button stays dimmed and does nothing.
+    ASSERT_TRUE(d.Type(kSaveName, "QuickMatch")) << Why();
+    EXPECT_TRUE(d.Await([](const State& s) { return s.text(kSaveName) == "WalkSaved" && s.num(kSaveAs) == 50; }, 20))
+        << d.Now()[kSaveName] << " " << d.Now()[kSaveAs];
+    {
+        int x = 0, y = 0;
+        ASSERT_TRUE(d.Middle(kSaveAs, x, y)) << Why();
+        d.Press(x, y);
+        d.MoveAway();
+        EXPECT_FALSE(d.Await([](const State& s) { return s.modal(); }, 3)) << d.Now().labelText(WindowDriver::kMessageText);
+    }
+    EXPECT_FALSE(fs::exists(saves + "QuickMatch.db"));
+
+    // Another career's name: the game asks before replacing it; No leaves
+    // that career as it was.
+    const auto oldTime = fs::last_write_time(saves + "WalkCareer.db");
+    const auto oldSize = fs::file_size(saves + "WalkCareer.db");
+    ASSERT_TRUE(d.Type(kSaveName, "WalkCareer")) << Why();
+    ASSERT_TRUE(d.Await(usable, 20)) << d.Now()[kSaveAs] << "\n" << Why();
+    d.AnswerMessages(false);
+    ASSERT_TRUE(d.ClickGadget(kSaveAs, [](const State& s) { return s.modal(); }, 60)) << Why();
+    const std::string question = d.Now().labelText(WindowDriver::kMessageText);
+    EXPECT_NE(question.find("WalkCareer.db"), std::string::npos) << question;
+    ASSERT_TRUE(d.ClickGadget(kNo, [](const State& s) { return !s.modal(); }, 20)) << Why();
+    d.AnswerMessages(true);
+    EXPECT_TRUE(d.Await([](const State& s) { return s.text("file") == "WalkSaved" && s.text(kSaveName) == "WalkSaved"; }))
+        << Why();
+    EXPECT_EQ(fs::last_write_time(saves + "WalkCareer.db"), oldTime);
+    EXPECT_EQ(fs::file_size(saves + "WalkCareer.db"), oldSize);
+    Screenshot("options_saved");
+
+    // A day on, in the copy.
+    ASSERT_TRUE(GoHome()) << Why();
+    const std::string savedOn = d.Now()["date"];
+    for (int turn = 0; turn < 20 && d.Now()["date"] == savedOn; ++turn) ASSERT_NO_FATAL_FAILURE(PlayTurn(visited));
+    ASSERT_GT(d.Now()["date"], savedOn) << Why();
+    Lap("save as");
 
     // 6. Quitting from the title bar: the question answered Yes.
     ASSERT_TRUE(GoHome()) << Why();
     const State before = d.Now();
-    ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Quit", [](const State& s) { return s.screen() == "startscreen"; }, 60))
-        << Why();
+    const size_t answeredBefore = d.Answered().size();
+    ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Quit", on("startscreen"), 60)) << Why();
     ASSERT_TRUE(d.AwaitScreen("startscreen")) << Why();
+    EXPECT_GT(d.Answered().size(), answeredBefore) << "quitting asked nothing";
     EXPECT_EQ(before.num("missing"), 0) << before["misses"];
     Xdo("keydown Escape");
     const int code = game_->WaitExit(60);
     Xdo("keyup Escape");
     EXPECT_EQ(code, 0) << Why();
 
-    const std::string file = SaveLoc() + "Save/WalkCareer.db";
+    // The copy went on; the first file stayed where it was saved.
+    const std::string file = saves + "WalkSaved.db";
     ASSERT_TRUE(fs::exists(file)) << Why();
-    EXPECT_EQ(CareerText(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(FileDate(file), before["date"]);
+    EXPECT_EQ(FileDate(saves + "WalkCareer.db"), savedOn);
     const std::string where = " FROM person WHERE id = (SELECT playerid FROM gamedata)";
-    EXPECT_EQ(CareerText(file, "SELECT firstname" + where), entry.first);
-    EXPECT_EQ(CareerText(file, "SELECT lastname" + where), entry.last);
-    EXPECT_EQ(CareerText(file, "SELECT knownname" + where), entry.known);
+    for (const std::string& career : {file, saves + "WalkCareer.db"}) {
+        EXPECT_EQ(CareerText(career, "PRAGMA integrity_check"), "ok") << career;
+        EXPECT_EQ(CareerText(career, "SELECT firstname" + where), entry.first) << career;
+        EXPECT_EQ(CareerText(career, "SELECT lastname" + where), entry.last) << career;
+        EXPECT_EQ(CareerText(career, "SELECT knownname" + where), entry.known) << career;
+    }
+    Lap("quit");
 
-    // 7. The second start loads the career from the start screen.
+    // 7. The second start loads the copy from the start screen.
     ASSERT_NO_FATAL_FAILURE(StartGame(game_, d_));
     WindowDriver& again = *d_;
     ASSERT_TRUE(again.ClickGadget("startpanel/btn_loadgame",
                                   [](const State& s) { return s.tableCount("loadgamepanel/tbl_load") > 0; }, 30))
         << Why();
+    EXPECT_EQ(again.Now()["careers"], "WalkCareer|WalkSaved");
     int rowX = 0, rowY = 0;
-    ASSERT_TRUE(again.Now().TableRow("loadgamepanel/tbl_load", 0, rowX, rowY)) << Why();
-    ASSERT_TRUE(again.ClickUntil(rowX, rowY, [](const State& s) { return s.num("loadgamepanel/tbl_load") == 0; }))
+    ASSERT_TRUE(again.Now().TableRow("loadgamepanel/tbl_load", 1, rowX, rowY)) << Why();
+    ASSERT_TRUE(again.ClickUntil(rowX, rowY, [](const State& s) { return s.num("loadgamepanel/tbl_load") == 1; }))
         << Why();
     ASSERT_TRUE(again.ClickGadget("loadgamepanel/btn_loadgame", [](const State& s) { return s.screen() != "startscreen"; },
                                   60))
@@ -377,18 +557,19 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
         return !s.modal() && (s.screen() == "homescreen" || s.screen() == "fixturescreen");
     }, 120)) << Why();
     const State loaded = again.Now();
+    EXPECT_EQ(loaded.text("file"), "WalkSaved");
     EXPECT_EQ(loaded["date"], before["date"]);
     EXPECT_EQ(loaded["cash"], before["cash"]);
     EXPECT_EQ(loaded["news"], before["news"]);
     EXPECT_EQ(loaded.text("newest"), before.text("newest"));
     Screenshot("loaded");
-    ASSERT_TRUE(again.ClickGadget("titlepanel/btn_Quit", [](const State& s) { return s.screen() == "startscreen"; }, 60))
-        << Why();
+    ASSERT_TRUE(again.ClickGadget("titlepanel/btn_Quit", on("startscreen"), 60)) << Why();
     ASSERT_TRUE(again.AwaitScreen("startscreen")) << Why();
     EXPECT_EQ(again.Now().num("missing"), 0) << again.Now()["misses"];
     Xdo("keydown Escape");
     EXPECT_EQ(game_->WaitExit(60), 0) << Why();
     Xdo("keyup Escape");
+    Lap("reload");
 
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();

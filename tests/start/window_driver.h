@@ -196,12 +196,41 @@ public:
         return false;
     }
 
+    // Drags with the button held from (fromX, y) to (toX, y) in small steps,
+    // as a slider's bar is dragged, until moved holds (a few tries).
+    bool Drag(int fromX, int y, int toX, const std::function<bool(const State&)>& moved)
+    {
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            MoveTo(fromX, y);
+            Sleep(300);
+            Xdo("mousedown 1");
+            Sleep(300);
+            const int step = toX >= fromX ? 10 : -10;
+            for (int x = fromX; step > 0 ? x <= toX : x >= toX; x += step) {
+                MoveTo(x, y);
+                Sleep(80);
+            }
+            Sleep(300);
+            Xdo("mouseup 1");
+            done = Await(moved, 10);
+        }
+        MoveAway();
+        return done;
+    }
+
     // Chooses an item of a drop-down box by real clicks: the box opened, the
     // list rolled with the wheel until the item's row shows, the row clicked.
     bool Choose(const std::string& path, int item)
     {
+        return Choose(path, item, [&](const State& s) { return s.num(path) == item && s["menu"] == "-"; });
+    }
+    // The same until done holds (a box that acts on the pick and shows no
+    // choice afterwards).
+    bool Choose(const std::string& path, int item, const std::function<bool(const State&)>& done)
+    {
         for (int attempt = 0; attempt < 5; ++attempt) {
-            if (Now().num(path) == item && Now()["menu"] == "-") return true;
+            if (done(Now())) return true;
             State::Menu menu;
             if (!Now().menu(menu)) {
                 int x = 0, y = 0;
@@ -227,7 +256,7 @@ public:
             Note("after: menu=" + Now()["menu"] + " mouse=" + Now()["mouse"] + " value=" + Now()[path] +
                  " active=" + Now()["active"]);
             MoveAway();
-            if (Await([&](const State& s) { return s.num(path) == item && s["menu"] == "-"; }, 10)) return true;
+            if (Await(done, 10)) return true;
         }
         return false;
     }

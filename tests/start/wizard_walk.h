@@ -125,21 +125,8 @@ inline void WalkWizard(WindowDriver& d, const WizardEntry& in, WizardResult& out
         const Rect track = d.Now().rect(p3 + "sld_height");
         const int value = d.Now().num(p3 + "sld_height");
         const int barX = track.x + (track.w - 14) * (value - 1) / 99 + 7, y = track.y + 7;
-        for (int attempt = 0; attempt < 3 && d.Now().num(p3 + "sld_height") <= value; ++attempt) {
-            d.MoveTo(barX, y);
-            Sleep(300);
-            Xdo("mousedown 1");
-            Sleep(300);
-            for (int x = barX; x <= barX + 80; x += 10) {
-                d.MoveTo(x, y);
-                Sleep(80);
-            }
-            Sleep(300);
-            Xdo("mouseup 1");
-            d.Await([&](const State& s) { return s.num(p3 + "sld_height") > value; }, 10);
-        }
+        d.Drag(barX, y, barX + 80, [&](const State& s) { return s.num(p3 + "sld_height") > value; });
         ASSERT_GT(d.Now().num(p3 + "sld_height"), value) << why();
-        d.MoveAway();
     }
     ASSERT_TRUE(forwardTo("newplayerscreen7")) << why();
 
