@@ -110,16 +110,7 @@ bool Green(uint32_t rgb) { return int(rgb >> 8 & 255) > int(rgb >> 16 & 255) + 4
 bool Red(uint32_t rgb) { return int(rgb >> 16 & 255) > int(rgb >> 8 & 255) + 40 && int(rgb >> 16 & 255) > int(rgb & 255) + 40; }
 
 // The share of grid points (every 6 pixels) of a rectangle where two shots differ.
-double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
-{
-    int differ = 0, total = 0;
-    for (int y = y0; y < y0 + h; y += 6)
-        for (int x = x0; x < x0 + w; x += 6) {
-            differ += a.at(x, y) != b.at(x, y);
-            ++total;
-        }
-    return double(differ) / total;
-}
+double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h) { return ShotsDiffer(a, b, x0, y0, w, h, 6); }
 
 // Rows of the home screen's news table (18 pixels each below the heading)
 // that differ from the same rows of an empty list.

@@ -159,16 +159,7 @@ constexpr int kWheelX = 200, kWheelY = 300;
 constexpr int kReelX[] = {256, 357, 458}, kReelY = 203, kReelW = 86, kReelH = 192;
 
 // The share of grid points (every 4 pixels) of a rectangle where two shots differ.
-double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
-{
-    int differ = 0, total = 0;
-    for (int y = y0; y < y0 + h; y += 4)
-        for (int x = x0; x < x0 + w; x += 4) {
-            differ += a.at(x, y) != b.at(x, y);
-            ++total;
-        }
-    return double(differ) / total;
-}
+double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h) { return ShotsDiffer(a, b, x0, y0, w, h, 4); }
 
 // The window manager's close request (WM_DELETE_WINDOW), as a click on the
 // window's close box sends it.

@@ -278,6 +278,19 @@ inline double DiffersFrom(const Shot& a, const PixmapPtr& pic, int x0, int y0, i
     return double(differ) / total;
 }
 
+// The share of grid points (every `step` pixels) of a rectangle where two
+// shots differ.
+inline double ShotsDiffer(const Shot& a, const Shot& b, int x0, int y0, int w, int h, int step = 4)
+{
+    int differ = 0, total = 0;
+    for (int y = y0; y < y0 + h; y += step)
+        for (int x = x0; x < x0 + w; x += step) {
+            differ += a.at(x, y) != b.at(x, y);
+            ++total;
+        }
+    return double(differ) / total;
+}
+
 // The shot as <name> in the folder TVL_KEEP_SHOTS names, when it is set.
 inline void KeepShot(const Shot& shot, const std::string& name)
 {

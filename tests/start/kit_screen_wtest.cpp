@@ -104,18 +104,6 @@ protected:
 // the middle in the upper part of the window, above the kit panel.
 constexpr int kLeftX = 150, kRightX = 410, kAreaY = 70, kAreaW = 240, kAreaH = 400;
 
-// The share of grid points (every 4 pixels) of a rectangle where two shots differ.
-double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
-{
-    int differ = 0, total = 0;
-    for (int y = y0; y < y0 + h; y += 4)
-        for (int x = x0; x < x0 + w; x += 4) {
-            differ += a.at(x, y) != b.at(x, y);
-            ++total;
-        }
-    return double(differ) / total;
-}
-
 // The share of grid points of a rectangle that are not the camera's pitch green.
 double Figure(const Shot& shot, int x0, int y0, int w, int h)
 {
@@ -162,8 +150,8 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
     KeepShot(first, "kitscreen.png");
     EXPECT_GT(Figure(first, kLeftX, kAreaY, kAreaW, kAreaH), 0.03) << "no footballer on the left";
     EXPECT_GT(Figure(first, kRightX, kAreaY, kAreaW, kAreaH), 0.03) << "no footballer on the right";
-    EXPECT_GT(Differs(first, later, kLeftX, kAreaY, kAreaW, kAreaH), 0.01) << "the left footballer stands still";
-    EXPECT_GT(Differs(first, later, kRightX, kAreaY, kAreaW, kAreaH), 0.01) << "the right footballer stands still";
+    EXPECT_GT(ShotsDiffer(first, later, kLeftX, kAreaY, kAreaW, kAreaH), 0.01) << "the left footballer stands still";
+    EXPECT_GT(ShotsDiffer(first, later, kRightX, kAreaY, kAreaW, kAreaH), 0.01) << "the right footballer stands still";
 
     // Change kits: team 2 wears its second kit.
     ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_changekits", [](const State& s) { return s["kit"] == "1"; }, 30))

@@ -15,6 +15,7 @@
 #include "platform/filesystem.h"
 #include "platform/system.h"
 #include "support/career_db.h"
+#include "game/screens/kit_screen_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ class KitMatchLoopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(modaltest::LoadModalLayouts());
-        SetUpKitSelectGlobals();
-        ClearDispatchTable();
-        AddKitDispatchRows();
+        ASSERT_NO_FATAL_FAILURE(kittest::LoadKitScreen());
         ASSERT_TRUE(career_.CreateAndStart());
         InstallKitScreenMatchLoop();
     }

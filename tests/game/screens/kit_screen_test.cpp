@@ -12,6 +12,7 @@
 #include "modal_test_support.h"
 #include "platform/filesystem.h"
 #include "support/career_db.h"
+#include "kit_screen_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ class KitScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(modaltest::LoadModalLayouts());
-        SetUpKitSelectGlobals();
-        ClearDispatchTable();
-        AddKitDispatchRows();
+        ASSERT_NO_FATAL_FAILURE(kittest::LoadKitScreen());
         ASSERT_TRUE(career_.Create());
         settings_.joystickPresent = [] { return false; };
         SetControllerSettings(&settings_);
