@@ -349,6 +349,25 @@ protected:
         }, 120);
     }
 
+    // Save As on the options screen with a usable name: the message box's
+    // text kept and the box answered with its button; the game goes on in
+    // "WalkSaved" (the new name, or still after a refusal).
+    void SaveAs(const std::string& name, const char* answer, std::string& message)
+    {
+        WindowDriver& d = *d_;
+        ASSERT_TRUE(d.Type(kSaveName, name)) << Why();
+        ASSERT_TRUE(d.Await([](const State& s) { return s.num(kSaveAs) == 100; }, 20)) << d.Now()[kSaveAs] << "\n"
+                                                                                          << Why();
+        d.AnswerMessages(false);
+        ASSERT_TRUE(d.ClickGadget(kSaveAs, [](const State& s) { return s.modal(); }, 120)) << Why();
+        message = d.Now().labelText(WindowDriver::kMessageText);
+        ASSERT_TRUE(d.ClickGadget(answer, [](const State& s) { return !s.modal(); }, 20)) << Why();
+        d.AnswerMessages(true);
+        ASSERT_TRUE(d.Await([](const State& s) {
+            return s.text("file") == "WalkSaved" && s.text(kSaveName) == "WalkSaved";
+        })) << Why();
+    }
+
     // The date a career file stands at, "YYYY-MM-DD".
     static std::string FileDate(const std::string& file)
     {
@@ -456,17 +475,9 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Options", on("optionscreen"), 30)) << Why();
     ASSERT_TRUE(d.AwaitScreen("optionscreen")) << Why();
     EXPECT_EQ(d.Now().text(kSaveName), "WalkCareer");
-    auto usable = [](const State& s) { return s.num(kSaveAs) == 100; };
-    ASSERT_TRUE(d.Type(kSaveName, "WalkSaved")) << Why();
-    ASSERT_TRUE(d.Await(usable, 20)) << d.Now()[kSaveAs] << "\n" << Why();
-    d.AnswerMessages(false);
-    ASSERT_TRUE(d.ClickGadget(kSaveAs, [](const State& s) { return s.modal(); }, 120)) << Why();
-    const std::string saved = d.Now().labelText(WindowDriver::kMessageText);
+    std::string saved;
+    ASSERT_NO_FATAL_FAILURE(SaveAs("WalkSaved", kYes, saved));
     EXPECT_NE(saved.find("WalkSaved"), std::string::npos) << saved;
-    ASSERT_TRUE(d.ClickGadget(kYes, [](const State& s) { return !s.modal(); }, 20)) << Why();
-    d.AnswerMessages(true);
-    ASSERT_TRUE(d.Await([](const State& s) { return s.text("file") == "WalkSaved" && s.text(kSaveName) == "WalkSaved"; }))
-        << Why();
     EXPECT_TRUE(fs::exists(saves + "WalkSaved.db"));
     EXPECT_EQ(FileDate(saves + "WalkCareer.db"), d.Now()["date"]);
     visited.push_back("save as");
@@ -489,16 +500,9 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     // that career as it was.
     const auto oldTime = fs::last_write_time(saves + "WalkCareer.db");
     const auto oldSize = fs::file_size(saves + "WalkCareer.db");
-    ASSERT_TRUE(d.Type(kSaveName, "WalkCareer")) << Why();
-    ASSERT_TRUE(d.Await(usable, 20)) << d.Now()[kSaveAs] << "\n" << Why();
-    d.AnswerMessages(false);
-    ASSERT_TRUE(d.ClickGadget(kSaveAs, [](const State& s) { return s.modal(); }, 60)) << Why();
-    const std::string question = d.Now().labelText(WindowDriver::kMessageText);
+    std::string question;
+    ASSERT_NO_FATAL_FAILURE(SaveAs("WalkCareer", kNo, question));
     EXPECT_NE(question.find("WalkCareer.db"), std::string::npos) << question;
-    ASSERT_TRUE(d.ClickGadget(kNo, [](const State& s) { return !s.modal(); }, 20)) << Why();
-    d.AnswerMessages(true);
-    EXPECT_TRUE(d.Await([](const State& s) { return s.text("file") == "WalkSaved" && s.text(kSaveName) == "WalkSaved"; }))
-        << Why();
     EXPECT_EQ(fs::last_write_time(saves + "WalkCareer.db"), oldTime);
     EXPECT_EQ(fs::file_size(saves + "WalkCareer.db"), oldSize);
     Screenshot("options_saved");
