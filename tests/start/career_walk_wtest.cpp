@@ -228,6 +228,12 @@ protected:
         d.AnswerMessages(true);
     }
 
+    // Screens that stop a day until they are answered or played through.
+    static bool DayStopScreen(const std::string& screen)
+    {
+        return screen == "incidentscreen" || screen == "kitscreen" || screen == "newspaperscreen";
+    }
+
     // Back to the home screen from any screen of the bars.
     bool GoHome()
     {
@@ -453,12 +459,21 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     for (int turn = 0; turn < 400 && moreDays(d.Now()); ++turn) ASSERT_NO_FATAL_FAILURE(PlayTurn(visited));
     EXPECT_GE(d.Now()["date"], until) << Why();
     ASSERT_GE(d.Now().num("media"), kMediaForPraise) << Why();
+    // The last day may have stopped on an incident, the kit or a paper:
+    // leave it as a turn would before going home.
+    for (int turn = 0; turn < 5; ++turn) {
+        d.Await([](const State& s) {
+            return !s.modal() && (s.rect("navpanel/btn_Play").shown || DayStopScreen(s.screen()));
+        }, 120);
+        if (!DayStopScreen(d.Now().screen())) break;
+        ASSERT_NO_FATAL_FAILURE(PlayTurn(visited));
+    }
     Screenshot("after_a_month");
     Lap("days");
 
     // The newspaper: praise of the team-mates on the relations screen
     // makes the papers; the page's play button goes back there.
-    ASSERT_TRUE(GoHome()) << Why();
+    ASSERT_TRUE(GoHome()) << d.Now().screen() << "\n" << Why();
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Relations", on("relationscreen"), 30)) << Why();
     ASSERT_TRUE(d.AwaitScreen("relationscreen")) << Why();
     ASSERT_TRUE(d.Choose(kPraiseTeam, 0, on("newspaperscreen"))) << Why();
