@@ -234,6 +234,20 @@ protected:
         return screen == "incidentscreen" || screen == "kitscreen" || screen == "newspaperscreen";
     }
 
+    // The last day played may have stopped on an incident, the kit or a
+    // paper: leave it as a turn would (before going home).
+    void LeaveDayStops(std::vector<std::string>& visited)
+    {
+        WindowDriver& d = *d_;
+        for (int turn = 0; turn < 5; ++turn) {
+            d.Await([](const State& s) {
+                return !s.modal() && (s.rect("navpanel/btn_Play").shown || DayStopScreen(s.screen()));
+            }, 120);
+            if (!DayStopScreen(d.Now().screen())) return;
+            ASSERT_NO_FATAL_FAILURE(PlayTurn(visited));
+        }
+    }
+
     // Back to the home screen from any screen of the bars.
     bool GoHome()
     {
@@ -459,15 +473,7 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     for (int turn = 0; turn < 400 && moreDays(d.Now()); ++turn) ASSERT_NO_FATAL_FAILURE(PlayTurn(visited));
     EXPECT_GE(d.Now()["date"], until) << Why();
     ASSERT_GE(d.Now().num("media"), kMediaForPraise) << Why();
-    // The last day may have stopped on an incident, the kit or a paper:
-    // leave it as a turn would before going home.
-    for (int turn = 0; turn < 5; ++turn) {
-        d.Await([](const State& s) {
-            return !s.modal() && (s.rect("navpanel/btn_Play").shown || DayStopScreen(s.screen()));
-        }, 120);
-        if (!DayStopScreen(d.Now().screen())) break;
-        ASSERT_NO_FATAL_FAILURE(PlayTurn(visited));
-    }
+    ASSERT_NO_FATAL_FAILURE(LeaveDayStops(visited));
     Screenshot("after_a_month");
     Lap("days");
 
@@ -527,10 +533,11 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     const std::string savedOn = d.Now()["date"];
     for (int turn = 0; turn < 20 && d.Now()["date"] == savedOn; ++turn) ASSERT_NO_FATAL_FAILURE(PlayTurn(visited));
     ASSERT_GT(d.Now()["date"], savedOn) << Why();
+    ASSERT_NO_FATAL_FAILURE(LeaveDayStops(visited));
     Lap("save as");
 
     // 6. Quitting from the title bar: the question answered Yes.
-    ASSERT_TRUE(GoHome()) << Why();
+    ASSERT_TRUE(GoHome()) << d.Now().screen() << "\n" << Why();
     const State before = d.Now();
     const size_t answeredBefore = d.Answered().size();
     ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Quit", on("startscreen"), 60)) << Why();
