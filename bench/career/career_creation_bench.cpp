@@ -1,6 +1,7 @@
 // A new career made from the default world (the built data folder's
 // Database/TVL4.db, which is only read), from the copy of the world to the
 // footballer's first contract; and loading a career.
+#include "bench/bench_new_career.h"
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/random.h"
@@ -51,15 +52,7 @@ struct SaveFolder {
 // five largest European ones.
 TNewCareer newCareer(int nations)
 {
-    TNewCareer c;
-    c.firstName = "Bench";
-    c.lastName = "Mark";
-    c.nationId = 1;
-    c.clubId = 1;
-    c.favouriteClubId = 2;
-    c.dislikedClubId = 3;
-    c.includeNations = nations == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4, 5};
-    c.saveName = "Bench";
+    TNewCareer c = BenchNewCareer(nations == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4, 5});
     c.playFirstDays = false;
     return c;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A career of the default world for the screens' benchmarks: made in a new
 // temporary folder with the game's layouts parsed on the null backend.
+#include "bench/bench_new_career.h"
 #include "app/globals.h"
 #include "app/locale.h"
 #include "app/random.h"
@@ -38,15 +39,6 @@ inline bool StartBenchCareer(const std::string& tag, const std::vector<int>& nat
     vek_ParseGUI();
     if (setUpGlobals) setUpGlobals();
     InstallDayLoop(nullptr);
-    TNewCareer c;
-    c.firstName = "Bench";
-    c.lastName = "Mark";
-    c.nationId = 1;
-    c.clubId = 1;
-    c.favouriteClubId = 2;
-    c.dislikedClubId = 3;
-    c.includeNations = nations;
-    c.saveName = "Bench";
     SeedRnd(5);
-    return StartNewCareer(c) == TNewCareerResult::Ok;
+    return StartNewCareer(BenchNewCareer(nations)) == TNewCareerResult::Ok;
 }
