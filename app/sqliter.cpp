@@ -303,6 +303,14 @@ long long TStatement::Int64(std::string_view name) const { return Int64(ColumnIn
 double TStatement::Double(std::string_view name) const { return Double(ColumnIndex(name)); }
 bool TStatement::IsNull(std::string_view name) const { return IsNull(ColumnIndex(name)); }
 
+void PrepareSqliteLibrary()
+{
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 // --- TSQLiter --------------------------------------------------------------
 
 TSQLiter::~TSQLiter()
@@ -325,6 +333,7 @@ int TSQLiter::Open(const std::string& path, int quiet, OpenMode mode)
     case OpenMode::MustExist: flags = SQLITE_OPEN_READWRITE; break;
     case OpenMode::ReadOnly: flags = SQLITE_OPEN_READONLY; break;
     }
+    flags |= SQLITE_OPEN_NOMUTEX;
     sqlite3* h = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -28,6 +28,12 @@ struct TSqlCounters {
 };
 const TSqlCounters& SqlCounters();
 
+// Settings SQLite takes only before it starts: called first thing by every
+// program that opens careers (the game, torvalo-sim, the tools), before any
+// connection. SQLite then keeps no memory statistics, which would otherwise
+// take a process-wide lock on every allocation. Later calls do nothing.
+void PrepareSqliteLibrary();
+
 // A prepared statement that finalizes itself. Statements are kept per
 // connection by their SQL text: when one goes, it is reset, its bindings
 // cleared and it waits for the next statement of the same text, so SQL run
@@ -146,6 +152,9 @@ public:
     // Opens path (UTF-8). With quiet 0 and mode Create, a missing file
     // (other than ":memory:") is reported by a notification first. A
     // connection that is still open is closed first. Returns SQLite's code.
+    // A connection belongs to the thread that opened it (the program's other
+    // threads, audio among them, never touch SQLite), so it is opened
+    // without SQLite's per-connection lock.
     int Open(const std::string& path, int quiet = 0, OpenMode mode = OpenMode::Create);
     // Closes the connection (statements still open are finalized by their
     // owners; the connection goes when the last one has). Returns 0.

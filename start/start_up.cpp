@@ -6,6 +6,7 @@
 #include "app/program_constants.h"
 #include "app/random.h"
 #include "app/settings.h"
+#include "app/sqliter.h"
 #include "app/text.h"
 #include "app/volumes.h"
 #include "engine3d/engine_api.h"
@@ -111,6 +112,7 @@ void StartUp()
 
 void RunProgram(int argc, char** argv)
 {
+    PrepareSqliteLibrary();
     // Embedded files registered themselves before main.
     SetProgramArguments(argc, argv);
     InitialiseModules();

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/sqliter.h"
 #include "tools/dbconvert/quillet.h"
 
 int main()
 {
+    PrepareSqliteLibrary();
     return RunQuillet(std::filesystem::current_path(), std::cout);
 }

@@ -1,4 +1,5 @@
 // torvalo-sim: makes a career in a world and plays it headless.
+#include "app/sqliter.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_run.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    PrepareSqliteLibrary();
     std::vector<std::string> args(argv + 1, argv + argc);
     TSimOptions options;
     std::string error;
