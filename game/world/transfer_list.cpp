@@ -151,10 +151,17 @@ std::vector<int> SimulatedClubs()
     return out;
 }
 
-void RunAll(const std::vector<std::string>& statements)
+// One statement, bound once per row, in one batch.
+template <typename Row, typename Bind>
+void RunAll(const char* sql, const std::vector<Row>& rows, Bind bind)
 {
     TDbBatch batch;
-    for (const std::string& sql : statements) db.Execute(sql);
+    TStatement st = db.Prepare(sql);
+    for (const Row& r : rows) {
+        st.Reset(true);
+        bind(st, r);
+        st.Run();
+    }
 }
 
 class Progress {
@@ -179,7 +186,7 @@ private:
 
 } // namespace
 
-int GetTransferTarget(std::vector<std::string>& statements, int clubId, int positionKey, int sideKey,
+int GetTransferTarget(std::vector<TShortListEntry>& entries, int clubId, int positionKey, int sideKey,
                       float averageRank, const TTransferPool* pool)
 {
     const char* position = PositionFilter(positionKey);
@@ -205,8 +212,7 @@ int GetTransferTarget(std::vector<std::string>& statements, int clubId, int posi
     for (int i = 0; i < n; ++i) {
         const auto [player, seller] = found[i];
         if (buysAbroad || GetDatabaseInt("nation", "club", seller) == nation)
-            statements.push_back("INSERT INTO shortlist2 VALUES(" + std::to_string(clubId) + "," +
-                                 std::to_string(player) + ", " + std::to_string(seller) + ", 0, 0, 0)");
+            entries.push_back({clubId, player, seller});
     }
     return 0;
 }
@@ -219,7 +225,7 @@ int SetUpTransferList()
     Progress progress(static_cast<int>(clubs.size()), GetLocaleText("Setting Up Transfer List"));
     // Players listed in an earlier window stay listed: the user may have
     // listed his own, and a sale or a loan's end takes them off.
-    std::vector<std::string> statements;
+    std::vector<int> listed;
     int k = 0;
     for (int club : clubs) {
         TStatement st = db.Prepare(
@@ -228,11 +234,12 @@ int SetUpTransferList()
         while (st.Ok() && st.Next()) {
             const int id = st.Int(0);
             if (++row > kSquadLimit && id != PlayerId)
-                statements.push_back("UPDATE personcontract SET transferlisted = 1 WHERE id = " + std::to_string(id));
+                listed.push_back(id);
         }
         progress.Step(++k);
     }
-    RunAll(statements);
+    RunAll("UPDATE personcontract SET transferlisted = 1 WHERE id = ?", listed,
+           [](TStatement& st, int id) { st.BindAll(id); });
     return 0;
 }
 
@@ -263,7 +270,7 @@ int SetUpShortLists()
     const TFormation formation;
     TTransferPool pool;
     const TTransferPool* const loaded = pool.Load() ? &pool : nullptr;
-    std::vector<std::string> statements;
+    std::vector<TShortListEntry> entries;
     int k = 0;
     for (int club : clubs) {
         progress.Step(++k);
@@ -305,7 +312,7 @@ int SetUpShortLists()
         for (int below : {1, 2}) {
             for (int s = 0; s <= 10 && targets < 3; ++s) {
                 if (count[s] >= below) continue;
-                GetTransferTarget(statements, club, formation.GetPosFromSelectionNo(s),
+                GetTransferTarget(entries, club, formation.GetPosFromSelectionNo(s),
                                   formation.GetSideFromSelectionNo(s), average, loaded);
                 ++targets;
             }
@@ -314,12 +321,13 @@ int SetUpShortLists()
             TTransferPriority::list.Sort(false);
             for (const auto& slot : TTransferPriority::list) {
                 if (targets >= 3) break;
-                GetTransferTarget(statements, club, slot->iPosition, slot->iSide, average, loaded);
+                GetTransferTarget(entries, club, slot->iPosition, slot->iSide, average, loaded);
                 ++targets;
             }
         }
     }
-    RunAll(statements);
+    RunAll("INSERT INTO shortlist2 VALUES(?, ?, ?, 0, 0, 0)", entries,
+           [](TStatement& st, const TShortListEntry& e) { st.BindAll(e.club, e.player, e.seller); });
     {
         TDbBatch batch;
         db.Execute("INSERT INTO shortlist SELECT DISTINCT * FROM shortlist2");
