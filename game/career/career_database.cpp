@@ -129,7 +129,7 @@ int CreateNewDatabase(int quick)
     const std::string copy = CareerFilePath(dbGame);
     db.Close();
     CreateDir(gSaveLoc + "Save", true);
-    if (CopyDatabaseFile(world, copy) != SQLITE_OK) {
+    if (CopyWholeDatabaseFile(world, copy) != SQLITE_OK) {
         failNewDatabase("Cannot copy the world database " + world + " to " + copy);
         return -1;
     }

@@ -7,7 +7,12 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
 
 int OpenMyDatabase(const std::string& path, bool readOnly)
 {
@@ -90,6 +95,54 @@ int CopyDatabaseFile(const std::string& from, const std::string& to)
     else AppLog("Copy: cannot open " + from, LOG_ERROR);
     sqlite3_close_v2(source);
     return rc;
+}
+
+namespace {
+
+// A database file that holds everything by itself: no write-ahead log or
+// rollback journal beside it and a header that says it uses neither.
+bool wholeByItself(const std::string& path)
+{
+    for (const char* suffix : {"-wal", "-journal"})
+        if (FileExists(path + suffix)) return false;
+    std::ifstream in(path, std::ios::binary);
+    char header[100] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] == 1 && header[19] == 1;
+}
+
+} // namespace
+
+int CopyWholeDatabaseFile(const std::string& from, const std::string& to)
+{
+    if (!wholeByItself(from)) return CopyDatabaseFile(from, to);
+    const std::string part = to + ".part";
+    DeleteDatabaseFiles(part);
+    // A new file as SQLite makes one (whatever the world's own permissions).
+    std::error_code ec;
+    const int in = ::open(from.c_str(), O_RDONLY);
+    const int out = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0) ec = std::make_error_code(std::errc::io_error);
+    std::vector<char> buffer(1 << 20);
+    while (!ec) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n == 0) break;
+        if (n < 0 || ::write(out, buffer.data(), static_cast<std::size_t>(n)) != n)
+            ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec && ::fsync(out) != 0) ec = std::make_error_code(std::errc::io_error);
+    if (in >= 0) ::close(in);
+    if (out >= 0) ::close(out);
+    if (!ec) {
+        DeleteDatabaseFiles(to);
+        std::filesystem::rename(part, to, ec);
+    }
+    if (ec) {
+        AppLog("Copy to " + to + " failed: " + ec.message(), LOG_ERROR);
+        DeleteDatabaseFiles(part);
+        return SQLITE_IOERR;
+    }
+    return SQLITE_OK;
 }
 
 int CopyOpenDatabase(const std::string& to)

@@ -26,6 +26,9 @@ bool CareerExists(const std::string& name);
 // file at to, replacing it and its journal files once the copy is complete.
 // Returns SQLite's code; on failure the old file at to stays as it was.
 int CopyDatabaseFile(const std::string& from, const std::string& to);
+// As CopyDatabaseFile; a file that needs no journal of its own to be read
+// whole (the world database) is copied byte for byte.
+int CopyWholeDatabaseFile(const std::string& from, const std::string& to);
 // Copies the open connection's main database to a file at to (as above).
 int CopyOpenDatabase(const std::string& to);
 

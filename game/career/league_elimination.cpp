@@ -39,7 +39,6 @@ int DoLeagueElimination(const std::vector<int>& includeNations, int simulateAllC
     db.Query("BEGIN;");
     db.Query("UPDATE nation SET simulate = 0;");
     db.Query("UPDATE club SET simulate = 0;");
-    db.Query("UPDATE person SET simulate = 0;");
     db.Query("UPDATE competition SET simulate = 0;");
     db.Query("COMMIT;");
 
@@ -52,7 +51,9 @@ int DoLeagueElimination(const std::vector<int>& includeNations, int simulateAllC
     }
     runBatch(queue);
 
-    // One pass over the clubs with their league's length and squad size.
+    // One pass over the clubs with their league's length and squad size;
+    // the persons of the clubs kept are simulated (one pass over person below).
+    std::vector<int> kept;
     TStatement clubs = db.Prepare(
         "SELECT c.id, ifnull(CAST(comp.duration AS INTEGER), 0),"
         " (SELECT count() FROM person p WHERE p.club = c.id)"
@@ -63,11 +64,11 @@ int DoLeagueElimination(const std::vector<int>& includeNations, int simulateAllC
             // The club plays in no league.
             queue.push_back({"UPDATE club SET simulate = 0 WHERE id = ?", club});
         } else if (simulateAllClubs != 0) {
-            queue.push_back({"UPDATE person SET simulate = 1 WHERE club = ?", club});
+            kept.push_back(club);
         } else {
             const int count = clubs.Int(2);
             if (count > 9 || club == PlayerClubId)
-                queue.push_back({"UPDATE person SET simulate = 1 WHERE club = ?", club});
+                kept.push_back(club);
             else
                 queue.push_back({"UPDATE club SET simulate = 0 WHERE id = ?", club});
         }
@@ -86,8 +87,12 @@ int DoLeagueElimination(const std::vector<int>& includeNations, int simulateAllC
         for (int comp : idsOf(db.Prepare(
                  "SELECT id FROM competition WHERE level = 1 OR (locale = 1 AND level = 0 AND based = ?)", continent)))
             queue.push_back({"UPDATE competition SET simulate = 1 WHERE id = ?", comp});
-    queue.push_back({"UPDATE person SET simulate = 1 WHERE id = ?", PlayerId});
     runBatch(queue);
+    // Every person is written once: simulated at a kept club, and the user.
+    std::string clubList;
+    for (int club : kept) clubList += (clubList.empty() ? "" : ",") + std::to_string(club);
+    db.Execute("UPDATE person SET simulate = CASE WHEN club IN (" + clubList + ") OR id = ? THEN 1 ELSE 0 END",
+               PlayerId);
 
     CreateTempClubTable();
     return 0;

@@ -58,39 +58,16 @@ void TContractOffer::SetUpContractOfferDatabase()
              "neg_bonus_cleansheet INTEGER, offercount INTEGER, delay INTEGER, loan INTEGER)");
 }
 
-std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId, int clubId, int loan)
+void TContractOffer::SetTerms(const TOfferFacts& f)
 {
-    auto offer = std::make_shared<TContractOffer>();
-    offer->m_PlayerId = personId;
-    offer->m_OfferCount = 1;
-    offer->m_ClubId = clubId != 0 ? clubId : offer->GetProspectiveClub(loan);
-    const int club = offer->m_ClubId;
-    db.Execute("DELETE FROM contractoffer WHERE playerid = ? AND clubid = ?", personId, club);
-
-    const int myStrength = GetDatabaseInt("strength", "club", PlayerClubId);
-    const int strength = GetDatabaseInt("strength", "club", club);
-    int financial = GetDatabaseInt("financialstatus", "club", club);
+    const int age = f.age, squadStatus = f.squadStatus, position = f.position;
+    const float potential = f.potential, rank = f.rank;
+    const int myStrength = f.myStrength, strength = f.strength, currentWage = f.currentWage, listed = f.listed;
+    int financial = f.financial;
     if (financial == 0) financial = strength;
     financial = std::clamp(financial, 1, 100);
-    int age = 0, squadStatus = 0, position = 0;
-    float potential = 0.0f, rank = 0.0f;
-    {
-        TStatement st = db.Prepare("SELECT dobyear, potentialF, globalrankF, squadstatus, position FROM person "
-                                   "WHERE id = ?",
-                                   personId);
-        if (st.Next()) {
-            age = dateGame.Year - st.Int(0);
-            potential = static_cast<float>(st.Double(1));
-            rank = static_cast<float>(st.Double(2));
-            squadStatus = st.Int(3);
-            position = st.Int(4);
-        }
-    }
-    const int currentWage = GetDatabaseInt("wage", "personcontract", personId);
-    const int listed = GetDatabaseInt("transferlisted", "personcontract", personId);
 
-    offer->m_Loan = loan;
-    if (personId == PlayerId && age < 21 && strength < myStrength / 2) offer->m_Loan = 1;
+    if (m_PlayerId == PlayerId && age < 21 && strength < myStrength / 2) m_Loan = 1;
 
     int length = Rand(1, 3);
     if (age > 18) length = Rand(2, 5);
@@ -99,7 +76,7 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
     if (age > 33) length = 1;
     if (potential > 90.0f) length += 2;
     if (potential < 5.0f) length -= 1;
-    offer->m_Length = std::clamp(length, 1, 5);
+    m_Length = std::clamp(length, 1, 5);
 
     // Only two of the divisor bands ever apply: everything above 50 percent
     // is caught by the first one.
@@ -121,7 +98,7 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
     }
     wage = wage / 100.0f * static_cast<float>(financial);
     if (wage < 250.0f) wage = 250.0f;
-    if (club == PlayerClubId) {
+    if (m_ClubId == PlayerClubId) {
         AppLog("MyClubOffer new contract");
         if (listed == 1) AppLog("I am transfer listed");
         if (wage < static_cast<float>(currentWage)) {
@@ -129,39 +106,70 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
             wage = static_cast<float>(currentWage) * 1.2f;
         }
     }
-    offer->m_Wage = static_cast<int>(wage);
-    PlayerValueRoundOff(offer->m_Wage);
+    m_Wage = static_cast<int>(wage);
+    PlayerValueRoundOff(m_Wage);
 
     switch (position) {
     case 1:
     case 2:
-    case 3: offer->m_Bonus_CleanSheet = static_cast<int>(wage / 10.0f); break;
+    case 3: m_Bonus_CleanSheet = static_cast<int>(wage / 10.0f); break;
     case 4:
-        offer->m_Bonus_Goal = static_cast<int>(wage / 20.0f);
-        offer->m_Bonus_Assist = static_cast<int>(wage / 20.0f);
-        offer->m_Bonus_CleanSheet = static_cast<int>(wage / 15.0f);
+        m_Bonus_Goal = static_cast<int>(wage / 20.0f);
+        m_Bonus_Assist = static_cast<int>(wage / 20.0f);
+        m_Bonus_CleanSheet = static_cast<int>(wage / 15.0f);
         break;
     case 5:
-        offer->m_Bonus_Goal = static_cast<int>(wage / 20.0f);
-        offer->m_Bonus_Assist = static_cast<int>(wage / 10.0f);
+        m_Bonus_Goal = static_cast<int>(wage / 20.0f);
+        m_Bonus_Assist = static_cast<int>(wage / 10.0f);
         break;
     case 6:
-        offer->m_Bonus_Goal = static_cast<int>(wage / 15.0f);
-        offer->m_Bonus_Assist = static_cast<int>(wage / 10.0f);
+        m_Bonus_Goal = static_cast<int>(wage / 15.0f);
+        m_Bonus_Assist = static_cast<int>(wage / 10.0f);
         break;
     case 7:
     case 8:
-        offer->m_Bonus_Goal = static_cast<int>(wage / 10.0f);
-        offer->m_Bonus_Assist = static_cast<int>(wage / 20.0f);
+        m_Bonus_Goal = static_cast<int>(wage / 10.0f);
+        m_Bonus_Assist = static_cast<int>(wage / 20.0f);
         break;
     default: break;
     }
-    if (offer->m_Loan == 1) {
-        offer->m_Length = 6;
-        offer->m_Wage = 0;
-        offer->m_Bonus_Goal = offer->m_Bonus_Assist = offer->m_Bonus_CleanSheet = 0;
+    if (m_Loan == 1) {
+        m_Length = 6;
+        m_Wage = 0;
+        m_Bonus_Goal = m_Bonus_Assist = m_Bonus_CleanSheet = 0;
     }
-    if (personId == PlayerId && potential < 100.0f && club > 0) {
+}
+
+std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId, int clubId, int loan)
+{
+    auto offer = std::make_shared<TContractOffer>();
+    offer->m_PlayerId = personId;
+    offer->m_OfferCount = 1;
+    offer->m_ClubId = clubId != 0 ? clubId : offer->GetProspectiveClub(loan);
+    const int club = offer->m_ClubId;
+    db.Execute("DELETE FROM contractoffer WHERE playerid = ? AND clubid = ?", personId, club);
+
+    TOfferFacts facts;
+    facts.myStrength = GetDatabaseInt("strength", "club", PlayerClubId);
+    facts.strength = GetDatabaseInt("strength", "club", club);
+    facts.financial = GetDatabaseInt("financialstatus", "club", club);
+    {
+        TStatement st = db.Prepare("SELECT dobyear, potentialF, globalrankF, squadstatus, position FROM person "
+                                   "WHERE id = ?",
+                                   personId);
+        if (st.Next()) {
+            facts.age = dateGame.Year - st.Int(0);
+            facts.potential = static_cast<float>(st.Double(1));
+            facts.rank = static_cast<float>(st.Double(2));
+            facts.squadStatus = st.Int(3);
+            facts.position = st.Int(4);
+        }
+    }
+    facts.currentWage = GetDatabaseInt("wage", "personcontract", personId);
+    facts.listed = GetDatabaseInt("transferlisted", "personcontract", personId);
+    offer->m_Loan = loan;
+    offer->SetTerms(facts);
+    if (personId == PlayerId && facts.potential < 100.0f && club > 0) {
         TStatement st = db.Prepare("SELECT name FROM club WHERE id = ?", club);
         const std::string name = st.Next() ? st.Text(0) : "";
         Screens().Message(offer->m_Loan == 1 ? "CMESSAGE_LOANOFFER" : "CMESSAGE_CONTRACTOFFER", "", name, 0);

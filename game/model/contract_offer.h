@@ -12,6 +12,21 @@
 // Engine.ini tuning: the top weekly wage (50000 to 500000), set at start-up.
 extern float cTopWage;
 
+// What an offer's terms are worked out from: the person's row, his
+// contract, his club and the user's club, as read when the offer is made.
+struct TOfferFacts {
+    int age = 0; // this year less his year of birth
+    float potential = 0.0f;
+    float rank = 0.0f;
+    int squadStatus = 0;
+    int position = 0;
+    int strength = 0;  // the offering club's
+    int financial = 0; // the offering club's financial status as stored
+    int myStrength = 0; // the user's club's
+    int currentWage = 0;
+    int listed = 0;
+};
+
 class TContractOffer {
 public:
     int m_Loan = 0;      // 1 loan, 0 contract
@@ -44,6 +59,10 @@ public:
     // earlier rows of the same person and club are deleted. Its club is 0
     // when no club could be found.
     static std::shared_ptr<TContractOffer> CreateContractOffer(int personId, int clubId, int loan);
+    // The length, wage and bonuses of an offer of m_ClubId to m_PlayerId with
+    // m_Loan set (draws the length from the game's generator); a loan may
+    // follow for a young user at a much weaker club.
+    void SetTerms(const TOfferFacts& facts);
     // Fills `list` with the due offers (all != 0: every offer), of the user
     // only when userOnly != 0. Returns their number.
     static int SelectContracts(int all, int userOnly);

@@ -14,6 +14,7 @@
 #include "game/world/fixture_lists.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -30,6 +31,76 @@ std::vector<TCompetition::Ptr> simulatedClubCompetitions()
     return out;
 }
 
+// The unplayed fixtures of the club competitions, each table read once for
+// a whole clash check and kept in step with the check's own moves (nothing
+// else writes the fixture tables while it runs). Rows in id order, as the
+// tables hand them out.
+class TUnplayedFixtures {
+public:
+    struct Row {
+        int id, year, month, date, day, home, away, leg;
+    };
+    // nullptr when the competition has no fixture table.
+    const std::vector<Row>* Of(int compId)
+    {
+        auto [it, added] = tables_.try_emplace(compId);
+        if (added) {
+            TStatement st = db.Prepare("SELECT id, dateYY, dateMM, dateDD, hometeam, awayteam, leg FROM " +
+                                       FixturesTableName(compId) + " WHERE result = 0");
+            if (st.Ok()) {
+                it->second.emplace();
+                while (st.Next()) {
+                    TDateTime d;
+                    d.Set_DateSerial(st.Int(1), st.Int(2), st.Int(3));
+                    it->second->push_back(
+                        {st.Int(0), st.Int(1), st.Int(2), st.Int(3), DayNumber(d), st.Int(4), st.Int(5), st.Int(6)});
+                }
+            }
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+    // A fixture's date after a move, as stored.
+    void Moved(int compId, int fixtureId)
+    {
+        const auto it = tables_.find(compId);
+        if (it == tables_.end() || !it->second) return;
+        for (Row& r : *it->second) {
+            if (r.id != fixtureId) continue;
+            TStatement st = db.Prepare("SELECT dateYY, dateMM, dateDD FROM " + FixturesTableName(compId) +
+                                           " WHERE id = ? AND result = 0",
+                                       fixtureId);
+            if (!st.Ok() || !st.Next()) {
+                tables_.erase(it); // read again when next asked
+                return;
+            }
+            TDateTime d;
+            d.Set_DateSerial(st.Int(0), st.Int(1), st.Int(2));
+            r.year = st.Int(0);
+            r.month = st.Int(1);
+            r.date = st.Int(2);
+            r.day = DayNumber(d);
+            return;
+        }
+    }
+
+private:
+    std::map<int, std::optional<std::vector<Row>>> tables_;
+};
+
+// Set while a clash check runs.
+TUnplayedFixtures* gUnplayed = nullptr;
+
+class TUnplayedUse {
+public:
+    explicit TUnplayedUse(TUnplayedFixtures& u) : outer_(std::exchange(gUnplayed, &u)) {}
+    ~TUnplayedUse() { gUnplayed = outer_; }
+    TUnplayedUse(const TUnplayedUse&) = delete;
+    TUnplayedUse& operator=(const TUnplayedUse&) = delete;
+
+private:
+    TUnplayedFixtures* outer_;
+};
+
 // The unplayed fixtures of two clubs in every simulated club competition,
 // read once for all the candidate days of one search.
 class TClubFixtureDates {
@@ -38,6 +109,14 @@ public:
     {
         if (home <= 0 && away <= 0) return;
         for (const auto& x : simulatedClubCompetitions()) {
+            if (gUnplayed) {
+                if (const auto* rows = gUnplayed->Of(x->m_Id))
+                    for (const auto& r : *rows)
+                        if ((r.home > 0 && (r.home == home || r.home == away)) ||
+                            (r.away > 0 && (r.away == home || r.away == away)))
+                            rows_.push_back({r.id, r.day, x});
+                continue;
+            }
             TStatement st = db.Prepare("SELECT id, dateYY, dateMM, dateDD FROM " + FixturesTableName(x->m_Id) +
                                            " WHERE result = 0 AND ((hometeam > 0 AND (hometeam = ?1 OR hometeam = ?2))"
                                            " OR (awayteam > 0 AND (awayteam = ?1 OR awayteam = ?2)))",
@@ -81,13 +160,14 @@ bool careerFirstDay()
     return dateGame.Year <= CSTARTYEAR && dateGame.Month <= CSTARTMONTH && dateGame.Day <= CSTARTDAY;
 }
 
-// Unplayed fixtures of one competition on one day, read once per day and
+// Unplayed fixtures of one competition on one day, gathered once per day and
 // competition for a whole repair pass (and again after any move).
 class TDayRows {
 public:
     struct Row {
         int id, home, away, leg;
     };
+    explicit TDayRows(TUnplayedFixtures& unplayed) : unplayed_(unplayed) {}
     const std::vector<Row>& Get(int compId, const TDateTime& date)
     {
         if (moves_ != gMoves) {
@@ -95,16 +175,16 @@ public:
             moves_ = gMoves;
         }
         auto [it, added] = cache_.try_emplace({compId, DayNumber(date)});
-        if (added) {
-            TStatement st = db.Prepare("SELECT id, hometeam, awayteam, leg FROM " + FixturesTableName(compId) +
-                                           " WHERE result = 0 AND dateYY = ? AND dateMM = ? AND dateDD = ?",
-                                       date.Year, date.Month, date.Day);
-            while (st.Ok() && st.Next()) it->second.push_back({st.Int(0), st.Int(1), st.Int(2), st.Int(3)});
-        }
+        if (added)
+            if (const auto* rows = unplayed_.Of(compId))
+                for (const auto& r : *rows)
+                    if (r.year == date.Year && r.month == date.Month && r.date == date.Day)
+                        it->second.push_back({r.id, r.home, r.away, r.leg});
         return it->second;
     }
 
 private:
+    TUnplayedFixtures& unplayed_;
     std::map<std::pair<int, int>, std::vector<Row>> cache_;
     int moves_ = gMoves;
 };
@@ -163,6 +243,7 @@ TFixture::Ptr ReArrangeClubFixture(int fixtureId, const TCompetition& comp)
     f->m_FixtureDate.Set_DateTimeSerial(day.Year, day.Month, day.Day, 15, 0, 0);
     f->UpdateFixtureDateInDb(1);
     ++gMoves;
+    if (gUnplayed) gUnplayed->Moved(comp.m_Id, f->m_Id);
 
     if (!careerFirstDay() && comp.m_Level == 0 && PlayerClubId > 0 &&
         (f->m_HomeTeam == PlayerClubId || f->m_AwayTeam == PlayerClubId))
@@ -191,7 +272,9 @@ int CheckFullClubCupClashes(const std::vector<TCompetition::Ptr>* comps)
 
     const std::vector<TCompetition::Ptr> all = TCompetition::list.Items();
     const std::size_t total = all.size();
-    TDayRows dayRows;
+    TUnplayedFixtures unplayed;
+    const TUnplayedUse use(unplayed);
+    TDayRows dayRows(unplayed);
     int result = 0, done = 0, shown = 0;
     for (const auto& c : check) {
         AppLog("Now Checking: " + c->m_Name);

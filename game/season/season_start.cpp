@@ -115,10 +115,19 @@ bool missedItsSetUpDay(const TCompetition& c, int setUpMonth)
     const bool ownStart = (c.m_CompetitionType == CCOMPTYPE_LEAGUE || c.m_CompetitionType == CCOMPTYPE_KO) &&
                           c.m_StartMonth >= 1 && c.m_StartMonth <= 12;
     if (ownStart && setUpDay >= careerStart && start > today && start < setUpDay + 10000) return true;
-    TStatement st = db.Prepare("SELECT min(dateYY * 10000 + dateMM * 100 + dateDD), "
-                               "max(dateYY * 10000 + dateMM * 100 + dateDD) FROM " + FixturesTableName(c.m_Id));
-    if (!st.Ok() || !st.Next() || st.IsNull(0)) return false;
-    return st.Int(0) < setUpDay && st.Int(1) >= setUpDay;
+    // The first and the last day from the table's date index (its order is
+    // that of yyyymmdd) instead of a pass over every fixture.
+    const auto dayAt = [&](const char* order, int& day) {
+        TStatement st = db.Prepare("SELECT dateYY * 10000 + dateMM * 100 + dateDD FROM " + FixturesTableName(c.m_Id) +
+                                   " WHERE dateYY IS NOT NULL AND dateMM IS NOT NULL AND dateDD IS NOT NULL "
+                                   "ORDER BY dateYY " + order + ", dateMM " + order + ", dateDD " + order + " LIMIT 1");
+        if (!st.Ok() || !st.Next()) return false;
+        day = st.Int(0);
+        return true;
+    };
+    int first = 0, last = 0;
+    if (!dayAt("ASC", first) || !dayAt("DESC", last)) return false;
+    return first < setUpDay && last >= setUpDay;
 }
 
 // A run-once competition that has been played is not made again while it

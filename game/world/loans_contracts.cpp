@@ -48,8 +48,9 @@ int ResetLoanEndDates()
     start.Set_DateSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY);
     const int j = TDateTime::Conv_Date2Julian(start);
     TDbBatch batch;
-    db.Execute("UPDATE person SET onloanto = 0 WHERE loanlength = 0");
-    db.Execute("UPDATE person SET loanlength = 0 WHERE onloanto = 0");
+    // Only rows that change are written (most hold 0 in both already).
+    db.Execute("UPDATE person SET onloanto = 0 WHERE loanlength = 0 AND onloanto IS NOT 0");
+    db.Execute("UPDATE person SET loanlength = 0 WHERE onloanto = 0 AND loanlength IS NOT 0");
     // A month of loan counts as 30 days.
     db.Execute("UPDATE person SET loanlength = ? + loanlength * 30 WHERE onloanto > 0", j);
     return 0;

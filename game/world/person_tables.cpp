@@ -9,6 +9,7 @@
 #include "game/model/contract_offer.h"
 #include "game/ports.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
 
 #include <string>
 #include <vector>
@@ -72,31 +73,58 @@ int CreatePersonDataAll()
     AppLog("CreatePersonDataAll");
     DayLoopHost().SetProgressBar(1, "Please Wait");
 
-    std::vector<TPersonCreator> persons;
+    // New persons in id order, with what their first contract is worked out
+    // from (the loop below writes none of it: each person's contract row is
+    // read before his own row is added).
+    struct TNewPerson {
+        TPersonCreator who;
+        TOfferFacts facts;
+    };
+    std::vector<TNewPerson> persons;
     {
-        TStatement st = db.Prepare("SELECT id, dobyear, club FROM person WHERE modified = 0 AND simulate = 1");
-        while (st.Ok() && st.Next()) persons.push_back({st.Int(0), st.Int(1), st.Int(2)});
+        TStatement st = db.Prepare(
+            "SELECT p.id, p.dobyear, p.club, p.potentialF, p.globalrankF, p.squadstatus, p.position, "
+            "c.strength, c.financialstatus, pc.wage, pc.transferlisted FROM person p "
+            "LEFT JOIN club c ON c.id = p.club LEFT JOIN personcontract pc ON pc.id = p.id "
+            "WHERE p.modified = 0 AND p.simulate = 1 ORDER BY p.id");
+        while (st.Ok() && st.Next()) {
+            TNewPerson n;
+            n.who = {st.Int(0), st.Int(1), st.Int(2)};
+            n.facts.age = dateGame.Year - n.who.dobyear;
+            n.facts.potential = static_cast<float>(st.Double(3));
+            n.facts.rank = static_cast<float>(st.Double(4));
+            n.facts.squadStatus = st.Int(5);
+            n.facts.position = st.Int(6);
+            // As GetDatabaseInt reads them: the text of the value.
+            n.facts.strength = TextToInt(st.Text(7));
+            n.facts.financial = TextToInt(st.Text(8));
+            n.facts.currentWage = TextToInt(st.Text(9));
+            n.facts.listed = TextToInt(st.Text(10));
+            persons.push_back(n);
+        }
     }
     AppLog("New Players: " + IntToText(static_cast<long long>(persons.size())));
     if (persons.empty()) return 0;
 
     const int today = TDateTime::Conv_Date2Julian(dateGame);
     const std::string label = GetLocaleText("Creating player records");
-    // Rows that exist already (a person whose stamp was lost) are kept.
-    const std::string zeros19 = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
+    const int myStrength = GetDatabaseInt("strength", "club", PlayerClubId);
+    // An offer of a person's own club replaces earlier rows of that person
+    // and club; with none stored (or no table yet) there is nothing to delete.
+    bool offersStored = false;
+    if (TStatement st = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'contractoffer'");
+        st.Next()) {
+        TStatement any = db.Prepare("SELECT 1 FROM contractoffer LIMIT 1");
+        offersStored = !any.Ok() || any.Next();
+    }
     TDbBatch batch;
     TStatement health = db.Prepare("INSERT OR IGNORE INTO personhealth VALUES(?, 100.0, 100, ?, ?, ?, ?, 0, 0)");
     TStatement contract = db.Prepare("INSERT OR IGNORE INTO personcontract VALUES(?, ?, ?, ?, ?, 0, 0, 0, 0, 0)");
-    std::vector<TStatement> stats;
-    for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatscareer"})
-        stats.push_back(db.Prepare(std::string("INSERT OR IGNORE INTO ") + table + " VALUES(?" + zeros19));
-    stats.push_back(db.Prepare("INSERT OR IGNORE INTO personstatsinternational VALUES(?, 0" + zeros19));
-    TStatement stamp = db.Prepare("UPDATE person SET modified = ? WHERE id = ?");
 
     const double step = 100.0 / static_cast<double>(persons.size());
     int shown = 0;
     int n = 0;
-    for (const auto& p : persons) {
+    for (const auto& [p, facts] : persons) {
         ++n;
         const int confidence = Rand(1, 50) + 50;
         int gambling = 0, alcohol = 0, drugs = 0;
@@ -109,19 +137,23 @@ int CreatePersonDataAll()
         health.BindAll(p.id, confidence, gambling, alcohol, drugs);
         health.Run();
 
-        const auto offer = TContractOffer::CreateContractOffer(p.id, p.club, 0);
+        // The user, his club's players (logged) and free agents (a club is
+        // looked for) take the whole offer path.
+        std::shared_ptr<TContractOffer> offer;
+        if (p.club <= 0 || p.id == PlayerId || p.club == PlayerClubId || offersStored) {
+            offer = TContractOffer::CreateContractOffer(p.id, p.club, 0);
+        } else {
+            offer = std::make_shared<TContractOffer>();
+            offer->m_PlayerId = p.id;
+            offer->m_ClubId = p.club;
+            offer->m_OfferCount = 1;
+            TOfferFacts f = facts;
+            f.myStrength = myStrength;
+            offer->SetTerms(f);
+        }
         contract.Reset(true);
         contract.BindAll(p.id, offer->m_Wage, offer->m_Bonus_Goal, offer->m_Bonus_Assist, offer->m_Bonus_CleanSheet);
         contract.Run();
-
-        for (auto& st : stats) {
-            st.Reset(true);
-            st.BindAll(p.id);
-            st.Run();
-        }
-        stamp.Reset(true);
-        stamp.BindAll(today, p.id);
-        stamp.Run();
 
         const int percent = static_cast<int>(n * step);
         if (percent > shown) {
@@ -129,6 +161,14 @@ int CreatePersonDataAll()
             DayLoopHost().SetProgressBar(percent, label);
         }
     }
+    // Empty statistics rows (rows that exist already are kept), then the stamp
+    // that makes these persons no longer new.
+    const std::string newOnes = " FROM person WHERE modified = 0 AND simulate = 1 ORDER BY id";
+    const std::string zeros19 = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
+    for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent", "personstatscareer"})
+        db.Execute(std::string("INSERT OR IGNORE INTO ") + table + " SELECT id" + zeros19 + newOnes);
+    db.Execute("INSERT OR IGNORE INTO personstatsinternational SELECT id, 0" + zeros19 + newOnes);
+    db.Execute("UPDATE person SET modified = ? WHERE modified = 0 AND simulate = 1", today);
     return 0;
 }
 

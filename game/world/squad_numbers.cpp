@@ -11,11 +11,6 @@
 
 namespace {
 
-struct TSquadNoCheck {
-    int id = 0;
-    int sqdno = 0;
-};
-
 constexpr int kMaxNumbered = 90;   // numberless players one call numbers at most
 constexpr int kShirts = 99;        // numbers handed out: 1..99
 constexpr int kChoiceNumbers = 1000;
@@ -47,24 +42,25 @@ bool suitsPosition(int number, int position)
 
 int CheckForDuplicateSquadNumbers(int clubId)
 {
-    std::vector<TSquadNoCheck> numbered;
+    // The club's persons read once; each numbered player (not a manager or
+    // coach) against every later person of the club with his number.
+    struct TRow {
+        int id, classification, squadno;
+        bool numbered;
+    };
+    std::vector<TRow> rows;
     {
-        TStatement st = db.Prepare(
-            "SELECT id, squadno FROM person WHERE club = ? AND classification < 2 AND squadno > 0 ORDER BY id ASC",
-            clubId);
-        while (st.Ok() && st.Next()) numbered.push_back({st.Int(0), st.Int(1)});
+        TStatement st = db.Prepare("SELECT id, classification, squadno FROM person WHERE club = ?", clubId);
+        while (st.Ok() && st.Next())
+            rows.push_back({st.Int(0), st.Int(1), st.IsNull(2) ? 0 : st.Int(2), !st.IsNull(1) && !st.IsNull(2)});
     }
     std::vector<int> clear;
-    {
-        TStatement later = db.Prepare("SELECT id FROM person WHERE club = ? AND id > ? AND squadno = ?");
-        for (const auto& r : numbered) {
-            later.Reset(true);
-            later.BindAll(clubId, r.id, r.sqdno);
-            while (later.Next()) {
-                const int other = later.Int(0);
-                // The user's footballer keeps his number; else the lowest id does.
-                clear.push_back(PlayerId != 0 && other == PlayerId ? r.id : other);
-            }
+    for (const TRow& a : rows) {
+        if (!a.numbered || a.classification >= 2 || a.squadno <= 0) continue;
+        for (const TRow& b : rows) {
+            if (b.id <= a.id || b.squadno != a.squadno) continue;
+            // The user's footballer keeps his number; else the lowest id does.
+            clear.push_back(PlayerId != 0 && b.id == PlayerId ? a.id : b.id);
         }
     }
     {

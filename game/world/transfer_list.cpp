@@ -14,6 +14,8 @@
 #include "game/world/core/db_helpers.h"
 
 #include <algorithm>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -42,6 +44,105 @@ const char* SideFilter(int key)
     }
 }
 
+// The same tests as PositionFilter and SideFilter, on values read.
+bool positionFits(int key, int position, int second)
+{
+    const auto either = [&](int v) { return position == v || second == v; };
+    switch (key) {
+    case 11: return position == 1;
+    case 13: return either(3);
+    case 14: return either(4);
+    case 15: return either(5);
+    case 16: return either(6);
+    case 17: return either(7) || either(8);
+    default: return false;
+    }
+}
+
+bool sideFits(int key, int side)
+{
+    switch (key) {
+    case 20: return side == 0 || side == 3 || side == 4 || side == 6;
+    case 22: return side == 1 || side == 3 || side == 5 || side == 6;
+    case 21: return side == 2 || side == 4 || side == 5 || side == 6;
+    default: return true;
+    }
+}
+
+} // namespace
+
+// The players (classification 0) of tempperson, read once for all the
+// shortlists of a window: nothing writes tempperson while they are made.
+class TTransferPool {
+public:
+    struct Row {
+        double rank;
+        int id, club, favourite, position, second, side, contractStart, simulate;
+    };
+
+    // False (and no pool) when a value the searches test is NULL: SQL's
+    // comparisons with NULL are left to SQL.
+    bool Load()
+    {
+        byRank_.clear();
+        byClub_.clear();
+        TStatement st = db.Prepare("SELECT globalrankF, id, club, favouriteclub, position, secondposition, side, "
+                                   "contractstartyear, simulate FROM tempperson WHERE classification = 0");
+        while (st.Ok() && st.Next()) {
+            for (int c = 0; c < 9; ++c)
+                if (st.IsNull(c)) {
+                    byRank_.clear();
+                    return false;
+                }
+            byRank_.push_back({st.Double(0), st.Int(1), st.Int(2), st.Int(3), st.Int(4), st.Int(5), st.Int(6),
+                               st.Int(7), st.Int(8)});
+        }
+        if (!st.Ok()) return false;
+        std::stable_sort(byRank_.begin(), byRank_.end(), [](const Row& a, const Row& b) { return a.rank < b.rank; });
+        for (const Row& r : byRank_) byClub_[r.club].push_back(&r);
+        return true;
+    }
+
+    // The club's players that fit the position and side keys: their number and
+    // the sum of their ranks' whole parts.
+    std::pair<int, long long> Slot(int clubId, int positionKey, int sideKey) const
+    {
+        int n = 0;
+        long long sum = 0;
+        const auto players = byClub_.find(clubId);
+        if (players == byClub_.end()) return {0, 0};
+        for (const Row* r : players->second)
+            if (positionFits(positionKey, r->position, r->second) && sideFits(sideKey, r->side)) {
+                ++n;
+                sum += static_cast<long long>(r->rank);
+            }
+        return {n, sum};
+    }
+
+    // As GetTransferTarget's search: (id, club) in id order.
+    std::vector<std::pair<int, int>> Find(int clubId, int positionKey, int sideKey, int year, double above,
+                                          double below) const
+    {
+        std::vector<std::pair<int, int>> out;
+        auto it = std::upper_bound(byRank_.begin(), byRank_.end(), above,
+                                   [](double v, const Row& r) { return v < r.rank; });
+        for (; it != byRank_.end() && it->rank < below; ++it) {
+            const Row& r = *it;
+            if (r.simulate == 1 && positionFits(positionKey, r.position, r.second) && sideFits(sideKey, r.side) &&
+                r.contractStart < year && r.club != clubId && r.club != r.favourite)
+                out.emplace_back(r.id, r.club);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    std::vector<Row> byRank_;
+    std::unordered_map<int, std::vector<const Row*>> byClub_;
+};
+
+namespace {
+
 std::vector<int> SimulatedClubs()
 {
     std::vector<int> out;
@@ -50,10 +151,17 @@ std::vector<int> SimulatedClubs()
     return out;
 }
 
-void RunAll(const std::vector<std::string>& statements)
+// One statement, bound once per row, in one batch.
+template <typename Row, typename Bind>
+void RunAll(const char* sql, const std::vector<Row>& rows, Bind bind)
 {
     TDbBatch batch;
-    for (const std::string& sql : statements) db.Execute(sql);
+    TStatement st = db.Prepare(sql);
+    for (const Row& r : rows) {
+        st.Reset(true);
+        bind(st, r);
+        st.Run();
+    }
 }
 
 class Progress {
@@ -78,14 +186,16 @@ private:
 
 } // namespace
 
-int GetTransferTarget(std::vector<std::string>& statements, int clubId, int positionKey, int sideKey,
-                      float averageRank)
+int GetTransferTarget(std::vector<TShortListEntry>& entries, int clubId, int positionKey, int sideKey,
+                      float averageRank, const TTransferPool* pool)
 {
     const char* position = PositionFilter(positionKey);
     if (position == nullptr) return 0;
     const float upper = averageRank + averageRank * static_cast<float>(Rand(1, 5)) / 100.0f;
     std::vector<std::pair<int, int>> found;
-    {
+    if (pool) {
+        found = pool->Find(clubId, positionKey, sideKey, dateGame.Year, averageRank, upper);
+    } else {
         TStatement st = db.Prepare(std::string("SELECT id, club FROM tempperson WHERE classification = 0 AND "
                                                "simulate = 1 AND ") +
                                        position + SideFilter(sideKey) +
@@ -102,8 +212,7 @@ int GetTransferTarget(std::vector<std::string>& statements, int clubId, int posi
     for (int i = 0; i < n; ++i) {
         const auto [player, seller] = found[i];
         if (buysAbroad || GetDatabaseInt("nation", "club", seller) == nation)
-            statements.push_back("INSERT INTO shortlist2 VALUES(" + std::to_string(clubId) + "," +
-                                 std::to_string(player) + ", " + std::to_string(seller) + ", 0, 0, 0)");
+            entries.push_back({clubId, player, seller});
     }
     return 0;
 }
@@ -116,7 +225,7 @@ int SetUpTransferList()
     Progress progress(static_cast<int>(clubs.size()), GetLocaleText("Setting Up Transfer List"));
     // Players listed in an earlier window stay listed: the user may have
     // listed his own, and a sale or a loan's end takes them off.
-    std::vector<std::string> statements;
+    std::vector<int> listed;
     int k = 0;
     for (int club : clubs) {
         TStatement st = db.Prepare(
@@ -125,11 +234,12 @@ int SetUpTransferList()
         while (st.Ok() && st.Next()) {
             const int id = st.Int(0);
             if (++row > kSquadLimit && id != PlayerId)
-                statements.push_back("UPDATE personcontract SET transferlisted = 1 WHERE id = " + std::to_string(id));
+                listed.push_back(id);
         }
         progress.Step(++k);
     }
-    RunAll(statements);
+    RunAll("UPDATE personcontract SET transferlisted = 1 WHERE id = ?", listed,
+           [](TStatement& st, int id) { st.BindAll(id); });
     return 0;
 }
 
@@ -158,7 +268,9 @@ int SetUpShortLists()
     DayLoopHost().SetProgressBar(1, "Please Wait");
     Progress progress(static_cast<int>(clubs.size()), GetLocaleText("Updating shortlists"));
     const TFormation formation;
-    std::vector<std::string> statements;
+    TTransferPool pool;
+    const TTransferPool* const loaded = pool.Load() ? &pool : nullptr;
+    std::vector<TShortListEntry> entries;
     int k = 0;
     for (int club : clubs) {
         progress.Step(++k);
@@ -179,7 +291,9 @@ int SetUpShortLists()
         for (int s = 0; s <= 10; ++s) {
             const int p = formation.GetPosFromSelectionNo(s), q = formation.GetSideFromSelectionNo(s);
             long long sum = 0;
-            if (const char* filter = PositionFilter(p)) {
+            if (loaded && PositionFilter(p)) {
+                std::tie(count[s], sum) = loaded->Slot(club, p, q);
+            } else if (const char* filter = PositionFilter(p)) {
                 TStatement st = db.Prepare(std::string("SELECT globalrankF FROM tempperson WHERE club = ? AND "
                                                        "classification = 0 AND ") +
                                                filter + SideFilter(q),
@@ -198,8 +312,8 @@ int SetUpShortLists()
         for (int below : {1, 2}) {
             for (int s = 0; s <= 10 && targets < 3; ++s) {
                 if (count[s] >= below) continue;
-                GetTransferTarget(statements, club, formation.GetPosFromSelectionNo(s),
-                                  formation.GetSideFromSelectionNo(s), average);
+                GetTransferTarget(entries, club, formation.GetPosFromSelectionNo(s),
+                                  formation.GetSideFromSelectionNo(s), average, loaded);
                 ++targets;
             }
         }
@@ -207,12 +321,13 @@ int SetUpShortLists()
             TTransferPriority::list.Sort(false);
             for (const auto& slot : TTransferPriority::list) {
                 if (targets >= 3) break;
-                GetTransferTarget(statements, club, slot->iPosition, slot->iSide, average);
+                GetTransferTarget(entries, club, slot->iPosition, slot->iSide, average, loaded);
                 ++targets;
             }
         }
     }
-    RunAll(statements);
+    RunAll("INSERT INTO shortlist2 VALUES(?, ?, ?, 0, 0, 0)", entries,
+           [](TStatement& st, const TShortListEntry& e) { st.BindAll(e.club, e.player, e.seller); });
     {
         TDbBatch batch;
         db.Execute("INSERT INTO shortlist SELECT DISTINCT * FROM shortlist2");

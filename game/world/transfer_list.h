@@ -14,7 +14,13 @@ int SetUpShortLists();
 int CreateShortListTable();
 // Lists every player of a simulated club below its 30 best (never the user).
 int SetUpTransferList();
-// Appends to statements one shortlist2 insert for each suitable player (up
-// to three) of the position and side keys ranked just above averageRank.
-int GetTransferTarget(std::vector<std::string>& statements, int clubId, int positionKey, int sideKey,
-                      float averageRank);
+class TTransferPool;
+// A shortlist row: the club that wants the player and his club.
+struct TShortListEntry {
+    int club, player, seller;
+};
+// Appends one shortlist entry for each suitable player (up to three) of the
+// position and side keys ranked just above averageRank; searched in the
+// pool when given (tempperson otherwise).
+int GetTransferTarget(std::vector<TShortListEntry>& entries, int clubId, int positionKey, int sideKey,
+                      float averageRank, const TTransferPool* pool = nullptr);

@@ -87,6 +87,7 @@ struct TDayCost {
     double cpuMs = 0;
     bool matchDay = false;
     long long prepares = 0, commits = 0, bytes = 0;
+    TDateTime date;
 };
 
 // Ends the day loop on the stop date, and times each day.
@@ -103,6 +104,7 @@ public:
         if (!timing) return;
         open_ = true;
         day_ = julian(dateGame);
+        date_ = dateGame;
         matchDay_ = false;
         start_ = std::chrono::steady_clock::now();
         cpuStart_ = cpuMs();
@@ -123,13 +125,14 @@ public:
         const TSqlCounters& c = SqlCounters();
         days.push_back({std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count(),
                         cpuMs() - cpuStart_, matchDay_, c.prepares - counters_.prepares, c.commits - counters_.commits,
-                        bytesWritten() - bytes_});
+                        bytesWritten() - bytes_, date_});
     }
     bool StopAfterDay() override { return julian(dateGame) >= julian(stopAt); }
 
 private:
     bool open_ = false, matchDay_ = false;
     int day_ = 0;
+    TDateTime date_;
     std::chrono::steady_clock::time_point start_;
     TSqlCounters counters_;
     long long bytes_ = 0;
@@ -172,6 +175,20 @@ void printDayCosts(const std::vector<TDayCost>& days, std::ostream& out)
     const auto cpu = &TDayCost::cpuMs;
     out << "Days (processor time): " << percentiles(days, -1, cpu) << "; quiet days " << percentiles(days, 0, cpu)
         << "; match days " << percentiles(days, 1, cpu) << "\n";
+    // The season start and the first of each month carry the year's and the
+    // month's jobs: the dearest days name them.
+    std::vector<const TDayCost*> dearest;
+    for (const auto& d : days) dearest.push_back(&d);
+    const std::size_t shown = std::min<std::size_t>(5, dearest.size());
+    std::partial_sort(dearest.begin(), dearest.begin() + static_cast<std::ptrdiff_t>(shown), dearest.end(),
+                      [](const TDayCost* a, const TDayCost* b) { return a->cpuMs > b->cpuMs; });
+    out << "Dearest days (processor time):";
+    for (std::size_t i = 0; i < shown; ++i) {
+        char ms[32];
+        std::snprintf(ms, sizeof ms, " %.1f ms", dearest[i]->cpuMs);
+        out << (i ? "," : "") << " " << ymd(dearest[i]->date) << ms;
+    }
+    out << "\n";
 }
 
 // A folder that goes with the object unless kept.
