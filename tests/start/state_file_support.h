@@ -4,11 +4,13 @@
 // changes): the child side's writer and runner, and the test side's lines.
 #include "app/volumes.h"
 #include "game/screens/modal_frame.h"
+#include "platform/input.h"
 #include "platform/system.h"
 #include "start/start_hooks.h"
 #include "start/start_up.h"
 #include "support/test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -25,6 +27,39 @@ inline void WriteOnChange(const std::string& line)
     if (line == last) return;
     last = line;
     std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << line << "\n";
+}
+
+// The pointer and left button as the game has seen them, as "x y down" in
+// "$HOME/mouse.txt", rewritten whenever they change: the test side presses
+// a button only once the game has seen the pointer there
+// (GameWindowTest::SeenClick).
+inline void WriteMouseOnChange()
+{
+    static std::string last;
+    std::ostringstream now;
+    now << MouseX() << " " << MouseY() << " " << (MouseDown(1) ? 1 : 0);
+    if (now.str() == last) return;
+    last = now.str();
+    const std::string home = std::getenv("HOME");
+    std::ofstream(home + "/mouse.tmp") << last << "\n";
+    std::rename((home + "/mouse.tmp").c_str(), (home + "/mouse.txt").c_str());
+}
+
+// Installs WriteMouseOnChange after every dispatch of the main loop and
+// every frame of a modal box.
+inline void WriteMouseEveryFrame()
+{
+    auto checkInput = StartHooks().checkInput;
+    StartHooks().checkInput = [checkInput](TFixture* fixture) {
+        const int result = checkInput(fixture);
+        WriteMouseOnChange();
+        return result;
+    };
+    auto pass = ModalFramePass();
+    ModalFramePass() = [pass] {
+        pass();
+        WriteMouseOnChange();
+    };
 }
 
 // Runs the program as the game, writing state() after every dispatch of the
