@@ -1,7 +1,8 @@
 // The shipped texts against the game's fonts: every character of the
-// language files and the layouts has a glyph in the interface font and in
-// both newspaper fonts (or in the default font that stands in for their
-// missing ones), so none shows as an empty box.
+// language files, the layouts and the media texts (newspaper names, shop
+// items, currencies) has a glyph in the interface font and in both
+// newspaper fonts (or in the default font that stands in for their missing
+// ones), so none shows as an empty box.
 #include "app/text.h"
 #include "platform/font.h"
 #include "support/test_support.h"
@@ -25,7 +26,7 @@ TEST(LanguageGlyphs, EveryShippedTextHasItsGlyphs)
     }
     int files = 0;
     std::string missing;
-    for (const char* folder : {"data/Languages", "data/Skin"}) {
+    for (const char* folder : {"data/Languages", "data/Skin", "data/Media"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(testsupport::sourceDir()) / folder)) {
             const std::string ext = entry.path().extension().string();
             if (!entry.is_regular_file() || (ext != ".xml" && ext != ".txt" && ext != ".ini")) continue;

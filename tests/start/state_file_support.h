@@ -45,38 +45,32 @@ inline void WriteMouseOnChange()
     std::rename((home + "/mouse.tmp").c_str(), (home + "/mouse.txt").c_str());
 }
 
-// Installs WriteMouseOnChange after every dispatch of the main loop and
-// every frame of a modal box.
-inline void WriteMouseEveryFrame()
+// Runs after() after every dispatch of the main loop and every frame of a
+// modal box.
+inline void AfterEveryFrame(std::function<void()> after)
 {
     auto checkInput = StartHooks().checkInput;
-    StartHooks().checkInput = [checkInput](TFixture* fixture) {
+    StartHooks().checkInput = [checkInput, after](TFixture* fixture) {
         const int result = checkInput(fixture);
-        WriteMouseOnChange();
+        after();
         return result;
     };
     auto pass = ModalFramePass();
-    ModalFramePass() = [pass] {
+    ModalFramePass() = [pass, after] {
         pass();
-        WriteMouseOnChange();
+        after();
     };
 }
+
+// Installs WriteMouseOnChange after every dispatch of the main loop and
+// every frame of a modal box.
+inline void WriteMouseEveryFrame() { AfterEveryFrame(WriteMouseOnChange); }
 
 // Runs the program as the game, writing state() after every dispatch of the
 // main loop and every frame of a modal box.
 inline void RunGameWritingState(std::function<std::string()> state)
 {
-    auto checkInput = StartHooks().checkInput;
-    StartHooks().checkInput = [checkInput, state](TFixture* fixture) {
-        const int result = checkInput(fixture);
-        WriteOnChange(state());
-        return result;
-    };
-    auto pass = ModalFramePass();
-    ModalFramePass() = [pass, state] {
-        pass();
-        WriteOnChange(state());
-    };
+    AfterEveryFrame([state] { WriteOnChange(state()); });
     static std::string self = GetExecutablePath();
     char* argv[] = {self.data(), nullptr};
     RunProgram(1, argv);
