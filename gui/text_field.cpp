@@ -6,6 +6,7 @@
 #include "gui/gui_manager.h"
 #include "gui/search_picker.h"
 #include "platform/draw2d.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "platform/system.h"
 
@@ -190,7 +191,9 @@ void vek_TTextField::Update(int x, int y)
     if (enter || tab) Deactivate();
     // Every queued character of the frame is consumed, also after an Enter.
     while (c != 0) {
-        if (c >= 32) {
+        // A character the field's font cannot draw would show as an empty
+        // box here and wherever the text goes: it is not taken.
+        if (c >= 32 && FontHasGlyph(gFont, static_cast<char32_t>(c))) {
             InsertChar(static_cast<char32_t>(c));
             changed = true;
         }

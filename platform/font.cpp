@@ -59,7 +59,28 @@ std::u32string DecodeUtf8Lenient(std::string_view s)
 
 TImageFont::Impl::~Impl()
 {
+    if (fallback) FT_Done_Face(fallback);
     if (face) FT_Done_Face(face);
+}
+
+FT_Face TImageFont::Impl::FaceFor(char32_t cp)
+{
+    if (FT_Get_Char_Index(face, cp) != 0) return face;
+    if (!fallbackTried) {
+        fallbackTried = true;
+        if (LoadBytes("incbin::Platform/DefaultFont.ttf", fallbackBytes) && fallbackBytes != bytes &&
+            FT_New_Memory_Face(Library(), fallbackBytes.data(), static_cast<FT_Long>(fallbackBytes.size()), 0,
+                               &fallback) == 0) {
+            if (FT_Set_Pixel_Sizes(fallback, 0, static_cast<FT_UInt>(size)) != 0) {
+                FT_Done_Face(fallback);
+                fallback = nullptr;
+            }
+        } else {
+            fallback = nullptr;
+        }
+    }
+    if (fallback && FT_Get_Char_Index(fallback, cp) != 0) return fallback;
+    return face;
 }
 
 const TGlyph& TImageFont::Impl::Glyph(char32_t cp)
@@ -69,11 +90,12 @@ const TGlyph& TImageFont::Impl::Glyph(char32_t cp)
     TGlyph g;
     bool smooth = (style & SMOOTHFONT) != 0;
     FT_Int32 loadFlags = smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
-    FT_UInt index = FT_Get_Char_Index(face, cp);
-    if (FT_Load_Glyph(face, index, loadFlags) == 0) {
-        FT_GlyphSlot slot = face->glyph;
+    FT_Face from = FaceFor(cp);
+    FT_UInt index = FT_Get_Char_Index(from, cp);
+    if (FT_Load_Glyph(from, index, loadFlags) == 0) {
+        FT_GlyphSlot slot = from->glyph;
         if ((style & BOLDFONT) && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            FT_Pos strength = FT_MulFix(face->units_per_EM, face->size->metrics.y_scale) / 24;
+            FT_Pos strength = FT_MulFix(from->units_per_EM, from->size->metrics.y_scale) / 24;
             FT_Outline_Embolden(&slot->outline, strength);
             slot->advance.x += strength;
         }
@@ -135,6 +157,8 @@ int TImageFont::Ascent() const { return impl_->ascent; }
 int TImageFont::Size() const { return impl_->size; }
 int TImageFont::Style() const { return impl_->style; }
 
+bool TImageFont::HasGlyph(char32_t cp) { return FT_Get_Char_Index(impl_->FaceFor(cp), cp) != 0; }
+
 int TImageFont::TextWidth(std::string_view text)
 {
     int w = 0;
@@ -193,6 +217,12 @@ int TextWidth(const FontPtr& font, std::string_view text)
 {
     FontPtr f = font ? font : DefaultImageFont();
     return f ? f->TextWidth(text) : 0;
+}
+
+bool FontHasGlyph(const FontPtr& font, char32_t cp)
+{
+    FontPtr f = font ? font : DefaultImageFont();
+    return f && f->HasGlyph(cp);
 }
 
 int TextHeight(const FontPtr& font)

@@ -26,6 +26,9 @@ public:
     int Style() const;
     // Sum of the glyph advances of the UTF-8 text, in pixels.
     int TextWidth(std::string_view text);
+    // Whether the font, or the default font standing in for the code points
+    // it lacks, can draw cp (else it shows the font's missing-glyph box).
+    bool HasGlyph(char32_t cp);
 
     struct Impl;
     Impl* impl() { return impl_.get(); }
@@ -48,3 +51,5 @@ FontPtr DefaultImageFont();
 // Measuring with a given font (the default font for nullptr).
 int TextWidth(const FontPtr& font, std::string_view text);
 int TextHeight(const FontPtr& font);
+// HasGlyph of the font (the default font for nullptr); false without a font.
+bool FontHasGlyph(const FontPtr& font, char32_t cp);

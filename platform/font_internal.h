@@ -28,6 +28,11 @@ struct TGlyphPage {
 struct TImageFont::Impl {
     std::vector<uint8_t> bytes;    // the font file; FreeType reads from it
     FT_Face face = nullptr;
+    // The default font at the same size, for code points the face lacks
+    // (made on first need; none when this is the default font's own file).
+    std::vector<uint8_t> fallbackBytes;
+    FT_Face fallback = nullptr;
+    bool fallbackTried = false;
     int size = 0, style = 0;
     int ascent = 0, descent = 0;
     std::unordered_map<char32_t, TGlyph> glyphs;
@@ -35,6 +40,9 @@ struct TImageFont::Impl {
 
     ~Impl();
     const TGlyph& Glyph(char32_t cp);
+    // The face that draws cp: the font's own, else the fallback when it has
+    // the code point, else the font's own (its missing-glyph box).
+    FT_Face FaceFor(char32_t cp);
 };
 
 // Code points of UTF-8 text (invalid bytes read as ISO-8859-1).

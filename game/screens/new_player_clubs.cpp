@@ -17,6 +17,7 @@
 #include "game/screens/new_player_attributes.h"
 #include "game/screens/new_player_details.h"
 #include "game/screens/new_player_wizard.h"
+#include "game/screens/options_save.h"
 #include "game/screens/save_game_panel.h"
 #include "game/screens/selection_lists.h"
 #include "game/season/day_loop.h"
@@ -304,6 +305,7 @@ int DetailsOk5()
     const TSaveNameCheck check = CheckSaveName(name);
     const bool ok = check == TSaveNameCheck::Ok || check == TSaveNameCheck::Exists;
     MarkFieldLabel(lbl_Options_SaveAs, ok ? TFieldMark::Fine : TFieldMark::Missing);
+    if (check == TSaveNameCheck::Reserved) TellReservedSaveName(name);
     return ok ? 1 : 0;
 }
 

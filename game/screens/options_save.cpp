@@ -21,6 +21,13 @@ bool SaveAsNameUsable(const std::string& typed)
     return !name.empty() && name != dbGame && !IsReservedSaveName(name);
 }
 
+bool TellReservedSaveName(const std::string& name)
+{
+    if (!IsReservedSaveName(name)) return false;
+    Screens().DoMessage("CMESSAGE_RESERVEDSAVENAME", name, "", 0);
+    return true;
+}
+
 TSaveAsResult SaveCareerAs(const std::string& typed)
 {
     AppLog("SaveAs");

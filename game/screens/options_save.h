@@ -18,6 +18,11 @@ int CheckFileOverwrite(const std::string& path);
 // empty, not the open career's and not one of the program's own names.
 bool SaveAsNameUsable(const std::string& typed);
 
+// For a cleaned name that is one of the program's own ("QuickMatch",
+// "NewSaveFile"): tells the user so ("CMESSAGE_RESERVEDSAVENAME" with the
+// name as $file) and returns true. Other names: false, nothing shown.
+bool TellReservedSaveName(const std::string& name);
+
 // Saves the open career and copies it to "Save/" + name + ".db" (a career
 // replaced there goes with its backup), then continues in the copy and
 // shows "CMESSAGE_GAMESAVED"; a failed copy shows "CMESSAGE_SAVEASFAILED".

@@ -253,6 +253,8 @@ int TextOptionsSaveName()
     }
     if (screen != "optionscreen") return 0;
     if (!SaveAsNameUsable(name)) {
+        // A reserved name would otherwise vanish from the field unexplained.
+        TellReservedSaveName(name);
         SetGadgetAlpha(btn_Options_SaveAs, kDimmed);
         txt_Options_SaveName->SetText(dbGame);
     } else {
@@ -274,7 +276,7 @@ int ButtonOptionsSaveAs()
         return 0;
     }
     SetGadgetAlpha(btn_Options_SaveAs, kDimmed);
-    SaveCareerAs(typed);
+    if (!TellReservedSaveName(CheckFileName(typed))) SaveCareerAs(typed);
     // Saved, declined or failed: the field shows the career's name now.
     SetUpScreen_Options();
     return 0;

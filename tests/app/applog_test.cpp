@@ -1,6 +1,7 @@
 #include "app/applog.h"
 #include "app/volumes.h"
 #include "support/test_support.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@
 TEST(AppLog, WritesOnlyWhileSwitchedOn)
 {
     testsupport::TempDir dir;
-    const std::string oldSave = gSaveLoc;
-    gSaveLoc = dir.str();
+    testsupport::FolderSwap folders;
+    folders.Save(dir.str());
     EXPECT_EQ(AppLogPath(), dir.str() + "unit_app.log");
 
     AppLogMode(0); // already off: writes nothing
@@ -36,5 +37,5 @@ TEST(AppLog, WritesOnlyWhileSwitchedOn)
               "Logging stopped\r\n");
     EXPECT_EQ(seen, "Logging started\r\nLoad variable: x = 1\r\nJos\u00e9 \u20ac\r\nError: bad\r\n"
                     "no endLogging stopped\r\n");
-    gSaveLoc = oldSave;
+    folders.Restore();
 }

@@ -4,6 +4,7 @@
 #include "app/text_file.h"
 #include "app/volumes.h"
 #include "support/test_support.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,15 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        oldApp_ = gAppLoc;
-        oldSave_ = gSaveLoc;
-        gAppLoc = app_.str();
-        gSaveLoc = save_.str();
+        folders_.App(app_.str());
+        folders_.Save(save_.str());
     }
     void TearDown() override
     {
-        gAppLoc = oldApp_;
-        gSaveLoc = oldSave_;
+        folders_.Restore();
     }
     testsupport::TempDir app_, save_;
-    std::string oldApp_, oldSave_;
+    testsupport::FolderSwap folders_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // Meshes and primitives: bounds, edits, merging, copies and loading.
 #include "engine_fixture.h"
+#include "support/folder_swap.h"
 
 #include "app/missing_lookups.h"
 #include "app/volumes.h"
@@ -175,8 +176,8 @@ TEST_F(MeshTest, LoadingModels)
     for (const Name& n : names) EXPECT_EQ(TMesh::ModelFileName(n.in), n.out) << n.in;
 
     testsupport::TempDir dir;
-    const std::string oldAppLoc = gAppLoc;
-    gAppLoc = dir.str();
+    testsupport::FolderSwap folders;
+    folders.App(dir.str());
     testsupport::writeFile(dir.path() / "ball.kqf", "kqf");
     std::vector<std::string> opened;
     const TMesh::ModelReader kqfReader = TMesh::model_reader;
@@ -218,7 +219,7 @@ TEST_F(MeshTest, LoadingModels)
     TMesh::LoadAnimMesh("Media\\nothing.3ds", parent);
     EXPECT_EQ(MissingLookups(), std::vector<std::string>{"file: Media\\nothing.kqf"});
     TMesh::model_reader = kqfReader;
-    gAppLoc = oldAppLoc;
+    folders.Restore();
 }
 
 TEST_F(PrimitiveTest, Counts)

@@ -1,6 +1,7 @@
 // Textures from PNG and JPEG files the tests write: cache, filters, alpha and
 // mask, power-of-two sizes, mipmap chains, frames and cube maps.
 #include "engine_fixture.h"
+#include "support/folder_swap.h"
 
 #include "app/applog.h"
 #include "app/volumes.h"
@@ -52,8 +53,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        oldAppLoc_ = gAppLoc;
-        gAppLoc = dir_.str();
+        folders_.App(dir_.str());
         TTexture::ClearTextureFilters();
         AppLogMode(1, [this](const std::string& line) {
             if (line.find("Logging") != 0) log_.push_back(line);
@@ -64,7 +64,7 @@ protected:
         AppLogMode(0);
         TTexture::ClearTextureFilters();
         TTexture::SetNameRelease(nullptr);
-        gAppLoc = oldAppLoc_;
+        folders_.Restore();
         EngineTest::TearDown();
     }
     std::string Path(const std::string& name) const { return dir_.str() + name; }
@@ -75,7 +75,7 @@ protected:
     }
 
     testsupport::TempDir dir_;
-    std::string oldAppLoc_;
+    testsupport::FolderSwap folders_;
     std::vector<std::string> log_;
 };
 

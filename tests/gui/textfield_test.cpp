@@ -98,6 +98,15 @@ TEST_F(TextFieldTest, EditingKeys)
     EXPECT_EQ(field->GetText(), "élxyl");
 }
 
+TEST_F(TextFieldTest, CharactersTheFontCannotDrawAreNotTaken)
+{
+    ClickField();
+    // The smiley is in the field's font, the trophy in none of the game's.
+    Type("a\U0001F600\U0001F3C6b");
+    EXPECT_EQ(field->GetText(), "a\U0001F600b");
+    EXPECT_EQ(field->gCursor, 3);
+}
+
 TEST_F(TextFieldTest, EnterOrTabReportsTheTextOnce)
 {
     for (int key : {KEY_ENTER, KEY_TAB}) {

@@ -54,3 +54,22 @@ TEST(Fonts, DrawingStateWithoutAWindow)
     EXPECT_EQ(w, 30);
     ResetDrawState();
 }
+
+TEST(Fonts, MissingCodePointsComeFromTheDefaultFont)
+{
+    // A serif without the emoticons: the smiley is drawn from the default
+    // font at the same size; a code point no font has stays missing.
+    auto serif = LoadImageFont("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf", 16, SMOOTHFONT);
+    auto sans = LoadImageFont("incbin::Platform/DefaultFont.ttf", 16, SMOOTHFONT);
+    ASSERT_TRUE(serif);
+    ASSERT_TRUE(sans);
+    const std::string smiley = "\U0001F600", trophy = "\U0001F3C6";
+    EXPECT_TRUE(serif->HasGlyph(U'A'));
+    EXPECT_TRUE(serif->HasGlyph(U'\U0001F600'));
+    EXPECT_EQ(TextWidth(serif, smiley), TextWidth(sans, smiley));
+    EXPECT_NE(TextWidth(serif, "Hello world"), TextWidth(sans, "Hello world"));   // its own letters stay
+    EXPECT_FALSE(serif->HasGlyph(U'\U0001F3C6'));
+    EXPECT_FALSE(sans->HasGlyph(U'\U0001F3C6'));
+    EXPECT_TRUE(FontHasGlyph(nullptr, U'\U0001F600'));
+    EXPECT_FALSE(FontHasGlyph(nullptr, U'\U0001F3C6'));
+}

@@ -22,6 +22,7 @@
 #include "support/career_db.h"
 #include "support/test_support.h"
 #include "career_child_support.h"
+#include "state_file_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "game_window_support.h"
 
@@ -73,6 +74,7 @@ TEST(CareerShellChild, RunsTheGame)
         playTime(quiet);
         WriteState();
     };
+    statefile::WriteMouseEveryFrame();
     static std::string self = GetExecutablePath();
     char* argv[] = {self.data(), nullptr};
     RunProgram(1, argv);
@@ -141,16 +143,13 @@ protected:
         for (const auto& line : Lines(readFile(home_.str() + "state.txt"))) states.push_back(ParseState(line));
         return states;
     }
-    void Click(const std::string& id, int x, int y)
-    {
-        GameWindowTest::Click(id, x, y);
-        // Away from the buttons, so that no tool tip covers what is checked.
-        Xdo("mousemove --window " + id + " 400 300");
-    }
+    // A click the game sees; the pointer then rests away from the buttons,
+    // so that no tool tip covers what is checked.
+    void Click(Game& game, const std::string& id, int x, int y) { SeenClick(game, id, x, y, 400, 300); }
     void WaitForCareer(Game& game);
     void AwaitBars(const std::string& id, const Geometry& g);
     void QuitGame(Game& game, const std::string& id);
-    void AnswerIncident(const std::string& id, const State& state);
+    void AnswerIncident(Game& game, const std::string& id, const State& state);
 
     PixmapPtr background_;
 };
@@ -167,13 +166,13 @@ constexpr int kRowsX = 22, kRowsY = 340, kRowsW = 470, kRowsH = 150;
 
 // A life incident stops the days on its screen: the first answer, then the
 // incident's play button (where the home screen's is) goes home.
-void CareerShellWindow::AnswerIncident(const std::string& id, const State& state)
+void CareerShellWindow::AnswerIncident(Game& game, const std::string& id, const State& state)
 {
     if (state.screen != "incidentscreen") return;
     Sleep(1500);
-    Click(id, 10 + 15 + 245, 62 + 255 + 22);
+    Click(game, id, 10 + 15 + 245, 62 + 255 + 22);
     Sleep(1500);
-    Click(id, kPlayX, kPlayY);
+    Click(game, id, kPlayX, kPlayY);
     Sleep(1500);
 }
 
@@ -198,15 +197,15 @@ void CareerShellWindow::AwaitBars(const std::string& id, const Geometry& g)
 {
     Xdo("mousemove --window " + id + " 400 300");
     ASSERT_TRUE(WaitFor(30, [&] { return BarsShown(g); })) << "no title or navigation bar";
-    Sleep(500);
+    SteadyShot(g);
 }
 
 // Quitting saves and backs the career up and returns to the start screen,
 // where a held Esc ends the game.
 void CareerShellWindow::QuitGame(Game& game, const std::string& id)
 {
-    Click(id, kQuitX, kQuitY);
-    ASSERT_TRUE(WaitFor(30, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
+    Click(game, id, kQuitX, kQuitY);
+    ASSERT_TRUE(WaitFor(60, [&] { return fs::exists(SaveLoc() + "Save/TestCareer.bak"); })) << game.Output();
     Xdo("keydown Escape");
     const int code = game.WaitExit(40);
     Xdo("keyup Escape");
@@ -237,11 +236,10 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     EXPECT_GT(DiffersFrom(home, background_, 684, 541, 100, 46), 0.5) << "no date panel";
     EXPECT_GT(DiffersFrom(home, background_, 15, 314, 500, 210), 0.5) << "no news panel";
     // The news so far are transfer news: their list fills the table.
-    Click(id, kTransfersX, kTransfersY);
-    ASSERT_TRUE(WaitFor(10, [&] { return Differs(Shot(g), home, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02; }))
+    Click(game, id, kTransfersX, kTransfersY);
+    ASSERT_TRUE(WaitFor(30, [&] { return Differs(Shot(g), home, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02; }))
         << "no transfer news listed";
-    Sleep(300);
-    const Shot transfers(g);
+    const Shot transfers = SteadyShot(g);
 
     // Play until the date moves on: a day the user follows first shows its
     // fixtures, the next click plays it, the one after goes on to later days.
@@ -249,36 +247,51 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     State last = first;
     // A quiet day brings no news item: play on (a few days at most) until one comes.
     for (int click = 0; click < 12 && (last.date == first.date || last.news <= first.news); ++click) {
-        Click(id, kPlayX, kPlayY);
+        Click(game, id, kPlayX, kPlayY);
         ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
         seen = States().size();
         last = States().back();
-        AnswerIncident(id, last);
+        AnswerIncident(game, id, last);
     }
     EXPECT_NE(last.date, first.date);
     EXPECT_GT(last.news, first.news);
     // Back on a career screen with the bars; the date panel shows the new date.
     ASSERT_TRUE(WaitFor(30, [&] { return BarsShown(g); }));
-    // Home again (its personal news), then its transfer news.
-    // A loaded machine draws the switched list late: give it time.
-    Click(id, kHomeX, kHomeY);
-    Sleep(1500);
-    const Shot laterPersonal(g);
-    Click(id, kTransfersX, kTransfersY);
-    Sleep(1500);
-    const Shot later(g);
+    // Home again (its personal news), then its transfer news. The new item
+    // joins one of the two lists: a list grows, or a full list (newest
+    // first) shows a new item on top. A loaded machine draws the switched
+    // list late: each shot is taken again until it shows the change (or
+    // holds still once the time is up).
+    const auto dateShown = [&](const Shot& s) { return Differs(home, s, 684, 541, 100, 46) > 0.02; };
+    const auto personalGrewIn = [&](const Shot& s) {
+        return FilledRows(s, home) > FilledRows(home, home) || Differs(s, home, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02;
+    };
+    const int transfersBefore = FilledRows(transfers, home);
+    const auto transfersGrewIn = [&](const Shot& s) {
+        return FilledRows(s, home) > transfersBefore || Differs(transfers, s, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02;
+    };
+    Click(game, id, kHomeX, kHomeY);
+    Shot laterPersonal(g);
+    if (!WaitFor(15, [&] {
+            laterPersonal = Shot(g);
+            return dateShown(laterPersonal) && personalGrewIn(laterPersonal);
+        }))
+        laterPersonal = SteadyShot(g);
+    const bool personalGrew = personalGrewIn(laterPersonal);
+    Click(game, id, kTransfersX, kTransfersY);
+    Shot later(g);
+    if (!WaitFor(15, [&] {
+            later = Shot(g);
+            return dateShown(later) && Differs(later, laterPersonal, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02 &&
+                   (personalGrew || transfersGrewIn(later));
+        }))
+        later = SteadyShot(g);
     KeepShot(transfers, "transfers.png");
     KeepShot(later, "later.png");
-    EXPECT_GT(Differs(home, later, 684, 541, 100, 46), 0.02) << "the date did not change on screen";
-    // The new item joins one of the two lists: a list grows, or a full
-    // list (newest first) shows a new item on top.
-    const int transfersBefore = FilledRows(transfers, home), transfersAfter = FilledRows(later, home);
+    EXPECT_TRUE(dateShown(later)) << "the date did not change on screen";
+    const int transfersAfter = FilledRows(later, home);
     EXPECT_GT(transfersBefore, 0);
-    // Newest first: a new item changes a list's rows even when it is full.
-    const bool personalGrew = FilledRows(laterPersonal, home) > FilledRows(home, home) ||
-                              Differs(laterPersonal, home, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02;
-    const bool transfersGrew = transfersAfter > transfersBefore ||
-                               Differs(transfers, later, kRowsX, kRowsY, kRowsW, kRowsH) > 0.02;
+    const bool transfersGrew = transfersGrewIn(later);
     EXPECT_TRUE(personalGrew || transfersGrew) << "the news list did not grow: transfers " << transfersBefore
                                                << " then " << transfersAfter;
 
@@ -289,9 +302,8 @@ TEST_F(CareerShellWindow, TheHomeScreenPlaysOnAndTakesScreenshots)
     Sleep(300);
     Xdo("keyup F5");
     ASSERT_TRUE(WaitFor(10, [&] { return fs::exists(shotFile) && fs::file_size(shotFile) > 1000; }));
-    Sleep(300);
-    PixmapPtr written = LoadPixmap(shotFile);
-    ASSERT_TRUE(written);
+    PixmapPtr written;
+    ASSERT_TRUE(WaitFor(10, [&] { return (written = LoadPixmap(shotFile)) != nullptr; }));
     EXPECT_EQ(written->Width(), 800);
     EXPECT_EQ(written->Height(), 600);
     EXPECT_GT(Shot(g).Matches(written), 0.9);
@@ -326,11 +338,11 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
     State last = first;
     // The creation's own first days may end on a Friday: the next one counts.
     for (int click = 0; click < 16 && (last.weekDay != 5 || last.date == first.date); ++click) {
-        Click(id, kPlayX, kPlayY);
+        Click(game, id, kPlayX, kPlayY);
         ASSERT_TRUE(WaitFor(120, [&] { return States().size() > seen; })) << "click " << click << "\n" << game.Output();
         seen = States().size();
         last = States().back();
-        AnswerIncident(id, last);
+        AnswerIncident(game, id, last);
     }
     ASSERT_EQ(last.weekDay, 5) << last.date;
     ASSERT_NE(last.date, first.date);
@@ -339,8 +351,8 @@ TEST_F(CareerShellWindow, FridayPaysTheWeekIntoTheTitleBarAndTheSave)
     EXPECT_EQ(last.title, TCurrency::GetString(OpCurrency, last.cash));
     // The title bar's picture changed with the money.
     ASSERT_TRUE(WaitFor(30, [&] { return BarsShown(g); }));
-    Sleep(500);
-    EXPECT_GT(Differs(Shot(g), before, 20, 8, 700, 44), 0.0) << "the title bar still shows the old money";
+    EXPECT_TRUE(WaitFor(20, [&] { return Differs(Shot(g), before, 20, 8, 700, 44) > 0.0; }))
+        << "the title bar still shows the old money";
 
     // Quitting saves the career: its finances row holds the cash shown.
     ASSERT_NO_FATAL_FAILURE(QuitGame(game, id));

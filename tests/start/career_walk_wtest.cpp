@@ -1,8 +1,8 @@
 // A whole career by real clicks, as a new user lives it: the game's own
 // start-up with an empty home folder in a private X server; the settings
 // window confirmed with Enter, the splash clicked away, New game; the wizard
-// with typed names (an apostrophe, accents and a nickname of 4-byte
-// characters); every screen the home screen's bars reach, each with its help
+// with typed names (an apostrophe, accents and a nickname of a 4-byte
+// character); every screen the home screen's bars reach, each with its help
 // window and one screenshot; days played through the user's first fixture and
 // a month on, incidents answered; quitting from the title bar; a second start
 // that loads the career again with the same date, cash and news. Throughout,
@@ -415,7 +415,7 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     Lap("start");
 
     // 2. The wizard, into a new career.
-    const WizardEntry entry{"D'Arcy", "Ñúñez-O'Hara", "😀🏆", "Walk Career!"};
+    const WizardEntry entry{"D'Arcy", "Ñúñez-O'Hara", "😀", "Walk Career!"};
     WizardResult wizard;
     ASSERT_NO_FATAL_FAILURE(WalkWizard(d, entry, wizard, [&] { return Why(); }));
     Screenshot("home");

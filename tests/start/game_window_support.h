@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -291,10 +292,50 @@ inline double ShotsDiffer(const Shot& a, const Shot& b, int x0, int y0, int w, i
     return double(differ) / total;
 }
 
+// A shot once the picture holds still: the first that matches the one taken
+// gapMs before (a frame drawn late on a loaded machine changes it), or the
+// last after seconds.
+inline Shot SteadyShot(const Geometry& g, double seconds = 10, int gapMs = 400)
+{
+    Shot last(g);
+    WaitFor(seconds, [&] {
+        Sleep(gapMs);
+        Shot now(g);
+        const bool still = now.ok() && last.ok() && ShotsDiffer(now, last, 0, 0, g.w, g.h, 3) == 0;
+        last = std::move(now);
+        return still;
+    });
+    return last;
+}
+
 // The shot as <name> in the folder TVL_KEEP_SHOTS names, when it is set.
 inline void KeepShot(const Shot& shot, const std::string& name)
 {
     if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) shot.SavePng(std::string(keep) + "/" + name);
+}
+
+// One real click the game sees: the pointer moved to window pixels (x, y),
+// the button down and up again, each step waited for until mouse() - the
+// game's own report of the pointer and left button - shows it (a loaded
+// machine draws few frames, and a press that begins and ends between two
+// frames is never seen), at most a few seconds each; a game that stopped
+// running() ends the waits.
+inline void SeenPress(const std::string& window, int x, int y, int holdMs,
+                      const std::function<bool(int&, int&, int&)>& mouse, const std::function<bool()>& running)
+{
+    auto seen = [&](const std::function<bool(int, int, int)>& test) {
+        WaitFor(8, [&] {
+            int mx = 0, my = 0, down = 0;
+            return !running() || (mouse(mx, my, down) && test(mx, my, down));
+        });
+    };
+    Xdo("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    seen([&](int mx, int my, int) { return mx == x && my == y; });
+    Xdo("mousedown 1");
+    seen([](int, int, int down) { return down == 1; });
+    Sleep(holdMs);
+    Xdo("mouseup 1");
+    seen([](int, int, int down) { return down == 0; });
 }
 
 // The settings window of the starting game, once it stands at 600 x 400,
@@ -335,6 +376,43 @@ protected:
         Sleep(120);
         Xdo("mouseup 1");
         Sleep(200);
+    }
+
+    // The pointer and left button as the game last saw them, from the
+    // "mouse.txt" its child side writes (statefile::WriteMouseEveryFrame);
+    // false before the first.
+    bool SeenMouse(int& x, int& y, int& down) const
+    {
+        std::istringstream in(readFile(home_.str() + "mouse.txt"));
+        return static_cast<bool>(in >> x >> y >> down);
+    }
+    // A click the game sees: the pointer moved there, the button down and up
+    // again, each step waited for until the game reports it (a loaded
+    // machine draws few frames, and a press that begins and ends between two
+    // frames is never seen), at most a few seconds each; the pointer then
+    // rests at (restX, restY).
+    void SeenClick(Game& game, const std::string& id, int x, int y, int restX, int restY, int holdMs = 150)
+    {
+        const auto mouse = [this](int& mx, int& my, int& down) { return SeenMouse(mx, my, down); };
+        const auto running = [&game] { return game.running(); };
+        SeenPress(id, x, y, holdMs, mouse, running);
+        Xdo("mousemove --window " + id + " " + std::to_string(restX) + " " + std::to_string(restY));
+        WaitFor(8, [&] {
+            int mx = 0, my = 0, down = 0;
+            return !game.running() || (SeenMouse(mx, my, down) && mx == restX && my == restY);
+        });
+    }
+    // SeenClick until arrived() holds (or the game ended), held longer on
+    // each of a few tries, each waiting up to seconds.
+    bool SeenClickUntil(Game& game, const std::string& id, int x, int y, int restX, int restY,
+                        const std::function<bool()>& arrived, double seconds = 20)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            SeenClick(game, id, x, y, restX, restY, 150 + attempt * 300);
+            if (WaitFor(seconds, [&] { return arrived() || !game.running(); }) && game.running()) return true;
+            if (!game.running()) return false;
+        }
+        return false;
     }
 
     // A click that a loaded machine may miss (a few frames a second): held

@@ -85,6 +85,7 @@ TEST(MessageBoxGameChild, RunsTheGame)
         pass();
         WriteStateOnChange();
     };
+    statefile::WriteMouseEveryFrame();
     static std::string self = GetExecutablePath();
     char* argv[] = {self.data(), nullptr};
     RunProgram(1, argv);
@@ -157,10 +158,16 @@ protected:
         })) << "no title bar";
         Sleep(500);
     }
-    void ClickAway(const std::string& id, int x, int y)
+    // A click the game sees, the pointer then away from the buttons.
+    void ClickAway(Game& game, const std::string& id, int x, int y, int holdMs = 150)
     {
-        Click(id, x, y);
-        Xdo("mousemove --window " + id + " 5 300");
+        SeenClick(game, id, x, y, 5, 300, holdMs);
+    }
+    // Clicks until the state holds (a few tries, seconds each).
+    bool ClickAwayUntil(Game& game, const std::string& id, int x, int y, const std::function<bool(const State&)>& test,
+                        double seconds = 20)
+    {
+        return SeenClickUntil(game, id, x, y, 5, 300, [&] { return Reached(test); }, seconds);
     }
     // Quit shows the question: outside the box the home screen dimmed by
     // half, the box centred.
@@ -168,15 +175,13 @@ protected:
     {
         const Geometry g = WindowGeometry(id);
         Xdo("mousemove --window " + id + " 5 300");
-        Sleep(500);
-        const Shot home(g);
+        const Shot home = SteadyShot(g);
         KeepShot(home, "home_" + std::to_string(l.w) + ".png");
 
-        ClickAway(id, l.dx() + kQuitX, l.dy() + kQuitY);
-        ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.box == 1; }); }))
+        ASSERT_TRUE(ClickAwayUntil(game, id, l.dx() + kQuitX, l.dy() + kQuitY, [](const State& s) { return s.box == 1; }))
             << readFile(home_.str() + "state.txt") << game.Output();
-        Sleep(700);
-        const Shot asked(g);
+        // The box and the dimming drawn in full.
+        const Shot asked = SteadyShot(g);
         KeepShot(asked, "quit_" + std::to_string(l.w) + ".png");
 
         // Outside the box the home screen shows through at half strength: the
@@ -244,14 +249,13 @@ TEST_F(MessageBoxWindow, QuitAsksOverTheDimmedHomeScreen)
         EXPECT_TRUE(game.running());
 
         // Quit again, then Yes: the start screen.
-        ClickAway(id, l.dx() + kQuitX, l.dy() + kQuitY);
-        ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.box == 1; }); }));
-        Sleep(500);
+        ASSERT_TRUE(ClickAwayUntil(game, id, l.dx() + kQuitX, l.dy() + kQuitY, [](const State& s) { return s.box == 1; }))
+            << game.Output();
+        SteadyShot(WindowGeometry(id));
         const int bx = l.w / 2 - kBoxW / 2, by = l.h / 2 - kBoxH / 2;
-        ClickAway(id, bx + 10 + 60, by + 140 + 14);
-        ASSERT_TRUE(WaitFor(60, [&] {
-            return Reached([](const State& s) { return s.screen == "startscreen" && s.box == 0; });
-        })) << game.Output();
+        ASSERT_TRUE(ClickAwayUntil(game, id, bx + 10 + 60, by + 140 + 14,
+                                   [](const State& s) { return s.screen == "startscreen" && s.box == 0; }, 60))
+            << game.Output();
         EXPECT_EQ(States().back().career, 0);
         EXPECT_TRUE(fs::exists(SaveLoc() + "Save/TestCareer.bak"));
     }
@@ -265,7 +269,7 @@ TEST_F(MessageBoxWindow, ASquadNumberByClicks)
     ASSERT_TRUE(WaitFor(300, [&] {
         return Reached([](const State& s) { return s.box == 1 && !s.items.empty(); }) || !game.running();
     })) << game.Output();
-    Sleep(1500);
+    SteadyShot(WindowGeometry(id));
     const std::vector<std::string> items = States().back().items;
     ASSERT_GE(items.size(), 3u);
     // The picker: 300 x 150 centred; its list box at (50, 62) 200 x 24, OK
@@ -277,11 +281,11 @@ TEST_F(MessageBoxWindow, ASquadNumberByClicks)
     // A loaded machine may draw the list after the second click: try again.
     const auto chosen = [&] { return Reached([](const State& s) { return s.squadNo != 0; }); };
     for (int attempt = 0; attempt < 4 && !chosen(); ++attempt) {
-        ClickAway(id, listX, listY);
+        ClickAway(game, id, listX, listY, 150 + attempt * 300);
         Sleep(300 + attempt * 700);
-        ClickAway(id, rowX, firstRowY + 2 * 22);
+        ClickAway(game, id, rowX, firstRowY + 2 * 22, 150 + attempt * 300);
         Sleep(300);
-        ClickAway(id, px + 150, py + 108 + 14);
+        ClickAway(game, id, px + 150, py + 108 + 14, 150 + attempt * 300);
         WaitFor(10, chosen);
     }
     ASSERT_TRUE(chosen()) << game.Output();

@@ -191,21 +191,6 @@ protected:
         // The screen stands once its tip box is answered.
         return AwaitAnsweringTips([screen](const State& s) { return s.screen() == screen && !s.modal(); });
     }
-    // Screen 3's height slider dragged from its middle to its right end.
-    void DragHeightToItsEnd()
-    {
-        const int barX = kSliderX + (kSliderLength - 14) * 49 / 99 + 7;
-        Xdo("mousemove --window " + id_ + " " + std::to_string(barX) + " " + std::to_string(kSliderY));
-        Sleep(300);
-        Xdo("mousedown 1");
-        Sleep(200);
-        for (int x = barX; x <= kSliderX + kSliderLength + 20; x += 20) {
-            Xdo("mousemove --window " + id_ + " " + std::to_string(x) + " " + std::to_string(kSliderY));
-            Sleep(60);
-        }
-        Sleep(200);
-        Xdo("mouseup 1");
-    }
     void MoveAway()
     {
         Xdo("mousemove --window " + id_ + " 200 20");
@@ -218,10 +203,13 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=NewPlayerGameChild.*"}, {{kChildVariable, "1"}});
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id_));
+    // Clicks the game has seen, each repeated until its step shows.
+    WindowDriver d(game, id_, home_.str() + "state.txt");
+    auto on = [](const std::string& screen) { return [screen](const State& s) { return s.screen() == screen; }; };
     ASSERT_TRUE(WaitFor(60, [&] { return Reached([](const State& s) { return s.screen() == "startscreen"; }); }))
         << game.Output();
     Sleep(1500); // the splash in front fades
-    Click(id_, kNewGameX, kNewGameY);
+    ASSERT_TRUE(d.ClickUntil(kNewGameX, kNewGameY, on("newplayerscreen1"), 30)) << game.Output();
     ASSERT_TRUE(OnScreen("newplayerscreen1")) << game.Output();
     ASSERT_TRUE(Reached([](const State& s) { return s.num("db") == 1; }));
     const Geometry g = WindowGeometry(id_);
@@ -237,41 +225,48 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
     }
 
     // Forward with both names empty: the first-name label turns red.
-    Click(id_, kForwardX, kBarButtonsY);
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.num("namered") == 200; }); }))
+    ASSERT_TRUE(d.ClickUntil(kForwardX, kBarButtonsY, [](const State& s) { return s.num("namered") == 200; }, 20))
         << game.Output();
     MoveAway();
     {
-        const Shot shot(g);
+        Shot shot(g);
+        // Drawn red a frame or more after the state says so.
+        WaitFor(20, [&] {
+            shot = Shot(g);
+            return RedPixels(shot, kNameLabelX, kNameLabelY, kNameLabelW, kNameLabelH) > 20;
+        });
         KeepShot(shot, "newplayer1_red.png");
         EXPECT_GT(RedPixels(shot, kNameLabelX, kNameLabelY, kNameLabelW, kNameLabelH), 20);
     }
 
     // A name typed and a nationality chosen.
-    Click(id_, kFieldX, kFirstNameY);
+    const auto editing = [](const State& s) { return !s["active"].empty() && s["active"] != "-"; };
+    ASSERT_TRUE(d.ClickUntil(kFieldX, kFirstNameY, editing, 10)) << game.Output();
     Xdo("type --delay 80 Zoe");
     Xdo("key Return");
     ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s["first"] == "Zoe"; }); }))
         << game.Output();
     for (int attempt = 0; attempt < 4 && !Reached([](const State& s) { return s.num("nation") >= 0; }); ++attempt) {
-        Click(id_, kFieldX, kNationBoxY);
+        d.Press(kFieldX, kNationBoxY, 150 + attempt * 300);
         Sleep(300 + attempt * 700);
-        Click(id_, kFieldX - 60, kFirstNationY);
+        d.Press(kFieldX - 60, kFirstNationY, 150 + attempt * 300);
         WaitFor(10, [&] { return Reached([](const State& s) { return s.num("nation") >= 0; }); });
     }
     ASSERT_TRUE(Reached([](const State& s) { return s.num("nation") >= 0; })) << game.Output();
 
-    Click(id_, kForwardX, kBarButtonsY);
+    ASSERT_TRUE(d.ClickUntil(kForwardX, kBarButtonsY, on("newplayerscreen2"), 20)) << game.Output();
     ASSERT_TRUE(OnScreen("newplayerscreen2")) << game.Output();
-    Click(id_, kForwardX, kBarButtonsY);
+    ASSERT_TRUE(d.ClickUntil(kForwardX, kBarButtonsY, on("newplayerscreen3"), 20)) << game.Output();
     ASSERT_TRUE(OnScreen("newplayerscreen3")) << game.Output();
     MoveAway();
     const State before = States().back();
     const Shot shot3(g);
     KeepShot(shot3, "newplayer3.png");
 
-    DragHeightToItsEnd();
-    ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.num("accel") < before.num("accel"); }); }))
+    // Screen 3's height slider dragged from its middle to its right end.
+    const int barX = kSliderX + (kSliderLength - 14) * 49 / 99 + 7;
+    ASSERT_TRUE(d.Drag(barX, kSliderY, kSliderX + kSliderLength + 20,
+                       [&](const State& s) { return s.num("accel") < before.num("accel"); }))
         << game.Output();
     const State after = States().back();
     EXPECT_GT(after.num("strength"), before.num("strength"));
@@ -282,7 +277,7 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
     EXPECT_GT(Filled(dragged, kBarX, kStrengthY, kBarW), Filled(shot3, kBarX, kStrengthY, kBarW));
 
     // Forward shows screen 7 (its tip answered).
-    Click(id_, kForwardX, kBarButtonsY);
+    ASSERT_TRUE(d.ClickUntil(kForwardX, kBarButtonsY, on("newplayerscreen7"), 20)) << game.Output();
     ASSERT_TRUE(OnScreen("newplayerscreen7")) << game.Output();
     MoveAway();
     const Shot shot7(g);
@@ -292,9 +287,7 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
 
     // Back four times: screens 3, 2, 1, then the start screen.
     for (const char* screen : {"newplayerscreen3", "newplayerscreen2", "newplayerscreen1", "startscreen"}) {
-        Click(id_, kBackX, kBarButtonsY);
-        ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.screen() == screen; }); }))
-            << screen << "\n" << game.Output();
+        ASSERT_TRUE(d.ClickUntil(kBackX, kBarButtonsY, on(screen), 20)) << screen << "\n" << game.Output();
     }
     EXPECT_EQ(States().back().num("db"), 0);
     EXPECT_TRUE(fs::remove(SaveLoc() + "Save/NewSaveFile.db"));

@@ -6,6 +6,7 @@
 #include "app/volumes.h"
 #include "platform/system.h"
 #include "support/test_support.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,14 @@ protected:
     void SetUp() override
     {
         SetNullBackend(true);
-        oldApp_ = gAppLoc;
-        oldSave_ = gSaveLoc;
-        gAppLoc = app_.str();
-        gSaveLoc = save_.str();
+        folders_.App(app_.str());
+        folders_.Save(save_.str());
     }
     void TearDown() override
     {
-        gAppLoc = oldApp_;
-        gSaveLoc = oldSave_;
+        folders_.Restore();
         ResetLocaleTexts();
     }
     testsupport::TempDir app_, save_;
-    std::string oldApp_, oldSave_;
+    testsupport::FolderSwap folders_;
 };

@@ -4,11 +4,13 @@
 // changes): the child side's writer and runner, and the test side's lines.
 #include "app/volumes.h"
 #include "game/screens/modal_frame.h"
+#include "platform/input.h"
 #include "platform/system.h"
 #include "start/start_hooks.h"
 #include "start/start_up.h"
 #include "support/test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -27,21 +29,48 @@ inline void WriteOnChange(const std::string& line)
     std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << line << "\n";
 }
 
+// The pointer and left button as the game has seen them, as "x y down" in
+// "$HOME/mouse.txt", rewritten whenever they change: the test side presses
+// a button only once the game has seen the pointer there
+// (GameWindowTest::SeenClick).
+inline void WriteMouseOnChange()
+{
+    static std::string last;
+    std::ostringstream now;
+    now << MouseX() << " " << MouseY() << " " << (MouseDown(1) ? 1 : 0);
+    if (now.str() == last) return;
+    last = now.str();
+    const std::string home = std::getenv("HOME");
+    std::ofstream(home + "/mouse.tmp") << last << "\n";
+    std::rename((home + "/mouse.tmp").c_str(), (home + "/mouse.txt").c_str());
+}
+
+// Runs after() after every dispatch of the main loop and every frame of a
+// modal box.
+inline void AfterEveryFrame(std::function<void()> after)
+{
+    auto checkInput = StartHooks().checkInput;
+    StartHooks().checkInput = [checkInput, after](TFixture* fixture) {
+        const int result = checkInput(fixture);
+        after();
+        return result;
+    };
+    auto pass = ModalFramePass();
+    ModalFramePass() = [pass, after] {
+        pass();
+        after();
+    };
+}
+
+// Installs WriteMouseOnChange after every dispatch of the main loop and
+// every frame of a modal box.
+inline void WriteMouseEveryFrame() { AfterEveryFrame(WriteMouseOnChange); }
+
 // Runs the program as the game, writing state() after every dispatch of the
 // main loop and every frame of a modal box.
 inline void RunGameWritingState(std::function<std::string()> state)
 {
-    auto checkInput = StartHooks().checkInput;
-    StartHooks().checkInput = [checkInput, state](TFixture* fixture) {
-        const int result = checkInput(fixture);
-        WriteOnChange(state());
-        return result;
-    };
-    auto pass = ModalFramePass();
-    ModalFramePass() = [pass, state] {
-        pass();
-        WriteOnChange(state());
-    };
+    AfterEveryFrame([state] { WriteOnChange(state()); });
     static std::string self = GetExecutablePath();
     char* argv[] = {self.data(), nullptr};
     RunProgram(1, argv);

@@ -117,19 +117,9 @@ public:
     // is never seen), at most a few seconds each.
     void Press(int x, int y, int holdMs = 150)
     {
-        auto seen = [&](const std::function<bool(int, int, int)>& test) {
-            WaitFor(8, [&] {
-                int mx = 0, my = 0, down = 0;
-                return !game_.running() || (Now().mouse(mx, my, down) && test(mx, my, down));
-            });
-        };
-        MoveTo(x, y);
-        seen([&](int mx, int my, int) { return mx == x && my == y; });
-        Xdo("mousedown 1");
-        seen([](int, int, int down) { return down == 1; });
-        Sleep(holdMs);
-        Xdo("mouseup 1");
-        seen([](int, int, int down) { return down == 0; });
+        SeenPress(
+            window_, x, y, holdMs, [this](int& mx, int& my, int& down) { return Now().mouse(mx, my, down); },
+            [this] { return game_.running(); });
     }
     // Clicks (x, y) until done holds, held longer on each try.
     bool ClickUntil(int x, int y, const std::function<bool(const State&)>& done, double seconds = 15)

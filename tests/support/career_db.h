@@ -25,6 +25,7 @@
 #include "game/season/day_loop.h"
 #include "game/season/season_services.h"
 #include "support/test_support.h"
+#include "support/folder_swap.h"
 
 #include <filesystem>
 #include <string>
@@ -109,14 +110,12 @@ public:
     explicit TestCareer(unsigned seed = 7)
     {
         namespace fs = std::filesystem;
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
         oldDbGame_ = dbGame;
         const fs::path data = dir_.path() / "Data";
         MakeTestWorldDataFolder(data);
-        gAppLoc = data.string() + "/";
+        folders_.App(data.string() + "/");
         // A space in the path, as "Torvalo 4" has.
-        gSaveLoc = (dir_.path() / "Save Folder").string() + "/";
+        folders_.Save((dir_.path() / "Save Folder").string() + "/");
         fs::create_directories(gSaveLoc + "Save");
         gCareerFileWait = 0;
         // The services the game and torvalo-sim install, with the headless
@@ -137,8 +136,7 @@ public:
         PlayerClubId = 0;
         PlayerClass = 0;
         dbGame = oldDbGame_;
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        folders_.Restore();
         gCareerFileWait = 3000;
     }
     TestCareer(const TestCareer&) = delete;
@@ -167,7 +165,8 @@ public:
 
 private:
     TempDir dir_;
-    std::string oldAppLoc_, oldSaveLoc_, oldDbGame_;
+    std::string oldDbGame_;
+    testsupport::FolderSwap folders_;
 };
 
 } // namespace testsupport

@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include "app/volumes.h"
+#include "folder_swap.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +14,34 @@
 namespace fs = std::filesystem;
 
 namespace testsupport {
+
+void FolderSwap::Keep()
+{
+    if (kept_) return;
+    oldApp_ = gAppLoc;
+    oldSave_ = gSaveLoc;
+    kept_ = true;
+}
+
+void FolderSwap::App(const std::string& folder)
+{
+    Keep();
+    gAppLoc = folder;
+}
+
+void FolderSwap::Save(const std::string& folder)
+{
+    Keep();
+    gSaveLoc = folder;
+}
+
+void FolderSwap::Restore()
+{
+    if (!kept_) return;
+    gAppLoc = oldApp_;
+    gSaveLoc = oldSave_;
+    kept_ = false;
+}
 
 TempDir::TempDir()
 {

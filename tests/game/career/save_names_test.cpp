@@ -1,4 +1,5 @@
 #include "game/career/save_names.h"
+#include "support/folder_swap.h"
 
 #include "app/volumes.h"
 #include "support/test_support.h"
@@ -45,8 +46,8 @@ TEST(CheckFileName, RemovesForbiddenCharactersThenCuts)
 TEST(CheckSaveName, RefusesReservedEmptyAndExistingNames)
 {
     testsupport::TempDir dir;
-    const std::string oldSave = gSaveLoc;
-    gSaveLoc = dir.str();
+    testsupport::FolderSwap folders;
+    folders.Save(dir.str());
     std::filesystem::create_directories(dir.path() / "Save");
     testsupport::writeFile(dir.path() / "Save" / "Taken.db", "x");
 
@@ -58,7 +59,6 @@ TEST(CheckSaveName, RefusesReservedEmptyAndExistingNames)
     EXPECT_EQ(CheckSaveName("Taken"), TSaveNameCheck::Exists);
     // Linux file names are case-sensitive: another case is another career.
     EXPECT_EQ(CheckSaveName("taken"), TSaveNameCheck::Ok);
-    gSaveLoc = oldSave;
 }
 
 } // namespace

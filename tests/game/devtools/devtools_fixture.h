@@ -5,6 +5,7 @@
 #include "app/volumes.h"
 #include "game/world/test_world_career.h"
 #include "support/test_support.h"
+#include "support/folder_swap.h"
 
 #include <filesystem>
 #include <string>
@@ -15,17 +16,14 @@ protected:
     void SetUp() override
     {
         TestWorldCareer::SetUp();
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
         std::filesystem::create_directories(appDir_.path() / "Database");
         std::filesystem::copy_file(TVL_TEST_WORLD, worldPath());
-        gAppLoc = appDir_.str();
-        gSaveLoc = saveDir_.str();
+        folders_.App(appDir_.str());
+        folders_.Save(saveDir_.str());
     }
     void TearDown() override
     {
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        folders_.Restore();
         TestWorldCareer::TearDown();
     }
 
@@ -51,5 +49,5 @@ protected:
     }
 
     testsupport::TempDir appDir_, saveDir_;
-    std::string oldAppLoc_, oldSaveLoc_;
+    testsupport::FolderSwap folders_;
 };

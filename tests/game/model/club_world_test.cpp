@@ -1,6 +1,7 @@
 // Clubs, formations and kits against the built test world and the built
 // data folder (tactics files, kit and shield templates).
 #include "squad_fakes.h"
+#include "support/folder_swap.h"
 
 #include "game/model/nation.h"
 #include "game/world/core/row_reader.h"
@@ -35,10 +36,8 @@ protected:
         SetNullBackend(true);
         w_ = testsupport::WorldDb::TestWorldCopy();
         testsupport::loadTestTexts();
-        oldApp_ = gAppLoc;
-        oldSave_ = gSaveLoc;
-        gAppLoc = testsupport::dataDir();
-        gSaveLoc = save_.str();
+        folders_.App(testsupport::dataDir());
+        folders_.Save(save_.str());
         SetWorld(&persons_);
         PlayerId = PlayerClubId = 0;
         SeedRnd(31);
@@ -49,13 +48,12 @@ protected:
         TClub::list.Drop();
         TPerson::list.Drop();
         TFormation::list.Drop();
-        gAppLoc = oldApp_;
-        gSaveLoc = oldSave_;
+        folders_.Restore();
     }
     std::unique_ptr<testsupport::WorldDb> w_;
     testsupport::TempDir save_;
     WorldPersons persons_;
-    std::string oldApp_, oldSave_;
+    testsupport::FolderSwap folders_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Formations: the grid, tactics files in the data and save folders, safe
 // names, formation rows, selection numbers and pitch spots.
 #include "game/model/formation.h"
+#include "support/folder_swap.h"
 
 #include "app/volumes.h"
 #include "support/test_support.h"
@@ -40,10 +41,8 @@ class FormationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        oldApp_ = gAppLoc;
-        oldSave_ = gSaveLoc;
-        gAppLoc = data_.str();
-        gSaveLoc = save_.str();
+        folders_.App(data_.str());
+        folders_.Save(save_.str());
         std::filesystem::create_directories(data_.path() / "Media/Tactics");
         testsupport::writeFile(data_.path() / "Media/Tactics/4-4-2.tac",
                                tacText(grid({0, 2, 4, 6, 14, 16, 18, 20, 30, 32})));
@@ -51,8 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        gAppLoc = oldApp_;
-        gSaveLoc = oldSave_;
+        folders_.Restore();
         TFormation::list.Drop();
     }
     void writeData(const std::string& name, const std::string& text)
@@ -66,7 +64,7 @@ protected:
     }
     TempDir data_, save_;
     testsupport::WorldDb world_;
-    std::string oldApp_, oldSave_;
+    testsupport::FolderSwap folders_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/model/sponsor.h"
 #include "game/model/text_placeholders.h"
 #include "report_fakes.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -282,8 +283,8 @@ TEST_F(IncidentTest, NewGirlfriendIncidentsComeWithoutRestButOnlyWhenSingle)
 
 TEST_F(IncidentTest, SecondCareerLoadAddsNoDuplicatesAndIdsDoNotCollide)
 {
-    const std::string old = gAppLoc;
-    gAppLoc = dir.str();
+    testsupport::FolderSwap folders;
+    folders.App(dir.str());
     SetCurrentLocale("en");
     testsupport::writeFile(dir.path() / "Languages/en/Incidents/a.xml", kSample);
     testsupport::writeFile(dir.path() / "Languages/en/Incidents/b.xml", kSample);
@@ -291,7 +292,7 @@ TEST_F(IncidentTest, SecondCareerLoadAddsNoDuplicatesAndIdsDoNotCollide)
     testsupport::writeFile(dir.path() / "Languages/en/Incidents/d.xml", "not xml");
     TIncident::SetUpIncidents();
     TIncident::SetUpIncidents();
-    gAppLoc = old;
+    folders.Restore();
     ASSERT_EQ(TIncident::list.size(), 4u);
     ASSERT_EQ(TIncident::newgirllist.size(), 2u);
     std::set<int> ids;

@@ -1,6 +1,7 @@
 // Kits: the colour table, kits from club rows, the kit texture recoloured
 // from the template's markers and the club shield, both made without a window.
 #include "game/model/kit.h"
+#include "support/folder_swap.h"
 
 #include "app/random.h"
 #include "app/volumes.h"
@@ -38,16 +39,13 @@ protected:
     void SetUp() override
     {
         SetNullBackend(true);
-        oldApp_ = gAppLoc;
-        oldSave_ = gSaveLoc;
-        gAppLoc = testsupport::dataDir();
-        gSaveLoc = save_.str();
+        folders_.App(testsupport::dataDir());
+        folders_.Save(save_.str());
         SeedRnd(7);
     }
     void TearDown() override
     {
-        gAppLoc = oldApp_;
-        gSaveLoc = oldSave_;
+        folders_.Restore();
     }
     void addClub(int id, std::initializer_list<std::pair<const char*, testsupport::DbValue>> kits)
     {
@@ -58,7 +56,7 @@ protected:
     }
     TempDir save_;
     testsupport::WorldDb world_;
-    std::string oldApp_, oldSave_;
+    testsupport::FolderSwap folders_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/volumes.h"
 #include "game/model/person.h"
 #include "report_fakes.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,12 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        oldSave_ = gSaveLoc;
-        gSaveLoc = save.str();
+        folders_.Save(save.str());
         SeedRnd(7);
     }
     void TearDown() override
     {
-        gSaveLoc = oldSave_;
+        folders_.Restore();
         ReportTest::TearDown();
     }
     // A language folder "zz" of one-line templates.
@@ -45,7 +45,7 @@ protected:
     TFixedPitchMeasure font{6};
 
 private:
-    std::string oldSave_;
+    testsupport::FolderSwap folders_;
 };
 
 TMatchStats stats(int score1, int score2)

@@ -4,6 +4,7 @@
 #include "app/random.h"
 #include "app/volumes.h"
 #include "report_fakes.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -125,8 +126,8 @@ TEST(TemplateLines, SectionsSubsectionsAndComments)
 TEST(TemplateLines, RandomLineFromTheLanguageFolderAndMissingFiles)
 {
     testsupport::TempDir dir;
-    const std::string old = gAppLoc;
-    gAppLoc = dir.str();
+    testsupport::FolderSwap folders;
+    folders.App(dir.str());
     SetCurrentLocale("xx");
     testsupport::writeFile(dir.path() / "Languages/xx/Newspaper/T.txt", "only line\r\n");
     EXPECT_EQ(GetRandomLine("T.txt", 0), "only line");
@@ -139,6 +140,6 @@ TEST(TemplateLines, RandomLineFromTheLanguageFolderAndMissingFiles)
     EXPECT_EQ(GetRandomNewspaper(3), "The General");
     testsupport::writeFile(dir.path() / "Media/Newspapers/NewspaperNames_3.txt", "The Local\r\n");
     EXPECT_EQ(GetRandomNewspaper(3), "The Local");
-    gAppLoc = old;
+    folders.Restore();
     SetCurrentLocale("en");
 }

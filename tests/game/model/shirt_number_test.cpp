@@ -1,5 +1,6 @@
 // Shirt numbers painted onto a footballer's texture from the digit pictures.
 #include "game/model/shirt_number.h"
+#include "support/folder_swap.h"
 
 #include "app/volumes.h"
 #include "game/model/player_layout.h"
@@ -18,13 +19,12 @@ protected:
     void SetUp() override
     {
         SetNullBackend(true);
-        oldApp_ = gAppLoc;
-        gAppLoc = testsupport::dataDir();
+        folders_.App(testsupport::dataDir());
         tex_ = CreatePixmap(kTextureW, kTextureH, PF_RGB888);
         for (int y = 0; y < kTextureH; ++y)
             for (int x = 0; x < kTextureW; ++x) WritePixel(tex_, x, y, 0xFF000000u);
     }
-    void TearDown() override { gAppLoc = oldApp_; }
+    void TearDown() override { folders_.Restore(); }
     // Columns that got the number colour, left- and rightmost.
     std::pair<int, int> Painted() const
     {
@@ -39,7 +39,7 @@ protected:
                 }
         return {lo, hi};
     }
-    std::string oldApp_;
+    testsupport::FolderSwap folders_;
     PixmapPtr tex_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/model/club.h"
 #include "support/test_support.h"
 #include "support/world_db.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -168,10 +169,8 @@ class SquadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        oldApp_ = gAppLoc;
-        oldSave_ = gSaveLoc;
-        gAppLoc = data_.str();
-        gSaveLoc = save_.str();
+        folders_.App(data_.str());
+        folders_.Save(save_.str());
         testsupport::loadTestTexts();
         SetScreens(&ui);
         SetWorld(&services);
@@ -213,8 +212,7 @@ protected:
         TClub::list.Drop();
         TFormation::list.Drop();
         PlayerId = PlayerClubId = PlayerClass = PlayerFormation = 0;
-        gAppLoc = oldApp_;
-        gSaveLoc = oldSave_;
+        folders_.Restore();
     }
     // A club whose squad is exactly these persons, in this order.
     TClub::Ptr clubWith(const std::vector<TPerson::Ptr>& persons, int formationId = 5)
@@ -235,7 +233,7 @@ protected:
     FakeServices services;
     FakeMatch match;
     FakeHost host;
-    std::string oldApp_, oldSave_;
+    testsupport::FolderSwap folders_;
 };
 
 } // namespace squadtest

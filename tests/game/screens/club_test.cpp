@@ -21,6 +21,7 @@
 #include "game/world/person_selections.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
+#include "career_screen_support.h"
 
 #include <deque>
 #include <string>
@@ -45,14 +46,11 @@ public:
     std::vector<std::string> shown, items;
 };
 
-class ClubScreenTest : public SeasonCareerTest {
+class ClubScreenTest : public CareerScreenTest {
 protected:
     void SetUp() override
     {
-        SeasonCareerTest::SetUp();
-        ASSERT_TRUE(guitest::LoadGameLayouts());
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
+        ASSERT_NO_FATAL_FAILURE(CareerScreenTest::SetUp());
         SetUpClubGlobals();
         SetUpPersonGlobals();
         SetUpSquadSelectGlobals();

@@ -9,6 +9,7 @@
 #include "platform/pixmap.h"
 #include "platform/system.h"
 #include "support/test_support.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,8 @@ protected:
     {
         SetNullBackend(true);
         e3d::InitEngineModule();
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
-        gAppLoc = testsupport::dataDir();
-        gSaveLoc = save_.str();
+        folders_.App(testsupport::dataDir());
+        folders_.Save(save_.str());
         gDetail = 1;
         SetUpPlayerGlobals();
     }
@@ -73,8 +72,7 @@ protected:
         playermesh.reset();
         playercursor.reset();
         e3d::ClearWorld(1, 1, 1);
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        folders_.Restore();
     }
     TNewPlayerDress DressWithSkin(int skin)
     {
@@ -87,7 +85,7 @@ protected:
         return d;
     }
     testsupport::TempDir save_;
-    std::string oldAppLoc_, oldSaveLoc_;
+    testsupport::FolderSwap folders_;
     TGlobePreview preview_;
 };
 

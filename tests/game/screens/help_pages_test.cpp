@@ -1,6 +1,7 @@
 // The help window headless: wrapping and paging with a stub font, the line
 // markup, the window's buttons and keys, and the shipped help files.
 #include "modal_test_support.h"
+#include "support/folder_swap.h"
 
 #include "app/missing_lookups.h"
 #include "app/program_constants.h"
@@ -37,16 +38,15 @@ protected:
         ResetInput();
         ClearDispatchTable();
         THelpPage::measure = &font_;
-        savedAppLoc_ = gAppLoc;
         savedLanguage_ = gLanguageStr;
-        gAppLoc = dir_.str();
+        folders_.App(dir_.str());
         gLanguageStr = "en";
         fs::create_directories(dir_.path() / "Languages/en/Help");
     }
     void TearDown() override
     {
         THelpPage::measure = nullptr;
-        gAppLoc = savedAppLoc_;
+        folders_.Restore();
         gLanguageStr = savedLanguage_;
         ClearDispatchTable();
         SetAppTerminate(false);
@@ -68,7 +68,8 @@ protected:
 
     TStubFont font_;
     testsupport::TempDir dir_;
-    std::string savedAppLoc_, savedLanguage_;
+    std::string savedLanguage_;
+    testsupport::FolderSwap folders_;
 };
 
 TEST_F(HelpPagesTest, LinesWrapGreedilyAt740Pixels)

@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "game/season/season_career_support.h"
 #include "support/test_support.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +46,10 @@ protected:
         screenH = 600;
         gOffSetX = gOffSetY = 0;
         e3d::InitEngineModule();
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
-        gAppLoc = testsupport::dataDir();
+        folders_.App(testsupport::dataDir());
         // The loaders take a relative path from the data folder only while a
         // save folder is set.
-        gSaveLoc = save_.str();
+        folders_.Save(save_.str());
         gDetail = 1;
         globeMain = TTVLGlobe::CreateGlobe();
         globeMain->active = 1;
@@ -61,8 +60,7 @@ protected:
         TStadium::list.Clear();
         globeMain.reset();
         e3d::ClearWorld(1, 1, 1);
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        folders_.Restore();
     }
     // The camera's place in the world.
     TGlobePoint Camera() const
@@ -71,7 +69,7 @@ protected:
         return {e3d::EntityX(c, 1), e3d::EntityY(c, 1), e3d::EntityZ(c, 1)};
     }
     testsupport::TempDir save_;
-    std::string oldAppLoc_, oldSaveLoc_;
+    testsupport::FolderSwap folders_;
 };
 
 TEST(GlobeProjection, TableOfLatitudeLongitudeAndSpin)

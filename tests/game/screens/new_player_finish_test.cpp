@@ -122,9 +122,14 @@ TEST_F(NewPlayerLaterTest, SaveNamesAreCleanedAndReservedOnesFail)
 {
     walkTo("newplayerscreen5");
     for (const char* name : {"", "!!!", "QuickMatch", "newsavefile"}) {
+        screens_.asked.clear();
         txt_Options_SaveName->SetText(name);
         EXPECT_EQ(DetailsOk5(), 0) << name;
         EXPECT_EQ(colour(lbl_Options_SaveAs), kRed) << name;
+        // The program's own names say why they are refused.
+        EXPECT_EQ(screens_.asked, IsReservedSaveName(name) ? std::vector<std::string>{"CMESSAGE_RESERVEDSAVENAME"}
+                                                           : std::vector<std::string>{})
+            << name;
     }
     txt_Options_SaveName->SetText("Zoë's Career!");
     EXPECT_EQ(DetailsOk5(), 1);

@@ -22,6 +22,7 @@
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
 #include "support/career_db.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,10 @@ protected:
     void SetUp() override
     {
         namespace fs = std::filesystem;
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
         const fs::path data = dir_.path() / "Data";
         testsupport::MakeTestWorldDataFolder(data);
-        gAppLoc = data.string() + "/";
-        gSaveLoc = (dir_.path() / "Save Folder").string() + "/";
+        folders_.App(data.string() + "/");
+        folders_.Save((dir_.path() / "Save Folder").string() + "/");
         fs::create_directories(gSaveLoc + "Save");
         gCareerFileWait = 0;
         gDebugMode = 0;
@@ -102,8 +101,7 @@ protected:
         ClearDispatchTable();
         vek_GUI::Reset();
         TNation::list.Drop();
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        folders_.Restore();
         gCareerFileWait = 3000;
     }
 
@@ -124,7 +122,7 @@ protected:
     RecordingScreens screens_;
     RecordingPreview preview_;
     testsupport::TempDir dir_;
-    std::string oldAppLoc_, oldSaveLoc_;
+    testsupport::FolderSwap folders_;
 };
 
 inline const std::array<int, 3> kWhite{255, 255, 255}, kRed{200, 0, 0}, kBlue{0, 0, 255};

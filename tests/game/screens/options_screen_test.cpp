@@ -5,6 +5,7 @@
 // save as through the screen's own field and button.
 #include "app/locale.h"
 #include "app/program_constants.h"
+#include "game/career/save_names.h"
 #include "game/model/currency.h"
 #include "game/model/kit_colours.h"
 #include "game/screens/options_screen.h"
@@ -357,17 +358,33 @@ TEST_F(OptionsScreenTest, SaveAsThroughTheFieldAndButton)
         CheckInput(nullptr);
     };
     // Names that cannot name a copy keep the button dimmed and show the
-    // career's name again; a dimmed button saves nothing.
+    // career's name again; a dimmed button saves nothing. The program's own
+    // names say why they are refused, once.
+    const std::vector<std::string> none, reserved = {"CMESSAGE_RESERVEDSAVENAME"};
     for (const char* name : {"", "!!!", "TestCareer", "QuickMatch", "newsavefile"}) {
         SCOPED_TRACE(name);
+        screens_.keys.clear();
         type(name);
         EXPECT_EQ(btn_Options_SaveAs->gAlpha, 0.5f);
         EXPECT_EQ(txt_Options_SaveName->GetText(), "TestCareer");
         vek_CreateEvent(vek_EventGadgetSelect, btn_Options_SaveAs);
         CheckInput(nullptr);
         EXPECT_EQ(dbGame, "TestCareer");
+        EXPECT_EQ(screens_.keys, IsReservedSaveName(name) ? reserved : none);
     }
-    EXPECT_TRUE(screens_.keys.empty());
+
+    // A reserved name typed over a usable one and saved straight away.
+    screens_.keys.clear();
+    type("Usable");
+    EXPECT_EQ(btn_Options_SaveAs->gAlpha, 1.0f);
+    txt_Options_SaveName->SetText("QuickMatch");
+    vek_CreateEvent(vek_EventGadgetSelect, btn_Options_SaveAs);
+    CheckInput(nullptr);
+    EXPECT_EQ(screens_.keys, reserved);
+    EXPECT_EQ(dbGame, "TestCareer");
+    EXPECT_FALSE(std::filesystem::exists(career_.CareerFile("QuickMatch")));
+    EXPECT_EQ(txt_Options_SaveName->GetText(), "TestCareer");
+    screens_.keys.clear();
 
     // A new name: cleaned, the button usable; pressing it saves the copy
     // and the career goes on in it.

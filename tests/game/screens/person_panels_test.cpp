@@ -19,6 +19,7 @@
 #include "game/world/person_tables.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
+#include "career_screen_support.h"
 
 #include <string>
 #include <vector>
@@ -39,14 +40,11 @@ public:
     std::vector<std::string> messages;
 };
 
-class PersonPanelsTest : public SeasonCareerTest {
+class PersonPanelsTest : public CareerScreenTest {
 protected:
     void SetUp() override
     {
-        SeasonCareerTest::SetUp();
-        ASSERT_TRUE(guitest::LoadGameLayouts());
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
+        ASSERT_NO_FATAL_FAILURE(CareerScreenTest::SetUp());
         SetUpPersonGlobals();
         ClearDispatchTable();
         AddPersonDispatchRows();

@@ -18,6 +18,7 @@
 #include "game/world/core/game_calendar.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
+#include "career_screen_support.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,14 +39,11 @@ bool Holds(const std::string& text, const std::string& part)
     return Lower(text).find(Lower(part)) != std::string::npos;
 }
 
-class PersonSearchTest : public SeasonCareerTest {
+class PersonSearchTest : public CareerScreenTest {
 protected:
     void SetUp() override
     {
-        SeasonCareerTest::SetUp();
-        ASSERT_TRUE(guitest::LoadGameLayouts());
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
+        ASSERT_NO_FATAL_FAILURE(CareerScreenTest::SetUp());
         SetUpPersonGlobals();
         SetUpSearchGlobals();
         ClearDispatchTable();

@@ -19,6 +19,8 @@
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
 #include "platform/input.h"
+#include "career_screen_support.h"
+#include "support/folder_swap.h"
 
 #include <filesystem>
 #include <string>
@@ -52,14 +54,11 @@ public:
     std::vector<std::pair<int, int>> handovers;
 };
 
-class TeamPickingTest : public SeasonCareerTest {
+class TeamPickingTest : public CareerScreenTest {
 protected:
     void SetUp() override
     {
-        SeasonCareerTest::SetUp();
-        ASSERT_TRUE(guitest::LoadGameLayouts());
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
+        ASSERT_NO_FATAL_FAILURE(CareerScreenTest::SetUp());
         // The squad panel's set-piece row, where the club screen's layout
         // does not hold it yet.
         if (!vek_GetGadget("clubsquad/cmb_penaltytaker")) {
@@ -71,12 +70,13 @@ protected:
         SetUpSquadSelectGlobals();
         SetUpClubGlobals(); // the squad table that a swap refills
         ASSERT_NE(cmb_PenaltyTaker, nullptr);
-        // The pictures come from the game's data folder.
-        const std::string appLoc = gAppLoc;
-        gAppLoc = testsupport::dataDir();
-        SetUpTacticsGlobals();
-        SetUpAwardsGlobals();
-        gAppLoc = appLoc;
+        {
+            // The pictures come from the game's data folder.
+            testsupport::FolderSwap pictures;
+            pictures.App(testsupport::dataDir());
+            SetUpTacticsGlobals();
+            SetUpAwardsGlobals();
+        }
         ClearDispatchTable();
         AddSquadSelectDispatchRows();
         AddTacticsDispatchRows();
@@ -255,10 +255,11 @@ TEST_F(TeamPickingTest, TacticsCanvasAndHitTest)
     vek_TPanel* panel = vek_GetPanel("tacticspanel");
     ASSERT_NE(panel, nullptr);
     panel->SetDimensions(400, 300);
-    const std::string appLoc = gAppLoc;
-    gAppLoc = testsupport::dataDir();
-    SetUpTacticsGlobals();
-    gAppLoc = appLoc;
+    {
+        testsupport::FolderSwap pictures;
+        pictures.App(testsupport::dataDir());
+        SetUpTacticsGlobals();
+    }
     ASSERT_NE(can_TacticsPitch, nullptr);
     EXPECT_EQ(int(can_TacticsPitch->gX), 5);
     EXPECT_EQ(int(can_TacticsPitch->gY), 34);

@@ -8,6 +8,7 @@
 #include "app/volumes.h"
 #include "game/shell/dispatcher.h"
 #include "gui/window_test_support.h"
+#include "support/folder_swap.h"
 
 #include <cstdlib>
 #include <string>
@@ -34,10 +35,8 @@ protected:
     void SetUp() override
     {
         if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
-        gAppLoc = testsupport::dataDir();
-        gSaveLoc = save_.str();
+        folders_.App(testsupport::dataDir());
+        folders_.Save(save_.str());
         ASSERT_NO_FATAL_FAILURE(OpenGameWindow(title_));
     }
     void TearDown() override
@@ -47,8 +46,7 @@ protected:
         EndGraphics();
         PlayerId = 0;
         PlayerClubId = 0;
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        folders_.Restore();
     }
 
     // The window's X id, for xdotool.
@@ -76,5 +74,5 @@ protected:
 
 private:
     const char* title_;
-    std::string oldAppLoc_, oldSaveLoc_;
+    testsupport::FolderSwap folders_;
 };

@@ -9,6 +9,7 @@
 #include "game/ports.h"
 #include "game/world/test_world_career.h"
 #include "support/test_support.h"
+#include "support/folder_swap.h"
 
 #include <filesystem>
 #include <string>
@@ -24,12 +25,10 @@ protected:
             LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
             loaded = true;
         }
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
-        gAppLoc = data_.str();
+        folders_.App(data_.str());
         // Settings paths are taken relative to the data folder only while a
         // save folder is set (an empty one matches every path).
-        gSaveLoc = data_.str() + "Save/";
+        folders_.Save(data_.str() + "Save/");
         std::filesystem::create_directories(data_.path() / "Settings");
         setEngine("cSetUpEurope=8\ncSetUpSouthAmerica=1\n");
         cMinSquadCount = 16;
@@ -40,8 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
+        folders_.Restore();
         TestWorldCareer::TearDown();
     }
     void setEngine(const std::string& text) { testsupport::writeFile(data_.str() + "Settings/Engine.ini", text); }
@@ -61,5 +59,5 @@ protected:
     }
 
     testsupport::TempDir data_;
-    std::string oldAppLoc_, oldSaveLoc_;
+    testsupport::FolderSwap folders_;
 };

@@ -1,5 +1,6 @@
 // The text-mode match, played offline on the small test world.
 #include "game/season/text_match.h"
+#include "support/folder_swap.h"
 
 #include "match_test_support.h"
 
@@ -148,8 +149,8 @@ namespace {
 // 2.75 there, where the first tuning gave over 5).
 TEST_F(TextMatchTest, ShippedTuningGivesLeagueFootball)
 {
-    const std::string oldAppLoc = gAppLoc;
-    gAppLoc = TVL_DATA_DIR;
+    testsupport::FolderSwap folders;
+    folders.App(TVL_DATA_DIR);
     std::vector<int> clubs;
     for (int id = 1; id <= 8; ++id) clubs.push_back(id);
     // The side the match itself counts as stronger: its team rating.
@@ -176,7 +177,7 @@ TEST_F(TextMatchTest, ShippedTuningGivesLeagueFootball)
                     strongerLosses += f.m_Score1 < f.m_Score2;
                 }
             }
-    gAppLoc = oldAppLoc;
+    folders.Restore();
     const double perGame = static_cast<double>(goals) / matches;
     EXPECT_GE(perGame, 1.5) << goals << " goals in " << matches << " matches";
     EXPECT_LE(perGame, 3.5) << goals << " goals in " << matches << " matches";

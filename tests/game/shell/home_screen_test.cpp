@@ -13,6 +13,7 @@
 #include "game/world/test_world_career.h"
 #include "gui/gui_test_support.h"
 #include "shell_test_support.h"
+#include "support/folder_swap.h"
 
 #include <algorithm>
 
@@ -27,8 +28,7 @@ protected:
         Graphics(800, 600);
         ResetDrawState();
         ResetInput();
-        oldApp_ = gAppLoc;
-        gAppLoc = testsupport::dataDir();
+        folders_.App(testsupport::dataDir());
         ASSERT_NO_FATAL_FAILURE(shelltest::LoadGameLayouts());
         MakeDrawGlobals();
         MakeWindowHomeGlobals();
@@ -53,7 +53,7 @@ protected:
         vek_TraceDrawing(nullptr);
         ResetInput();
         vek_GUI::Reset();
-        gAppLoc = oldApp_;
+        folders_.Restore();
         TestWorldCareer::TearDown();
     }
     std::vector<std::string> rows() const
@@ -72,7 +72,7 @@ protected:
     int newsCount(int type) { return value("SELECT COUNT(*) FROM news WHERE type = " + std::to_string(type)); }
 
     shelltest::AnsweringUi<TShellCareerUi> ui_;
-    std::string oldApp_;
+    testsupport::FolderSwap folders_;
     int user_ = 0;
 };
 

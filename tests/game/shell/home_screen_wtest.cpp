@@ -14,6 +14,7 @@
 #include "game/world/test_world_career.h"
 #include "gui/window_test_support.h"
 #include "shell_test_support.h"
+#include "support/folder_swap.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ protected:
     {
         TestWorldCareer::SetUp();
         ASSERT_NO_FATAL_FAILURE(guitest::OpenWindow("Torvalo home screen window test"));
-        oldApp_ = gAppLoc;
-        gAppLoc = testsupport::dataDir();
+        folders_.App(testsupport::dataDir());
         ASSERT_NO_FATAL_FAILURE(shelltest::LoadGameLayouts());
         vek_SetGuiResolution(800, 600);
         MakeDrawGlobals();
@@ -48,7 +48,7 @@ protected:
         vek_GUI::Reset();
         ResetLocaleTexts();
         EndGraphics();
-        gAppLoc = oldApp_;
+        folders_.Restore();
         TestWorldCareer::TearDown();
     }
     // Pixels in the rectangle that differ clearly from the colour.
@@ -60,7 +60,7 @@ protected:
                 if (!Near(shot, x, y, argb, 40)) ++n;
         return n;
     }
-    std::string oldApp_;
+    testsupport::FolderSwap folders_;
 };
 
 TEST_F(HomeWindow, NewsTableSelectedRowDateAndButtonsAreDrawn)

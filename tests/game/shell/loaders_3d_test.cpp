@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "support/test_support.h"
 #include "tools/kqf/kqf_writer.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,14 @@ protected:
     {
         SetNullBackend(true);
         e3d::InitEngineModule();
-        oldApp_ = gAppLoc;
-        gAppLoc = data_.str();
+        folders_.App(data_.str());
         AppLogMode(1, [this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override
     {
         AppLogMode(0);
         e3d::ClearWorld(1, 1, 1);
-        gAppLoc = oldApp_;
+        folders_.Restore();
     }
     std::string Path(const std::string& name) const { return data_.str() + name; }
     std::string Picture(const std::string& name)
@@ -63,7 +63,7 @@ protected:
         return false;
     }
     testsupport::TempDir data_;
-    std::string oldApp_;
+    testsupport::FolderSwap folders_;
     std::vector<std::string> log_;
 };
 

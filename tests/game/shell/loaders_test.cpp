@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "support/test_support.h"
 #include "support/world_db.h"
+#include "support/folder_swap.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,8 @@ protected:
     void SetUp() override
     {
         SetNullBackend(true);
-        oldApp_ = gAppLoc;
-        oldSave_ = gSaveLoc;
-        gAppLoc = data_.str();
-        gSaveLoc = save_.str();
+        folders_.App(data_.str());
+        folders_.Save(save_.str());
         oldPlayer_ = PlayerId;
         PlayerId = 7;
         AppLogMode(1, [this](const std::string& line) { log_.push_back(line); });
@@ -39,8 +38,7 @@ protected:
         for (ImagePtr* img : {&imgGlobeStadium, &imgManager, &imgPlayer, &imgClubLogo, &imgCompetitionLogo})
             img->reset();
         PlayerId = oldPlayer_;
-        gAppLoc = oldApp_;
-        gSaveLoc = oldSave_;
+        folders_.Restore();
     }
     // A small picture (PNG bytes whatever the extension: the loaders read by content).
     static void picture(const std::string& path, int w = 6, int h = 4)
@@ -58,7 +56,7 @@ protected:
     }
 
     testsupport::TempDir data_, save_;
-    std::string oldApp_, oldSave_;
+    testsupport::FolderSwap folders_;
     int oldPlayer_ = 0;
     std::vector<std::string> log_;
 };
