@@ -23,6 +23,7 @@
 #include "game/model/sponsor.h"
 #include "game/season/day_loop.h"
 #include "game/season/population.h"
+#include "game/season/quick_result.h"
 #include "game/season/season_start.h"
 #include "game/world/competition_selections.h"
 #include "game/world/core/db_helpers.h"
@@ -108,14 +109,15 @@ int SetUpPragmas()
     const int rc = db.SetSafeJournal();
     if (rc != SQLITE_OK) AppLog("SetUpPragmas: " + db.LastError(), LOG_ERROR);
     // The day loop's daily searches for the few persons on loan and the
-    // simulated flamboyant ones would otherwise read every person row;
-    // partial indexes hold only those rows (a career made before them gets
-    // them on opening).
+    // simulated flamboyant ones, and the match day's quick results, would
+    // otherwise read every person row; partial indexes hold only those rows
+    // (a career made before them gets them on opening).
     if (rc == SQLITE_OK) {
         db.Query("CREATE INDEX IF NOT EXISTS personloanindex ON person (id, loanlength, club, onloanto) "
                  "WHERE onloanto > 0;");
         db.Query("CREATE INDEX IF NOT EXISTS personflamboyantindex ON person (id) "
                  "WHERE flamboyance > 50 AND simulate = 1;");
+        CreateQuickResultIndex();
     }
     return rc;
 }

@@ -7,7 +7,6 @@
 #include "game/model/fixture.h"
 #include "game/model/league.h"
 #include "game/model/null_member.h"
-#include "game/season/match_day_tables.h"
 #include "game/season/quick_result.h"
 #include "game/ports.h"
 #include "game/world/competition_selections.h"
@@ -64,22 +63,31 @@ bool isUsersFixture(const TFixture& f, int userClub, int userNation)
 
 // Whether a simulated competition has an unplayed fixture of the user's club
 // or nation today: his match and the text matches played beside it come only
-// on such a day.
-bool userPlaysToday(int userClub, int userNation)
+// on such a day. clubs gets the sides of today's unplayed fixtures of the
+// club competitions he plays in: the squads those text matches load.
+bool userPlaysToday(int userClub, int userNation, std::vector<int>& clubs)
 {
+    clubs.clear();
     if (gOnlyCheckFixtures == 1 || (userClub < 1 && userNation < 1)) return false;
     std::vector<std::pair<int, int>> comps; // id, the user's side in it
+    std::vector<int> levels;
     {
         TStatement st = db.Prepare("SELECT id, level FROM competition WHERE simulate = 1");
         while (st.Ok() && st.Next()) {
             const int level = st.Int(1);
             const int team = level == 0 ? userClub : level == 1 ? userNation : 0;
-            if (team > 0) comps.emplace_back(st.Int(0), team);
+            if (team > 0) {
+                comps.emplace_back(st.Int(0), team);
+                levels.push_back(level);
+            }
         }
     }
+    bool plays = false;
+    std::vector<int> sides;
     // The text of the day's fixture selection of each competition, so the
     // statement compiled here serves that selection too.
-    for (const auto& [id, team] : comps) {
+    for (std::size_t c = 0; c < comps.size(); ++c) {
+        const auto& [id, team] = comps[c];
         TStatement st = db.Prepare("SELECT * FROM " + FixturesTableName(id) +
                                    " WHERE dateYY = ?2 AND dateMM = ?3 AND dateDD = ?4 AND result = ?5");
         if (!st.Ok()) continue;
@@ -88,10 +96,22 @@ bool userPlaysToday(int userClub, int userNation)
         st.Bind(4, dateGame.Day);
         st.Bind(5, 0);
         const int home = st.ColumnIndex("hometeam"), away = st.ColumnIndex("awayteam");
-        while (st.Next())
-            if (st.Int(home) == team || st.Int(away) == team) return true;
+        bool here = false;
+        sides.clear();
+        while (st.Next()) {
+            const int h = st.Int(home), a = st.Int(away);
+            if (h == team || a == team) here = true;
+            for (const int side : {h, a})
+                if (side > 0) sides.push_back(side);
+        }
+        if (!here) continue;
+        plays = true;
+        // A nation's squad is never loaded quickly.
+        if (levels[c] == 0) clubs.insert(clubs.end(), sides.begin(), sides.end());
     }
-    return false;
+    std::sort(clubs.begin(), clubs.end());
+    clubs.erase(std::unique(clubs.begin(), clubs.end()), clubs.end());
+    return plays;
 }
 
 } // namespace
@@ -147,8 +167,9 @@ int PlayMatches(const TDateTime& date)
     const int userClub = PlayerId > 0 ? GetCurrentClubId() : 0;
     const int userNation = PlayerId > 0 ? GetDatabaseInt("nationality", "person", PlayerId) : 0;
     // Only the text matches of a day the user plays load squads quickly.
-    if (userPlaysToday(userClub, userNation))
-        SetUpTempPersonTableForQuickSelect();
+    std::vector<int> squadClubs;
+    if (userPlaysToday(userClub, userNation, squadClubs))
+        TakeQuickSquadSnapshot(squadClubs);
     else
         DeferQuickPersonSnapshot();
     SetUpTempPersonTableForQuickResult();

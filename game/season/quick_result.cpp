@@ -77,7 +77,7 @@ std::unordered_set<int> bannedPlayers(int team, int stattype)
     if (gQuick.connection != db.ConnectionId() || gQuick.connection == 0) return out;
     const auto& index = stattype == 3 ? gQuick.byNation : gQuick.byClub;
     const auto it = index.find(team);
-    if (it == index.end()) return out;
+    if (it == index.end() || it->second.empty()) return out;
     // One query for the side: its players' ids joined to the ban column.
     std::string ids = "[";
     for (std::size_t at : it->second) ids += (ids.size() > 1 ? "," : "") + std::to_string(gQuick.players[at].id);
@@ -454,15 +454,41 @@ void TPersonMatchStats::CommitQueries()
     AppLog("Time Taken: " + std::to_string(nowMs() - start));
 }
 
+void CreateQuickResultIndex()
+{
+    // "+simulate = 1" selects the same rows as simulate = 1, but only a query
+    // that says it in these words can use the index: every other plan stays.
+    db.Query("CREATE INDEX IF NOT EXISTS personquickindex ON person (id, club, nationality, position, simulate) "
+             "WHERE +simulate = 1;");
+}
+
 void SetUpTempPersonTableForQuickResult()
 {
     AppLog("SetUpTempPersonTableForQuickResult");
-    gQuick = TQuickPlayers();
+    // The lists keep their room from one match day to the next: a club or
+    // nation without players today keeps an empty list.
+    gQuick.players.clear();
+    for (auto* index : {&gQuick.byClub, &gQuick.byNation})
+        for (auto& [team, places] : *index) places.clear();
     gQuick.connection = db.ConnectionId();
-    TStatement read = db.Prepare("SELECT id, club, nationality, position, globalrankF FROM person "
-                                 "WHERE simulate = 1 ORDER BY id");
+    // Every person's world rank from the rank index, in id order: the index
+    // holds both, so no person row is decoded for it.
+    std::vector<std::pair<int, double>> ranks;
+    ranks.reserve(gQuick.players.capacity());
+    {
+        TStatement st = db.Prepare("SELECT id, globalrankF FROM person");
+        while (st.Ok() && st.Next()) ranks.emplace_back(st.Int(0), st.Double(1));
+    }
+    std::sort(ranks.begin(), ranks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The simulated persons in id order, from CreateQuickResultIndex's index.
+    TStatement read =
+        db.Prepare("SELECT id, club, nationality, position FROM person WHERE +simulate = 1 ORDER BY id");
+    auto rank = ranks.cbegin();
     while (read.Ok() && read.Next()) {
-        TQuickPlayer p{read.Int(0), read.Int(1), read.Int(2), read.Int(3), read.Double(4) + Rand(0, 99)};
+        const int id = read.Int(0);
+        while (rank != ranks.cend() && rank->first < id) ++rank;
+        const double own = rank != ranks.cend() && rank->first == id ? rank->second : 0.0;
+        TQuickPlayer p{id, read.Int(1), read.Int(2), read.Int(3), own + Rand(0, 99)};
         gQuick.byClub[p.club].push_back(gQuick.players.size());
         gQuick.byNation[p.nationality].push_back(gQuick.players.size());
         gQuick.players.push_back(p);

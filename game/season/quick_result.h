@@ -40,6 +40,9 @@ int DoPlayerStats(const TFixture& fixture);
 // nationality, position, globalrankF with a drawn term added), kept in
 // memory per club and per nation for the selections.
 void SetUpTempPersonTableForQuickResult();
+// Makes (when missing) the partial index of person from which it reads them
+// without decoding every person row; a career gets it when it is opened.
+void CreateQuickResultIndex();
 
 // One person's statistics in one quick-result fixture.
 class TPersonMatchStats {

@@ -4,6 +4,8 @@
 // id of a new person row.
 #include "game/model/person.h"
 
+#include <vector>
+
 // What SelectPerson loads.
 namespace PersonSelect {
 constexpr int ById = 0;          // the person with that id
@@ -22,6 +24,9 @@ TPerson::Ptr SelectPerson(int id, int mode, int quick);
 // Reads the quick values of every person (one query, in id order) for the
 // quick loads of a match day; they stay as read until the next call.
 void TakeQuickPersonSnapshot();
+// The same for the squads of these clubs only (the quick loads a match day
+// expects); a quick load of anything else reads its rows when it comes.
+void TakeQuickSquadSnapshot(const std::vector<int>& clubs);
 // For a match day that loads nobody quickly: the rows are taken by the
 // first quick load, if one comes, instead of now.
 void DeferQuickPersonSnapshot();

@@ -269,6 +269,52 @@ TEST_F(QuickStatsTest, FormShiftsAndTheSameSeedRepeats)
     EXPECT_EQ(stat("personstatsleague", "form4", second.id), 9);
 }
 
+// The quick results read the simulated persons from their own partial index
+// when the career has it: the same persons, ranks and draws as from the
+// person rows; and no other query of the simulated persons changes its plan.
+TEST_F(QuickStatsTest, TheQuickIndexChangesNoSelectionAndNoOtherPlan)
+{
+    exec("UPDATE person SET simulate = 0 WHERE id % 7 = 3");
+    exec("UPDATE person SET globalrankF = ((id * 37) % 1000) / 10.0 + 0.25 WHERE id % 5 <> 0");
+    auto play = [&] {
+        SeedRnd(7);
+        SetUpTempPersonTableForQuickResult();
+        std::string text;
+        for (const auto& [home, away] : {std::pair{1, 2}, std::pair{3, 4}}) {
+            TPersonMatchStats::SetUpStatLists();
+            TFixture f = make(home, away, 0, 11);
+            GetQuickResult(f);
+            text += std::to_string(f.m_Score1) + "-" + std::to_string(f.m_Score2);
+            for (const auto& r : TPersonMatchStats::qlist)
+                text += " " + std::to_string(r.id) + ":" + std::to_string(r.rating) + ":" + std::to_string(r.goals);
+            text += "\n";
+        }
+        return text;
+    };
+    auto plan = [](const std::string& sql) {
+        std::string out;
+        TStatement st = db.Prepare("EXPLAIN QUERY PLAN " + sql);
+        while (st.Ok() && st.Next()) out += st.Text(3) + ";";
+        return out;
+    };
+    const std::string withoutIndex = play();
+    ASSERT_NE(withoutIndex.find(':'), std::string::npos);
+    const std::vector<std::string> others = {
+        "SELECT id, club FROM person WHERE simulate = 1",
+        "SELECT * FROM person WHERE (classification = 2 OR classification = 1) AND simulate = 1",
+        "SELECT id, club, globalrankF FROM person WHERE dobyear > 1980 AND simulate = 1 ORDER BY globalrankF DESC"};
+    std::vector<std::string> before;
+    for (const auto& sql : others) before.push_back(plan(sql));
+
+    CreateQuickResultIndex();
+    ASSERT_EQ(count("SELECT count(*) FROM sqlite_master WHERE name = 'personquickindex'"), 1);
+    EXPECT_NE(plan("SELECT id, club, nationality, position FROM person WHERE +simulate = 1 ORDER BY id")
+                  .find("COVERING INDEX personquickindex"),
+              std::string::npos);
+    EXPECT_EQ(play(), withoutIndex);
+    for (std::size_t i = 0; i < others.size(); ++i) EXPECT_EQ(plan(others[i]), before[i]) << others[i];
+}
+
 TEST_F(QuickStatsTest, CupStatisticsGoToTheCupAndCareerRows)
 {
     TFixture f = make(1, 2, 3, 14);

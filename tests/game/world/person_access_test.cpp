@@ -109,6 +109,43 @@ TEST_F(PersonAccessTest, SquadTakesLoanInsAndLeavesLoanOutsAndManagers)
     EXPECT_EQ(loaded, own);
 }
 
+// A match day's snapshot of the clubs it expects gives their squads as the
+// snapshot of everyone would (loan-ins included, as they were when taken);
+// any other quick load reads its rows when it comes.
+TEST_F(PersonAccessTest, SquadSnapshotOfSomeClubsServesThemAsTakenAndReadsTheRestWhenLoaded)
+{
+    ASSERT_EQ(value("SELECT onloanto FROM person WHERE id = 10 AND club = 1"), 4);
+    rankEveryone();
+    auto quickSquad = [](int club) {
+        SelectPerson(club, PersonSelect::ClubSquad, 1);
+        std::vector<std::pair<int, float>> rows;
+        for (const auto& p : TPerson::list) rows.emplace_back(p->m_Id, p->m_GlobalRankF);
+        return rows;
+    };
+    makeQuickTable();
+    const auto full1 = quickSquad(1), full4 = quickSquad(4), full16 = quickSquad(16);
+    ASSERT_FALSE(full1.empty());
+    ASSERT_EQ(std::count_if(full16.begin(), full16.end(), [](const auto& r) { return r.first == 264; }), 1);
+
+    TakeQuickSquadSnapshot({1, 4, 16, 9999});
+    exec("UPDATE person SET onloanto = 0, globalrankF = 1.5 WHERE id = 10; UPDATE person SET globalrankF = 2.5 "
+         "WHERE club = 16 OR club = 2");
+    EXPECT_EQ(quickSquad(4), full4);
+    EXPECT_EQ(quickSquad(1), full1);
+    EXPECT_EQ(quickSquad(16), full16);
+    EXPECT_TRUE(quickSquad(9999).empty());
+    // Club 2 was not expected: read when loaded, then kept as read.
+    const auto two = quickSquad(2);
+    ASSERT_FALSE(two.empty());
+    for (const auto& [id, rank] : two) EXPECT_FLOAT_EQ(rank, 2.5f);
+    exec("UPDATE person SET globalrankF = 3.5 WHERE club = 2");
+    EXPECT_EQ(quickSquad(2), two);
+    // One person: as he is now.
+    ASSERT_TRUE(SelectPerson(10, PersonSelect::ById, 1));
+    EXPECT_FLOAT_EQ(TPerson::list.First()->m_GlobalRankF, 1.5f);
+    EXPECT_EQ(TPerson::list.Count(), 1u);
+}
+
 // A squad's health, contract and statistics come with one query: every
 // person gets his own row of each table asked for, and keeps what he had
 // where a table is not asked for or has no row of his.
