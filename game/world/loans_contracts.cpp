@@ -70,7 +70,7 @@ int UpdateLoans()
     }
     if (ending.empty()) return 0;
 
-    TDbBatch batch;
+    TDbBatch batch = TDbBatch::Join();
     db.Execute("UPDATE personcontract SET transferlisted = 0 WHERE id IN "
                "(SELECT id FROM person WHERE onloanto > 0 AND loanlength < ?)", today);
     db.Execute("UPDATE person SET onloanto = 0, loanlength = 0 WHERE onloanto > 0 AND loanlength < ?", today);
@@ -116,7 +116,7 @@ int UpdateContracts()
     }
     const int minSquad = std::clamp(cMinSquadCount, 16, 33);
     {
-        TDbBatch batch;
+        TDbBatch batch = TDbBatch::Join();
         for (const Expired& e : expired) {
             int r = Rand(1, 2);
             if (year == CSTARTYEAR) r = 2;
