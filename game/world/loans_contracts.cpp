@@ -101,9 +101,11 @@ int UpdateContracts()
     struct Expired { int id, club, classification; };
     std::vector<Expired> expired;
     {
+        // The few contracts due come from their partial index (the planner
+        // would rather read every row in id order than sort a handful).
         TStatement st = db.Prepare("SELECT id, club, classification FROM person WHERE club > 0 AND "
-                                   "contractendyear * 10000 + contractendmonth * 100 + contractendday <= ? "
-                                   "AND simulate = 1 AND id <> ? ORDER BY id",
+                                   "likelihood(contractendyear * 10000 + contractendmonth * 100 + contractendday <= ?, "
+                                   "0.001) AND simulate = 1 AND id <> ? ORDER BY id",
                                    DateKey(year, month, day), PlayerId);
         while (st.Ok() && st.Next()) expired.push_back({st.Int(0), st.Int(1), st.Int(2)});
     }
