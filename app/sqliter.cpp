@@ -3,6 +3,7 @@
 #include "app/notify.h"
 #include "app/text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
@@ -14,26 +15,56 @@ TSQLiter db;
 struct TStatementCache {
     struct Slot {
         std::vector<sqlite3_stmt*> idle;
+        unsigned long long lastUse = 0; // the cache's clock when last taken
+        int held = 0;                   // statements of this generation out of it
     };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // Nodes of an unordered_map stay where they are: statements point at
-    // their slot. Slots are never erased while the cache lives.
+    // their slot. A slot is erased only while no statement of the current
+    // generation points at it (one of an older generation never looks).
     std::unordered_map<std::string, Slot, Hash, std::equal_to<>> slots;
     unsigned generation = 1;
+    unsigned long long clock = 0;
     bool open = true;
     int idleCount = 0;
 
     void Flush()
     {
-        for (auto& [sql, slot] : slots) {
+        for (auto& [sql, slot] : slots)
             for (sqlite3_stmt* st : slot.idle) sqlite3_finalize(st);
-            slot.idle.clear();
-        }
+        slots.clear();
         idleCount = 0;
         ++generation;
+    }
+
+    // Texts run once (SQL with literal values) would otherwise pile up for
+    // good: past a bound, the idle statements of the less recently used
+    // half of the texts are finalized and their slots let go.
+    void Trim()
+    {
+        std::vector<unsigned long long> uses;
+        uses.reserve(slots.size());
+        for (const auto& [sql, slot] : slots)
+            if (!slot.idle.empty()) uses.push_back(slot.lastUse);
+        if (uses.empty()) return;
+        auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
+        std::nth_element(uses.begin(), middle, uses.end());
+        const unsigned long long cut = *middle;
+        for (auto it = slots.begin(); it != slots.end();) {
+            Slot& slot = it->second;
+            if (slot.lastUse < cut) {
+                for (sqlite3_stmt* st : slot.idle) sqlite3_finalize(st);
+                idleCount -= static_cast<int>(slot.idle.size());
+                slot.idle.clear();
+            }
+            if (slot.idle.empty() && slot.held == 0)
+                it = slots.erase(it);
+            else
+                ++it;
+        }
     }
     ~TStatementCache() { Flush(); }
 };
@@ -45,6 +76,8 @@ TSqlCounters gCounters;
 // Statements of one text are kept up to this many at a time (a statement
 // can be in use while the same SQL runs again inside its loop).
 constexpr std::size_t kIdlePerText = 4;
+// Idle statements of a connection before the least used are let go.
+constexpr int kIdleBound = 1024;
 
 const char* skipBlanksAndComments(const char* p, const char* end, bool skipSemicolons)
 {
@@ -117,14 +150,18 @@ TCacheUse cacheUse(std::string_view sql)
     return TCacheUse::Keep;
 }
 
-// Back into its slot (reset, bindings cleared) or finalized.
-void keepOrFinalize(TStatementCache* cache, TStatementCache::Slot* slot, unsigned generation, sqlite3_stmt* st)
+// Back into its slot (reset, bindings cleared) or finalized. held: the
+// statement was counted out of the slot (a TStatement's).
+void keepOrFinalize(TStatementCache* cache, TStatementCache::Slot* slot, unsigned generation, sqlite3_stmt* st,
+                    bool held)
 {
-    if (cache && slot && cache->open && generation == cache->generation && slot->idle.size() < kIdlePerText) {
+    const bool current = cache && slot && cache->open && generation == cache->generation;
+    if (current && held) --slot->held;
+    if (current && slot->idle.size() < kIdlePerText) {
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         slot->idle.push_back(st);
-        ++cache->idleCount;
+        if (++cache->idleCount > kIdleBound) cache->Trim();
     } else {
         sqlite3_finalize(st);
     }
@@ -188,7 +225,7 @@ TStatement& TStatement::operator=(TStatement&& other) noexcept
 void TStatement::release()
 {
     if (stmt_)
-        keepOrFinalize(cache_.get(), static_cast<TStatementCache::Slot*>(slot_), generation_, stmt_);
+        keepOrFinalize(cache_.get(), static_cast<TStatementCache::Slot*>(slot_), generation_, stmt_, true);
     stmt_ = nullptr;
     owner_ = nullptr;
     cache_.reset();
@@ -364,6 +401,8 @@ void TSQLiter::acquire(TStatement& st, std::string_view sql)
         if (it != cache_->slots.end() && !it->second.idle.empty()) {
             st.stmt_ = it->second.idle.back();
             it->second.idle.pop_back();
+            it->second.lastUse = ++cache_->clock;
+            ++it->second.held;
             --cache_->idleCount;
             st.owner_ = this;
             st.cache_ = cache_;
@@ -383,7 +422,10 @@ void TSQLiter::acquire(TStatement& st, std::string_view sql)
     if (use == TCacheUse::Flush) st.schemaChange_ = true;
     if (use != TCacheUse::Keep || !cache_) return;
     st.cache_ = cache_;
-    st.slot_ = &cache_->slots.try_emplace(std::string(sql)).first->second;
+    auto& slot = cache_->slots.try_emplace(std::string(sql)).first->second;
+    slot.lastUse = ++cache_->clock;
+    ++slot.held;
+    st.slot_ = &slot;
     st.generation_ = cache_->generation;
 }
 
@@ -492,7 +534,8 @@ int TSQLiter::Query(const std::string& sql, int /*mode*/)
             if (use == TCacheUse::Flush) ClearStatementCache();
             if (single && use == TCacheUse::Keep && cache_) {
                 if (!slot) slot = &cache_->slots.try_emplace(sql).first->second;
-                keepOrFinalize(cache_.get(), slot, cache_->generation, st);
+                slot->lastUse = ++cache_->clock;
+                keepOrFinalize(cache_.get(), slot, cache_->generation, st, false);
             } else {
                 sqlite3_finalize(st);
             }

@@ -108,16 +108,18 @@ int SetUpPragmas()
     // and no syncing: a crash or power cut leaves the last committed state.
     const int rc = db.SetSafeJournal();
     if (rc != SQLITE_OK) AppLog("SetUpPragmas: " + db.LastError(), LOG_ERROR);
-    // The day loop's daily searches for the few persons on loan and the
-    // simulated flamboyant ones, and the match day's quick results, would
-    // otherwise read every person row; partial indexes hold only those rows
-    // (a career made before them gets them on opening).
+    // The day loop's daily searches for the few persons on loan, the
+    // simulated flamboyant ones and the contracts ending, and the match day's
+    // quick results, would otherwise read every person row; partial indexes
+    // hold only those rows (a career made before them gets them on opening).
     if (rc == SQLITE_OK) {
         db.Query("CREATE INDEX IF NOT EXISTS personloanindex ON person (id, loanlength, club, onloanto) "
                  "WHERE onloanto > 0;");
         db.Query("CREATE INDEX IF NOT EXISTS personflamboyantindex ON person (id) "
                  "WHERE flamboyance > 50 AND simulate = 1;");
         CreateQuickResultIndex();
+        db.Query("CREATE INDEX IF NOT EXISTS personcontractendindex ON person "
+                 "(contractendyear * 10000 + contractendmonth * 100 + contractendday) WHERE club > 0 AND simulate = 1;");
     }
     return rc;
 }

@@ -162,7 +162,7 @@ int DoDailyUpdate()
     DoTrainingHuman();
     const float injuredFor = PlayerId > 0 ? GetDatabaseFloat("injurylength", "personhealth", PlayerId) : 0.0f;
     {
-        TDbBatch batch;
+        TDbBatch batch = TDbBatch::Join();
         UpdateHealthAll();
         SetProgressBar(50, "Please Wait");
         DoTrainingAll();

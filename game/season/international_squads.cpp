@@ -110,7 +110,7 @@ int CheckInternationalCompDates(int compA, int compB, bool* lapsed)
 
     if (startDay != today + 14) {
         if (lapsed && *lapsed) return 0;
-        TDbBatch batch;
+        TDbBatch batch = TDbBatch::Join();
         db.Execute("UPDATE personstatsinternational SET selected = 0 WHERE selected < ? AND selected <> 0", today);
         if (lapsed) *lapsed = true;
         return 0;

@@ -24,7 +24,7 @@ int DoGamblersAndDrinkers()
     const int n = std::min<int>(50, static_cast<int>(pool.size()));
     for (int i = 0; i < n; ++i) std::swap(pool[i], pool[Rand(i, static_cast<int>(pool.size()) - 1)]);
 
-    TDbBatch batch;
+    TDbBatch batch = TDbBatch::Join();
     for (int i = 0; i < n; ++i) {
         const int id = pool[i];
         switch (Rand(1, 3)) {

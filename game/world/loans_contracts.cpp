@@ -71,7 +71,7 @@ int UpdateLoans()
     }
     if (ending.empty()) return 0;
 
-    TDbBatch batch;
+    TDbBatch batch = TDbBatch::Join();
     db.Execute("UPDATE personcontract SET transferlisted = 0 WHERE id IN "
                "(SELECT id FROM person WHERE onloanto > 0 AND loanlength < ?)", today);
     db.Execute("UPDATE person SET onloanto = 0, loanlength = 0 WHERE onloanto > 0 AND loanlength < ?", today);
@@ -102,9 +102,11 @@ int UpdateContracts()
     struct Expired { int id, club, classification; };
     std::vector<Expired> expired;
     {
+        // The few contracts due come from their partial index (the planner
+        // would rather read every row in id order than sort a handful).
         TStatement st = db.Prepare("SELECT id, club, classification FROM person WHERE club > 0 AND "
-                                   "contractendyear * 10000 + contractendmonth * 100 + contractendday <= ? "
-                                   "AND simulate = 1 AND id <> ? ORDER BY id",
+                                   "likelihood(contractendyear * 10000 + contractendmonth * 100 + contractendday <= ?, "
+                                   "0.001) AND simulate = 1 AND id <> ? ORDER BY id",
                                    DateKey(year, month, day), PlayerId);
         while (st.Ok() && st.Next()) expired.push_back({st.Int(0), st.Int(1), st.Int(2)});
     }
@@ -117,7 +119,7 @@ int UpdateContracts()
     }
     const int minSquad = std::clamp(cMinSquadCount, 16, 33);
     {
-        TDbBatch batch;
+        TDbBatch batch = TDbBatch::Join();
         for (const Expired& e : expired) {
             int r = Rand(1, 2);
             if (year == CSTARTYEAR) r = 2;

@@ -66,7 +66,7 @@ int DoTrainingHuman()
     const int id = PlayerId;
     if (id <= 0) return 0; // no user: nothing of anyone changes
     {
-        TDbBatch batch;
+        TDbBatch batch = TDbBatch::Join();
         const std::pair<const char*, float> drains[] = {{"paceF", cDailyPaceDrain},
                                                         {"accelerationF", cDailyAccelerationDrain},
                                                         {"strengthF", cDailyStrengthDrain},
@@ -98,7 +98,7 @@ int DoTrainingHuman()
         positioning = st.Double(7);
     }
     {
-        TDbBatch batch;
+        TDbBatch batch = TDbBatch::Join();
         db.Execute("UPDATE person SET paceF = ? WHERE paceF > ? AND id = ?", GetMaxPace(weight, height),
                    GetMaxPace(weight, height), id);
         db.Execute("UPDATE person SET accelerationF = ? WHERE accelerationF > ? AND id = ?",
@@ -132,7 +132,7 @@ int DoTrainingAll()
     AppLog("Day:" + std::to_string(d));
     if (d == 8 || d == 19) return UpdateTopGlobalRank();
 
-    TDbBatch batch;
+    TDbBatch batch = TDbBatch::Join();
     if (d == 0) {
         // The fall and both clamps (over every person) in one pass.
         const std::string falls = "((potentialF > 0 OR dobyear < ?1) AND classification = 0)";
@@ -162,7 +162,7 @@ int DoTrainingAll()
 
 int UpdateGlobalRank(int ownTransaction)
 {
-    TDbBatch batch(ownTransaction != 0);
+    TDbBatch batch = ownTransaction != 0 ? TDbBatch::Join() : TDbBatch(false);
     // The sum of the abilities, the user's bonus from his league figures and
     // the keepers' discount in one pass; a row whose rank comes out as it was
     // is not rewritten (nor its rank index entry).

@@ -28,8 +28,15 @@ struct Row {
     int club = 0, player = 0, seller = 0, stage = 0, offer = 0, rejections = 0;
 };
 
+// One write of the day's negotiations: fixed SQL with the club as ?1, the
+// player as ?2 and the offer as ?3, so that each text is compiled once.
+struct Write {
+    const char* sql;
+    int club, player, offer;
+};
+
 struct Day {
-    std::vector<std::string> statements;
+    std::vector<Write> writes;
     std::set<int> agreed;
     std::vector<std::shared_ptr<TContractOffer>> completed;
     std::vector<std::shared_ptr<TContractOffer>> toUser;
@@ -37,9 +44,15 @@ struct Day {
     std::string paper;
 };
 
-std::string Where(const Row& r)
+void Add(Day& day, const char* sql, const Row& r, int offer = 0) { day.writes.push_back({sql, r.club, r.player, offer}); }
+
+void Run(const Write& w)
 {
-    return " WHERE clubid = " + std::to_string(r.club) + " AND playerid = " + std::to_string(r.player);
+    TStatement st(db, w.sql);
+    const int values[] = {w.club, w.player, w.offer};
+    const int n = st.Ok() ? std::min(3, sqlite3_bind_parameter_count(st.Handle())) : 0;
+    for (int i = 1; i <= n; ++i) st.Bind(i, values[i - 1]);
+    st.Run();
 }
 
 int ValueOf(int player) { return GetPlayerValue(static_cast<float>(GetDatabaseInt("globalrankF", "person", player))); }
@@ -108,19 +121,21 @@ void SellersAnswer(Day& day, const Row& r, bool newsworthy)
     const bool usersClub = PlayerClubId > 0 && (r.seller == PlayerClubId || r.club == PlayerClubId);
     const bool user = PlayerId > 0 && r.player == PlayerId;
     if (accept) {
-        day.statements.push_back("UPDATE shortlist SET stage = stage + 1, rejections = 0" + Where(r));
+        Add(day, "UPDATE shortlist SET stage = stage + 1, rejections = 0 WHERE clubid = ?1 AND playerid = ?2", r);
         if (newsworthy && usersClub) News(2, "CNEWS_TRANSFER_OFFERACCEPT", r, 0, 0, day.paper);
         if (user) {
             News(1, "CNEWS_TRANSFER_OFFERACCEPT", r, 0, 0, day.paper);
             day.toUser.push_back(TContractOffer::CreateContractOffer(r.player, r.club, 0));
-            day.statements.push_back("DELETE FROM shortlist" + Where(r));
+            Add(day, "DELETE FROM shortlist WHERE clubid = ?1 AND playerid = ?2", r);
         }
         return;
     }
     const char* key = r.rejections < 2 ? "CNEWS_TRANSFER_OFFERREJECT" : "CNEWS_TRANSFER_OFFERCANCEL";
-    day.statements.push_back(r.rejections < 2
-                                 ? "UPDATE shortlist SET stage = stage - 2, rejections = rejections + 1" + Where(r)
-                                 : "DELETE FROM shortlist" + Where(r));
+    Add(day,
+        r.rejections < 2
+            ? "UPDATE shortlist SET stage = stage - 2, rejections = rejections + 1 WHERE clubid = ?1 AND playerid = ?2"
+            : "DELETE FROM shortlist WHERE clubid = ?1 AND playerid = ?2",
+        r);
     if (newsworthy && usersClub) News(2, key, r, 0, 0, day.paper);
     if (user) News(1, key, r, 0, 0, day.paper);
 }
@@ -133,16 +148,16 @@ void PersonalTerms(Day& day, const Row& r, bool newsworthy)
     const bool agrees = (b > s + 20 || c < static_cast<float>(s - b)) && day.agreed.count(r.player) == 0;
     const bool usersClub = PlayerClubId > 0 && (r.seller == PlayerClubId || r.club == PlayerClubId);
     if (agrees) {
-        day.statements.push_back("UPDATE shortlist SET stage = stage + 1" + Where(r));
-        day.statements.push_back("DELETE FROM shortlist WHERE playerid = " + std::to_string(r.player) +
-                                 " AND clubid <> " + std::to_string(r.club));
+        Add(day, "UPDATE shortlist SET stage = stage + 1 WHERE clubid = ?1 AND playerid = ?2", r);
+        Add(day, "DELETE FROM shortlist WHERE playerid = ?2 AND clubid <> ?1", r);
         day.agreed.insert(r.player);
         if (newsworthy && usersClub)
             News(2, "CNEWS_TRANSFER_CONTRACTAGREED", r, r.offer, Rand(0, 2) + 3, day.paper);
     } else if (r.rejections <= 2) {
-        day.statements.push_back("UPDATE shortlist SET stage = stage - 1, rejections = rejections + 1" + Where(r));
+        Add(day, "UPDATE shortlist SET stage = stage - 1, rejections = rejections + 1 WHERE clubid = ?1 AND playerid = ?2",
+            r);
     } else {
-        day.statements.push_back("DELETE FROM shortlist" + Where(r));
+        Add(day, "DELETE FROM shortlist WHERE clubid = ?1 AND playerid = ?2", r);
         if (newsworthy && usersClub) News(2, "CNEWS_TRANSFER_CONTRACTCANCEL", r, 0, 0, day.paper);
     }
 }
@@ -200,23 +215,23 @@ int UpdateTransferNegotiations()
             if (r.rejections == 0) {
                 if (Rand(1, 3) == 1) break; // nothing today
                 const int offer = FirstOffer(r);
-                day.statements.push_back("UPDATE shortlist SET stage = stage + 1, offer = " + std::to_string(offer) +
-                                         Where(r));
+                Add(day, "UPDATE shortlist SET stage = stage + 1, offer = ?3 WHERE clubid = ?1 AND playerid = ?2", r,
+                    offer);
                 if (newsworthy) News(2, "CNEWS_TRANSFER_OFFER1", r, offer, 0, day.paper);
                 if (newsworthy && user) News(1, "CNEWS_TRANSFER_OFFER1", r, offer, 0, day.paper);
             } else {
                 int offer = r.offer + r.offer / 5;
                 PlayerValueRoundOff(offer);
-                day.statements.push_back("UPDATE shortlist SET stage = stage + 1, offer = " + std::to_string(offer) +
-                                         Where(r));
+                Add(day, "UPDATE shortlist SET stage = stage + 1, offer = ?3 WHERE clubid = ?1 AND playerid = ?2", r,
+                    offer);
             }
             break;
         case 1:
-        case 3: day.statements.push_back("UPDATE shortlist SET stage = stage + 1" + Where(r)); break;
+        case 3: Add(day, "UPDATE shortlist SET stage = stage + 1 WHERE clubid = ?1 AND playerid = ?2", r); break;
         case 2: SellersAnswer(day, r, newsworthy); break;
         case 4: PersonalTerms(day, r, newsworthy); break;
         case 5: {
-            day.statements.push_back("DELETE FROM shortlist WHERE playerid = " + std::to_string(r.player));
+            Add(day, "DELETE FROM shortlist WHERE playerid = ?2", r);
             // Another sale since the answer left the seller at its minimum.
             if (!CanSpare(r, soldToday[r.seller])) break;
             ++soldToday[r.seller];
@@ -231,7 +246,7 @@ int UpdateTransferNegotiations()
     for (const auto& offer : day.toUser) offer->InsertOfferIntoDb();
     for (const auto& offer : day.completed)
         if (offer->m_PlayerId != PlayerId || PlayerId == 0) offer->SignContract();
-    TDbBatch batch;
-    for (const std::string& sql : day.statements) db.Execute(sql);
+    TDbBatch batch = TDbBatch::Join();
+    for (const Write& w : day.writes) Run(w);
     return 0;
 }

@@ -337,3 +337,33 @@ TEST(SQLiterCache, ClosingFinalizesEveryCachedStatement)
     EXPECT_EQ(b.Execute("INSERT INTO t VALUES (4, 40)"), SQLITE_OK) << b.LastError();
     EXPECT_EQ(countRows(b, "t"), 4);
 }
+
+TEST_F(SQLiterTest, TextsRunOnceDoNotPileUpInTheCacheButBusyOnesStay)
+{
+    ASSERT_EQ(d.Query("INSERT INTO person (id, name) VALUES (1, 'A');"), 0);
+    const std::string busy = "SELECT name FROM person WHERE id = ?";
+    TStatement held(d, "SELECT id FROM person"); // out of the cache the whole time
+    ASSERT_TRUE(held.Next());
+    for (int i = 0; i < 5000; ++i) {
+        // SQL with a literal value: a new text each time.
+        ASSERT_EQ(d.Execute("UPDATE person SET value = " + std::to_string(i) + " WHERE id = 1"), SQLITE_OK);
+        if (i % 10 == 0) {
+            TStatement st = d.Prepare(busy, 1);
+            ASSERT_TRUE(st.Next());
+            EXPECT_EQ(st.Text(0), "A");
+        }
+        ASSERT_LE(d.CachedStatements(), 1024);
+    }
+    const long long compiled = SqlCounters().prepares;
+    {
+        TStatement st = d.Prepare(busy, 1);
+        ASSERT_TRUE(st.Next());
+    }
+    EXPECT_EQ(SqlCounters().prepares, compiled); // still kept
+    EXPECT_EQ(held.Int(0), 1);
+    held = TStatement();
+    const long long again = SqlCounters().prepares;
+    TStatement st(d, "SELECT id FROM person");
+    ASSERT_TRUE(st.Next());
+    EXPECT_EQ(SqlCounters().prepares, again); // handed back to its kept slot
+}

@@ -15,6 +15,11 @@ TDbBatch::TDbBatch(bool open, TSQLiter& database) : db_(database)
     if (!active_) AppLog("TDbBatch: could not begin: " + db_.LastError(), LOG_ERROR);
 }
 
+TDbBatch TDbBatch::Join(TSQLiter& database)
+{
+    return TDbBatch(!DbInTransaction(database), database);
+}
+
 TDbBatch::~TDbBatch()
 {
     Release();

@@ -14,6 +14,13 @@ public:
     TDbBatch(const TDbBatch&) = delete;
     TDbBatch& operator=(const TDbBatch&) = delete;
 
+    // Joins the caller's open transaction as it stands, with no savepoint of
+    // its own (SQLite then copies no page aside for an undo that never
+    // comes); outside a transaction it is its own, as above. For writes that
+    // are never undone on their own: Rollback undoes only a batch that is its
+    // own transaction.
+    static TDbBatch Join(TSQLiter& database = db);
+
     bool Active() const { return active_; }
     // Keeps what ran (the destructor does the same).
     int Release();

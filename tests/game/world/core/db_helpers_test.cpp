@@ -180,3 +180,28 @@ TEST_F(DbHelpersTest, AWriteThatFailsLeavesTheCallersEarlierWork)
     outer.Release();
     EXPECT_EQ(GetDatabaseInt("strength", "club", 1), 9);
 }
+
+TEST_F(DbHelpersTest, AJoiningBatchIsTheCallersTransactionOrItsOwn)
+{
+    {
+        TDbBatch outer;
+        {
+            TDbBatch joined = TDbBatch::Join();
+            EXPECT_FALSE(joined.Active()); // no savepoint of its own
+            UpdateDatabaseInt("club", "strength", 2, 1);
+        }
+        EXPECT_TRUE(DbInTransaction());
+        outer.Rollback(); // the caller's undo takes the joined writes too
+    }
+    EXPECT_FALSE(DbInTransaction());
+    EXPECT_EQ(GetDatabaseInt("strength", "club", 1), 70);
+
+    {
+        TDbBatch own = TDbBatch::Join();
+        EXPECT_TRUE(own.Active());
+        UpdateDatabaseInt("club", "strength", 3, 1);
+        EXPECT_TRUE(DbInTransaction());
+    }
+    EXPECT_FALSE(DbInTransaction()); // committed on its own
+    EXPECT_EQ(GetDatabaseInt("strength", "club", 1), 3);
+}
