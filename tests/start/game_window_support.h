@@ -292,22 +292,6 @@ inline double ShotsDiffer(const Shot& a, const Shot& b, int x0, int y0, int w, i
     return double(differ) / total;
 }
 
-// A shot once the picture holds still: the first that matches the one taken
-// gapMs before (a frame drawn late on a loaded machine changes it), or the
-// last after seconds.
-inline Shot SteadyShot(const Geometry& g, double seconds = 10, int gapMs = 400)
-{
-    Shot last(g);
-    WaitFor(seconds, [&] {
-        Sleep(gapMs);
-        Shot now(g);
-        const bool still = now.ok() && last.ok() && ShotsDiffer(now, last, 0, 0, g.w, g.h, 3) == 0;
-        last = std::move(now);
-        return still;
-    });
-    return last;
-}
-
 // The shot as <name> in the folder TVL_KEEP_SHOTS names, when it is set.
 inline void KeepShot(const Shot& shot, const std::string& name)
 {
@@ -385,6 +369,33 @@ protected:
     {
         std::istringstream in(readFile(home_.str() + "mouse.txt"));
         return static_cast<bool>(in >> x >> y >> down);
+    }
+    // The game's frames so far, from the same file; -1 before the first.
+    long SeenFrames() const
+    {
+        std::istringstream in(readFile(home_.str() + "mouse.txt"));
+        int x = 0, y = 0, down = 0;
+        long frames = -1;
+        return in >> x >> y >> down >> frames ? frames : -1;
+    }
+    // A shot once the picture holds still: the first that matches the one
+    // taken at least three of the game's frames before (a loaded machine
+    // draws a fade or a new list a frame or more late), or the last after
+    // seconds.
+    Shot SteadyShot(const Geometry& g, double seconds = 20) const
+    {
+        Shot last(g);
+        long since = SeenFrames();
+        WaitFor(seconds, [&] {
+            const long frames = SeenFrames();
+            if (frames < since + 3) return false;
+            Shot now(g);
+            const bool still = now.ok() && last.ok() && ShotsDiffer(now, last, 0, 0, g.w, g.h, 3) == 0;
+            last = std::move(now);
+            since = frames;
+            return still;
+        });
+        return last;
     }
     // A click the game sees: the pointer moved there, the button down and up
     // again, each step waited for until the game reports it (a loaded

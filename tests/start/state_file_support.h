@@ -29,19 +29,18 @@ inline void WriteOnChange(const std::string& line)
     std::ofstream(std::string(std::getenv("HOME")) + "/state.txt", std::ios::app) << line << "\n";
 }
 
-// The pointer and left button as the game has seen them, as "x y down" in
-// "$HOME/mouse.txt", rewritten whenever they change: the test side presses
-// a button only once the game has seen the pointer there
-// (GameWindowTest::SeenClick).
-inline void WriteMouseOnChange()
+// The pointer and left button as the game has seen them and the number of
+// frames so far, as "x y down frames" in "$HOME/mouse.txt", rewritten each
+// frame: the test side presses a button only once the game has seen the
+// pointer there (GameWindowTest::SeenClick), and takes a screenshot once the
+// picture held still over a few frames (GameWindowTest::SteadyShot).
+inline void WriteMouseEachFrame()
 {
-    static std::string last;
+    static long frames = 0;
     std::ostringstream now;
-    now << MouseX() << " " << MouseY() << " " << (MouseDown(1) ? 1 : 0);
-    if (now.str() == last) return;
-    last = now.str();
+    now << MouseX() << " " << MouseY() << " " << (MouseDown(1) ? 1 : 0) << " " << ++frames;
     const std::string home = std::getenv("HOME");
-    std::ofstream(home + "/mouse.tmp") << last << "\n";
+    std::ofstream(home + "/mouse.tmp") << now.str() << "\n";
     std::rename((home + "/mouse.tmp").c_str(), (home + "/mouse.txt").c_str());
 }
 
@@ -62,9 +61,9 @@ inline void AfterEveryFrame(std::function<void()> after)
     };
 }
 
-// Installs WriteMouseOnChange after every dispatch of the main loop and
+// Installs WriteMouseEachFrame after every dispatch of the main loop and
 // every frame of a modal box.
-inline void WriteMouseEveryFrame() { AfterEveryFrame(WriteMouseOnChange); }
+inline void WriteMouseEveryFrame() { AfterEveryFrame(WriteMouseEachFrame); }
 
 // Runs the program as the game, writing state() after every dispatch of the
 // main loop and every frame of a modal box.
