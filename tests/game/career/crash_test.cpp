@@ -305,9 +305,14 @@ TEST(CareerCrash, AKilledDayIsNeverAppliedTwice)
     constexpr unsigned kSeed = 11;
     const int kUntil = ymd(TDateTime::Add("D", 40, dateGame));
 
-    // The uninterrupted run, every committed state by date.
+    // The uninterrupted run, every committed state by date. A kill before
+    // the load's own repairs (the rank recount) are committed leaves the
+    // career as it was made: that is a committed state of its first day too.
     TStateRecorder reference;
     reference.until = kUntil;
+    ASSERT_EQ(db.Open(path, 0, TSQLiter::OpenMode::MustExist), SQLITE_OK);
+    reference.states.emplace(CareerValue("SELECT year * 10000 + month * 100 + day FROM gamedata"), committedState());
+    db.Close();
     const auto t0 = std::chrono::steady_clock::now();
     playTo(reference, kSeed, &reference.states);
     const long runMicros =
