@@ -8,6 +8,7 @@
 #include "game/model/person_writes.h"
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/db_helpers.h"
 #include "game/world/core/row_reader.h"
 #include "game/world/core/row_update.h"
 
@@ -409,9 +410,10 @@ void TPerson::SelectExtraTablesAll(const std::vector<TPerson*>& persons, bool he
 {
     const unsigned tables = (health ? kHealthTable : 0u) | (contract ? kContractTable : 0u) | statsTablesOf(k);
     if (persons.empty() || tables == 0) return;
-    std::string ids = "[";
-    for (std::size_t n = 0; n < persons.size(); ++n) ids += (n ? "," : "") + std::to_string(persons[n]->m_Id);
-    ids += "]";
+    std::vector<int> personIds;
+    personIds.reserve(persons.size());
+    for (const TPerson* p : persons) personIds.push_back(p->m_Id);
+    const std::string ids = DbIdList(personIds);
     const auto all = extraTablesOf(tables);
     if (loadExtras(persons, ids, all)) return;
     // A table the career lacks (an old or damaged file) must not cost the others.

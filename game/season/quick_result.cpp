@@ -79,9 +79,10 @@ std::unordered_set<int> bannedPlayers(int team, int stattype)
     const auto it = index.find(team);
     if (it == index.end() || it->second.empty()) return out;
     // One query for the side: its players' ids joined to the ban column.
-    std::string ids = "[";
-    for (std::size_t at : it->second) ids += (ids.size() > 1 ? "," : "") + std::to_string(gQuick.players[at].id);
-    ids += "]";
+    std::vector<int> side;
+    side.reserve(it->second.size());
+    for (std::size_t at : it->second) side.push_back(gQuick.players[at].id);
+    const std::string ids = DbIdList(side);
     TStatement st = db.Prepare(std::string("SELECT s.id, s.currentban FROM json_each(?1) AS j JOIN ") +
                                    banTable(stattype) + " AS s ON s.id = j.value",
                                ids);

@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/text.h"
+#include "game/world/core/db_helpers.h"
 #include "game/world/core/row_reader.h"
 
 #include <algorithm>
@@ -117,20 +118,13 @@ void addQuickRows(TStatement& st)
     for (auto& [club, theirs] : lent) gSnapshot.squads[club] = std::move(theirs);
 }
 
-std::string jsonIds(const std::vector<int>& ids)
-{
-    std::string out = "[";
-    for (const int id : ids) out += (out.size() > 1 ? "," : "") + std::to_string(id);
-    return out + "]";
-}
-
 // Reads the squads of these clubs as they are now into the snapshot; false
 // when the statement cannot be made (no JSON functions in the library).
 bool addSquadRows(const std::vector<int>& clubs)
 {
     TStatement st = db.Prepare(squadRowsSql());
     if (!st.Ok()) return false;
-    st.Bind(1, jsonIds(clubs));
+    st.Bind(1, DbIdList(clubs));
     addQuickRows(st);
     // A club without players still has its (empty) squad read.
     for (const int club : clubs) gSnapshot.squads.try_emplace(club);

@@ -58,6 +58,13 @@ int refuseIdZero(const char* who, std::string_view table, std::string_view colum
 
 } // namespace
 
+std::string DbIdList(const std::vector<int>& ids)
+{
+    std::string out = "[";
+    for (const int id : ids) out += (out.size() > 1 ? "," : "") + std::to_string(id);
+    return out + "]";
+}
+
 double DbFloat(float value)
 {
     char buf[32];

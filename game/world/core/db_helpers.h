@@ -9,6 +9,7 @@
 // Readers take the column first, writers the table first.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The column of the row with that id. An id below 1, a missing row, a NULL
 // value, a missing column or a failing statement all give 0, 0.0 or "".
@@ -32,6 +33,10 @@ int UpdateDatabaseStringAllRows(std::string_view table, std::string_view column,
 
 // The highest id of the table plus 1; 1 for an empty or unknown table.
 int GetNextId(std::string_view table);
+
+// Ids as a JSON array ("[1,2,3]"), bound as one value where SQL reads a
+// list with json_each.
+std::string DbIdList(const std::vector<int>& ids);
 
 // The value a 4-byte float is stored as: the double of its shortest decimal
 // text, so 18.288f is stored as 18.288 and reads back as the same float.
