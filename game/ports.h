@@ -278,9 +278,11 @@ TWorldPort& World();
 void SetWorld(TWorldPort* world);
 
 // ---- TMatchPort: what logic asks of the 3D match ----------------------------------
-// Real: the 3D match (game/match), built later; until then only the null
-// version exists: no match is running, so the text-mode match plays the
-// user's fixture and none of these is reached by a headless career.
+// Real: TMatchEngine (game/match/core/match_engine.h), installed while an
+// engine exists; it answers the members below its rules need so far, the
+// rest keep the null answers until the match's parts that own them land.
+// Null: no match is running, so the text-mode match plays the user's
+// fixture and none of these is reached by a headless career.
 class TMatchPort {
 public:
     virtual ~TMatchPort() = default;

@@ -11,6 +11,7 @@
 #include "game/screens/incident_screen.h"
 #include "game/screens/kit_screen.h"
 #include "game/match/kit_match_loop.h"
+#include "game/match/core/match_globals.h"
 #include "game/screens/globe_preview.h"
 #include "game/screens/menu_globe.h"
 #include "game/screens/finance_screen.h"
@@ -132,6 +133,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpOptionsGlobals;
         else if (unit.name == "Search")
             unit.makeGlobals = SetUpSearchGlobals;
+        else if (unit.name == "MatchEngine")
+            unit.makeGlobals = SetUpMatchEngineGlobals;
         else if (unit.name == "TBall")
             unit.makeGlobals = SetUpBallGlobals;
         else if (unit.name == "TPlayer")
@@ -182,7 +185,7 @@ TStartHooks& StartHooks()
         AddRelationsDispatchRows();
         AddKitDispatchRows();
         // The user's matches show the kit screen before they are decided.
-        InstallKitScreenMatchLoop();
+        InstallMatch();
         InstallOptionsScreen();
         AddOptionsDispatchRows();
         AddSearchDispatchRows();

@@ -1,4 +1,6 @@
 #include "game/match/kit_match_loop.h"
+#include "game/match/core/match_audio.h"
+#include "game/match/core/match_engine.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -96,10 +98,18 @@ int PrepareKitScreenMatch(const TFixture& fixture)
 void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
 {
     AppLog("MatchLoop: kit screen for fixture " + std::to_string(fixture.m_Id));
+    // The engine (its tuning read once) lives from before the kit screen
+    // until the result is in, as the match's would.
+    TMatchEngine engine;
+    engine.matchstatus = TMatchEngine::kKitScreen;
+    engine.SetUpEngine(&fixture, 0, 0, 0);
     ShowKitScreen(fixture, 0);
+    // No 3D play yet: the match is over once the kit screen is left.
+    engine.matchstatus = TMatchEngine::kEnded;
     // Closing the window here still decides the match, so the day that
     // is being played stays whole before the program shuts down.
     TDayLoopMatchDay::MatchLoop(fixture);
+    engine.FreeEngine();
 }
 
 void TKitScreenMatchDay::PlayQuickMatch(TFixture& fixture)
@@ -143,6 +153,14 @@ void InstallKitScreenMatchLoop()
     SetMatchDaySeams(&matchDay);
     ShellHooks().matchEngineStatus = [previous = ShellHooks().matchEngineStatus] {
         if (gKitScreenUp) return 9;
+        if (matchengine && matchengine->matchstatus != 0) return matchengine->matchstatus;
         return previous ? previous() : 0;
     };
+}
+
+void InstallMatch()
+{
+    static TPlatformMatchAudio audio;
+    SetMatchAudio(&audio);
+    InstallKitScreenMatchLoop();
 }

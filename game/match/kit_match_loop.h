@@ -1,8 +1,9 @@
 #pragma once
 // The match loop until the 3D match exists: for the user's fixture it
-// writes both teams' kit pictures, shows the kit screen until its play
-// button is pressed, frees it and then decides the match without play, as
-// the text match day does.
+// makes the match engine, writes both teams' kit pictures, shows the kit
+// screen until its play button is pressed, frees it and then decides the
+// match without play, as the text match day does, before it frees the
+// engine.
 #include "game/season/day_loop.h"
 
 class TKitScreenMatchDay : public TDayLoopMatchDay {
@@ -24,3 +25,5 @@ int PrepareKitScreenMatch(const TFixture& fixture);
 
 // Installs the program's one TKitScreenMatchDay as the match day.
 void InstallKitScreenMatchLoop();
+// The game's 3D match: the match day above and the real match audio.
+void InstallMatch();

@@ -1,11 +1,15 @@
 #pragma once
 // The game side of the window tests that run a career: the default career
 // of the small test world, made as the start screen's wizard makes it.
+#include "app/datetime.h"
 #include "app/globals.h"
 #include "game/model/incident.h"
+#include "game/ports.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_frame.h"
+#include "game/shell/navigation.h"
 #include "game/shell/shell_career_ui.h"
+#include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "start/start_hooks.h"
 #include "support/career_db.h"
@@ -51,9 +55,10 @@ inline void MakeDefaultCareerOrExit(bool kitScreenPlayed = true)
 // The start screen's set-up of a game whose first start makes the default
 // career and enters it (enter runs once it is made: the home screen, say);
 // every later start shows the plain start screen, then runs again.
-inline void MakeCareerOnFirstStart(std::function<void()> enter, std::function<void()> again = nullptr)
+inline void MakeCareerOnFirstStart(std::function<void()> enter, std::function<void()> again = nullptr,
+                                   bool kitScreenPlayed = true)
 {
-    StartHooks().setUpScreenStartGame = [enter = std::move(enter), again = std::move(again)] {
+    StartHooks().setUpScreenStartGame = [enter = std::move(enter), again = std::move(again), kitScreenPlayed] {
         static bool made = false;
         if (made) {
             vek_SetScreen("startscreen", 1);
@@ -61,8 +66,22 @@ inline void MakeCareerOnFirstStart(std::function<void()> enter, std::function<vo
             return 0;
         }
         made = true;
-        MakeDefaultCareerOrExit();
+        MakeDefaultCareerOrExit(kitScreenPlayed);
         enter();
         return 0;
     };
+}
+
+// Plays the days before the user's first match before the window shows,
+// so that match's day is the next to play, and shows the home screen.
+inline void PlayToUsersMatchDay()
+{
+    auto day = [](const TDateTime& d) { return TDateTime::Get_String(d, "YYYY-MM-DD"); };
+    for (int turn = 0; turn < 400; ++turn) {
+        const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
+        if (!next || day(*next) <= day(dateGame)) break;
+        ShellHooks().playTime(0);
+    }
+    if (ShellHooks().setGlobeActive) ShellHooks().setGlobeActive(0);
+    ButtonHome();
 }

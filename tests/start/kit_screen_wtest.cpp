@@ -105,15 +105,7 @@ TEST(KitScreenChild, RunsTheGame)
             SetUpScreen_StartGame();
             return 0;
         }
-        // The days before the user's first match are played before the
-        // window shows; that match's day is the next to play.
-        for (int turn = 0; turn < 400; ++turn) {
-            const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
-            if (!next || Day(*next) <= Day(dateGame)) break;
-            ShellHooks().playTime(0);
-        }
-        if (ShellHooks().setGlobeActive) ShellHooks().setGlobeActive(0);
-        ButtonHome();
+        PlayToUsersMatchDay();
         return 0;
     };
     statefile::RunGameWritingState(KitState);
@@ -269,13 +261,7 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
     const State home = d.Now();
     ASSERT_EQ(home["nextfix"], home["date"]) << "the user's match is not the next day to play";
 
-    // Play: the day's fixtures may show first; Play again plays the day.
-    for (int click = 0; click < 4 && d.Now().screen() != "kitscreen"; ++click) {
-        const std::string screen = d.Now().screen();
-        ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) { return s.screen() != screen; }, 120))
-            << d.Trace() << game.Output();
-    }
-    ASSERT_TRUE(d.AwaitScreen("kitscreen", 60)) << d.Trace();
+    ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
     EXPECT_EQ(d.Now()["kit"], "0");
     EXPECT_EQ(d.Now()["kittex"], "6");
 

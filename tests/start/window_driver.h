@@ -154,6 +154,18 @@ public:
         return ok;
     }
 
+    // Play on the navigation bar until the kit screen shows: the day's
+    // fixtures may show first, then Play plays the day.
+    bool PlayToKitScreen()
+    {
+        for (int click = 0; click < 4 && Now().screen() != "kitscreen"; ++click) {
+            const std::string screen = Now().screen();
+            if (!ClickGadget("navpanel/btn_Play", [&](const State& s) { return s.screen() != screen; }, 120))
+                return false;
+        }
+        return AwaitScreen("kitscreen", 60);
+    }
+
     // Types text into a field as a person does: a click into it, the old
     // text taken away with End and Backspace, the keys, then Enter. The
     // field's text is read back from the state before the Enter.

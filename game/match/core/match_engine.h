@@ -1,0 +1,139 @@
+#pragma once
+// TMatchEngine: the 3D match, one object held in `matchengine` while a match
+// (or a replay, a training match, a skill challenge) is on. It carries the
+// match's state, the scene, the user's match options, the camera values and
+// the tuning values read once from "Settings/Engine.ini" at construction,
+// which every object reads through `matchengine` (TMatchEngine derives from
+// TMatchTuning: `matchengine->cShrinkage`).
+//
+// While it exists it is the installed TMatchPort (Match().Running() is true),
+// and the match clock (MatchClock) runs on its fixed step. This is the
+// skeleton the match's parts extend: each adds its fields and its steps to
+// UpdateMatch and FreeEngine.
+#include "game/match/core/match_clock.h"
+#include "game/match/core/match_tuning.h"
+#include "game/match/core/my_vector.h"
+#include "game/match/core/tuning.h"
+#include "game/ports.h"
+
+#include "engine3d/engine_api.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TClub;
+class TFixture;
+class TPlayer;
+
+class TMatchEngine : public TMatchTuning, public TMatchPort {
+public:
+    // matchstatus values.
+    enum { kEnded = 0, kLineUp = 1, kPlaying = 2, kMenu = 3, kReplay = 7, kRematch = 8, kKitScreen = 9 };
+
+    // Reads Engine.ini of the data folder (gAppLoc), starts the clock on the
+    // program's step (update_time = 1000 div cUpdatesPerSec) and installs
+    // itself as `matchengine` and as the match port.
+    TMatchEngine();
+    // The same with a given tuning file (tests, tools).
+    explicit TMatchEngine(const TEngineIni& ini);
+    ~TMatchEngine() override;
+    TMatchEngine(const TMatchEngine&) = delete;
+    TMatchEngine& operator=(const TMatchEngine&) = delete;
+
+    // The tuning file as read at construction: the other parts read their
+    // keys from it (ReadTuning) when they set up, never the file again.
+    const TEngineIni& Ini() const { return ini_; }
+
+    // Stores the match's arguments (the rest of the set-up comes with the
+    // scene's parts). Returns 0.
+    int SetUpEngine(TFixture* fixture, int teammode, int quickmatch, int challenge_type);
+    // One fixed step: the step count, then every game object.
+    void UpdateMatch();
+    // The heads-up display of a frame, then the debug lines.
+    void RenderMatch();
+    // Enters the in-match menu.
+    void PauseGame();
+    // Releases the scene and every game object; afterwards the object is
+    // only fit for destruction. Logs "Free Engine:".
+    void FreeEngine();
+
+    // ---- TMatchPort ---------------------------------------------------------------
+    bool Running() const override { return true; }
+    bool TeamMode() const override { return teammode != 0; }
+    bool QuickMatch() const override { return quickmatch != 0; }
+    int FixtureMatchType() const override;
+    int FixtureCompetitionId() const override;
+    TRatingWeights RatingWeights() const override;
+    int MatchMinute() const override { return matchmin; }
+    int Half() const override { return half; }
+    int PlayStatus() const override { return m_PlayStatus; }
+
+    // ---- 1. match in progress ---------------------------------------------------------
+    TRect rMainWindow;
+    TFixture* fixture = nullptr;
+    int teammode = 0, quickmatch = 0;
+    int matchstatus = 0;
+    int matchmin = 0, matchsec = 0;
+    int replayframecount = 0; // update steps since set-up
+
+    // ---- 2. skill challenge -----------------------------------------------------------
+    int challenge_time = 0, challenge_type = 0, challenge_kicktime = 0, challenge_points = 0;
+    std::array<e3d::EntityPtr, 4> challenge_target{};
+    int challenge_targethighlight = 0, challenge_bounce = 0;
+    std::string strHiScore; // "High Score: " (+ the stored high score at set-up)
+
+    // ---- 3. heads-up texts ------------------------------------------------------------
+    std::string strTeam, halfstring, shootoutstring, pointstring;
+
+    // ---- 4. score -----------------------------------------------------------------
+    int matchscore1 = 0, matchscore2 = 0, penscore1 = 0, penscore2 = 0, leg1scr1 = 0, leg1scr2 = 0;
+    int m_iShootOutPenNumber = -1;
+    int injurytime = 0, iCelebrationTime = 0;
+
+    // ---- 6. team statistics (1 home, 2 away) --------------------------------------------
+    int possession1 = 0, possession2 = 0, shots1 = 0, shots2 = 0, saves1 = 0, saves2 = 0, passes1 = 0,
+        passes2 = 0, freekicks1 = 0, freekicks2 = 0, offsides1 = 0, offsides2 = 0, corners1 = 0, corners2 = 0,
+        goalkicks1 = 0, goalkicks2 = 0, throwins1 = 0, throwins2 = 0, penalties1 = 0, penalties2 = 0,
+        yellowcards1 = 0, yellowcards2 = 0, redcards1 = 0, redcards2 = 0, injuries1 = 0, injuries2 = 0;
+
+    // ---- 7. sides and play --------------------------------------------------------------
+    int m_iAttackingTeam = 0;
+    int half = 1; // 1, 2, 3 shoot-out; 0 after full time
+    TClub* Club1 = nullptr;
+    TClub* Club2 = nullptr;
+    int Kit1 = 0, Kit2 = 0;
+    int m_Colour1 = 0, m_Colour2 = 0;
+    int m_PlayStatus = 0; // the referee's state (`PlayStatus` of the Parts)
+    TPlayer* localPlayer = nullptr;
+    int QuickSet = 0;
+
+    // ---- 8. match options -------------------------------------------------------------
+    int radarx = 0, radary = 0, radarsize = 0, playernames = 0;
+    int receiverassistance = 0, autopass = 1, manualmovement = 1, manualkicks = 1, cDribblingAdvanced = 0;
+
+    // ---- 9. camera --------------------------------------------------------------------
+    float camx = 0, camy = 200, camz = 0, camr = 10, cam_fov = 64;
+    int camdirection = 0, TrackPlayer = 0;
+    float replaycamy = 500, replaycamr = 30, replaycamdirection = 0;
+
+    // ---- 11. pitch (set up with the pitch) -----------------------------------------------
+    int mowtype = 0, weathertype = 0, raining = 0;
+    float PitchWidth = 0, PitchLength = 0, pitchscale = 0;
+    int GoalLine1 = 0, GoalLine2 = 0, SideLineL = 0, SideLineR = 0, PenBoxL = 0, PenBoxR = 0, PenBoxD1 = 0,
+        PenBoxD2 = 0, PenSpot1 = 0, PenSpot2 = 0, GoalPostL = 0, GoalPostR = 0;
+    float WallOffset = 0;
+
+    // ---- 12. path-finding grid ------------------------------------------------------------
+    static constexpr int kGridCols = 25, kGridRows = 50;
+    int astar_cols = kGridCols, astar_rows = kGridRows, astar_tsx = 0, astar_tsy = 0;
+    std::array<std::array<float, kGridRows>, kGridCols> Grid{};
+
+private:
+    void construct();
+    TEngineIni ini_;
+    bool freed_ = false;
+};
+
+// The engine while a match is on, else nullptr.
+extern TMatchEngine* matchengine;

@@ -1,0 +1,22 @@
+#pragma once
+// What the headless match asks of what only draws: the camera that follows
+// play, the heads-up display of a frame, the match screen's panels. The
+// view/ part of the match fills it in as it is built; until then and in
+// headless runs the null version draws nothing (a legitimate answer: no
+// rule reads what these draw). The match reaches it through MatchView().
+class TMatchEngine;
+
+class TMatchView {
+public:
+    virtual ~TMatchView() = default;
+    // Once per step: the match camera follows play (instant: jump there).
+    virtual void UpdateCamera(TMatchEngine& engine, int instant) {}
+    // Once per drawn frame after the 3D render: the heads-up display.
+    virtual void RenderMatch(TMatchEngine& engine) {}
+    // The match screen's panels after a pause or a change of the match.
+    virtual void UpdateScreenMatch(TMatchEngine& engine) {}
+};
+
+TMatchView& MatchView();
+// nullptr puts the null version back. The caller keeps view alive.
+void SetMatchView(TMatchView* view);
