@@ -72,6 +72,12 @@ int main(int argc, char** argv)
     ok &= Save(modelgen::DrawConeMap(230, 40, 30), pitch + "ConeMapr.png");
     ok &= Save(modelgen::DrawConeMap(40, 80, 230), pitch + "ConeMapb.png");
     ok &= Save(modelgen::DrawConeMap(40, 200, 60), pitch + "ConeMapg.png");
+    ok &= Save(modelgen::DrawPitchRing(false), pitch + "Spot.png");
+    ok &= Save(modelgen::DrawPitchRing(true), pitch + "D.png");
+    ok &= Save(modelgen::DrawTarget(230, 40, 30), pitch + "Target.png");
+    ok &= Save(modelgen::DrawTarget(240, 200, 30), pitch + "Target1.png");
+    ok &= Save(modelgen::DrawTarget(40, 80, 230), pitch + "Target2.png");
+    ok &= Save(modelgen::DrawTarget(40, 200, 60), pitch + "Target3.png");
     for (int d = 0; d <= 9; ++d) ok &= Save(modelgen::DrawDigit(d), player + "Num" + std::to_string(d) + ".png");
     ok &= Save(modelgen::DrawGlossCube(), player + "MyCube.png");
     ok &= Save(modelgen::DrawArrow(), player + "Cursor2.png");

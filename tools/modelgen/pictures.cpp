@@ -165,4 +165,38 @@ PixmapPtr DrawArrow()
     return pix;
 }
 
+PixmapPtr DrawPitchRing(bool halfOnly)
+{
+    // A white ring along the edge of the picture, clear inside and out: the
+    // disc it lies on has the ring's radius. The arc keeps the half of the
+    // ring with y below the middle.
+    const int n = 256;
+    PixmapPtr pix = CreatePixmap(n, n, PF_RGBA8888);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double dx = x + 0.5 - n / 2.0, dy = y + 0.5 - n / 2.0;
+            const double d = std::sqrt(dx * dx + dy * dy) / (n / 2.0);
+            const bool ring = d > 0.975 && d <= 1.0 && (!halfOnly || dy < 0);
+            WritePixel(pix, x, y, ring ? Argb(255, 255, 255, 255) : Argb(0, 0, 0, 0));
+        }
+    return pix;
+}
+
+PixmapPtr DrawTarget(int r, int g, int b)
+{
+    // Three rings of the colour round a white bull, clear between them.
+    const int n = 128;
+    PixmapPtr pix = CreatePixmap(n, n, PF_RGBA8888);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double dx = x + 0.5 - n / 2.0, dy = y + 0.5 - n / 2.0;
+            const double d = std::sqrt(dx * dx + dy * dy) / (n / 2.0);
+            uint32_t c = Argb(0, 0, 0, 0);
+            if (d <= 0.15) c = Argb(255, 255, 255, 255);
+            else if (d <= 1.0 && int(d * 6) % 2 == 1) c = Argb(255, r, g, b);
+            WritePixel(pix, x, y, c);
+        }
+    return pix;
+}
+
 } // namespace modelgen

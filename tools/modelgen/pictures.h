@@ -21,5 +21,7 @@ bool DigitPixel(int digit, int x, int y);
 PixmapPtr DrawDigit(int digit);                  // kDigitW x kDigitH, white on black
 PixmapPtr DrawGlossCube();                       // six 32 x 32 faces in a row
 PixmapPtr DrawArrow();                           // 64 x 64 with alpha
+PixmapPtr DrawPitchRing(bool halfOnly);          // 256 x 256 with alpha: centre circle, or penalty arc
+PixmapPtr DrawTarget(int r, int g, int b);       // 128 x 128 with alpha: challenge target rings
 
 } // namespace modelgen

@@ -81,11 +81,7 @@ void TMatchEngine::FreeEngine()
     for (int c = 0; c < static_cast<int>(TMatchChannel::Count); ++c)
         MatchAudio().Stop(static_cast<TMatchChannel>(c));
     if (camera_match) e3d::HideEntity(camera_match);
-    for (auto& target : challenge_target)
-        if (target) {
-            e3d::FreeEntity(target);
-            target.reset();
-        }
+    FreePitchScene();
     localPlayer = nullptr;
     Club1 = Club2 = nullptr;
     TGameObject::FreeObjectsAll();

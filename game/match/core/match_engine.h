@@ -24,6 +24,7 @@
 
 class TClub;
 class TFixture;
+class TGameObject;
 class TPlayer;
 
 class TMatchEngine : public TMatchTuning, public TMatchPort {
@@ -117,7 +118,24 @@ public:
     int camdirection = 0, TrackPlayer = 0;
     float replaycamy = 500, replaycamr = 30, replaycamdirection = 0;
 
-    // ---- 11. pitch (set up with the pitch) -----------------------------------------------
+    // ---- 11. scene: pitch, goals, hall walls, light (pitch/pitch_setup.cpp) ----------------
+    // Builds the ground, the pitch's size and lines, the markings, goals,
+    // nets, stands, aim pivots, the indoor walls and the light. Returns 0.
+    int SetUpPitch();
+    // Replaces the engine's collision rules with the ball's five. Returns 0.
+    int SetUpCollisions();
+    // Keeps a ball inside the indoor hall (bounceCoRest: the ball's
+    // restitution). Returns 0.
+    int CheckIndoorBoundaries(TGameObject& ball, float bounceCoRest);
+    // Frees what SetUpPitch made (FreeEngine calls it).
+    void FreePitchScene();
+
+    e3d::LightPtr matchlight;
+    e3d::EntityPtr ground;
+    e3d::EntityPtr goal1, goal2, net1, net2, netstand1, netstand2;
+    e3d::EntityPtr goal1pivot, goal2pivot;
+    e3d::TexturePtr netting;
+    std::array<e3d::EntityPtr, 10> wall{};
     int mowtype = 0, weathertype = 0, raining = 0;
     float PitchWidth = 0, PitchLength = 0, pitchscale = 0;
     int GoalLine1 = 0, GoalLine2 = 0, SideLineL = 0, SideLineR = 0, PenBoxL = 0, PenBoxR = 0, PenBoxD1 = 0,

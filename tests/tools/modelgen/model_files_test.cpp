@@ -23,7 +23,9 @@ const char* const kModels[] = {"Media/Player/Player.kqf",          "Media/Ball/b
 const char* const kPictures[] = {
     "Media/Player/MyCube.png", "Media/Player/Cursor2.png", "Media/Ball/Ball_Normal.png", "Media/Ball/Ball_Yellow.png",
     "Media/Ball/Ball_Black.png", "Media/Ball/Ball_Red.png", "Media/Ball/Ball_Blue.png", "Media/Ball/Ball_Snow.png",
-    "Media/Pitch/Netting.png", "Media/Pitch/ConeMapr.png", "Media/Pitch/ConeMapb.png", "Media/Pitch/ConeMapg.png"};
+    "Media/Pitch/Netting.png", "Media/Pitch/ConeMapr.png", "Media/Pitch/ConeMapb.png", "Media/Pitch/ConeMapg.png",
+    "Media/Pitch/Spot.png", "Media/Pitch/D.png", "Media/Pitch/Target.png", "Media/Pitch/Target1.png",
+    "Media/Pitch/Target2.png", "Media/Pitch/Target3.png"};
 
 std::string Slurp(const std::string& path)
 {
