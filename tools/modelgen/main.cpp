@@ -62,6 +62,9 @@ int main(int argc, char** argv)
     bool ok = true;
     ok &= WriteModel(modelgen::Ball(), ball + "ball.kqf");
     for (const auto& look : modelgen::BallLooks()) ok &= Save(modelgen::DrawBall(look), ball + "Ball_" + look.name + ".png");
+    ok &= Save(modelgen::DrawSoftDisc(), ball + "Shadow.png");
+    ok &= Save(modelgen::DrawSoftDisc(), ball + "Bounce.png");
+    ok &= Save(modelgen::DrawGroundCursor(), ball + "Cursor1.png");
     ok &= WriteModel(modelgen::GoalPosts(), pitch + "GoalSquarePosts.kqf");
     ok &= WriteModel(modelgen::GoalNet(), pitch + "GoalNet.kqf");
     ok &= WriteModel(modelgen::NetStands(), pitch + "NetStands.kqf");

@@ -165,38 +165,64 @@ PixmapPtr DrawArrow()
     return pix;
 }
 
+namespace {
+
+// A square picture with alpha, each pixel from its distance to the middle
+// (d: 0 there, 1 at the edge's middle) and its offsets in pixels.
+template <class F>
+PixmapPtr Radial(int n, F colour)
+{
+    PixmapPtr pix = CreatePixmap(n, n, PF_RGBA8888);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double dx = x + 0.5 - n / 2.0, dy = y + 0.5 - n / 2.0;
+            WritePixel(pix, x, y, colour(std::sqrt(dx * dx + dy * dy) / (n / 2.0), dx, dy));
+        }
+    return pix;
+}
+
+} // namespace
+
 PixmapPtr DrawPitchRing(bool halfOnly)
 {
     // A white ring along the edge of the picture, clear inside and out: the
     // disc it lies on has the ring's radius. The arc keeps the half of the
     // ring with y below the middle.
-    const int n = 256;
-    PixmapPtr pix = CreatePixmap(n, n, PF_RGBA8888);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const double dx = x + 0.5 - n / 2.0, dy = y + 0.5 - n / 2.0;
-            const double d = std::sqrt(dx * dx + dy * dy) / (n / 2.0);
-            const bool ring = d > 0.975 && d <= 1.0 && (!halfOnly || dy < 0);
-            WritePixel(pix, x, y, ring ? Argb(255, 255, 255, 255) : Argb(0, 0, 0, 0));
-        }
-    return pix;
+    return Radial(256, [halfOnly](double d, double, double dy) {
+        const bool ring = d > 0.975 && d <= 1.0 && (!halfOnly || dy < 0);
+        return ring ? Argb(255, 255, 255, 255) : Argb(0, 0, 0, 0);
+    });
 }
 
 PixmapPtr DrawTarget(int r, int g, int b)
 {
     // Three rings of the colour round a white bull, clear between them.
-    const int n = 128;
-    PixmapPtr pix = CreatePixmap(n, n, PF_RGBA8888);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const double dx = x + 0.5 - n / 2.0, dy = y + 0.5 - n / 2.0;
-            const double d = std::sqrt(dx * dx + dy * dy) / (n / 2.0);
-            uint32_t c = Argb(0, 0, 0, 0);
-            if (d <= 0.15) c = Argb(255, 255, 255, 255);
-            else if (d <= 1.0 && int(d * 6) % 2 == 1) c = Argb(255, r, g, b);
-            WritePixel(pix, x, y, c);
-        }
-    return pix;
+    return Radial(128, [=](double d, double, double) {
+        if (d <= 0.15) return Argb(255, 255, 255, 255);
+        if (d <= 1.0 && int(d * 6) % 2 == 1) return Argb(255, r, g, b);
+        return Argb(0, 0, 0, 0);
+    });
+}
+
+PixmapPtr DrawSoftDisc()
+{
+    // White, opaque in the middle and fading to clear at the edge; the game
+    // tints it (the ball's shadow and landing marker).
+    return Radial(64, [](double d, double, double) {
+        d = std::min(1.0, d);
+        return Argb(int(255 * (1 - d * d)), 255, 255, 255);
+    });
+}
+
+PixmapPtr DrawGroundCursor()
+{
+    // A white ring with four notches pointing in, clear elsewhere: it turns
+    // with the ball's curl.
+    return Radial(128, [](double d, double dx, double dy) {
+        const bool ring = d > 0.85 && d <= 0.97;
+        const bool notch = d > 0.7 && d <= 0.85 && (std::fabs(dx) < 3 || std::fabs(dy) < 3);
+        return ring || notch ? Argb(255, 255, 255, 255) : Argb(0, 0, 0, 0);
+    });
 }
 
 } // namespace modelgen

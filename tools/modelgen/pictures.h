@@ -23,5 +23,7 @@ PixmapPtr DrawGlossCube();                       // six 32 x 32 faces in a row
 PixmapPtr DrawArrow();                           // 64 x 64 with alpha
 PixmapPtr DrawPitchRing(bool halfOnly);          // 256 x 256 with alpha: centre circle, or penalty arc
 PixmapPtr DrawTarget(int r, int g, int b);       // 128 x 128 with alpha: challenge target rings
+PixmapPtr DrawSoftDisc();                        // 64 x 64 with alpha: ball shadow, landing marker
+PixmapPtr DrawGroundCursor();                    // 128 x 128 with alpha: the ball's ground cursor
 
 } // namespace modelgen

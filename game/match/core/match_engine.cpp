@@ -9,7 +9,9 @@
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/core/match_view.h"
+#include "game/match/pitch/ball.h"
 #include "game/model/fixture.h"
+#include "game/model/person.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
 #include "platform/input.h"
@@ -31,6 +33,7 @@ void TMatchEngine::construct()
     // cUpdatesPerSec is clamped to 10..1000 when read; guard a zero all the same.
     update_time = cUpdatesPerSec > 0 ? 1000 / cUpdatesPerSec : 100;
     MatchClock().Reset(update_time, cGameSpeed);
+    TBall::ResetForNewEngine();
     if (matchengine) AppLog("TMatchEngine: a second engine replaces the first", LOG_ERROR);
     matchengine = this;
     SetMatch(this);
@@ -108,3 +111,10 @@ TRatingWeights TMatchEngine::RatingWeights() const
     w.reds = cRatingReds;
     return w;
 }
+
+void TMatchEngine::RememberBall()
+{
+    if (TBall* ball = TBall::SelectActiveBall()) tempBall.UpdateTempBall(*ball);
+}
+
+void TMatchEngine::HandOverBall(TPerson& off, TPerson& on) { tempBall.CheckTempBall(off.m_Id, on.m_Id); }

@@ -17,6 +17,7 @@
 #include "game/ports.h"
 
 #include "engine3d/engine_api.h"
+#include "platform/audio.h"
 
 #include <array>
 #include <string>
@@ -69,6 +70,9 @@ public:
     int MatchMinute() const override { return matchmin; }
     int Half() const override { return half; }
     int PlayStatus() const override { return m_PlayStatus; }
+    // The active ball's ids into tempBall, and handed from one person to another.
+    void RememberBall() override;
+    void HandOverBall(TPerson& off, TPerson& on) override;
 
     // ---- 1. match in progress ---------------------------------------------------------
     TRect rMainWindow;
@@ -141,6 +145,9 @@ public:
     int GoalLine1 = 0, GoalLine2 = 0, SideLineL = 0, SideLineR = 0, PenBoxL = 0, PenBoxR = 0, PenBoxD1 = 0,
         PenBoxD2 = 0, PenSpot1 = 0, PenSpot2 = 0, GoalPostL = 0, GoalPostR = 0;
     float WallOffset = 0;
+
+    // ---- 13. sounds (loaded with the match sounds; none: silent) ------------------------
+    SoundPtr soundOoh, soundPost, soundBounce;
 
     // ---- 12. path-finding grid ------------------------------------------------------------
     static constexpr int kGridCols = 25, kGridRows = 50;

@@ -25,7 +25,8 @@ const char* const kPictures[] = {
     "Media/Ball/Ball_Black.png", "Media/Ball/Ball_Red.png", "Media/Ball/Ball_Blue.png", "Media/Ball/Ball_Snow.png",
     "Media/Pitch/Netting.png", "Media/Pitch/ConeMapr.png", "Media/Pitch/ConeMapb.png", "Media/Pitch/ConeMapg.png",
     "Media/Pitch/Spot.png", "Media/Pitch/D.png", "Media/Pitch/Target.png", "Media/Pitch/Target1.png",
-    "Media/Pitch/Target2.png", "Media/Pitch/Target3.png"};
+    "Media/Pitch/Target2.png", "Media/Pitch/Target3.png", "Media/Ball/Shadow.png", "Media/Ball/Bounce.png",
+    "Media/Ball/Cursor1.png"};
 
 std::string Slurp(const std::string& path)
 {

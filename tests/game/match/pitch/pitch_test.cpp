@@ -1,8 +1,9 @@
 // The pitch of the match: its size and lines from Engine.ini, the markings,
 // goals, the indoor hall's walls, the ball's collision rules and the hall's
 // bounds, and what happens when its files or keys are missing.
-#include "../core/match_fixture.h"
+#include "pitch_support.h"
 #include "app/volumes.h"
+#include "game/match/core/match_globals.h"
 #include "engine3d/scene/brush.h"
 #include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/texture.h"
@@ -17,22 +18,12 @@ namespace {
 
 using matchtest::TTraced;
 
-class PitchTest : public matchtest::MatchCoreTest {
+class PitchTest : public matchtest::MatchDataTest {
 protected:
-    void SetUp() override
-    {
-        MatchCoreTest::SetUp();
-        oldAppLoc_ = gAppLoc;
-        oldSaveLoc_ = gSaveLoc;
-        gAppLoc = testsupport::dataDir();
-        gSaveLoc = save_.str();
-    }
     void TearDown() override
     {
         engine_.reset();
-        gAppLoc = oldAppLoc_;
-        gSaveLoc = oldSaveLoc_;
-        MatchCoreTest::TearDown();
+        MatchDataTest::TearDown();
     }
     // An engine with the tuning lines, set up for a match of the type.
     TMatchEngine& Pitch(const std::vector<std::string>& lines, int matchType = 0)
@@ -45,8 +36,6 @@ protected:
     }
     TFixture fixture_;
     std::unique_ptr<TMatchEngine> engine_;
-    testsupport::TempDir save_;
-    std::string oldAppLoc_, oldSaveLoc_;
 };
 
 TEST_F(PitchTest, SizeAndLinesFromTheTuningFile)

@@ -1,34 +1,19 @@
 // The pitch in a real window (Xvfb, Mesa software GL), made by the engine's
 // set-up alone: from the default camera above the centre spot the halfway
 // line shows over the grass, and a camera behind a goal sees its frame.
-#include "app/volumes.h"
-#include "engine3d/engine_api.h"
-#include "engine3d/render/overlay2d.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/core/match_globals.h"
 #include "game/model/fixture.h"
-#include "platform/platform.h"
-#include "support/test_support.h"
+#include "pitch_window_support.h"
 
 #include <GL/glew.h>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
 
-constexpr int kW = 400, kH = 300;
-constexpr int kGrass[3] = {30, 110, 40};
+using namespace pitchwindow;
 
-PixmapPtr Render()
-{
-    e3d::TOverlay2D::End2D();
-    SetViewport(0, 0, kW, kH);
-    e3d::CameraViewport(camera_match, 0, 0, kW, kH);
-    e3d::RenderWorld();
-    e3d::TOverlay2D::Begin2D();
-    return GrabPixmap(0, 0, kW, kH);
-}
+constexpr int kGrass[3] = {30, 110, 40};
 
 int Channel(uint32_t p, int shift) { return int(p >> shift & 255); }
 
@@ -48,13 +33,8 @@ bool Marking(uint32_t p)
 
 TEST(PitchWindow, TheHalfwayLineAndTheGoalFramesAreDrawn)
 {
-    ASSERT_TRUE(Graphics(kW, kH, 0, 60));
-    e3d::InitEngineModule();
-    e3d::Graphics3D(kW, kH, 0, 2, 60);
-    gAppLoc = testsupport::dataDir();
     testsupport::TempDir save;
-    gSaveLoc = save.str();
-    SetUpMatchEngineGlobals();
+    ASSERT_NO_FATAL_FAILURE(Open(save));
 
     TFixture fixture;
     {

@@ -1,0 +1,147 @@
+#pragma once
+// TBall: the match ball, a game object with a sphere mesh, a shadow, a
+// ground cursor, a landing marker and a ten-yard ring. Each step it flies
+// (gravity, air and ground friction, bounces, curl, the reactions to the
+// collisions of the step's world update) and predicts where it will come
+// down (its meta point, where footballers run). The active ball
+// (m_bActiveBall 1) is the one in play; SelectActiveBall finds it.
+//
+// What the footballers, the referee and the weather own is reached through
+// THooks; each unset hook gives the neutral answer (no set piece, no
+// footballer, no weather).
+#include "game/match/core/game_object.h"
+#include "game/match/core/tuning.h"
+
+#include <functional>
+#include <vector>
+
+// One recorded step of an object (the replay file's frame).
+struct TReplayFrame {
+    int obType = 0, obId = 0, ftime = 0;
+    int clubid = 0, nationid = 0, selectionno = 0, skincol = 0, haircol = 0, eyecol = 0, height = 0, weight = 0;
+    float x = 0, y = 0, z = 0, xrot = 0, yrot = 0, zrot = 0;
+    float vx = 0, vy = 0, vz = 0;
+    int animsequence = 0;
+    float animframe = 0;
+};
+
+// The ball's tuning values (Engine.ini).
+struct TBallTuning {
+    float TopSpeed = 0, Gravity = 0, AirFriction = 0, GroundFriction = 0, BounceCoRest = 0;
+    float cShotTrajectory = 0, cLobTrajectory = 0, cPassTrajectory = 0;
+    float cShotPace = 0, cLobPace = 0, cPassPace = 0, cKnockPower = 0;
+    int cCurlTime = 0;
+    float cCurlMax = 0, cCurlInc = 0;
+    float cTouchingFeetWithBall = 0, cTouchingFeetWithOutBall = 0, cTouchingHead = 0, cTouchingHands = 0;
+    float cDribblePower = 0, cMaxAbilityError = 0;
+};
+TBallTuning ReadBallTuning(const TEngineIni& ini);
+
+class TBall : public TGameObject, public TBallTuning {
+public:
+    // Builds a ball (active 1: the match ball) and appends it to the list.
+    static TBall* Create(int active);
+    // The first active ball of the list, or nullptr.
+    static TBall* SelectActiveBall();
+    // The ball numbers and the shared cursor angle start afresh with each
+    // engine, so matches in one process repeat.
+    static void ResetForNewEngine()
+    {
+        idcount = 1;
+        cursorAngle = 0;
+    }
+
+    // What the later parts answer. Unset: the neutral answer.
+    struct TFootballer {
+        float vx = 0, vz = 0, speed = 0; // his velocity and GetSpeed
+        int shootingDirection = 0;       // +1 attacks GoalLine1, -1 GoalLine2
+        int distanceToOppGoalWhenKicked = 0;
+    };
+    struct THooks {
+        // The footballer with a person id, when he is on the pitch.
+        std::function<bool(int id, TFootballer& out)> footballer;
+        // A shot against the post of the goal the kicker attacks (the match
+        // report's event, his abilities).
+        std::function<void(TBall& ball)> postShot;
+        // The set piece may be taken (Update). Unset: 0.
+        std::function<int(TBall& ball)> checkSetPiece;
+        // A ground bounce during a challenge. Unset: nothing.
+        std::function<void(TBall& ball)> checkTargetBounce;
+        // A held ball kept in its holder's hands. Unset: nothing held.
+        std::function<void(TBall& ball)> updateBallPosition;
+        // The weather: active and its type (3 snow). Unset: no weather.
+        std::function<bool(int& weatherType)> weather;
+    };
+    static THooks& Hooks();
+
+    TBall();
+    ~TBall() override;
+
+    void Update() override;
+    void MoveAndGroove() override;
+    void Draw() override;
+    void DoText() override;
+    void AddReplayFrame(int step) override;
+
+    void UpdateBallRotation(float speed, float dir);
+    void UpdateMetaEntity();
+    void UpdateBallPosition();
+    void Smooth(float tx, float ty, float tz, float rate);
+    void Kill();
+    // The recorded frames, oldest first.
+    std::vector<TReplayFrame> ReplayFrames() const;
+    // Passes of the last landing prediction.
+    int PredictionPasses() const { return predictionPasses_; }
+
+    int m_Id = 0, m_iControlledBy = 0, m_iLastTouchedBy = 0, m_iLastKickedBy = 0, m_iLastKickType = 0,
+        m_iLastKickPower = 0, m_iAssistedBy = 0;
+    long long m_iCurlCountDown = 0;
+    float m_fCurlAmount = 0;
+    int m_bActiveBall = 0, m_iBallQuickPassId = 0, m_iDistToAttackersGoal = 0, m_iDistToDefendersGoal = 0;
+    int m_iPosWhenKickedX = 0, m_iPosWhenKickedZ = 0;
+    long long m_iTimeWhenKicked = 0;
+    int m_iDirectionWhenKicked = 0;
+    long long m_iHeld = 0;
+    int m_iLastSlider = 0;
+    long long m_iLastSlideTime = 0;
+    int m_iJoyDeviceOffset = 0;
+    e3d::TexturePtr m_Tex;
+    int m_iJumpSpotX = 0, m_iJumpSpotZ = 0, m_iDiveSpotX = 0, m_iDiveSpotZ = 0;
+    int m_iSetPieceX = 0, m_iSetPieceZ = 0;
+    float m_iSetPieceDelay = 0;
+    int m_iKeeperReady = 0;
+    long long m_iSetPieceTime = 0;
+    int m_bSetPieceReady = 0, m_iSetPieceTaker = 0, m_iSetPieceBuddy = 0, m_iSetPieceKickedBy = 0, m_iPassCount = 0;
+    int m_iMatchPlayStatusWhenKicked = 0;
+    e3d::EntityPtr bounce, tenyardzone;
+    float tenyardzone_alpha = 0;
+
+    // The landing prediction stops after this many passes (the last point
+    // kept): at the smallest step it could otherwise take a million.
+    static constexpr int kMaxPredictionPasses = 20000;
+
+protected:
+    void FreeObjectSpecifics() override;
+    void ClearReplayFrames() override;
+    bool DiveSpot(float& spotX, float& spotZ) const override;
+    void ApplyCursorAlpha(float alpha) override;
+
+private:
+    static int idcount;
+    static float cursorAngle;
+    std::vector<TReplayFrame> ring_; // fixed ring of the replay window
+    size_t ringStart_ = 0, ringCount_ = 0;
+    int predictionPasses_ = 0;
+};
+
+// The seven ids of the active ball across a substitution.
+class TTempBall {
+public:
+    int m_iControlledBy = 0, m_iLastTouchedBy = 0, m_iLastKickedBy = 0, m_iBallQuickPassId = 0,
+        m_iSetPieceTaker = 0, m_iSetPieceBuddy = 0, m_iSetPieceKickedBy = 0;
+    void UpdateTempBall(const TBall& ball);
+    // Every id equal to outgoing becomes incoming.
+    void CheckTempBall(int outgoing, int incoming);
+    void UpdateMatchBallWithTempBallData(TBall& ball) const;
+};
+extern TTempBall tempBall;
