@@ -11,6 +11,7 @@
 #include "game/match/core/match_view.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/fixture.h"
+#include "game/model/match_report.h"
 #include "game/model/person.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
@@ -118,3 +119,9 @@ void TMatchEngine::RememberBall()
 }
 
 void TMatchEngine::HandOverBall(TPerson& off, TPerson& on) { tempBall.CheckTempBall(off.m_Id, on.m_Id); }
+
+int TMatchEngine::BallPlayStatusWhenKicked() const
+{
+    const TBall* ball = TBall::SelectActiveBall();
+    return ball ? ball->m_iMatchPlayStatusWhenKicked : -1;
+}

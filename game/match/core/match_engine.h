@@ -20,11 +20,13 @@
 #include "platform/audio.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TClub;
 class TFixture;
+class TMatchReport;
 class TGameObject;
 class TPlayer;
 
@@ -70,12 +72,15 @@ public:
     int MatchMinute() const override { return matchmin; }
     int Half() const override { return half; }
     int PlayStatus() const override { return m_PlayStatus; }
+    // How the active ball was last put into play (-1: no ball).
+    int BallPlayStatusWhenKicked() const override;
     // The active ball's ids into tempBall, and handed from one person to another.
     void RememberBall() override;
     void HandOverBall(TPerson& off, TPerson& on) override;
 
     // ---- 1. match in progress ---------------------------------------------------------
     TRect rMainWindow;
+    std::unique_ptr<TMatchReport> matchreport; // the report being collected
     TFixture* fixture = nullptr;
     int teammode = 0, quickmatch = 0;
     int matchstatus = 0;

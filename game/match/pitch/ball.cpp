@@ -8,6 +8,8 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
+#include "game/model/match_report.h"
+#include "game/model/person.h"
 #include "game/shell/actor_models.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders_3d.h"
@@ -216,7 +218,7 @@ void TBall::MoveAndGroove()
     if (postHit && e > 0 && m && m->m_PlayStatus == 1) {
         MatchAudio().Play(TMatchChannel::Crowd3, m->soundOoh);
         if (m_iControlledBy == 0) MatchAudio().Play(TMatchChannel::Ball, m->soundPost);
-        if (m->half != 3 && Hooks().postShot) Hooks().postShot(*this);
+        if (m->half != 3) PostShot();
     }
 
     direction = GetMyDirection();
@@ -285,6 +287,23 @@ void TBall::MoveAndGroove()
     }
     UpdateBallRotation(float(speed), direction);
     UpdateMetaEntity();
+}
+
+void TBall::PostShot()
+{
+    TFootballer kicker;
+    if (!matchengine || !Hooks().footballer || !Hooks().footballer(m_iLastKickedBy, kicker)) return;
+    const float bz = GetZ();
+    if (!((kicker.shootingDirection == 1 && bz > 0) || (kicker.shootingDirection == -1 && bz < 0))) return;
+    TMatchEngine& m = *matchengine;
+    if (m.matchreport)
+        m.matchreport->AddEvent(11, m.matchmin, m.matchscore1, m.matchscore2, m_iLastKickedBy, m_iAssistedBy,
+                                m_iPassCount, m_iLastKickType, m_iLastKickPower,
+                                static_cast<int>(kicker.distanceToOppGoalWhenKicked));
+    if (kicker.person) {
+        kicker.person->AddAbility(2, 0.25f);
+        if (std::fabs(m_fCurlAmount) >= 0.2f * cCurlMax) kicker.person->AddAbility(9, 0.5f);
+    }
 }
 
 void TBall::UpdateBallRotation(float speed, float dir)

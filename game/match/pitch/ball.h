@@ -37,6 +37,8 @@ struct TBallTuning {
 };
 TBallTuning ReadBallTuning(const TEngineIni& ini);
 
+class TPerson;
+
 class TBall : public TGameObject, public TBallTuning {
 public:
     // Builds a ball (active 1: the match ball) and appends it to the list.
@@ -55,14 +57,12 @@ public:
     struct TFootballer {
         float vx = 0, vz = 0, speed = 0; // his velocity and GetSpeed
         int shootingDirection = 0;       // +1 attacks GoalLine1, -1 GoalLine2
-        int distanceToOppGoalWhenKicked = 0;
+        float distanceToOppGoalWhenKicked = 0;
+        TPerson* person = nullptr;
     };
     struct THooks {
         // The footballer with a person id, when he is on the pitch.
         std::function<bool(int id, TFootballer& out)> footballer;
-        // A shot against the post of the goal the kicker attacks (the match
-        // report's event, his abilities).
-        std::function<void(TBall& ball)> postShot;
         // The set piece may be taken (Update). Unset: 0.
         std::function<int(TBall& ball)> checkSetPiece;
         // A ground bounce during a challenge. Unset: nothing.
@@ -88,6 +88,10 @@ public:
     void UpdateBallPosition();
     void Smooth(float tx, float ty, float tz, float rate);
     void Kill();
+    // A shot against a post of the goal its last kicker attacks: the match
+    // report's event 11 and the kicker's shooting (and flair for a curled
+    // shot). Nothing in a shoot-out or without the kicker on the pitch.
+    void PostShot();
     // The recorded frames, oldest first.
     std::vector<TReplayFrame> ReplayFrames() const;
     // Passes of the last landing prediction.

@@ -2,6 +2,7 @@
 // a second, game speed 60): bounces, rolling and friction, speed caps, curl, where it comes
 // down, its cursor, replay window and ids, and two runs of one kick.
 #include "pitch_support.h"
+#include "app/globals.h"
 #include "app/random.h"
 #include "app/volumes.h"
 #include "engine3d/scene/brush.h"
@@ -10,6 +11,7 @@
 #include "game/match/core/step_driver.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/fixture.h"
+#include "game/model/match_report.h"
 #include "game/model/person.h"
 #include "game/shell/actor_models.h"
 #include "support/test_support.h"
@@ -42,6 +44,17 @@ protected:
     void Step(int n = 1)
     {
         for (int i = 0; i < n; ++i) StepMatch(*engine_);
+    }
+    // Steps until a step's world update records a contact with the
+    // collision type (the next step answers it); false when none came.
+    bool StepUntilContact(int type, int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            Step();
+            for (int c = 1; c <= e3d::CountCollisions(ball->mesh); ++c)
+                if (e3d::GetEntityType(e3d::CollisionEntity(ball->mesh, c)) == type) return true;
+        }
+        return false;
     }
     void Put(float x, float y, float z, double vx, double vy, double vz)
     {
@@ -163,18 +176,112 @@ TEST_F(BallTest, AfterAPostHitTheCapIsFourFifthsOfTheSpeedBefore)
     engine_->m_PlayStatus = 1;
     const float post = float(engine_->GoalPostR), g1 = float(engine_->GoalLine1);
     Put(post, 12, g1 - 30, 0, 0, -40); // towards GoalLine1 at 24 units a step
-    // The step's world update records the contact; the next step answers it.
-    bool hit = false;
-    for (int i = 0; i < 5 && !hit; ++i) {
-        Step();
-        for (int c = 1; c <= e3d::CountCollisions(ball->mesh); ++c)
-            hit = hit || e3d::GetEntityType(e3d::CollisionEntity(ball->mesh, c)) == 4;
-    }
-    ASSERT_TRUE(hit);
+    ASSERT_TRUE(StepUntilContact(4, 5));
     const double before = ball->GetSpeed();
     ball->MoveAndGroove();
     EXPECT_LE(ball->GetSpeed(), 0.8 * before + 1e-6);
     EXPECT_GT(ball->vecVelocity.Z, 0.0) << "reflected back into the pitch";
+}
+
+// A shot of the user's footballer (id 42) against the post at GoalLine1.
+class PostShotTest : public BallTest {
+protected:
+    void SetUp() override
+    {
+        BallTest::SetUp();
+        oldProgression_ = cSkillProgression;
+        cSkillProgression = 0.2f;
+        engine_->SetUpCollisions();
+        engine_->m_PlayStatus = 1;
+        engine_->matchmin = 33;
+        engine_->matchscore1 = 1;
+        engine_->matchscore2 = 2;
+        engine_->matchreport = std::make_unique<TMatchReport>();
+        kicker_.m_Id = PlayerId = 42;
+        kicker_.m_AbShootingF = kicker_.m_AbFlairF = 50;
+        kicker_.m_AbPotentialF = 80;
+        TBall::Hooks().footballer = [this](int id, TBall::TFootballer& out) {
+            if (id != 42) return false;
+            out.shootingDirection = direction_;
+            out.distanceToOppGoalWhenKicked = 20.7f;
+            out.person = &kicker_;
+            return true;
+        };
+        ball->m_iLastKickedBy = 42, ball->m_iAssistedBy = 7, ball->m_iPassCount = 3, ball->m_iLastKickType = 1,
+        ball->m_iLastKickPower = 80, ball->m_iMatchPlayStatusWhenKicked = 1;
+    }
+    void TearDown() override
+    {
+        cSkillProgression = oldProgression_;
+        PlayerId = 0;
+        BallTest::TearDown();
+    }
+    // Fires the ball into the post; true when it met it.
+    bool Shoot(float curl)
+    {
+        ball->m_fCurlAmount = curl;
+        ball->m_iCurlCountDown = MatchMillisecs() + 100000; // the curl holds
+        Put(float(engine_->GoalPostR), 12, float(engine_->GoalLine1) - 30, 0, 0, -40);
+        if (!StepUntilContact(4, 4)) return false;
+        Step(); // the step that answers the contact
+        return true;
+    }
+    size_t Events() const { return engine_->matchreport->l_MatchReport ? engine_->matchreport->l_MatchReport->size() : 0; }
+    TPerson kicker_;
+    int direction_ = 1;
+    float oldProgression_ = 0;
+};
+
+TEST_F(PostShotTest, TheReportsEventAndTheKickersShootingAndFlair)
+{
+    ASSERT_TRUE(Shoot(5)); // |curl| >= 0.2 x CurlMax 20
+    ASSERT_EQ(Events(), 1u);
+    const TMatchEvent& e = engine_->matchreport->l_MatchReport->front();
+    EXPECT_EQ(e.m_EventType, 11);
+    EXPECT_EQ(e.m_MatchTime, 33);
+    EXPECT_EQ(e.m_Score1, 1);
+    EXPECT_EQ(e.m_Score2, 2);
+    EXPECT_EQ(e.m_PlayerId1, 42);
+    EXPECT_EQ(e.m_PlayerId2, 7);
+    EXPECT_EQ(e.m_PassCount, 3);
+    EXPECT_EQ(e.m_KickType, 1);
+    EXPECT_EQ(e.m_KickPower, 80);
+    EXPECT_EQ(e.m_GoalDist, 20);
+    EXPECT_GT(kicker_.m_AbShootingF, 50.0f);
+    EXPECT_GT(kicker_.m_AbFlairF, 50.0f);
+}
+
+TEST_F(PostShotTest, NoFlairForAStraightShotNoEventForTheOwnGoalOrTheShootOut)
+{
+    ASSERT_TRUE(Shoot(3));
+    EXPECT_EQ(Events(), 1u);
+    EXPECT_GT(kicker_.m_AbShootingF, 50.0f);
+    EXPECT_EQ(kicker_.m_AbFlairF, 50.0f);
+
+    engine_->matchreport = std::make_unique<TMatchReport>();
+    kicker_.m_AbShootingF = 50;
+    direction_ = -1; // the post of his own goal
+    ASSERT_TRUE(Shoot(5));
+    EXPECT_EQ(Events(), 0u);
+    EXPECT_EQ(kicker_.m_AbShootingF, 50.0f);
+
+    direction_ = 1;
+    engine_->half = 3;
+    ASSERT_TRUE(Shoot(5));
+    EXPECT_EQ(Events(), 0u);
+    EXPECT_EQ(kicker_.m_AbShootingF, 50.0f);
+}
+
+TEST_F(BallTest, ASlowBallInTheNetDuringAGoalIsNotReflected)
+{
+    engine_->SetUpCollisions();
+    engine_->m_PlayStatus = 8;
+    Put(0, 12, float(engine_->GoalLine1) - 5, 0, 0, -15); // slower than 20, into the net
+    ASSERT_TRUE(StepUntilContact(3, 20));
+    const double before = ball->vecVelocity.Z;
+    ball->MoveAndGroove();
+    EXPECT_LE(ball->vecVelocity.Z, 0.0) << "still heading into the net";
+    EXPECT_NEAR(ball->vecVelocity.Z, before, 0.1);
 }
 
 TEST_F(BallTest, CurlHoldsThenDecaysIntoItsStepAndKeepsTurning)
