@@ -15,6 +15,7 @@
 #include "game/match/core/my_vector.h"
 #include "game/match/core/tuning.h"
 #include "game/ports.h"
+#include "platform/audio.h"
 
 #include "engine3d/engine_api.h"
 
@@ -68,6 +69,10 @@ public:
     int MatchMinute() const override { return matchmin; }
     int Half() const override { return half; }
     int PlayStatus() const override { return m_PlayStatus; }
+    // Footballers: made by TPlayer::Create (defined with the footballer).
+    TPersonActor* CreateActor(TPerson& person, int team) override;
+    void FreeActor(TPersonActor* actor) override;
+    bool UnlinkActor(TPersonActor* actor) override;
 
     // ---- 1. match in progress ---------------------------------------------------------
     TRect rMainWindow;
@@ -107,6 +112,7 @@ public:
     int m_PlayStatus = 0; // the referee's state (`PlayStatus` of the Parts)
     TPlayer* localPlayer = nullptr;
     int QuickSet = 0;
+    SoundPtr soundSlide; // a sliding tackle
 
     // ---- 8. match options -------------------------------------------------------------
     int radarx = 0, radary = 0, radarsize = 0, playernames = 0;
