@@ -134,8 +134,16 @@ void TPlayer::SetUpBodySize()
     m_height = MtoY(std::clamp(static_cast<float>(heightCm) / 100.0f, 1.6f, 2.0f)) * 20.0f;
     m_weight = MtoY(std::clamp(static_cast<float>(weightKg) / 10.0f, 6.0f, 10.0f)) * 20.0f;
     const float shrink = matchengine->cShrinkage;
-    if (depth > 0 && width > 0 && height > 0)
-        e3d::ScaleEntity(mesh, m_weight / width * shrink, m_height / depth * shrink, m_weight / height * shrink);
+    // The model stands up along its depth axis when animated, so that axis
+    // takes the body height. Width and thickness follow the height's scale,
+    // widened or narrowed by the weight against the 75 kg build the model is
+    // made for: the weight measure over the model's own width would make a
+    // footballer several times wider than tall.
+    if (depth > 0 && width > 0 && height > 0) {
+        const float up = m_height / depth * shrink;
+        const float across = up * m_weight / (MtoY(7.5f) * 20.0f);
+        e3d::ScaleEntity(mesh, across, up, across);
+    }
     if (shadow) e3d::ScaleEntity(shadow, 2 * m_height * shrink, 2 * m_height * shrink, 1);
     radius = matchengine->cPlayerRadius * (IsKeeper() ? 1.5f : 1.0f);
 }

@@ -90,9 +90,12 @@ TEST_F(PlayerTest, SmallPersonIsClampedOnTheBodyOnlyAndKeepsHisMeasures)
     EXPECT_EQ(p.m_topspeed, 2 + 50 * (6 - 2) / 100.0f);
     EXPECT_FLOAT_EQ(p.m_height, MtoY(1.6f) * 20);
     EXPECT_FLOAT_EQ(p.m_weight, MtoY(6.0f) * 20);
-    EXPECT_FLOAT_EQ(e3d::EntityScaleX(p.mesh), p.m_weight / e3d::MeshWidth(playermesh) * 0.5f);
-    EXPECT_FLOAT_EQ(e3d::EntityScaleY(p.mesh), p.m_height / e3d::MeshDepth(playermesh) * 0.5f);
-    EXPECT_FLOAT_EQ(e3d::EntityScaleZ(p.mesh), p.m_weight / e3d::MeshHeight(playermesh) * 0.5f);
+    // The body stands m_height tall; 60 kg makes him 60/75 as broad as the model.
+    const float up = p.m_height / e3d::MeshDepth(playermesh) * 0.5f;
+    EXPECT_FLOAT_EQ(e3d::EntityScaleY(p.mesh), up);
+    EXPECT_FLOAT_EQ(e3d::EntityScaleX(p.mesh), up * p.m_weight / (MtoY(7.5f) * 20));
+    EXPECT_FLOAT_EQ(e3d::EntityScaleZ(p.mesh), e3d::EntityScaleX(p.mesh));
+    EXPECT_NEAR(e3d::EntityScaleX(p.mesh) / up, 0.8f, 1e-5f);
     EXPECT_EQ(small.m_Height, 150);
     EXPECT_EQ(small.m_Weight, 55);
     EXPECT_EQ(p.radius, 8);
