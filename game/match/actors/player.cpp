@@ -5,6 +5,7 @@
 #include "app/text.h"
 #include "game/match/actors/player_skeleton.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/player_anims.h"
 #include "game/match/core/match_globals.h"
 #include "game/model/club.h"
 #include "game/model/formation.h"
@@ -17,10 +18,11 @@
 #include "game/world/core/pitch_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-bool standInMade = false;
+bool cullRadiusSet = false;
 
 } // namespace
 
@@ -38,15 +40,49 @@ e3d::EntityPtr PlayerModel()
         if (playermesh) e3d::FreeEntity(playermesh);
         playermesh = playerskeleton::LoadStandIn();
         if (playermesh) e3d::HideEntity(playermesh);
-        standInMade = true;
+    }
+    if (playermesh && !cullRadiusSet) {
+        // Drawing culls by this sphere: it must hold him standing, not only lying.
+        e3d::MeshCullRadius(playermesh, StandingCullRadius(playermesh));
+        cullRadiusSet = true;
     }
     return playermesh;
+}
+
+float StandingCullRadius(const e3d::EntityPtr& model)
+{
+    // The engine centres the culling sphere on the lying bind pose's box.
+    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+    for (int s = 1; s <= e3d::CountSurfaces(model); ++s) {
+        const e3d::SurfacePtr surf = e3d::GetSurface(model, s);
+        for (int v = 0; v < e3d::CountVertices(surf); ++v) {
+            const float p[3] = {e3d::VertexX(surf, v), e3d::VertexY(surf, v), e3d::VertexZ(surf, v)};
+            for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], p[i]), hi[i] = std::max(hi[i], p[i]);
+        }
+    }
+    if (lo[0] > hi[0]) return 0;
+    const float centre[3] = {(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2};
+    // Every bone of the standing pose, plus half the body's breadth around it.
+    const int stand = playeranims::kSequences[0].first;
+    e3d::SetAnimTime(model, static_cast<float>(stand));
+    float reach = 0;
+    for (const char* name : playerskeleton::kBones) {
+        const e3d::EntityPtr bone = e3d::FindChild(model, name);
+        if (!bone) continue;
+        e3d::TFormPoint(0, 0, 0, bone, model);
+        const float d[3] = {e3d::TFormedX() - centre[0], e3d::TFormedY() - centre[1], e3d::TFormedZ() - centre[2]};
+        reach = std::max(reach, std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]));
+    }
+    e3d::SetAnimTime(model, 0);
+    const float breadth = std::max(e3d::MeshWidth(model), e3d::MeshHeight(model)) / 2;
+    const float lying = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]}) / 2 * std::sqrt(3.0f);
+    return std::max(lying, reach + breadth);
 }
 
 void ResetPlayerModel()
 {
     playermesh = nullptr;
-    standInMade = false;
+    cullRadiusSet = false;
 }
 
 TPlayer::TPlayer() { obType = kPlayer; }

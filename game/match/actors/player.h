@@ -156,5 +156,8 @@ protected:
 // playermesh); when it cannot be loaded or lacks its animation, the stand-in
 // body takes its place with one log line.
 e3d::EntityPtr PlayerModel();
+// The radius of a sphere around the model's lying bind-pose centre that
+// holds the standing pose (the engine's own radius covers the lying one).
+float StandingCullRadius(const e3d::EntityPtr& model);
 // Forgets a loaded stand-in (tests; the world was cleared).
 void ResetPlayerModel();

@@ -8,6 +8,7 @@
 #include "game/world/core/pitch_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -64,6 +65,32 @@ TEST_P(BodyTest, SequencesKeyFramesAndBones)
     EXPECT_EQ(e3d::EntityName(p.mesh), "PlayerMesh" + p.m_Person->GetKnownName());
     EXPECT_EQ(e3d::EntityName(p.meta_entity), "PlayerMeta" + p.m_Person->GetKnownName());
     EXPECT_EQ(p.obType, TGameObject::kPlayer);
+}
+
+TEST_P(BodyTest, TheCullingSphereHoldsHimStanding)
+{
+    TPlayer& p = Footballer();
+    const e3d::EntityPtr& m = p.mesh;
+    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+    for (int s = 1; s <= e3d::CountSurfaces(m); ++s)
+        for (int v = 0; v < e3d::CountVertices(e3d::GetSurface(m, s)); ++v) {
+            const e3d::SurfacePtr surf = e3d::GetSurface(m, s);
+            const float q[3] = {e3d::VertexX(surf, v), e3d::VertexY(surf, v), e3d::VertexZ(surf, v)};
+            for (int i = 0; i < 3; ++i) lo[i] = std::min(lo[i], q[i]), hi[i] = std::max(hi[i], q[i]);
+        }
+    const float lying = std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]}) / 2 * std::sqrt(3.0f);
+    const float radius = std::fabs(m->cull_radius);
+    EXPECT_GE(radius, lying);
+    e3d::SetAnimTime(m, 1);
+    float reach = 0;
+    for (const e3d::EntityPtr& bone : {p.m_Head, p.m_Neck, p.m_RightFoot, p.m_LeftHand}) {
+        e3d::TFormPoint(0, 0, 0, bone, m);
+        const float d = std::hypot(e3d::TFormedX() - (lo[0] + hi[0]) / 2, e3d::TFormedY() - (lo[1] + hi[1]) / 2,
+                                   e3d::TFormedZ() - (lo[2] + hi[2]) / 2);
+        EXPECT_LT(d, radius);
+        reach = std::max(reach, d);
+    }
+    if (GetParam() == Body::Real) EXPECT_GT(reach, lying) << "standing, the model's own sphere would cut him";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, BodyTest, ::testing::Values(Body::Real, Body::Skeleton, Body::Missing),
