@@ -9,6 +9,7 @@
 #include "game/match/core/replay_frame.h"
 #include "game/ports.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,6 +115,9 @@ public:
     bool KeeperDiving() const;
     bool PlayerWalkOrRun() const;
     bool IsKeeper() const;
+
+    // The sequence fields in the engine's numbering (index 0 is sequence 1).
+    static const std::array<int TPlayer::*, 35>& SequenceFields();
 
     // ---- names and order ------------------------------------------------------------------
     std::string GetAnimName(int seq) const;

@@ -92,6 +92,8 @@ const std::array<StartRow, 35> kStart = {{
 
 } // namespace
 
+const std::array<int TPlayer::*, 35>& TPlayer::SequenceFields() { return kSeqFields; }
+
 void TPlayer::SetUpAnimSeqs()
 {
     for (int i = 0; i < playeranims::kCount; ++i) {

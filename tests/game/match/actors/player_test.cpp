@@ -5,7 +5,9 @@
 
 #include "game/match/player_anims.h"
 #include "game/model/club.h"
+#include "game/world/core/db_helpers.h"
 #include "game/world/core/pitch_geometry.h"
+#include "support/world_db.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,21 +18,7 @@ using playertest::Body;
 using playertest::PlayerTest;
 using playertest::TLogCapture;
 
-using Field = int TPlayer::*;
-// Every sequence field in the order the engine numbers them.
-const Field kFields[35] = {
-    &TPlayer::CANIM_STAND,         &TPlayer::CANIM_WALK,           &TPlayer::CANIM_RUN,
-    &TPlayer::CANIM_SPRINT,        &TPlayer::CANIM_LONGKICK_R,     &TPlayer::CANIM_LONGKICK_L,
-    &TPlayer::CANIM_SHORTKICK_R,   &TPlayer::CANIM_SHORTKICK_L,    &TPlayer::CANIM_JUMPINGHEADER,
-    &TPlayer::CANIM_JUMPINGHEADER2, &TPlayer::CANIM_DIVINGHEADER,  &TPlayer::CANIM_DIVEGETUP,
-    &TPlayer::CANIM_SLIDETACKLE,   &TPlayer::CANIM_SLIDEGETUP,     &TPlayer::CANIM_THROWLIFT,
-    &TPlayer::CANIM_THROWIN,       &TPlayer::CANIM_FALL,           &TPlayer::CANIM_CELEBRATE1,
-    &TPlayer::CANIM_CELEBRATE2,    &TPlayer::CANIM_CELEBRATE3,     &TPlayer::CANIM_CELEBRATE4,
-    &TPlayer::CANIM_GK_STAND,      &TPlayer::CANIM_GK_WALK,        &TPlayer::CANIM_GK_RUN,
-    &TPlayer::CANIM_GK_SPRINT,     &TPlayer::CANIM_GK_THROW,       &TPlayer::CANIM_GK_JUMP,
-    &TPlayer::CANIM_GK_JUMPLAND,   &TPlayer::CANIM_GK_DIVE_R,      &TPlayer::CANIM_GK_DIVEGETUP_R,
-    &TPlayer::CANIM_GK_DIVE_L,     &TPlayer::CANIM_GK_DIVEGETUP_L, &TPlayer::CANIM_GK_CATCH_LOW,
-    &TPlayer::CANIM_GK_BALLWALK,   &TPlayer::CANIM_GK_BALLSTAND};
+const auto& kFields = TPlayer::SequenceFields();
 
 class BodyTest : public PlayerTest, public ::testing::WithParamInterface<Body> {
 protected:
@@ -43,7 +31,7 @@ TEST_P(BodyTest, SequencesKeyFramesAndBones)
     for (int i = 0; i < 35; ++i) {
         const auto& r = playeranims::kSequences[size_t(i)];
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(p.*kFields[i], i + 1);
+        EXPECT_EQ(p.*kFields[size_t(i)], i + 1);
         e3d::SetAnimTime(p.mesh, 0, i + 1);
         EXPECT_EQ(e3d::AnimLength(p.mesh), r.last - r.first);
     }
@@ -135,6 +123,18 @@ TEST_F(PlayerTest, SmallPersonIsClampedOnTheBodyOnlyAndKeepsHisMeasures)
     EXPECT_EQ(k.radius, 12);
     EXPECT_EQ(big.m_Height, 210);
     EXPECT_EQ(big.m_MatchSaves, 0);
+}
+
+TEST_F(PlayerTest, TheCareerRowKeepsTheSmallPersonsMeasures)
+{
+    testsupport::WorldDb world;
+    world.insert("person", {{"id", 77}, {"height", 150LL}, {"weight", 55LL}});
+    TPerson& small = Person(5, 150, 55);
+    small.m_Id = 77;
+    TPlayer::Create(small, 0);
+    small.UpdateDatabase(1);
+    EXPECT_EQ(GetDatabaseInt("height", "person", 77), 150);
+    EXPECT_EQ(GetDatabaseInt("weight", "person", 77), 55);
 }
 
 TEST_F(PlayerTest, ReplayFootballerHasNoAttributes)
