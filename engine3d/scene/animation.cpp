@@ -395,6 +395,8 @@ int TEntity::LoadAnimSeq(const std::string& file)
         if (!bone || !bone->keys) continue;
         auto src = std::dynamic_pointer_cast<TBone>(other->FindChild(bone->name));
         if (!src || !src->keys) continue;
+        // Keys shared with copies of the model stay as they are.
+        if (bone->keys.use_count() > 1) bone->keys = bone->keys->Copy();
         TAnimationKeys& k = *bone->keys;
         const TAnimationKeys& o = *src->keys;
         auto append = [](auto& dst, const auto& from) {

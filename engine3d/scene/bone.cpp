@@ -19,7 +19,9 @@ EntityPtr TBone::CopyEntity(const EntityPtr& parent)
     b->n_sx = n_sx; b->n_sy = n_sy; b->n_sz = n_sz;
     b->n_rx = n_rx; b->n_ry = n_ry; b->n_rz = n_rz;
     b->n_qw = n_qw; b->n_qx = n_qx; b->n_qy = n_qy; b->n_qz = n_qz;
-    if (keys) b->keys = keys->Copy();
+    // Copies share the keys (read-only after loading; LoadAnimSeq copies
+    // them before it appends).
+    b->keys = keys;
     b->kx = kx; b->ky = ky; b->kz = kz;
     b->kqw = kqw; b->kqx = kqx; b->kqy = kqy; b->kqz = kqz;
     b->mat2 = mat2;

@@ -303,6 +303,16 @@ TEST_F(AnimationTest, LoadAnimSeqAppendsKeysByBoneName)
     m->SetAnimTime(4, 1);
     EXPECT_FLOAT_EQ(Bone(m, 1).px, 104);
 
+    // A copy shares the keys; appending to it leaves the original's alone.
+    auto copy = std::dynamic_pointer_cast<TMesh>(m->CopyEntity());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(Bone(copy, 1).keys, Bone(m, 1).keys);
+    EXPECT_EQ(copy->LoadAnimSeq(file), 2);
+    EXPECT_NE(Bone(copy, 1).keys, Bone(m, 1).keys);
+    EXPECT_EQ(Bone(copy, 1).keys->frames, 18);
+    EXPECT_EQ(Bone(m, 1).keys->frames, 14);
+    copy->FreeEntity();
+
     EXPECT_EQ(m->LoadAnimSeq((dir.path() / "missing.kqf").string()), 0);
     MeshPtr still = Load([] {
         kqf::Model p = Skinned(4, 0);

@@ -134,10 +134,13 @@ TEST_F(SpriteTest, CopiesKeepSpriteAndBoneFields)
     EXPECT_EQ(bc->inv_mat->grid[0][0], 1.0f);
     EXPECT_EQ(bc->inv_mat->grid[3][3], 1.0f);
     EXPECT_EQ(bc->n_px, 2.0f);
-    ASSERT_NE(bc->keys, bone->keys);
+    // Copies share the keys, which nothing changes after loading.
+    ASSERT_EQ(bc->keys, bone->keys);
     EXPECT_EQ(bc->keys->px[3], 7.0f);
     bc->Update();   // draws nothing, changes nothing
     EXPECT_EQ(bc->n_px, 2.0f);
     bc->FreeEntity();
     EXPECT_EQ(bc->keys, nullptr);
+    ASSERT_NE(bone->keys, nullptr);
+    EXPECT_EQ(bone->keys->px[3], 7.0f);
 }

@@ -7,11 +7,13 @@
 #include "game/world/core/pitch_geometry.h"
 #include "platform/draw2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<std::unique_ptr<TGameObject>> TGameObject::list_;
 std::vector<std::unique_ptr<TGameObject>> TGameObject::freed_;
 int TGameObject::walking_ = 0;
+int TGameObject::sortby = 0;
 
 TGameObject::~TGameObject() = default;
 
@@ -47,6 +49,15 @@ void TGameObject::walk(const std::function<void(TGameObject&)>& f)
         std::erase(list_, nullptr);
         freed_.clear();
     }
+}
+
+void TGameObject::SortList(bool ascending)
+{
+    // Slots emptied during a walk stay (after the live objects) until its end.
+    std::stable_sort(list_.begin(), list_.end(), [ascending](const auto& a, const auto& b) {
+        if (!a || !b) return a && !b;
+        return ascending ? a->Compare(*b) < 0 : b->Compare(*a) < 0;
+    });
 }
 
 void TGameObject::UpdateAll()

@@ -79,6 +79,14 @@ public:
     };
     static THooks& Hooks();
 
+    // The key Compare orders by (the footballers' keys: 10 selection number,
+    // 23 distance to the ball, 24 to its predicted point, 25 pass potential,
+    // 41 distance to the interception point).
+    static int sortby;
+    // Stable sort of the list by Compare under sortby: equal keys keep their
+    // list order, every run. Inside a walk the walk goes on by position.
+    static void SortList(bool ascending = true);
+
     // ---- one object ------------------------------------------------------------------
     virtual void Update() = 0;
     virtual void MoveAndGroove() = 0;
@@ -86,6 +94,8 @@ public:
     virtual void DoText() = 0;
     // Records this step's replay frame (frame = the engine's step count).
     virtual void AddReplayFrame(int frame) = 0;
+    // Order under sortby: negative, 0 (equal or not comparable) or positive.
+    virtual int Compare(const TGameObject& other) const { return 0; }
 
     float GetX() const;
     float GetY() const;

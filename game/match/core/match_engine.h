@@ -77,6 +77,10 @@ public:
     // The active ball's ids into tempBall, and handed from one person to another.
     void RememberBall() override;
     void HandOverBall(TPerson& off, TPerson& on) override;
+    // Footballers: made by TPlayer::Create (defined with the footballer).
+    TPersonActor* CreateActor(TPerson& person, int team) override;
+    void FreeActor(TPersonActor* actor) override;
+    bool UnlinkActor(TPersonActor* actor) override;
 
     // ---- 1. match in progress ---------------------------------------------------------
     TRect rMainWindow;
@@ -117,6 +121,7 @@ public:
     int m_PlayStatus = 0; // the referee's state (`PlayStatus` of the Parts)
     TPlayer* localPlayer = nullptr;
     int QuickSet = 0;
+    SoundPtr soundSlide; // a sliding tackle
 
     // ---- 8. match options -------------------------------------------------------------
     int radarx = 0, radary = 0, radarsize = 0, playernames = 0;

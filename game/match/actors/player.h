@@ -1,0 +1,167 @@
+#pragma once
+// TPlayer: a footballer on the pitch of the 3D match, one for every person
+// of the two squads who takes part (and for every person met in a replay
+// file). His body is a copy of the program's footballer model; its 35
+// sequences are cut from the model's one animation and chosen step by step
+// by DoAnim. The person stays owned by the data model; the footballer and
+// the person point at each other until either lets go.
+#include "game/match/core/game_object.h"
+#include "game/match/core/replay_frame.h"
+#include "game/ports.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TBall;
+class TJoyDevice;
+class TPerson;
+
+class TPlayer : public TGameObject, public TPersonActor {
+public:
+    // m_state codes.
+    enum {
+        kFormation = 0, kChasing, kCovering, kDribbling, kFallenOver, kSetPieceTaker, kCelebrate, kCommiseration,
+        kSliding, kMarking, kJumpingHeader, kDivingHeader, kDiving, kJumping, kCatching, kSentOff
+    };
+    // m_controller codes (1 is never assigned: no controller input).
+    enum { kHuman = 0, kComputer = 2 };
+
+    TPlayer();
+    ~TPlayer() override;
+
+    // A complete footballer for the person; replay 1 while a replay file is
+    // loaded (the person then carries only looks), 0 in a match.
+    static TPlayer* Create(TPerson& person, int replay);
+
+    // ---- fields -----------------------------------------------------------------------
+    // His controller record; the controls' set-up fills it in (a copy of the
+    // first device), empty until then.
+    std::shared_ptr<TJoyDevice> joydevice;
+    TPerson* m_Person = nullptr;
+    int m_teammaterelationship = 100;
+    int m_team = 0;
+    int m_state = 0;
+    int m_facing = 0;
+    float m_weight = 0, m_height = 0;
+    e3d::TexturePtr m_KitTex, m_KitTex2;
+    int m_Celebrate = 0, m_iQuickPassing = 0, m_SubMeRequest = 0;
+    float flagalpha = 0;
+    e3d::EntityPtr m_Head, m_Hips, m_Neck, m_Spine, m_RightHand, m_LeftHand, m_RightLeg, m_LeftLeg, m_RightFoot,
+        m_LeftFoot;
+    int m_fallcount = 0, m_ChangeTime = 0;
+    float m_Alpha = 0;
+    float m_desX = 0, m_desZ = 0;
+    int m_DistanceOrder = 0;
+    float m_DistanceToBall = 0, m_DistanceToMetaBall = 0, m_DistanceToIntercept = 0;
+    int m_DirectionToBall = 0, m_DirectionToMetaBall = 0;
+    int m_GoalSide = 0, m_OffSide = 0;
+    int m_OffSideWhenKicked = 0, m_OffSideWhenKicked_X = 0, m_OffSideWhenKicked_Z = 0;
+    int m_PosWhenKicked_X = 0, m_PosWhenKicked_Z = 0;
+    float m_DistanceToGoalOpp = 0, m_DistanceToGoalOwn = 0;
+    float m_DistanceToOppGoalWhenKicked = 0, m_DistanceToOwnGoalWhenKicked = 0;
+    int m_NearestOpponentId = 0;
+    float m_DistToNearestOpponent = 0, m_DistToNearestOpponentGoalside = 0;
+    int m_NearestOpponentAheadId = 0;
+    float m_DistToNearestOpponentAhead = 0;
+    float m_PassPotential = 0;
+    int m_iQuickPassId = 0, m_Encroaching = 0, m_InWall = 0;
+    float m_AbAcceleration = 0, m_topspeed = 0;
+    int m_positioningtime = 0, m_dribblingtime = 0;
+    float m_kickpower = 0;
+    int m_kicktype = 0, m_kicktime = 0;
+    float m_kickdirection = 0;
+    int m_controller = kComputer;
+    float m_SprintTank = 100.0f;
+    float cWalkSpeed = 0.05f, cRunSpeed = 0.1f;
+    int MyAnimSeq = 0, MyAnimTime = 0;
+    // The sequence numbers of his mesh (1..35 in cutting order).
+    int CANIM_STAND = 0, CANIM_WALK = 0, CANIM_RUN = 0, CANIM_SPRINT = 0, CANIM_LONGKICK_R = 0,
+        CANIM_LONGKICK_L = 0, CANIM_SHORTKICK_R = 0, CANIM_SHORTKICK_L = 0, CANIM_JUMPINGHEADER = 0,
+        CANIM_JUMPINGHEADER2 = 0, CANIM_DIVINGHEADER = 0, CANIM_DIVEGETUP = 0, CANIM_SLIDETACKLE = 0,
+        CANIM_SLIDEGETUP = 0, CANIM_THROWLIFT = 0, CANIM_THROWIN = 0, CANIM_FALL = 0, CANIM_CELEBRATE1 = 0,
+        CANIM_CELEBRATE2 = 0, CANIM_CELEBRATE3 = 0, CANIM_CELEBRATE4 = 0, CANIM_GK_STAND = 0, CANIM_GK_WALK = 0,
+        CANIM_GK_RUN = 0, CANIM_GK_SPRINT = 0, CANIM_GK_THROW = 0, CANIM_GK_JUMP = 0, CANIM_GK_JUMPLAND = 0,
+        CANIM_GK_DIVE_R = 0, CANIM_GK_DIVEGETUP_R = 0, CANIM_GK_DIVE_L = 0, CANIM_GK_DIVEGETUP_L = 0,
+        CANIM_GK_CATCH_LOW = 0, CANIM_GK_BALLWALK = 0, CANIM_GK_BALLSTAND = 0;
+    int CANIM_DIVEFRAME = 0, CANIM_SLIDEFRAME = 0;
+    // Key frames within sequences.
+    int CFRAME_SLIDE = 0, CFRAME_JUMPINGHEADER = 0, CFRAME_JUMPINGHEADER2 = 0, CFRAME_DIVE = 0,
+        CFRAME_THROWLIFT = 0, CFRAME_GK_JUMP = 0, CFRAME_GK_DIVE_R = 0, CFRAME_GK_DIVE_L = 0,
+        CFRAME_CELEBRATE1 = 0, CFRAME_CELEBRATE3 = 0;
+
+    TReplayFrames listReplayFrames;
+
+    // ---- body, attributes, animation ----------------------------------------------------
+    void SetUpBodySize();
+    void SetUpAttributes();
+    void SetUpAnimSeqs();
+    void DoAnim();
+    // The kicking foot (0 left, 1 right); may ask for the long kick. The ball
+    // is not read.
+    int AnimKick(TBall* ball);
+    void UpdateMetaEntity();
+
+    // ---- queries the animation reads --------------------------------------------------------
+    bool PlayerOnFeet() const;
+    bool PlayerGettingUp() const;
+    bool PlayerKicking() const;
+    bool PlayerHeading() const;
+    bool PlayerThrowing() const;
+    // Ends a stale celebration: state 0 and false.
+    bool PlayerCelebrating();
+    bool KeeperDiving() const;
+    bool PlayerWalkOrRun() const;
+    bool IsKeeper() const;
+
+    // The sequence fields in the engine's numbering (index 0 is sequence 1).
+    static const std::array<int TPlayer::*, 35>& SequenceFields();
+
+    // ---- names and order ------------------------------------------------------------------
+    std::string GetAnimName(int seq) const;
+    std::string GetStateAsString() const;
+    std::string GetKickTypeAsString() const;
+    // By TGameObject::sortby: -1, 0 or 1 (equal keys give 0).
+    int Compare(const TGameObject& other) const override;
+
+    // ---- TGameObject ------------------------------------------------------------------------
+    void Update() override {}
+    void MoveAndGroove() override;
+    void Draw() override {}
+    void DoText() override {}
+    void AddReplayFrame(int step) override;
+
+    // ---- TPersonActor --------------------------------------------------------------------
+    int Team() const override { return m_team; }
+    int PosFromSelectionNo(int selectionNo) const override;
+    bool QuickPassing() const override { return m_iQuickPassing != 0; }
+
+    // Cuts the link to the person both ways; true when there was one.
+    bool Unlink();
+
+    // What the footballer asks of the ball, filled in by the ball's set-up;
+    // unset means there is no ball in the match.
+    struct TBallHooks {
+        std::function<bool(const TPlayer&)> keeperHoldingBall; // he holds the ball
+        std::function<int()> setPieceBuddy;                    // the set-piece buddy's person id
+        std::function<float()> topSpeed;                       // the active ball's top speed
+        std::function<int()> controlledBy;                     // the person id controlling it, 0 none
+    };
+    static TBallHooks& BallHooks();
+
+protected:
+    void FreeObjectSpecifics() override;
+    void ClearReplayFrames() override { listReplayFrames.Clear(); }
+};
+
+// The program's footballer model, loaded once (the start-up unit's
+// playermesh); when it cannot be loaded or lacks its animation, the stand-in
+// body takes its place with one log line.
+e3d::EntityPtr PlayerModel();
+// The radius of a sphere around the model's lying bind-pose centre that
+// holds the standing pose (the engine's own radius covers the lying one).
+float StandingCullRadius(const e3d::EntityPtr& model);
+// Forgets a loaded stand-in (tests; the world was cleared).
+void ResetPlayerModel();

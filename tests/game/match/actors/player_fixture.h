@@ -1,0 +1,131 @@
+#pragma once
+// Footballers in a fresh engine world: the data folder is the built one
+// (Player.kqf), a temporary one holding the test skeleton, or an empty one
+// (no model at all); a match engine with known tuning values runs.
+#include "app/applog.h"
+#include "app/program_constants.h"
+#include "engine3d/engine_api.h"
+#include "engine3d/scene/entity.h"
+#include "engine3d/scene/global.h"
+#include "game/match/actors/player.h"
+#include "game/match/actors/player_skeleton.h"
+#include "game/match/core/match_engine.h"
+#include "game/model/person.h"
+#include "game/shell/actor_models.h"
+#include "platform/system.h"
+#include "support/folder_swap.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace playertest {
+
+enum class Body { Real, Skeleton, Missing };
+
+inline const char* BodyName(Body b) { return b == Body::Real ? "Real" : b == Body::Skeleton ? "Skeleton" : "Missing"; }
+
+// The log lines written while it lives, without line ends.
+class TLogCapture {
+public:
+    TLogCapture()
+    {
+        AppLogMode(1, [this](const std::string& l) {
+            std::string line = l;
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+            lines.push_back(line);
+        });
+    }
+    ~TLogCapture() { AppLogMode(0); }
+    int Count(const std::string& part) const
+    {
+        int n = 0;
+        for (const auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+    std::vector<std::string> lines;
+};
+
+class PlayerTest : public ::testing::Test {
+protected:
+    void Start(Body body)
+    {
+        SetNullBackend(true);
+        e3d::TGlobal::InitEngineModule();
+        e3d::TGlobal::ClearWorld(1, 1, 1);
+        ResetPlayerModel();
+        savedRate_ = cUpdatesPerSec;
+        cUpdatesPerSec = 100;
+        if (body == Body::Real) {
+            folders_.App(testsupport::dataDir());
+        } else {
+            if (body == Body::Skeleton) {
+                std::filesystem::create_directories(data_.path() / "Media/Player");
+                ASSERT_TRUE(playerskeleton::Write((data_.path() / "Media/Player/Player.kqf").string()));
+            }
+            folders_.App(data_.str());
+        }
+        folders_.Save(save_.str());
+        engine_ = std::make_unique<TMatchEngine>(TEngineIni::FromLines({}));
+        engine_->cShrinkage = 0.5f;
+        engine_->cPlayerRadius = 8;
+        engine_->cMinAcceleration = 1, engine_->cMaxAcceleration = 3;
+        engine_->cMinTopSpeed = 2, engine_->cMaxTopSpeed = 6;
+        engine_->cReplayLength = 5000;
+        engine_->pitchscale = 5;
+    }
+    void SetUp() override { Start(Body::Real); }
+    void TearDown() override
+    {
+        TGameObject::FreeObjectsAll();
+        TPlayer::BallHooks() = {};
+        TGameObject::sortby = 0;
+        engine_.reset();
+        people_.clear();
+        ResetPlayerModel();
+        e3d::TGlobal::ClearWorld(1, 1, 1);
+        cUpdatesPerSec = savedRate_;
+        folders_.Restore();
+    }
+    // A person of the squads: selection number, height (cm), weight (kg).
+    TPerson& Person(int selectionNo = 5, int height = 180, int weight = 75)
+    {
+        auto p = std::make_unique<TPerson>();
+        p->m_Id = 1000 + static_cast<int>(people_.size());
+        p->m_LastName = "Tester" + std::to_string(people_.size());
+        p->m_SelectionNo = selectionNo;
+        p->m_Height = height;
+        p->m_Weight = weight;
+        p->m_AbPaceF = 50, p->m_AbAccelerationF = 25, p->m_AbStrengthF = 40;
+        p->m_Foot = 1;
+        people_.push_back(std::move(p));
+        return *people_.back();
+    }
+    TPlayer& Footballer(int selectionNo = 5, int replay = 0)
+    {
+        TPlayer* p = TPlayer::Create(Person(selectionNo), replay);
+        p->m_team = 1;
+        return *p;
+    }
+    // The engine's animation state of a mesh.
+    static const e3d::TEntity& Anim(const TPlayer& p) { return *p.mesh; }
+    // Runs the 3D world until the mesh stops animating (at most n updates).
+    static void RunOut(const TPlayer& p, int n = 5000)
+    {
+        for (int i = 0; i < n && e3d::Animating(p.mesh); ++i) e3d::UpdateWorld(1);
+    }
+
+    std::unique_ptr<TMatchEngine> engine_;
+    std::vector<std::unique_ptr<TPerson>> people_;
+    testsupport::TempDir data_, save_;
+
+private:
+    testsupport::FolderSwap folders_;
+    int savedRate_ = 0;
+};
+
+} // namespace playertest
