@@ -10,6 +10,7 @@
 namespace platform_internal {
 void HandleJoystickEvent(const SDL_Event& e);
 bool JoystickStarted();
+void SetJoysticksFocused(bool focused);
 } // namespace platform_internal
 
 namespace {
@@ -57,9 +58,17 @@ void PumpSdlEvents()
             switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: RaiseSystemEvent(SystemEvent::WindowClose); break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: SetSuspended(true); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                // Keys released elsewhere never reach us: nothing stays held.
+                ReleaseHeldInput();
+                SetJoysticksFocused(false);
+                SetSuspended(true);
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: SetSuspended(false); break;
+            case SDL_WINDOWEVENT_RESTORED:
+                SetJoysticksFocused(true);
+                SetSuspended(false);
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 WindowSizeChanged();
                 RaiseSystemEvent(SystemEvent::WindowResized);

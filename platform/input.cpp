@@ -42,6 +42,11 @@ void AutoPoll()
 bool ValidKey(int key) { return key > 0 && key < KEY_MAX; }
 bool ValidButton(int b) { return b >= 1 && b <= 3; }
 
+// The key codes of the left, right and middle mouse buttons (1, 2, 4), by
+// button; 0 for none.
+int MouseKeyCode(int button) { return button == 1 ? 1 : button == 2 ? 2 : button == 3 ? 4 : 0; }
+int ButtonOfMouseKey(int key) { return key == 1 ? 1 : key == 2 ? 2 : key == 4 ? 3 : 0; }
+
 // Appends the code points of UTF-8 text to the character queue (bytes that
 // are not valid UTF-8 are taken as ISO-8859-1).
 void QueueUtf8(const std::string& s)
@@ -88,6 +93,7 @@ int KeyHit(int key)
 bool KeyDown(int key)
 {
     AutoPoll();
+    if (int b = ButtonOfMouseKey(key)) return g_mouse.down[b];
     return ValidKey(key) && g_keys.down[key];
 }
 
@@ -189,6 +195,7 @@ void FlushMouse()
     PollSystem();
     g_mouse.down = {};
     g_mouse.hits = {};
+    for (int b = 1; b <= 3; ++b) g_keys.hits[MouseKeyCode(b)] = 0;
 }
 
 namespace platform_internal {
@@ -246,7 +253,10 @@ void PostMouseMove(int x, int y)
 void PostMouseDown(int button)
 {
     if (!ValidButton(button)) return;
-    if (!g_mouse.down[button]) ++g_mouse.hits[button];
+    if (!g_mouse.down[button]) {
+        ++g_mouse.hits[button];
+        ++g_keys.hits[MouseKeyCode(button)];
+    }
     g_mouse.down[button] = true;
 }
 
@@ -256,6 +266,12 @@ void PostMouseUp(int button)
 }
 
 void PostMouseWheel(int steps) { g_mouse.z += steps; }
+
+void ReleaseHeldInput()
+{
+    g_keys.down = {};
+    g_mouse.down = {};
+}
 
 void ResetInput()
 {

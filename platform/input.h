@@ -5,13 +5,15 @@
 // KEY_ENTER 13, arrows 37..40, letters 65..90, digits 48..57, F1.. 112..,
 // KEY_LCONTROL 162, ...). For each key the layer keeps whether it is held
 // and how many times it was pressed since KeyHit last asked about it.
-// Auto-repeat adds neither. Mouse buttons are 1 left, 2 right, 3 middle.
+// Auto-repeat adds neither. Mouse buttons are 1 left, 2 right, 3 middle;
+// as keys they are the codes 1, 2 and 4 (KeyDown and KeyHit answer them).
 //
 // Queries process pending system events first (at most once per
 // millisecond), so polling loops need no extra call.
 #include <string>
 
 enum : int {
+    KEY_LBUTTON = 1, KEY_RBUTTON = 2, KEY_MBUTTON = 4,
     KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_CLEAR = 12, KEY_ENTER = 13, KEY_RETURN = 13,
     KEY_SHIFT = 16, KEY_CONTROL = 17, KEY_ALT = 18, KEY_PAUSE = 19, KEY_CAPSLOCK = 20,
     KEY_ESCAPE = 27, KEY_SPACE = 32,
@@ -26,7 +28,7 @@ enum : int {
     KEY_LSYS = 91, KEY_RSYS = 92,
     KEY_NUM0 = 96, KEY_NUM1, KEY_NUM2, KEY_NUM3, KEY_NUM4, KEY_NUM5, KEY_NUM6,
     KEY_NUM7, KEY_NUM8, KEY_NUM9,
-    KEY_NUMMULTIPLY = 106, KEY_NUMADD = 107, KEY_NUMSUBTRACT = 109,
+    KEY_NUMMULTIPLY = 106, KEY_NUMADD = 107, KEY_SEPARATOR = 108, KEY_NUMSUBTRACT = 109,
     KEY_NUMDECIMAL = 110, KEY_NUMDIVIDE = 111,
     KEY_F1 = 112, KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F6, KEY_F7, KEY_F8, KEY_F9,
     KEY_F10, KEY_F11, KEY_F12,
@@ -102,6 +104,9 @@ void PostMouseMove(int x, int y);
 void PostMouseDown(int button);
 void PostMouseUp(int button);
 void PostMouseWheel(int steps);
+// Releases every held key and mouse button (the window lost the focus);
+// presses not yet asked about stay counted.
+void ReleaseHeldInput();
 // Forgets all input state (keys, mouse buttons, wheel, characters).
 void ResetInput();
 

@@ -32,7 +32,12 @@ int VirtualKeyFromSdl(int scancode, int keycode)
     case SDL_SCANCODE_SLASH: return KEY_SLASH;
     case SDL_SCANCODE_CAPSLOCK: return KEY_CAPSLOCK;
     case SDL_SCANCODE_F1 ... SDL_SCANCODE_F12: return KEY_F1 + (scancode - SDL_SCANCODE_F1);
-    case SDL_SCANCODE_PRINTSCREEN: return KEY_PRINT;
+    // Print Screen is the Windows "snapshot" key; SysRq stands in for the
+    // old Print key, which PC keyboards lack.
+    case SDL_SCANCODE_PRINTSCREEN: return KEY_SCREEN;
+    case SDL_SCANCODE_SYSREQ: return KEY_PRINT;
+    case SDL_SCANCODE_KP_COMMA: return KEY_SEPARATOR;
+    case SDL_SCANCODE_SEPARATOR: return KEY_SEPARATOR;
     case SDL_SCANCODE_SCROLLLOCK: return KEY_SCROLL;
     case SDL_SCANCODE_PAUSE: return KEY_PAUSE;
     case SDL_SCANCODE_INSERT: return KEY_INSERT;

@@ -10,6 +10,7 @@
 #include "game/screens/help_pages.h"
 #include "game/screens/incident_screen.h"
 #include "game/screens/kit_screen.h"
+#include "game/match/actors/global_joy_device.h"
 #include "game/match/kit_match_loop.h"
 #include "game/match/core/match_globals.h"
 #include "game/screens/globe_preview.h"
@@ -157,6 +158,7 @@ TStartHooks& StartHooks()
         h.doDisplay = [](int flip, const std::string&) { return DoDisplay(flip); };
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
         h.clearWorld = [] { e3d::ClearWorld(1, 1, 1); };
+        h.createJoyDevice = CreateJoyDevice;
         InstallShell();
         InstallModalCareerUi();
         AddTournamentsDispatchRows();

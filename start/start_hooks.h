@@ -24,7 +24,8 @@ struct TStartHooks {
     std::function<void()> exportTVL3Data;
     // The one-time competitions of "Settings/RunOnceComps.ini". Unset: nothing.
     std::function<void()> setUpRunOnceComps;
-    // The controller settings object of the match. Unset: nothing.
+    // Makes the user's controller of the match (globaljoydevice1) and
+    // installs it as the controller settings. Unset: nothing.
     std::function<void()> createJoyDevice;
     // The 3D engine around 2D drawing and at the end. Unset: nothing.
     std::function<void()> begin2D;

@@ -102,3 +102,41 @@ TEST_F(Input, NoJoystickReadsAsNothing)
     EXPECT_EQ(JoyHat(0), -1.0f);
     FlushJoy(-1);
 }
+
+TEST_F(Input, MouseButtonsAnswerAsTheKeyCodesOneTwoAndFour)
+{
+    const struct {
+        int button, key;
+    } cases[] = {{1, KEY_LBUTTON}, {2, KEY_RBUTTON}, {3, KEY_MBUTTON}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(KeyDown(c.key));
+        PostMouseDown(c.button);
+        EXPECT_TRUE(KeyDown(c.key)) << c.key;
+        EXPECT_EQ(KeyHit(c.key), 1) << c.key;
+        EXPECT_EQ(KeyHit(c.key), 0) << c.key;
+        EXPECT_EQ(MouseHit(c.button), 1) << "asked apart from the key";
+        PostMouseUp(c.button);
+        EXPECT_FALSE(KeyDown(c.key));
+    }
+    EXPECT_FALSE(KeyDown(3)) << "3 is no mouse key code";
+    PostMouseDown(1);
+    FlushMouse();
+    EXPECT_EQ(KeyHit(KEY_LBUTTON), 0);
+}
+
+TEST_F(Input, LosingTheFocusReleasesEveryHeldKeyAndButton)
+{
+    PostKeyDown(KEY_UP);
+    PostKeyDown(KEY_LSHIFT);
+    PostMouseDown(1);
+    ReleaseHeldInput();
+    EXPECT_FALSE(KeyDown(KEY_UP));
+    EXPECT_FALSE(KeyDown(KEY_LSHIFT));
+    EXPECT_FALSE(MouseDown(1));
+    EXPECT_FALSE(KeyDown(KEY_LBUTTON));
+    // A press made before is still reported once.
+    EXPECT_EQ(KeyHit(KEY_UP), 1);
+    // The next press after coming back counts again.
+    PostKeyDown(KEY_UP);
+    EXPECT_EQ(KeyHit(KEY_UP), 1);
+}

@@ -10,10 +10,13 @@
 #include "game/model/kit.h"
 #include "game/model/kit_colours.h"
 #include "game/ports.h"
+#include "game/match/actors/joy_device.h"
+#include "game/screens/controller_settings.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/start_screen.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_hooks.h"
+#include "game/world/core/db_helpers.h"
 #include "gui/toolkit.h"
 #include "career_child_support.h"
 #include "state_file_support.h"
@@ -74,7 +77,10 @@ std::string KitState()
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList()) << " kit=" << kitchoices
         << " kit1=" << gKitMatch.Kit1 << " kit2=" << gKitMatch.Kit2 << " kittex=" << kitTextures
         << " caption1=" << gadgetstate::Encode(btn_Controls1 && btn_Controls1->gLabel ? btn_Controls1->gLabel->GetText() : "")
-        << " caption2=" << gadgetstate::Encode(btn_Controls2 && btn_Controls2->gLabel ? btn_Controls2->gLabel->GetText() : "");
+        << " caption2=" << gadgetstate::Encode(btn_Controls2 && btn_Controls2->gLabel ? btn_Controls2->gLabel->GetText() : "")
+        << " device=" << ControllerSettings().DeviceType()
+        << " joydevice=" << (globaljoydevice1 ? globaljoydevice1->DeviceType : -1);
+    if (db.IsOpen()) out << " joytype=" << GetDatabaseInt("joytype", "matchoptions", 1);
     if (db.IsOpen() && PlayerClubId > 0) {
         if (gKitMatch.homeTeam > 0 && gKitMatch.awayTeam > 0) out << ShirtColours();
         const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
@@ -306,18 +312,9 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
     EXPECT_TRUE(game.running());
 }
 
-// The start screen's quick match shows the kit screen in team mode: the
-// user may take either team, and a click on team 2's icon makes him its
-// player. Play decides the quick match and the start screen returns.
-TEST_F(KitScreenWindow, AQuickMatchLetsTheUserTakeTeamTwo)
+// From the start screen through Quick Match to the kit screen.
+void QuickMatchKitScreen(Game& game, WindowDriver& d)
 {
-    Game game(exe_, home_.path(), {"--gtest_filter=KitScreenChild.*"},
-              {{kChildVariable, "quick"},
-               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
-                                     "kitselectpanel/btn_JoyControl2", WindowDriver::kKitScreenPlay})}});
-    std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    WindowDriver d(game, id, home_.str() + "state.txt");
     d.PassKitScreens(false);
     ASSERT_TRUE(d.Await([](const State& s) { return s.rect("startpanel/btn_quickmatch").shown; }, 300))
         << game.Output();
@@ -331,6 +328,21 @@ TEST_F(KitScreenWindow, AQuickMatchLetsTheUserTakeTeamTwo)
     ASSERT_TRUE(d.ClickGadget("quickmatchpanel/btn_quickmatchplay", [](const State& s) { return s.screen() == "kitscreen"; }, 60))
         << d.Trace() << game.Output();
     ASSERT_TRUE(d.AwaitScreen("kitscreen", 60));
+}
+
+// The start screen's quick match shows the kit screen in team mode: the
+// user may take either team, and a click on team 2's icon makes him its
+// player. Play decides the quick match and the start screen returns.
+TEST_F(KitScreenWindow, AQuickMatchLetsTheUserTakeTeamTwo)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=KitScreenChild.*"},
+              {{kChildVariable, "quick"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                     "kitselectpanel/btn_JoyControl2", WindowDriver::kKitScreenPlay})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
     EXPECT_EQ(d.Now()["caption1"], "Human");
     EXPECT_EQ(d.Now()["caption2"], "Computer");
     ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl2", [](const State& s) { return s["caption2"] == "Human"; }, 30))
@@ -339,6 +351,32 @@ TEST_F(KitScreenWindow, AQuickMatchLetsTheUserTakeTeamTwo)
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "startscreen"; }, 60))
         << d.Trace();
     EXPECT_EQ(d.Now()["kittex"], "0");
+    EXPECT_TRUE(game.running());
+}
+
+// The kit screen's controls button steps the match's controller: with no
+// joystick attached keyboard, mouse, keyboard and mouse, keyboard; the quick
+// match's stored options follow each step.
+TEST_F(KitScreenWindow, TheControlsButtonStepsTheMatchsController)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=KitScreenChild.*"},
+              {{kChildVariable, "quick"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                     "kitselectpanel/btn_controls1", WindowDriver::kKitScreenPlay})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    ASSERT_EQ(d.Now()["joydevice"], "0") << d.Trace();
+    EXPECT_EQ(d.Now()["joytype"], "0");
+    for (const char* next : {"2", "3", "0"}) {
+        ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_controls1", [next](const State& s) { return s["joydevice"] == next; }, 30))
+            << "expected device " << next << ": " << d.Trace();
+        EXPECT_EQ(d.Now()["device"], next);
+        EXPECT_EQ(d.Now()["joytype"], next);
+    }
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "startscreen"; }, 60))
+        << d.Trace();
     EXPECT_TRUE(game.running());
 }
 

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+class TJoyDevice;
+
 class TGameObject {
 public:
     // obType codes (also the collision type of the object's mesh).
@@ -54,6 +56,8 @@ public:
     }
     // The live objects in list order.
     static std::vector<TGameObject*> List();
+    // The controller record of a footballer; none for other objects.
+    virtual TJoyDevice* JoyDevice() { return nullptr; }
     static int Count();
 
     // One step of all objects: the fundamentals hook, then per object (the

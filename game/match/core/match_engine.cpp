@@ -4,6 +4,7 @@
 #include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/volumes.h"
+#include "game/match/actors/joy_device.h"
 #include "game/match/core/debug_line.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_audio.h"
@@ -35,6 +36,8 @@ void TMatchEngine::construct()
     update_time = cUpdatesPerSec > 0 ? 1000 / cUpdatesPerSec : 100;
     MatchClock().Reset(update_time, cGameSpeed);
     TBall::ResetForNewEngine();
+    // The clock starts afresh, so must the keyboard's last use.
+    TJoyDevice::lastkeyboard = 0;
     if (matchengine) AppLog("TMatchEngine: a second engine replaces the first", LOG_ERROR);
     matchengine = this;
     SetMatch(this);
