@@ -118,7 +118,7 @@ public:
     TClub* Club2 = nullptr;
     int Kit1 = 0, Kit2 = 0;
     int m_Colour1 = 0, m_Colour2 = 0;
-    int m_PlayStatus = 0; // the referee's state (`PlayStatus` of the Parts)
+    int m_PlayStatus = 0; // the referee's state, PlayStatus (named apart from the port's PlayStatus())
     TPlayer* localPlayer = nullptr;
     int QuickSet = 0;
     SoundPtr soundSlide; // a sliding tackle
