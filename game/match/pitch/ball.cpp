@@ -443,7 +443,7 @@ void TBall::AddReplayFrame(int step)
     f.ftime = step;
     f.x = GetX(), f.y = GetY(), f.z = GetZ();
     f.xrot = GetPitch(), f.yrot = GetYaw(), f.zrot = GetRoll();
-    f.vx = float(vecVelocity.X), f.vy = float(vecVelocity.Y), f.vz = float(vecVelocity.Z);
+    f.vecVelocity = vecVelocity;
     if (ringCount_ == capacity) {
         ringStart_ = (ringStart_ + 1) % capacity;
         --ringCount_;

@@ -10,20 +10,11 @@
 // THooks; each unset hook gives the neutral answer (no set piece, no
 // footballer, no weather).
 #include "game/match/core/game_object.h"
+#include "game/match/core/replay_frame.h"
 #include "game/match/core/tuning.h"
 
 #include <functional>
 #include <vector>
-
-// One recorded step of an object (the replay file's frame).
-struct TReplayFrame {
-    int obType = 0, obId = 0, ftime = 0;
-    int clubid = 0, nationid = 0, selectionno = 0, skincol = 0, haircol = 0, eyecol = 0, height = 0, weight = 0;
-    float x = 0, y = 0, z = 0, xrot = 0, yrot = 0, zrot = 0;
-    float vx = 0, vy = 0, vz = 0;
-    int animsequence = 0;
-    float animframe = 0;
-};
 
 // The ball's tuning values (Engine.ini).
 struct TBallTuning {
