@@ -16,6 +16,7 @@
 #include <vector>
 
 class TBall;
+class TClub;
 class TJoyDevice;
 class TPerson;
 
@@ -115,6 +116,55 @@ public:
     bool KeeperDiving() const;
     bool PlayerWalkOrRun() const;
     bool IsKeeper() const;
+
+    // ---- offside, energy and the call (offside.cpp) --------------------------------------
+    // Recomputes m_OffSide; kicked 1 also m_OffSideWhenKicked and where he stood.
+    int UpdateOffSide(int kicked);
+    static int UpdateOffsideAll(int kicked);
+    static int ResetOffsideAll();
+    // The strict test the on-screen marker shows: no allowance, no play state.
+    int GetLocalPlayerOffside() const;
+    // The drain of one match second (a no-op while he stands).
+    int UpdateEnergy();
+    // UpdateEnergy for every footballer once each new match second; the
+    // first call of an engine only marks the second. Returns 0.
+    static int UpdateEnergyAll();
+    int DoCall();
+
+    // ---- pitch queries (player_queries.cpp) -------------------------------------------------
+    int PersonId() const;
+    int SelectionNo() const;
+    // +1 attacks GoalLine1, -1 GoalLine2, 0 no side.
+    int GetShootingDirection() const;
+    int GetRunningDirection() const;
+    int GetGoalX() const { return 0; }
+    // which 1 the attacked goal line, 0 his own.
+    int GetGoalZ(int which) const;
+    float GetDistanceToByline(int which) const;
+    float GetDistanceToSideLine(int side) const;
+    float GetDistanceToBall(int meta) const;
+    float GetDistanceFromGoal(int which) const;
+    int GetDirectionToBall(int meta) const;
+    int GetGoalside() const;
+    TClub* GetClub() const;
+    int GetOpponentTeam() const;
+    bool PlayerInBox() const;
+    // Clamps (x, z) inside the touch and goal lines less margin yards.
+    int ValidatePitchPosition(float& x, float& z, int margin) const;
+    int CleanThrough() const;
+    float GetDistanceOfNearestOpponentAhead();
+    // The side's goalkeeper's person id, 0 none: the installed answer, else
+    // the first squad member with selection number 0.
+    static std::function<int(int team)>& KeeperIdHook();
+    static int GetKeeperId(int team);
+
+    // ---- the user's footballer (local_player.cpp) --------------------------------------------
+    static TPlayer* SelectLocalPlayer();
+    static TPlayer* SelectPlayerById(int id);
+    // 1 when control passed to n (interval: ms since his last change).
+    static int ChangeLocalPlayer(TPlayer* n, int interval);
+    // A press of the call key in team mode. Returns 0.
+    static int SelectNewLocalPlayer();
 
     // The sequence fields in the engine's numbering (index 0 is sequence 1).
     static const std::array<int TPlayer::*, 35>& SequenceFields();

@@ -164,6 +164,12 @@ public:
     int astar_cols = kGridCols, astar_rows = kGridRows, astar_tsx = 0, astar_tsy = 0;
     std::array<std::array<float, kGridRows>, kGridCols> Grid{};
 
+    // ---- 14. the user's footballer, energy, calls (actors/) -------------------------------
+    int switchPresses = 0;       // the press in a run of quick call presses
+    long long lastSwitchTime = 0; // match clock of the last switch a press made
+    long long energySecond = -1;  // the match second energy was last drained for
+    SoundPtr soundCalling1, soundCalling2, soundCalling3;
+
 private:
     void construct();
     TEngineIni ini_;
