@@ -90,6 +90,9 @@ TEST_F(RulesTest, OffsideTable)
         {.name = "level within the allowance", .offside = 0, .strict = 1},
         {.name = "level with the keeper only", .defenderYards = 30, .offside = 1, .strict = 1},
         {.name = "beyond him by two", .attackerYards = 8, .offside = 1, .strict = 1},
+        {.name = "the allowance is cut to whole yards", .attackerYards = 10.4f, .defenderYards = 11.7f, .offside = 1,
+         .strict = 1},
+        {.name = "within the cut allowance", .attackerYards = 10.6f, .defenderYards = 11.9f, .offside = 0, .strict = 1},
         {.name = "second half, other end", .half = 2, .offside = 0, .strict = 1},
         {.name = "second half, keeper only", .half = 2, .defenderYards = 30, .offside = 1, .strict = 1},
         {.name = "last toucher", .defenderYards = 30, .lastTouch = true, .offside = 0, .strict = 1},
@@ -359,6 +362,21 @@ TEST_F(RulesTest, CleanThroughAndTheNearestOpponentAhead)
     }
     EXPECT_NEAR(a.GetDistanceOfNearestOpponentAhead(), 2.0f, 1e-3) << "the keeper counts here";
     EXPECT_EQ(a.m_NearestOpponentAheadId, keeper.PersonId());
+}
+
+TEST_F(RulesTest, TheKeeperIdComesFromTheSquadsUnlessAnswered)
+{
+    TClub club;
+    TPlayer& keeper = On(1, 0, 0, 0);
+    TPlayer& back = On(1, 2, 0, 0);
+    for (TPlayer* m : {&back, &keeper}) club.l_Squad.Append(std::shared_ptr<TPerson>(m->m_Person, [](TPerson*) {}));
+    engine_->Club1 = &club;
+    EXPECT_EQ(TPlayer::GetKeeperId(1), keeper.PersonId());
+    EXPECT_EQ(TPlayer::GetKeeperId(2), 0) << "no squad";
+    EXPECT_EQ(TPlayer::GetKeeperId(3), 0);
+    TPlayer::KeeperIdHook() = [](int team) { return team * 7; };
+    EXPECT_EQ(TPlayer::GetKeeperId(2), 14);
+    engine_->Club1 = nullptr;
 }
 
 // ---- the user's footballer ----------------------------------------------------------------
