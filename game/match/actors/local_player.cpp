@@ -58,6 +58,7 @@ int TPlayer::ChangeLocalPlayer(TPlayer* n, int interval)
             }
     }
     TPlayer* cur = me.localPlayer;
+    if (!cur) return 0; // no footballer in the list at all
     const int held = BallControlledBy();
     if (held != 0 && held == cur->PersonId()) return 0;
     const long long now = MatchMillisecs();
