@@ -5,11 +5,10 @@
 #include "game/match/actors/joy_device.h"
 #include "game/match/core/tuning.h"
 #include "platform/platform.h"
+#include "support/xdo_window.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 // Last: Xlib's macros (None, Bool) would clash with the headers above.
@@ -17,30 +16,11 @@
 
 namespace {
 
-std::string WindowId()
-{
-    std::FILE* p = popen("xdotool search --name '^Controls test$' 2>/dev/null", "r");
-    if (!p) return {};
-    char buf[64] = {};
-    std::string id;
-    if (std::fgets(buf, sizeof buf, p)) id = buf;
-    pclose(p);
-    while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
-    return id;
-}
+using testsupport::WaitPolling;
+using testsupport::Xdo;
 
-void Xdo(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
+std::string WindowId() { return testsupport::XdoWindowId("Controls test"); }
 
-template <typename F>
-bool WaitFor(F cond)
-{
-    for (int i = 0; i < 500; ++i) {
-        PollSystem();
-        if (cond()) return true;
-        Delay(10);
-    }
-    return false;
-}
 
 // Takes the keyboard focus away from every window.
 void DropFocus()
@@ -63,13 +43,13 @@ TEST(ControlsWindow, SystemInputSteersTheDeviceAndFocusLossReleasesIt)
     const std::string id = WindowId();
     ASSERT_FALSE(id.empty());
     Xdo("xdotool windowfocus --sync " + id + " mousemove --window " + id + " 40 30");
-    ASSERT_TRUE(WaitFor([] { return MouseX() == 40 && MouseY() == 30; }));
+    ASSERT_TRUE(WaitPolling([] { return MouseX() == 40 && MouseY() == 30; }));
     FlushKeys();
     FlushMouse();
 
     TJoyDevice d{TEngineIni::FromLines({})};
     Xdo("xdotool keydown Up");
-    ASSERT_TRUE(WaitFor([] { return KeyDown(KEY_UP); }));
+    ASSERT_TRUE(WaitPolling([] { return KeyDown(KEY_UP); }));
     for (int frame = 0; frame < 5; ++frame) {
         PollSystem();
         d.Update(0, 400, 300);
@@ -77,19 +57,19 @@ TEST(ControlsWindow, SystemInputSteersTheDeviceAndFocusLossReleasesIt)
     EXPECT_FLOAT_EQ(d.axis_y, -1.0f);
     EXPECT_FLOAT_EQ(d.direction, 270.0f);
     Xdo("xdotool keyup Up");
-    ASSERT_TRUE(WaitFor([] { return !KeyDown(KEY_UP); }));
+    ASSERT_TRUE(WaitPolling([] { return !KeyDown(KEY_UP); }));
 
     Xdo("xdotool keydown Shift_L");
-    EXPECT_TRUE(WaitFor([] { return KeyDown(KEY_LSHIFT); }));
+    EXPECT_TRUE(WaitPolling([] { return KeyDown(KEY_LSHIFT); }));
     EXPECT_EQ(KeyHit(KEY_LSHIFT), 1);
     Xdo("xdotool keyup Shift_L");
     Xdo("xdotool click 1");
-    EXPECT_TRUE(WaitFor([] { return KeyHit(KEY_LBUTTON) > 0; }));
+    EXPECT_TRUE(WaitPolling([] { return KeyHit(KEY_LBUTTON) > 0; }));
 
     Xdo("xdotool keydown Up mousedown 1");
-    ASSERT_TRUE(WaitFor([] { return KeyDown(KEY_UP) && MouseDown(1); }));
+    ASSERT_TRUE(WaitPolling([] { return KeyDown(KEY_UP) && MouseDown(1); }));
     DropFocus();
-    EXPECT_TRUE(WaitFor([] { return !KeyDown(KEY_UP) && !MouseDown(1) && !KeyDown(KEY_LBUTTON); }))
+    EXPECT_TRUE(WaitPolling([] { return !KeyDown(KEY_UP) && !MouseDown(1) && !KeyDown(KEY_LBUTTON); }))
         << "held input survived the focus loss";
     Xdo("xdotool keyup Up mouseup 1");
     EndGraphics();
