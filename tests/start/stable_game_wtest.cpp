@@ -3,7 +3,8 @@
 // from the home screen: the stable, a runner, Bet, Home, the stable again.
 // The stake leaves the title bar's cash when the bet is placed and comes back
 // when the stable is left before the race; the race keeps its runners and
-// odds for the second visit.
+// odds for the second visit. A bet open when the window is closed comes back
+// too.
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "game/life/horse.h"
@@ -117,7 +118,16 @@ TEST_F(StableGameWindow, ABetPlacedAndTheStableLeftGivesTheStakeBack)
     EXPECT_EQ(d.Now().num("cash"), kCash);
     EXPECT_EQ(d.Now().text("title"), title);
 
-    // The career file holds the cash as it was and no open bet.
+    // A second bet, and the window closed before the race: the program's
+    // end gives the stake back, and the career file holds the cash as it
+    // was and no open bet.
+    ASSERT_TRUE(d.Now().TableRow(kRunners, 0, x, y)) << d.Now()[kRunners];
+    ASSERT_TRUE(d.ClickUntil(x, y, [](const State& s) { return s.num(kRunners) == 0; })) << why();
+    d.MoveAway();
+    ASSERT_TRUE(d.ClickGadget(kBet, [](const State& s) { return s.num("bets") == 1; }, 30)) << why();
+    EXPECT_EQ(d.Now().num("cash"), kCash - 25);
+    CloseWindow(id);
+    ASSERT_EQ(game.WaitExit(30), 0) << game.Output();
     EXPECT_EQ(CareerText(SaveLoc() + "Save/TestCareer.db",
                          "SELECT cash FROM finances WHERE id = (SELECT playerid FROM gamedata WHERE id = 1)"),
               std::to_string(kCash));
