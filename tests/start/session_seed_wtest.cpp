@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
 
 namespace {
 
@@ -73,9 +73,9 @@ protected:
         ConfirmSettingsWindow(game, id);
         EXPECT_EQ(game.WaitExit(300), 0) << game.Output();
         Session s;
-        std::smatch m;
-        const std::string out = game.Output();
-        if (std::regex_search(out, m, std::regex("Random seed ([0-9]+)"))) s.seed = m[1];
+        const std::string out = game.Output(), mark = "Random seed ";
+        if (const size_t at = out.find(mark); at != std::string::npos)
+            s.seed = out.substr(at + mark.size(), out.find_first_not_of("0123456789", at + mark.size()) - at - mark.size());
         s.career = readFile(home.str() + "career.txt");
         return s;
     }
