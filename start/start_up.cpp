@@ -12,6 +12,7 @@
 #include "engine3d/engine_api.h"
 #include "start/main_loop.h"
 #include "start/program_end.h"
+#include "start/session_seed.h"
 #include "start/settings_window.h"
 #include "start/setup_constants.h"
 #include "start/splash.h"
@@ -25,6 +26,7 @@
 #include "platform/system.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -92,7 +94,7 @@ void FindSaveFolder()
 
 void StartUp()
 {
-    SeedRnd(static_cast<std::uint64_t>(static_cast<unsigned>(gStartTime)));
+    SeedSession();
     JoyCount();
     CreateDir(gSaveLoc, true);
     for (const auto& folder : SaveFolderTree())
@@ -124,6 +126,7 @@ void RunProgram(int argc, char** argv)
     StartUp();
 
     AppLogMode(static_cast<int>(LoadVariable(SettingsIniPath(), "Debug", 0, 1)));
+    AppLog("Random seed " + std::to_string(RndSeed()) + " (TVL_SEED repeats it)");
     AppLog("Include Includes");
     AppLog("Load Language file");
     SetCurrentLocale(LoadVariableString(SettingsIniPath(), "language"));

@@ -15,7 +15,7 @@ void InitialiseModules();
 void FindDataFolder();
 // The save folder from Engine.ini's SaveLoc (a missing Engine.ini is fatal).
 void FindSaveFolder();
-// Seeds the random numbers, looks for joysticks, and makes the save folder,
+// Seeds the random numbers for the session (SeedSession), looks for joysticks, and makes the save folder,
 // its tree, the default player picture and Settings.ini where missing. A
 // save folder that cannot be made ends the program with a notification.
 void StartUp();

@@ -10,6 +10,7 @@
 #include "game/career/career_files.h"
 #include "game/ports.h"
 #include "game/career/temp_tables.h"
+#include "game/life/horse.h"
 #include "game/model/continent.h"
 #include "game/model/contract_offer.h"
 #include "game/model/currency.h"
@@ -154,6 +155,9 @@ void restoreState()
             dateRace.Set_DateSerial(st.Int("year"), st.Int("month"), st.Int("day"));
         }
     }
+    // Bets of a race that was never run (the program stopped in the stable)
+    // come back; an older career gets the race field's table here.
+    THorse::RefundOpenBets();
     PlayerClass = GetDatabaseInt("classification", "person", PlayerId);
     PlayerClubId = GetCurrentClubId();
     Screens().UpdateGlobalJoyDevice();

@@ -16,6 +16,7 @@
 #include "game/world/core/db_helpers.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -71,11 +72,20 @@ std::string HorseName(int id)
     return GetDatabaseString("name", "horse", id);
 }
 
-bool HorseTableExists()
+bool TableExists(const char* name)
 {
-    TStatement st = db.Prepare("SELECT count() FROM sqlite_master WHERE type = 'table' AND name = 'horse'");
+    TStatement st = db.Prepare("SELECT count() FROM sqlite_master WHERE type = 'table' AND name = ?", name);
     return st.Next() && st.Int(0) > 0;
 }
+
+bool HorseTableExists()
+{
+    return TableExists("horse");
+}
+
+constexpr const char* kCreateRaceField =
+    "CREATE TABLE IF NOT EXISTS racefield (id INTEGER UNIQUE NOT NULL PRIMARY KEY, raceno INTEGER, year INTEGER, "
+    "month INTEGER, day INTEGER, price INTEGER, bettype INTEGER, betamount INTEGER)";
 
 } // namespace
 
@@ -242,12 +252,28 @@ int THorse::GetValueFunc(int id)
 
 void THorse::RefreshStableList()
 {
+    // The user's entered horse keeps its place, odds and bet in the race:
+    // dropping them would lose the stake on it.
+    struct TEntry {
+        int racing, price, betType, betAmount;
+    };
+    std::map<int, TEntry> entries;
     auto& items = list.Items();
+    for (const Ptr& h : items)
+        if (h->m_Owned == 1 && h->m_Racing != 0) entries[h->m_Id] = {h->m_Racing, h->m_Price, h->m_BetType, h->m_BetAmount};
     items.erase(std::remove_if(items.begin(), items.end(),
                                [](const Ptr& h) { return h->m_Owned == 1 || h->m_Owned == -1; }),
                 items.end());
     SelectOwned(0);
     SelectSellers(0);
+    for (const Ptr& h : list) {
+        const auto e = entries.find(h->m_Id);
+        if (h->m_Owned != 1 || e == entries.end()) continue;
+        h->m_Racing = e->second.racing;
+        h->m_Price = e->second.price;
+        h->m_BetType = e->second.betType;
+        h->m_BetAmount = e->second.betAmount;
+    }
 }
 
 void THorse::SetStakes()
@@ -280,18 +306,124 @@ THorse::Ptr THorse::Find(int id)
 int THorse::BetOnHorse(int id, int betType, int amount)
 {
     AppLog("BetOnHorse:" + IntToText(id) + " Type:" + IntToText(betType) + " Amount:" + IntToText(amount));
+    if (amount < 0) {
+        AppLog("BetOnHorse: a negative amount refused", LOG_ERROR);
+        return 0;
+    }
     const Ptr horse = Find(id);
     if (!horse) return 0;
+    const bool rows = FieldTableUsable();
+    // The refund, the new stake and the bet's row go in together.
+    TDbBatch batch;
     if (horse->m_BetType != kNoBet) UpdateCash(horse->Stake(), 0);
     horse->m_BetType = kNoBet;
     horse->m_BetAmount = 0;
-    if (amount == 0) return 1;
-    const int stake = betType == kEachWay ? 2 * amount : amount;
-    if (UpdateCash(-stake, 1) == 1) {
-        horse->m_BetType = betType == kEachWay ? kEachWay : kWin;
-        horse->m_BetAmount = amount;
+    if (amount != 0) {
+        const long long stake = betType == kEachWay ? 2LL * amount : amount;
+        if (UpdateCash(-stake, 1) == 1) {
+            horse->m_BetType = betType == kEachWay ? kEachWay : kWin;
+            horse->m_BetAmount = amount;
+        }
     }
+    if (rows)
+        db.Execute("INSERT INTO racefield VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+                   "bettype = excluded.bettype, betamount = excluded.betamount",
+                   horse->m_Id, raceno, dateRace.Year, dateRace.Month, dateRace.Day, horse->m_Price, horse->m_BetType,
+                   horse->m_BetAmount);
     return 1;
+}
+
+bool THorse::FieldTableUsable()
+{
+    // Only a career has the race row; the world database is never written.
+    if (!db.IsOpen() || !TableExists("racedata")) return false;
+    EnsureFieldTable();
+    return true;
+}
+
+void THorse::EnsureFieldTable()
+{
+    if (!TableExists("racefield")) db.Query(kCreateRaceField);
+}
+
+void THorse::SaveField(int raceNumber, const TDateTime& date)
+{
+    if (!FieldTableUsable()) return;
+    TDbBatch batch;
+    db.Query("DELETE FROM racefield");
+    for (const auto& horse : list)
+        if (horse->m_Racing == 1)
+            db.Execute("INSERT OR REPLACE INTO racefield VALUES(?, ?, ?, ?, ?, ?, ?, ?)", horse->m_Id, raceNumber,
+                       date.Year, date.Month, date.Day, horse->m_Price, horse->m_BetType, horse->m_BetAmount);
+}
+
+bool THorse::LoadField(int raceNumber, const TDateTime& date)
+{
+    if (!FieldTableUsable()) return false;
+    std::map<int, int> prices;
+    {
+        TStatement st = db.Prepare("SELECT id, price FROM racefield WHERE raceno = ? AND year = ? AND month = ? "
+                                   "AND day = ? ORDER BY id",
+                                   raceNumber, date.Year, date.Month, date.Day);
+        while (st.Ok() && st.Next()) prices[st.Int(0)] = st.Int(1);
+    }
+    if (prices.empty()) return false;
+    AppLog("LoadField: race " + IntToText(raceNumber) + " with " + IntToText(static_cast<int>(prices.size())) +
+           " runners as drawn");
+    RefundOpenBets();
+    if (list.Exists()) list.Clear();
+    for (const auto& [id, price] : prices) {
+        TStatement st = db.Prepare("SELECT * FROM horse WHERE id = ? AND owned = 0", id);
+        CreateFromRows(st);
+    }
+    for (const auto& horse : list) horse->m_Racing = 1;
+    SelectSellers(0);
+    SelectOwned(0);
+    for (const auto& horse : list) {
+        const auto p = prices.find(horse->m_Id);
+        if (p == prices.end()) continue;
+        if (horse->m_Owned == 1) horse->m_Racing = 1;
+        if (horse->m_Racing == 1) horse->m_Price = p->second;
+    }
+    return true;
+}
+
+void THorse::ClearField()
+{
+    if (!FieldTableUsable()) return;
+    TDbBatch batch;
+    db.Query("DELETE FROM racefield");
+}
+
+long long THorse::RefundOpenBets()
+{
+    long long total = 0;
+    TDbBatch batch;
+    if (FieldTableUsable()) {
+        std::vector<std::pair<int, long long>> open;
+        {
+            TStatement st = db.Prepare("SELECT id, bettype, betamount FROM racefield WHERE bettype <> ? AND "
+                                       "betamount > 0 ORDER BY id",
+                                       kNoBet);
+            while (st.Ok() && st.Next())
+                open.emplace_back(st.Int(0), (st.Int(1) == kEachWay ? 2 : 1) * st.Int64(2));
+        }
+        for (const auto& [id, stake] : open) {
+            AppLog("The bet on horse " + IntToText(id) + " comes back: its race was not run (" +
+                   std::to_string(stake) + ")");
+            if (UpdateCash(stake, 0) == 1) total += stake;
+        }
+        db.Execute("UPDATE racefield SET bettype = ?, betamount = 0", kNoBet);
+    } else {
+        // No career table: the loaded horses hold the only record.
+        for (const auto& horse : list)
+            if (horse->m_BetType != kNoBet && UpdateCash(horse->Stake(), 0) == 1) total += horse->Stake();
+    }
+    for (const auto& horse : list) {
+        horse->m_BetType = kNoBet;
+        horse->m_BetAmount = 0;
+    }
+    return total;
 }
 
 int THorse::DoDailyUpdate()
@@ -379,20 +511,20 @@ std::string THorse::GetPriceString() const
     return IntToText(m_Price) + "/1";
 }
 
-int THorse::Stake() const
+long long THorse::Stake() const
 {
     if (m_BetType == kNoBet) return 0;
-    return m_BetType == kEachWay ? 2 * m_BetAmount : m_BetAmount;
+    return m_BetType == kEachWay ? 2LL * m_BetAmount : m_BetAmount;
 }
 
-int THorse::Winnings(int runners) const
+long long THorse::Winnings(int runners) const
 {
     return HorseBetWinnings(m_BetType, m_BetAmount, m_Price, m_Place, runners);
 }
 
-int HorseBetWinnings(int betType, int amount, int price, int place, int runners)
+long long HorseBetWinnings(int betType, long long amount, int price, int place, int runners)
 {
-    const int odds = amount * price;
+    const long long odds = amount * price;
     if (betType == THorse::kWin) return place == 1 ? amount + odds : 0;
     if (betType != THorse::kEachWay) return 0;
     switch (place) {

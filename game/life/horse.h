@@ -8,6 +8,7 @@
 // The day loop and the career set-up call these rules directly. They ask the
 // user through Screens() and pay through UpdateCash; they never redraw the
 // stable: its handlers redraw after each call.
+#include "app/datetime.h"
 #include "game/model/class_list.h"
 
 #include <array>
@@ -75,14 +76,42 @@ public:
     // 10 or 20; horses not running 0.
     static void SetStakes();
     // Places, changes or (amount 0) withdraws the user's bet on a horse; an
-    // earlier bet is refunded first. 0 when no horse of that id is loaded.
+    // earlier bet is refunded first. The stake and the bet's row in
+    // `racefield` are written as one. 0 when no horse of that id is loaded,
+    // or for a negative amount (refused with a log line, nothing changed).
     static int BetOnHorse(int id, int betType, int amount);
+
+    // --- The current race's field (career table `racefield`) ----------------
+    // One row per runner of the race (raceno, date) with its odds and the
+    // user's open bet, so a race keeps its field and odds until it is run
+    // and a stake is never lost with a race that is not run. Old careers get
+    // the table when first needed.
+    static void EnsureFieldTable();
+    // Rewrites the table from the runners in `list`.
+    static void SaveField(int raceNumber, const TDateTime& date);
+    // The stored field of that race into `list` (emptied first): the pool's
+    // runners from their rows, the market and the user's horses after them,
+    // each runner with its stored odds and no bet. False (list untouched)
+    // when no field is stored for that race.
+    static bool LoadField(int raceNumber, const TDateTime& date);
+    // The race was run: its rows go.
+    static void ClearField();
+    // Every open bet in the table is paid back and cleared (one
+    // transaction), and the loaded horses' bets with them. Returns the
+    // amount refunded.
+    static long long RefundOpenBets();
     // The day's upkeep; 1 when a horse of the user fell ill (the day loop
     // stops for the news).
     static int DoDailyUpdate();
     static void ValidateHorseData();
     // The first loaded horse with that id, or null.
     static THorse::Ptr Find(int id);
+
+private:
+    // A career is open (it has the race row): `racefield` is made if missing.
+    static bool FieldTableUsable();
+
+public:
 
     // --- One horse -------------------------------------------------------------
     int GetValue() const;
@@ -94,9 +123,9 @@ public:
     std::string GetPrizeString() const;
     std::string GetPriceString() const;
     // What the bet costs: the amount, twice for each way, 0 without a bet.
-    int Stake() const;
+    long long Stake() const;
     // What the bet pays at the horse's place in a field of `runners`.
-    int Winnings(int runners) const;
+    long long Winnings(int runners) const;
     // Writes the runner back after its race.
     void UpdateData();
     // By m_SortBy: 1 when this horse comes after the other, -1 before, 0 when
@@ -107,6 +136,6 @@ public:
 // A bet's return at a place (integer arithmetic): a win bet pays a + a x p
 // for first; each way pays a + a x p / 1, 2, 3 for the first three places and
 // a + a x p / 4 for fourth only in a field of more than 10 runners.
-int HorseBetWinnings(int betType, int amount, int price, int place, int runners);
+long long HorseBetWinnings(int betType, long long amount, int price, int place, int runners);
 // The gamedata row's stable places.
 int StableSize();

@@ -137,7 +137,7 @@ int DoWeeklyFinances()
         }
     }
     // A deficit is paid too: the cash stops at 0.
-    UpdateCash(static_cast<int>(surplus), 0);
+    UpdateCash(static_cast<long long>(surplus), 0);
 
     const float meter = GetRelationship(Relation::Lifestyle);
     neglect(meter, family, friends, girlfriend);

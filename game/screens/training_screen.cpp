@@ -428,7 +428,7 @@ int ButtonAlcoholBuy()
 int ButtonNRGBuy()
 {
     if (!GadgetUsable(btn_NRG_Buy)) return 0;
-    const int cash = GetCash();
+    const long long cash = GetCash();
     if (cash < 100) {
         Message("CMESSAGE_NOFUNDS");
         return 0;

@@ -288,6 +288,11 @@ void AddToolTip(vek_TButton** button, const std::string& key)
     if (button) ToolTips().emplace_back(button, key);
 }
 
+void ForgetToolTipButtons()
+{
+    for (auto& tip : ToolTips()) *tip.first = nullptr;
+}
+
 int SetToolTips()
 {
     for (const auto& [button, key] : ToolTips())

@@ -42,6 +42,9 @@ bool SaveScreenShot();
 // Tool tips of the image buttons from the language (once, after the
 // language and the gadgets). Other screens add their buttons.
 int SetToolTips();
+// Sets every button a tool tip names to null: their gadgets went with the
+// GUI (vek_GUI::Reset), so nothing reaches them through a tool tip.
+void ForgetToolTipButtons();
 void AddToolTip(vek_TButton** button, const std::string& key);
 
 // Scale 1, colour, alpha, blend and font (1 small, 2 medium, 3 large).

@@ -56,7 +56,8 @@ struct TShellHooks {
     // it runs in its normal mode (or is not built). Unset: normal mode.
     std::function<ImagePtr()> slotMachineMiniPicture;
     // A quit request: the casino table settles a hand or spin under way at
-    // once, without drawing, so no stake is lost or paid twice. Unset: logged once.
+    // once, without drawing, and the stable refunds the bets of a race not
+    // run, so no stake is lost or paid twice. Unset: logged once.
     std::function<void()> settleGames;
     // The casino's bet boxes refilled in the display currency (the options
     // screen's currency box). Unset: nothing.

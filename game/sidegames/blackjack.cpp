@@ -8,6 +8,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders.h"
 #include "game/shell/shared_media.h"
+#include "game/sidegames/casino_helpers.h"
 #include "game/sidegames/casino.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
@@ -29,26 +30,12 @@ TButton::Ptr Bust, Blackjack, Win, Lose, Tie;
 namespace {
 
 const std::array<const char*, 4> kSuits{"club", "diamond", "heart", "spade"};
-// Cards and sounds stay quiet while a hand is settled for a quit request.
-bool gQuiet = false;
-
 void Ease(std::array<float, 6>& pos, std::array<float, 6>& speed, const std::array<float, 6>& goal, float lag)
 {
     for (int i = 0; i < 6; ++i) {
         speed[i] += (goal[i] - pos[i] - speed[i] * lag) * 2.0f / (lag * lag);
         pos[i] += speed[i];
     }
-}
-
-void DrawCentred(const ImagePtr& image, const std::array<float, 6>& pos, float w, float h)
-{
-    if (!image || pos[5] <= 0.0f) return;
-    SetTransform(pos[2], pos[3], pos[4]);
-    SetAlpha(std::min(1.0f, pos[5]));
-    DrawSubImageRect(image, pos[0], pos[1], w, h, 0, 0, static_cast<float>(ImageWidth(image)),
-                     static_cast<float>(ImageHeight(image)), w / 2, h / 2);
-    SetTransform(0, 1, 1);
-    SetAlpha(1);
 }
 
 void SetHitText(const std::string& key)
@@ -140,7 +127,7 @@ TCard::Ptr TDeck::GetCard(int i) const
 
 TCard::Ptr TDeck::PullCard(int sound)
 {
-    if (sound && !gQuiet && snd_BlackJackSweep) PlaySound(snd_BlackJackSweep, chn_Casino);
+    if (sound) PlayCasinoSound(snd_BlackJackSweep);
     if (Cards.empty()) return nullptr;
     TCard::Ptr card = Cards.front();
     Cards.erase(Cards.begin());
@@ -293,6 +280,8 @@ void TGame::HitButton()
         const int item = cmb_BlackJackBetAmount ? cmb_BlackJackBetAmount->SelectedItem() : 0;
         const int stake = BetAmountOfItem(item, bet);
         if (CasinoBet(stake)) {
+            // From the stake on there is no way out until the hand is paid.
+            HideCasinoButtons(1);
             bet = stake;
             ButtonTimer = clock_;
             TickCount = 0;
@@ -449,14 +438,13 @@ void TGame::DrawScores(int showDealer)
 void TGame::Settle()
 {
     if (!HandUnderWay()) return;
-    gQuiet = true;
+    const TQuietCasino quiet;
     // The player stands; the steps run to the end of the hand undrawn.
     for (int i = 0; i < 5000 && HandUnderWay(); ++i) {
         if (Stage == "hit") HoldButton();
         Step();
     }
-    gQuiet = false;
-    AppLog("Blackjack hand settled for the quit request");
+    AppLog("Blackjack hand under way played out and settled");
 }
 
 void SetUpBlackJackGlobals()

@@ -15,7 +15,9 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
+#include "game/sidegames/casino_helpers.h"
 #include "game/sidegames/blackjack.h"
+#include "game/sidegames/race_engine.h"
 #include "game/sidegames/roulette.h"
 #include "game/sidegames/slot_machine.h"
 #include "game/world/core/db_helpers.h"
@@ -23,6 +25,7 @@
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <string>
 
 vek_TPanel* pan_CasinoNav = nullptr;
 vek_TButton* btn_CasinoHome = nullptr;
@@ -59,12 +62,6 @@ vek_TButton* CasinoImageButton(const char* name, const char* file, int x)
     return button;
 }
 
-template <class T>
-void Find(T*& reference, const char* path)
-{
-    reference = vek_GetGadgetAs<T>(path);
-}
-
 } // namespace
 
 int BetAmountOfItem(int item, int fallback)
@@ -90,28 +87,28 @@ long long StepsOwed(long long& lastFrame, long long now)
 void SetUpCasinoGlobals()
 {
     AppLog("Include Casino");
-    Find(pan_CasinoNav, "casinonavpanel");
+    FindGadget(pan_CasinoNav, "casinonavpanel");
     btn_CasinoHome = CasinoImageButton("btn_CasinoHome", "Home.png", 10);
     btn_BlackJack = CasinoImageButton("btn_BlackJack", "BlackJack.png", 52);
     btn_Roulette = CasinoImageButton("btn_Roulette", "Roulette.png", 94);
     btn_SlotMachine = CasinoImageButton("btn_Slots", "Slots.png", 136);
-    Find(cmb_BlackJackBetAmount, "blackjackcontrolspanel/cmb_betamount");
-    Find(btn_BlackJackHit, "blackjackcontrolspanel/btn_hit");
-    Find(btn_BlackJackHold, "blackjackcontrolspanel/btn_hold");
-    Find(cmb_RouletteBetAmount, "roulettecontrolspanel/cmb_betamount");
-    Find(lbl_RouletteTotal, "roulettecontrolspanel/lbl_bettotal");
-    Find(lbl_RouletteBall, "rouletteballpanel/lbl_ball");
-    Find(btn_RouletteSpin, "roulettecontrolspanel/btn_spin");
-    Find(btn_RouletteClear, "roulettecontrolspanel/btn_clear");
-    Find(pan_SlotsControl, "slotmachinecontrolspanel");
-    Find(pan_SlotsNudges, "slotmachinenudgespanel");
-    Find(pan_SlotsNudgeCount, "slotmachinenudgecountpanel");
-    Find(cmb_SlotMachineBetAmount, "slotmachinecontrolspanel/cmb_betamount");
-    Find(btn_SlotMachinePlay, "slotmachinecontrolspanel/btn_play");
-    Find(btn_SlotMachineNudge1, "slotmachinenudgespanel/btn_nudge1");
-    Find(btn_SlotMachineNudge2, "slotmachinenudgespanel/btn_nudge2");
-    Find(btn_SlotMachineNudge3, "slotmachinenudgespanel/btn_nudge3");
-    Find(lbl_nudges, "slotmachinenudgecountpanel/lbl_nudges");
+    FindGadget(cmb_BlackJackBetAmount, "blackjackcontrolspanel/cmb_betamount");
+    FindGadget(btn_BlackJackHit, "blackjackcontrolspanel/btn_hit");
+    FindGadget(btn_BlackJackHold, "blackjackcontrolspanel/btn_hold");
+    FindGadget(cmb_RouletteBetAmount, "roulettecontrolspanel/cmb_betamount");
+    FindGadget(lbl_RouletteTotal, "roulettecontrolspanel/lbl_bettotal");
+    FindGadget(lbl_RouletteBall, "rouletteballpanel/lbl_ball");
+    FindGadget(btn_RouletteSpin, "roulettecontrolspanel/btn_spin");
+    FindGadget(btn_RouletteClear, "roulettecontrolspanel/btn_clear");
+    FindGadget(pan_SlotsControl, "slotmachinecontrolspanel");
+    FindGadget(pan_SlotsNudges, "slotmachinenudgespanel");
+    FindGadget(pan_SlotsNudgeCount, "slotmachinenudgecountpanel");
+    FindGadget(cmb_SlotMachineBetAmount, "slotmachinecontrolspanel/cmb_betamount");
+    FindGadget(btn_SlotMachinePlay, "slotmachinecontrolspanel/btn_play");
+    FindGadget(btn_SlotMachineNudge1, "slotmachinenudgespanel/btn_nudge1");
+    FindGadget(btn_SlotMachineNudge2, "slotmachinenudgespanel/btn_nudge2");
+    FindGadget(btn_SlotMachineNudge3, "slotmachinenudgespanel/btn_nudge3");
+    FindGadget(lbl_nudges, "slotmachinenudgecountpanel/lbl_nudges");
     AddToolTip(&btn_CasinoHome, "Home");
     AddToolTip(&btn_BlackJack, "Blackjack");
     AddToolTip(&btn_Roulette, "Roulette");
@@ -143,16 +140,24 @@ int SetUpScreen_Casino()
 int SetUpScreen_BlackJack()
 {
     TScreenMessage::Clear();
+    vek_SetScreen("blackjackscreen", 1);
+    SetUpTitleBar();
+    // A hand still under way (the table was left by a way the hidden
+    // navigation does not cover) is played out and paid before the reset;
+    // its payout floats at the title bar's cash.
+    if (gameBlackJack.HandUnderWay()) gameBlackJack.Settle();
     if (gBlackJackVisited) gameBlackJack.Reset(3);
     gameBlackJack.StartClock(-1);
     gBlackJackVisited = true;
-    vek_SetScreen("blackjackscreen", 1);
-    SetUpTitleBar();
     return 0;
 }
 
-int CasinoBet(int amount)
+int CasinoBet(long long amount)
 {
+    if (amount < 0 || amount > kMaxMoneyAmount) {
+        AppLog("CasinoBet: a stake of " + std::to_string(amount) + " refused", LOG_ERROR);
+        return 0;
+    }
     if (GetDatabaseFloat("freetime", "personhealth", PlayerId) < 1.0f) {
         Screens().DoMessage("CMESSAGE_NOFREETIME", "", "", 0);
         return 0;
@@ -237,5 +242,6 @@ void InstallCasino()
         gameBlackJack.Settle();
         gameSlotMachine.Settle();
         gameRoulette.Settle();
+        SettleHorseBets();
     };
 }

@@ -43,8 +43,9 @@ void SetUpCasinoGlobals();
 int SetUpScreen_Casino();
 int SetUpScreen_BlackJack();
 // Takes a stake: refused with "CMESSAGE_NOFREETIME" when the user's free
-// time is below 1, or by UpdateCash's funds check. 1 when taken.
-int CasinoBet(int amount);
+// time is below 1, or by UpdateCash's funds check; a negative or absurd
+// stake is refused with a log line. A stake of 0 takes nothing. 1 when taken.
+int CasinoBet(long long amount);
 // Free time minus t (within 0..100) and the gambling meter up by t, scaled
 // by the stake against the cash left (x20, x10, x5 or x1).
 void UpdateGambling(float t, int stake);

@@ -15,6 +15,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/title_bar.h"
 #include "game/sidegames/stable_screen.h"
+#include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
@@ -128,6 +129,9 @@ int TRaceCourse::RunToEnd(int maxSteps)
 void THorseEngine::FreeEngine()
 {
     AppLog("FreeEngine");
+    // Leaving before the race: the stakes come back; the field and its odds
+    // stay stored for this race.
+    THorse::RefundOpenBets();
     field.clear();
     THorse::list.Clear();
     racestatus = 0;
@@ -163,10 +167,14 @@ void THorseEngine::SetUpRace(int next)
         Screens().DoMessage("CMESSAGE_STABLE_NORACES", "", "", 0);
     }
     if (runners > 0) {
-        THorse::SelectRunners(1, runners);
-        THorse::SetStakes();
-        THorse::SelectSellers(0);
-        THorse::SelectOwned(0);
+        // A race keeps the field and odds it was first shown with until it is run.
+        if (!THorse::LoadField(raceno, dateRace)) {
+            THorse::SelectRunners(1, runners);
+            THorse::SetStakes();
+            THorse::SelectSellers(0);
+            THorse::SelectOwned(0);
+            THorse::SaveField(raceno, dateRace);
+        }
     } else {
         THorse::SelectSellers(1);
         THorse::SelectOwned(0);
@@ -192,9 +200,13 @@ void THorseEngine::FinishRace()
     finished_ = true;
     AppLog("FinishRace");
     racestatus = 5;
+    // The results, the settlement and the next race number commit together:
+    // a bet is settled or refunded, never both or neither.
+    TDbBatch batch;
     for (const auto& horse : field) horse->UpdateData();
     field.clear();
     UdpateStables(1);
+    THorse::ClearField();
     UpdateRaceData(1);
 }
 
@@ -236,6 +248,11 @@ int GoHorseRacing()
     TMessageTip::DoTip("CMESSAGETIP_STABLE");
     DiscardGuiEvents();
     return 0;
+}
+
+void SettleHorseBets()
+{
+    if (horseengine) THorse::RefundOpenBets();
 }
 
 void EndRacing(int status)

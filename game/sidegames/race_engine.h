@@ -99,5 +99,9 @@ extern std::unique_ptr<THorseEngine> horseengine;
 
 // Opens the stable screen on the day's next race.
 int GoHorseRacing();
-// Frees the engine and goes home (0) or quits the career (6).
+// Frees the engine (the open bets of a race not run are refunded) and goes
+// home (0) or quits the career (6).
 void EndRacing(int status);
+// The program is ending with the stable open: the open bets are refunded
+// (the race keeps its field for the next visit).
+void SettleHorseBets();

@@ -13,6 +13,7 @@
 #include "game/shell/loaders.h"
 #include "game/shell/shared_media.h"
 #include "game/shell/title_bar.h"
+#include "game/sidegames/casino_helpers.h"
 #include "game/sidegames/casino.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
@@ -25,22 +26,7 @@ TRoulette gameRoulette;
 
 namespace {
 
-bool gQuiet = false;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
-
-void PlayCasinoSound(const SoundPtr& sound)
-{
-    if (!gQuiet && sound) PlaySound(sound, chn_Casino);
-}
-
-void DrawCentredImage(const ImagePtr& image, float x, float y, float rotation = 0)
-{
-    if (!image) return;
-    const float w = static_cast<float>(ImageWidth(image)), h = static_cast<float>(ImageHeight(image));
-    SetTransform(rotation, 1, 1);
-    DrawSubImageRect(image, x, y, w, h, 0, 0, w, h, w / 2, h / 2);
-    SetTransform(0, 1, 1);
-}
 
 bool IsRed(int n)
 {
@@ -79,8 +65,8 @@ void TRouletteWheel::Update()
 void TRouletteWheel::Draw() const
 {
     const float x = fX + static_cast<float>(gOffSetX), y = fY + static_cast<float>(gOffSetY);
-    DrawCentredImage(imageOuter, x, y);
-    DrawCentredImage(imageInner, x, y, fRot + 280);
+    DrawCentred(imageOuter, x, y);
+    DrawCentred(imageInner, x, y, fRot + 280);
 }
 
 // --- Ball ----------------------------------------------------------------------------
@@ -142,7 +128,7 @@ void TRouletteBall::Update(const TRouletteWheel& wheel)
 
 void TRouletteBall::Draw() const
 {
-    DrawCentredImage(imBallIm, fX + static_cast<float>(gOffSetX), fY + static_cast<float>(gOffSetY));
+    DrawCentred(imBallIm, fX + static_cast<float>(gOffSetX), fY + static_cast<float>(gOffSetY));
     if (!lbl_RouletteBall) return;
     const int number = TRouletteWheel::PocketNum[static_cast<std::size_t>(Pocket())];
     lbl_RouletteBall->SetText(number == 37 ? "00" : std::to_string(number));
@@ -304,7 +290,7 @@ void TRoulette::DrawChips()
         const auto [x, y] = ChipPosition(i);
         for (std::size_t k = 0; k < kBetAmounts.size(); ++k)
             if (kBetAmounts[k] == amount)
-                DrawCentredImage(imgChip[k], static_cast<float>(tableX + x), static_cast<float>(tableY + y));
+                DrawCentred(imgChip[k], static_cast<float>(tableX + x), static_cast<float>(tableY + y));
     }
     UpdateTotalLabel();
 }
@@ -315,7 +301,7 @@ void TRoulette::PlaceChip(int column, int row, int amount)
     const int x = tableX + column * c - (row == 1 ? 0 : c / 2);
     const int y = tableY + row * h - (column > 2 ? h / 2 : 0);
     for (std::size_t k = 0; k < kBetAmounts.size(); ++k)
-        if (kBetAmounts[k] == amount) DrawCentredImage(imgChip[k], static_cast<float>(x), static_cast<float>(y));
+        if (kBetAmounts[k] == amount) DrawCentred(imgChip[k], static_cast<float>(x), static_cast<float>(y));
 }
 
 void TRoulette::UpdateTotalLabel() const
@@ -390,9 +376,8 @@ void TRoulette::GetResult()
 void TRoulette::Settle()
 {
     if (result != 0) return;
-    gQuiet = true;
+    const TQuietCasino quiet;
     for (int i = 0; i < 20000 && result == 0; ++i) Step();
-    gQuiet = false;
     AppLog("Roulette spin settled for the quit request");
 }
 

@@ -15,6 +15,7 @@
 #include "game/shell/shared_media.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/title_bar.h"
+#include "game/sidegames/casino_helpers.h"
 #include "game/sidegames/casino.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
@@ -28,15 +29,9 @@ TSlotMachine gameSlotMachine;
 namespace {
 
 ImagePtr imgStripCasino, imgStripTeam, imgStripFans, imgStripFamily, imgStripFriends, imgStripGirl, imgStripChildren;
-bool gQuiet = false;
 
 // lang-keys
 const char* const kFruitKeys[] = {"Orange", "Plum", "Banana", "Apple", "Grapes", "Cherries", "Pineapple", "Strawberry"};
-
-void PlayCasinoSound(const SoundPtr& sound)
-{
-    if (!gQuiet && sound) PlaySound(sound, chn_Casino);
-}
 
 ImagePtr StripOf(int relationId)
 {
@@ -324,9 +319,8 @@ void TSlotMachine::Nudge(int reel)
 void TSlotMachine::Settle()
 {
     if (!spinning) return;
-    gQuiet = true;
+    const TQuietCasino quiet;
     for (int i = 0; i < 5000 && spinning; ++i) Step();
-    gQuiet = false;
     AppLog("Slot machine spin settled for the quit request");
 }
 

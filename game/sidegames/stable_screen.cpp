@@ -15,6 +15,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
+#include "game/sidegames/casino_helpers.h"
 #include "game/sidegames/casino.h"
 #include "game/sidegames/race_engine.h"
 #include "game/world/core/db_helpers.h"
@@ -46,12 +47,6 @@ std::vector<std::string> ownedlist, sellerlist, runnerlist;
 
 namespace {
 
-template <class T>
-void Find(T*& reference, const char* path)
-{
-    reference = vek_GetGadgetAs<T>(path);
-}
-
 vek_TButton* NavImageButton(const char* name, const char* file, int x, int y, int w, int h)
 {
     if (!pan_StableNav) return nullptr;
@@ -65,7 +60,7 @@ int RaceStatus()
     return horseengine ? horseengine->racestatus : 4;
 }
 
-std::string Money(int amount)
+std::string Money(long long amount)
 {
     return TCurrency::GetStringShort(OpCurrency, amount);
 }
@@ -98,22 +93,22 @@ void Reselect(vek_TTable* table, int row)
 void SetUpStableGlobals()
 {
     AppLog("Include Stable");
-    Find(pan_StableTitle, "stabletitlepanel");
-    Find(tbl_StableOwned, "stableownedpanel/tbl_yourstable");
-    Find(lbl_StableOwned, "stableownedpanel/lbl_yourstable");
-    Find(btn_StableIncrease, "stableownedpanel/btn_StableIncrease");
-    Find(btn_StableSellHorse, "stableownedpanel/btn_SellHorse");
-    Find(btn_StableTreatHorse, "stableownedpanel/btn_TreatHorse");
-    Find(btn_StableRaceHorse, "stableownedpanel/btn_RaceHorse");
-    Find(tbl_StableSellers, "stablebuypanel/tbl_forsale");
-    Find(btn_StableBuyHorse, "stablebuypanel/btn_BuyHorse");
-    Find(pan_StableRace, "stableracepanel");
-    Find(lbl_StableRace, "stableracepanel/lbl_nextrace");
-    Find(tbl_StableRunners, "stableracepanel/tbl_runners");
-    Find(cmb_StableBetType, "stableracepanel/cmb_bettype");
-    Find(cmb_StableBetAmount, "stableracepanel/cmb_betamount");
-    Find(btn_StableBet, "stableracepanel/btn_Bet");
-    Find(pan_StableNav, "stablenavpanel");
+    FindGadget(pan_StableTitle, "stabletitlepanel");
+    FindGadget(tbl_StableOwned, "stableownedpanel/tbl_yourstable");
+    FindGadget(lbl_StableOwned, "stableownedpanel/lbl_yourstable");
+    FindGadget(btn_StableIncrease, "stableownedpanel/btn_StableIncrease");
+    FindGadget(btn_StableSellHorse, "stableownedpanel/btn_SellHorse");
+    FindGadget(btn_StableTreatHorse, "stableownedpanel/btn_TreatHorse");
+    FindGadget(btn_StableRaceHorse, "stableownedpanel/btn_RaceHorse");
+    FindGadget(tbl_StableSellers, "stablebuypanel/tbl_forsale");
+    FindGadget(btn_StableBuyHorse, "stablebuypanel/btn_BuyHorse");
+    FindGadget(pan_StableRace, "stableracepanel");
+    FindGadget(lbl_StableRace, "stableracepanel/lbl_nextrace");
+    FindGadget(tbl_StableRunners, "stableracepanel/tbl_runners");
+    FindGadget(cmb_StableBetType, "stableracepanel/cmb_bettype");
+    FindGadget(cmb_StableBetAmount, "stableracepanel/cmb_betamount");
+    FindGadget(btn_StableBet, "stableracepanel/btn_Bet");
+    FindGadget(pan_StableNav, "stablenavpanel");
     btn_StableHome = NavImageButton("btn_StableHome", "Home.png", 10, 10, 32, 32);
     if (pan_StableNav)
         btn_StablePlay = NavImageButton("btn_StablePlay", "PlayRace.png", static_cast<int>(pan_StableNav->gW) - 74,
@@ -173,14 +168,14 @@ void UdpateStables(int settle)
         THorse::list.Sort(true);
     }
 
-    int staked = 0, won = 0;
+    long long staked = 0, won = 0;
     if (status == 4 || status == 5) {
         const int field = static_cast<int>(std::count_if(THorse::list.begin(), THorse::list.end(),
                                                          [](const THorse::Ptr& h) { return h->m_Racing != 0; }));
         for (const auto& horse : THorse::list) {
             if (!horse->m_Racing) continue;
             staked += horse->Stake();
-            const int w = horse->Winnings(field);
+            const long long w = horse->Winnings(field);
             won += w;
             std::vector<std::string> row{horse->m_Name, horse->GetPriceString(), horse->GetBetString()};
             if (status == 5) {
@@ -294,13 +289,15 @@ int ButtonStableRaceHorse()
     if (!horse) return 0;
     if (horse->m_Racing == 1 && horse->m_Owned == 1) {
         // Withdrawn: the others keep their odds, and a bet on it is returned.
-        horse->m_Racing = 0;
         if (horse->m_BetType != THorse::kNoBet) THorse::BetOnHorse(id, horse->m_BetType, 0);
+        horse->m_Racing = 0;
+        THorse::SaveField(raceno, dateRace);
         UdpateStables(0);
     } else if (horse->m_Energy < 20) {
         Screens().DoMessage("CMESSAGE_HORSETIRED", "", horse->m_Name, 0);
     } else {
         THorse::RaceHorse(id);
+        THorse::SaveField(raceno, dateRace);
         UdpateStables(0);
     }
     return 0;

@@ -161,25 +161,6 @@ constexpr int kReelX[] = {256, 357, 458}, kReelY = 203, kReelW = 86, kReelH = 19
 // The share of grid points (every 4 pixels) of a rectangle where two shots differ.
 double Differs(const Shot& a, const Shot& b, int x0, int y0, int w, int h) { return ShotsDiffer(a, b, x0, y0, w, h, 4); }
 
-// The window manager's close request (WM_DELETE_WINDOW), as a click on the
-// window's close box sends it.
-void CloseWindow(const std::string& id)
-{
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    const Window window = static_cast<Window>(std::stoul(id));
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
-}
-
 class CasinoGameWindow : public StateWindowTest<State, ReadStates> {
 protected:
     void SetUp() override

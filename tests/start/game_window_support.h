@@ -322,6 +322,25 @@ inline void SeenPress(const std::string& window, int x, int y, int holdMs,
     seen([](int, int, int down) { return down == 0; });
 }
 
+// The window manager's close request (WM_DELETE_WINDOW), as a click on the
+// window's close box sends it.
+inline void CloseWindow(const std::string& id)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window window = static_cast<Window>(std::stoul(id));
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
 // The settings window of the starting game, once it stands at 600 x 400,
 // confirmed with Enter; id is the game window's.
 inline void ConfirmSettingsWindow(Game& game, std::string& id)

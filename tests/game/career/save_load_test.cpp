@@ -3,6 +3,7 @@
 #include "app/sqliter.h"
 #include "game/ports.h"
 #include "game/model/currency.h"
+#include "game/model/user_cash.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,49 @@ TEST_F(SaveLoad, SaveCloseLoadGivesTheSameState)
     // The start date is written from the constants; bFixturesToday only written.
     EXPECT_EQ(CareerValue("SELECT startyear FROM gamedata"), 2008);
     EXPECT_EQ(CareerValue("SELECT bFixturesToday FROM gamedata"), 1);
+}
+
+TEST_F(SaveLoad, CashIsSixtyFourBitsAndAnOldCareersCashReadsUnchanged)
+{
+    auto reload = [&] {
+        SaveGame();
+        db.Close();
+        dbGame = "TestCareer";
+        return LoadGame();
+    };
+    // What the 32-bit game wrote at its cap.
+    db.Execute("UPDATE finances SET cash = 2147483647 WHERE id = ?", PlayerId);
+    ASSERT_EQ(reload(), 1);
+    EXPECT_EQ(GetCash(), 2147483647LL);
+    // Past it, through save and load.
+    ASSERT_EQ(UpdateCash(3000000000LL - 2147483647LL, 0), 1);
+    ASSERT_EQ(reload(), 1);
+    EXPECT_EQ(GetCash(), 3000000000LL);
+    EXPECT_EQ(CareerRows("SELECT typeof(cash) FROM finances WHERE id = " + std::to_string(PlayerId)), "integer\n");
+}
+
+TEST_F(SaveLoad, ACareerWithoutTheRaceFieldLoadsAndABetLeftOpenComesBack)
+{
+    // A career from before the race field was kept.
+    db.Query("DROP TABLE IF EXISTS racefield");
+    db.Close();
+    dbGame = "TestCareer";
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(CareerValue("SELECT count() FROM sqlite_master WHERE name = 'racefield'"), 1);
+
+    // The program stopped with two bets placed (their stakes taken).
+    const long long cash = GetCash();
+    db.Execute("INSERT INTO racefield VALUES(3, 1, 2008, 7, 1, 4, 0, 500), (5, 1, 2008, 7, 1, 6, 1, 100), "
+               "(8, 1, 2008, 7, 1, 9, -1, 0)");
+    db.Close();
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(GetCash(), cash + 500 + 2 * 100);
+    EXPECT_EQ(CareerRows("SELECT id, price, bettype, betamount FROM racefield ORDER BY id"),
+              "3|4|-1|0\n5|6|-1|0\n8|9|-1|0\n");
+    // Once only.
+    db.Close();
+    ASSERT_EQ(LoadGame(), 1);
+    EXPECT_EQ(GetCash(), cash + 700);
 }
 
 TEST_F(SaveLoad, NothingIsSavedWithoutAnOpenCareer)

@@ -9,6 +9,8 @@
 #include "app/volumes.h"
 #include "game/ports.h"
 #include "game/shell/colours.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/home_screen.h"
 #include "game/shell/shell_gadgets.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
@@ -61,9 +63,15 @@ inline void AddBarScreens(std::initializer_list<const char*> names)
 // Undoes LoadShellPanels and the gadgets made on them.
 inline void ClearShellPanels()
 {
+    // The gadgets that outlive the panels as globals go with them: a later
+    // test's tool tips or news refresh (an achievement's news, say) must not
+    // reach the freed ones.
+    ForgetToolTipButtons();
     ClearImageButtonRegistry();
     vek_GUI::Reset();
     vek_ResetEvents();
+    SetUpHomeScreenGlobals(); // finds none now: every home gadget global null
+    ClearImageButtonRegistry();
 }
 
 // The game's texts, skin and layouts from gAppLoc (the graphics are up).

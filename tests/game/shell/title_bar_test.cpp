@@ -146,8 +146,9 @@ TEST_F(TitleBarTest, FreeTimeIsGreenFromTheCostOfOneAction)
 TEST_F(TitleBarTest, UpdateCash)
 {
     struct Case {
-        int start, amount, check;
-        int result, cash;
+        long long start, amount;
+        int check, result;
+        long long cash;
         bool refused, achievement;
     };
     const Case cases[] = {
@@ -156,7 +157,7 @@ TEST_F(TitleBarTest, UpdateCash)
         {500, -500, 1, 1, 0, false, false},      // exactly what is in hand
         {500, 250, 1, 1, 750, false, false},
         {999000, 1000, 0, 1, 1000000, false, true},   // a million awards achievement 54
-        {2147000000, 2000000, 0, 1, 2147483647, false, true},   // no wrap-around
+        {2147000000, 2000000, 0, 1, 2149000000, false, true},   // past 32 bits, nothing dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.amount));

@@ -276,6 +276,47 @@ TEST_F(BlackJackTable, SettlingForAQuitPlaysTheHandOutOnce)
     }
 }
 
+TEST_F(BlackJackTable, LeavingAtAnyStageOfAHandPaysWhatTheHandSettled)
+{
+    // Leaving is going to the casino's hall and back to the table; the hand
+    // is paid by its result or lost by it, never dropped.
+    SetUpScreen_BlackJack();
+    for (const char* stage : {"reset", "deal", "hit", "hold"}) {
+        SCOPED_TRACE(stage);
+        setCash(1000);
+        gameBlackJack.Reset(3);
+        cmb_BlackJackBetAmount->SelectItem(0); // 50
+        const double meter = health("gambling");
+        gameBlackJack.HitButton();
+        ASSERT_EQ(cash(), 950);
+        // No way out from the moment the stake is taken.
+        for (vek_TButton* way : {btn_CasinoHome, btn_BlackJack, btn_Roulette, btn_SlotMachine})
+            EXPECT_TRUE(way->gHidden);
+        for (int i = 0; i < 400 && gameBlackJack.Stage != stage && gameBlackJack.Stage != "ready"; ++i) {
+            if (gameBlackJack.Stage == "hit" && std::string(stage) == "hold") gameBlackJack.HoldButton();
+            run(1);
+        }
+        if (gameBlackJack.Stage == "ready") continue; // a blackjack was paid at once
+        ASSERT_EQ(gameBlackJack.Stage, stage);
+
+        SetUpScreen_Casino();
+        SetUpScreen_BlackJack();
+        EXPECT_EQ(gameBlackJack.Stage, "ready");
+        EXPECT_FALSE(btn_CasinoHome->gHidden);
+        // Settled once: the meter counts the hand, and the cash is the stake
+        // out and what the floating text says came back.
+        EXPECT_NEAR(health("gambling"), meter + 1, 1e-4);
+        long long paid = 0;
+        for (const auto& m : TScreenMessage::list)
+            if (m->message == "+" + TCurrency::GetString(OpCurrency, 50)) paid += 50;
+            else if (m->message == "+" + TCurrency::GetString(OpCurrency, 100)) paid += 100;
+        std::string texts;
+        for (const auto& m : TScreenMessage::list) texts += m->message + ";";
+        EXPECT_EQ(cash(), 950 + paid) << texts;
+        EXPECT_EQ(Human.GetSize() + Computer.GetSize(), 0);
+    }
+}
+
 // --- Stakes -------------------------------------------------------------------------
 
 TEST_F(CasinoTest, GamblingMeterRisesByTheStakeAgainstTheCashLeft)

@@ -50,6 +50,9 @@ protected:
         horseengine.reset();
         THorse::list.Drop();
         ShellHooks() = TShellHooks();
+        // The tool tips keep these buttons' addresses; the next test's casino
+        // set-up must not reach the freed buttons through them.
+        btn_StableHome = btn_StablePlay = nullptr;
         CasinoTest::TearDown();
     }
     int value(const std::string& sql)
@@ -267,6 +270,151 @@ TEST_F(StableTest, ButtonsThatNeedAHorseAskForOne)
     ButtonStableHome();
     EXPECT_FALSE(horseengine);
     EXPECT_EQ(GetMatchEngineStatus(), 0);
+}
+
+// The runners of the race as (id, odds), in id order.
+std::map<int, int> FieldOdds()
+{
+    std::map<int, int> out;
+    for (const auto& h : THorse::list)
+        if (h->m_Racing) out[h->m_Id] = h->m_Price;
+    return out;
+}
+
+TEST_F(StableTest, ABetOnARaceNotRunComesBackWhenTheStableIsLeftAndTheRaceKeepsItsField)
+{
+    struct Way {
+        const char* name;
+        void (*leave)();
+    };
+    const Way ways[] = {
+        {"home", [] { ButtonStableHome(); }},
+        // The window closed: the shutdown path settles the games, then the program ends.
+        {"shutdown", [] {
+             ShellHooks().settleGames();
+             horseengine.reset();
+             THorse::list.Drop();
+         }},
+    };
+    GoHorseRacing();
+    const std::map<int, int> odds = FieldOdds();
+    ASSERT_GE(odds.size(), 6u);
+    const int start = GetCash();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (!horseengine) GoHorseRacing();
+        EXPECT_EQ(FieldOdds(), odds); // the same runners at the same odds
+        cmb_StableBetAmount->SelectItem(3); // 100
+        cmb_StableBetType->SelectItem(1);   // each way: 200
+        tbl_StableRunners->SelectItem(row(tbl_StableRunners, odds.begin()->first));
+        ButtonStableBet();
+        ASSERT_EQ(GetCash(), start - 200);
+        EXPECT_EQ(value("SELECT betamount FROM racefield WHERE bettype = 1"), 100);
+        way.leave();
+        EXPECT_EQ(GetCash(), start);
+        EXPECT_EQ(value("SELECT count() FROM racefield WHERE bettype <> -1 OR betamount <> 0"), 0);
+        EXPECT_EQ(value("SELECT count() FROM racefield"), static_cast<int>(odds.size()));
+    }
+    // Back again: still that race, with no bet; once run, its field goes.
+    GoHorseRacing();
+    EXPECT_EQ(FieldOdds(), odds);
+    for (const auto& h : runners()) EXPECT_EQ(h->m_BetType, THorse::kNoBet);
+    ButtonStablePlay();
+    EXPECT_EQ(value("SELECT count() FROM racefield"), 0);
+    ButtonStablePlay();
+    EXPECT_NE(FieldOdds(), odds);
+    EXPECT_EQ(value("SELECT count() FROM racefield"), static_cast<int>(runners().size()));
+}
+
+TEST_F(StableTest, TheUsersEnteredHorseKeepsItsBetWhenAHorseIsBought)
+{
+    GoHorseRacing();
+    setCash(10000000);
+    tbl_StableOwned->SelectItem(row(tbl_StableOwned, 1));
+    ButtonStableRaceHorse();
+    tbl_StableRunners->SelectItem(row(tbl_StableRunners, 1));
+    cmb_StableBetAmount->SelectItem(7); // 1000
+    ButtonStableBet();
+    const int price = THorse::Find(1)->m_Price;
+    ASSERT_EQ(GetCash(), 10000000 - 1000);
+    tbl_StableSellers->SelectItem(0);
+    const int bought = tbl_StableSellers->GetData(0);
+    const int value = THorse::GetValueFunc(bought);
+    ButtonStableBuyHorse();
+    ASSERT_EQ(GetCash(), 10000000 - 1000 - value);
+    const auto mine = THorse::Find(1);
+    EXPECT_EQ(mine->m_Racing, 1);
+    EXPECT_EQ(mine->m_Price, price);
+    EXPECT_EQ(mine->m_BetAmount, 1000);
+    // Left before the race: that stake comes back too.
+    ButtonStableHome();
+    EXPECT_EQ(GetCash(), 10000000 - value);
+}
+
+TEST_F(StableTest, EveryMoneyEntryPointRefusesNegativeAndAbsurdAmounts)
+{
+    GoHorseRacing();
+    const int horse = runners().front()->m_Id;
+    enum Entry { Update1, Update0, Bet, Win, Horse };
+    const char* names[] = {"UpdateCash check", "UpdateCash", "CasinoBet", "CasinoWin", "BetOnHorse"};
+    struct Case {
+        Entry entry;
+        long long amount;
+        int result;
+        long long change;  // of the cash
+        const char* message;
+    };
+    constexpr long long kCash = 1000, kAbsurd = kMaxMoneyAmount + 1;
+    const Case cases[] = {
+        // A charge is a negative amount to UpdateCash: more than the cash is refused or empties it.
+        {Update1, -100, 1, -100, nullptr},
+        {Update1, 0, 1, 0, nullptr},
+        {Update1, -(kCash + 1), 0, 0, "CMESSAGE_NOFUNDS"},
+        {Update1, kAbsurd, 0, 0, nullptr},
+        {Update1, -kAbsurd, 0, 0, nullptr},
+        {Update1, 3000000000LL, 1, 3000000000LL, nullptr},   // beyond 32 bits: paid in full
+        {Update0, -(kCash + 1), 1, -kCash, nullptr},
+        {Update0, kAbsurd, 0, 0, nullptr},
+        {Update0, -kAbsurd, 0, 0, nullptr},
+        // A stake is positive: a negative one is refused, none costs nothing.
+        {Bet, -100, 0, 0, nullptr},
+        {Bet, 0, 1, 0, nullptr},
+        {Bet, kCash + 1, 0, 0, "CMESSAGE_NOFUNDS"},
+        {Bet, kAbsurd, 0, 0, nullptr},
+        {Bet, 100, 1, -100, nullptr},
+        {Win, -100, 0, 0, nullptr},
+        {Win, 0, 0, 0, nullptr},
+        {Win, kAbsurd, 0, 0, nullptr},
+        {Win, 3000000000LL, 1, 3000000000LL, nullptr},
+        {Horse, -100, 0, 0, nullptr},
+        {Horse, 0, 1, 0, nullptr},   // withdraws: nothing to give back
+        {Horse, kCash + 1, 1, 0, "CMESSAGE_NOFUNDS"},
+        {Horse, 2147483647LL, 1, 0, "CMESSAGE_NOFUNDS"},
+        {Horse, 100, 1, -100, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(names[c.entry]) + " " + std::to_string(c.amount));
+        THorse::RefundOpenBets();
+        setCash(kCash);
+        ui.shown.clear();
+        int result = -1;
+        switch (c.entry) {
+        case Update1: result = UpdateCash(c.amount, 1); break;
+        case Update0: result = UpdateCash(c.amount, 0); break;
+        case Bet: result = CasinoBet(c.amount); break;
+        case Win: result = CasinoWin(c.amount, -1, -1); break;
+        case Horse: result = THorse::BetOnHorse(horse, THorse::kWin, static_cast<int>(c.amount)); break;
+        }
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(GetCash(), kCash + c.change);
+        EXPECT_EQ(ui.shown, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        if (c.entry == Horse) {
+            const bool placed = c.change != 0;
+            EXPECT_EQ(THorse::Find(horse)->m_BetType, placed ? THorse::kWin : THorse::kNoBet);
+            EXPECT_EQ(value("SELECT betamount FROM racefield WHERE id = " + std::to_string(horse)),
+                      placed ? -c.change : 0);
+        }
+    }
 }
 
 TEST(RaceCourse, SpeedsStayInBoundsAndTiesAreOrderedByLane)
