@@ -349,6 +349,11 @@ TPerson GeneratePlayer(const TGeneratePlayerArgs& a)
     return p;
 }
 
+int YoungPlayerBirthYear(int year)
+{
+    return year - 15 - Rand(1, 5);
+}
+
 int InsertGeneratedPerson(const TPerson& p, int simulate)
 {
     static const char* const sql =

@@ -29,6 +29,14 @@ struct TGeneratePlayerArgs {
     int simulate = 0;
 };
 
+// Players leave the professional game from this age: their contracts run
+// out no later than the year they reach it and are not renewed past it,
+// clubs sign no free agent of it, and a free agent of it retires.
+inline constexpr int kVeteranAge = 33;
+// The birth year of a generated young player: 16 to 20 in the given year,
+// the ages at which youngsters come through.
+int YoungPlayerBirthYear(int year);
+
 // Builds the person (not added to TPerson::list).
 TPerson GeneratePlayer(const TGeneratePlayerArgs& args);
 // Inserts a generated person as a new row: the integer ability columns 0,

@@ -202,7 +202,7 @@ int CheckPlayerGeneration(int teamId, int national, int lastFlag)
         args.position = position;
         args.side = side;
         args.classification = 0;
-        args.birthYear = dateGame.Year - 15 - Rand(1, 15);
+        args.birthYear = YoungPlayerBirthYear(dateGame.Year);
         args.simulate = lastFlag;
         made.push_back(GeneratePlayer(args));
         counters.Add(position, side);
@@ -312,13 +312,15 @@ int DoPlayerRetirement()
         };
         std::vector<Row> rows;
         {
-            TStatement st = db.Prepare("SELECT id, classification, club, dobyear FROM person");
+            TStatement st = db.Prepare("SELECT id, classification, club, dobyear, simulate FROM person");
             while (st.Ok() && st.Next()) {
                 const int age = dateGame.Year - st.Int(3);
                 const int classification = st.Int(1);
                 bool retire = false;
                 if (classification == 0)
-                    retire = (age > 34 && Rand(1, 4) == 1) || age > 43;
+                    retire = (age > 34 && Rand(1, 4) == 1) || age > 43 ||
+                             // A veteran no club signs leaves the game too.
+                             (st.Int(2) == 0 && st.Int(4) == 1 && age >= kVeteranAge);
                 else if (classification == 2)
                     retire = age > 62 && Rand(1, 5) == 1;
                 if (retire && st.Int(0) != PlayerId) rows.push_back({st.Int(0), classification, st.Int(2)});

@@ -7,8 +7,11 @@
 #include "app/sqliter.h"
 #include "game/model/contract_offer.h"
 #include "game/model/news_item.h"
+#include "game/model/person_generation.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/person_tables.h"
+#include "game/world/squad_numbers.h"
 #include "game/world/transfer_list.h"
 #include "platform/system.h"
 
@@ -21,6 +24,39 @@ namespace {
 int gTimerLogLast = 0;
 
 int DateKey(int year, int month, int day) { return year * 10000 + month * 100 + day; }
+
+// A renewal runs one to five years, a player's no later than the year he
+// becomes a veteran (and at least one year).
+int RenewedUntil(int year, int classification, int dobyear)
+{
+    const int until = year + Rand(1, 5);
+    if (classification != 0) return until;
+    return std::max(year + 1, std::min(until, dobyear + kVeteranAge));
+}
+
+// A young player of the club's nation and strength joins it in the given
+// place; false when he could not be written.
+bool GenerateYoungster(int club, int position, int side)
+{
+    TGeneratePlayerArgs args;
+    args.id = GetNextId("person");
+    args.club = club;
+    args.level = GetDatabaseInt("strength", "club", club);
+    args.nationality = GetDatabaseInt("nation", "club", club);
+    // The sweeper's and striker's places are filled as defence and attack.
+    args.position = position == 2 ? 3 : position == 8 ? 7 : position < 1 || position > 8 ? 5 : position;
+    args.side = side;
+    args.classification = 0;
+    args.birthYear = YoungPlayerBirthYear(dateGame.Year);
+    args.simulate = 1;
+    if (InsertGeneratedPerson(GeneratePlayer(args), 1) != 0) {
+        AppLog("Youngster for club " + std::to_string(club) + " could not be written", LOG_ERROR);
+        return false;
+    }
+    AppLog("Youngster " + std::to_string(args.id) + " joins club " + std::to_string(club));
+    db.Execute("UPDATE person SET squadno = ? WHERE id = ?", ChooseSquadNumber(args.id, club), args.id);
+    return true;
+}
 
 } // namespace
 
@@ -99,16 +135,17 @@ int UpdateContracts()
     const int year = dateGame.Year, month = dateGame.Month, day = dateGame.Day;
     // The end date is compared whole: a contract that ended on any earlier
     // day is due, whatever its month and day.
-    struct Expired { int id, club, classification; };
+    struct Expired { int id, club, classification, dobyear, position, side; };
     std::vector<Expired> expired;
     {
         // The few contracts due come from their partial index (the planner
         // would rather read every row in id order than sort a handful).
-        TStatement st = db.Prepare("SELECT id, club, classification FROM person WHERE club > 0 AND "
-                                   "likelihood(contractendyear * 10000 + contractendmonth * 100 + contractendday <= ?, "
+        TStatement st = db.Prepare("SELECT id, club, classification, dobyear, position, side FROM person "
+                                   "WHERE club > 0 AND likelihood(contractendyear * 10000 + contractendmonth * 100 + contractendday <= ?, "
                                    "0.001) AND simulate = 1 AND id <> ? ORDER BY id",
                                    DateKey(year, month, day), PlayerId);
-        while (st.Ok() && st.Next()) expired.push_back({st.Int(0), st.Int(1), st.Int(2)});
+        while (st.Ok() && st.Next())
+            expired.push_back({st.Int(0), st.Int(1), st.Int(2), st.Int(3), st.Int(4), st.Int(5)});
     }
     // The players of each club now: a release that would leave a squad
     // below the minimum becomes a renewal.
@@ -118,16 +155,35 @@ int UpdateContracts()
         while (st.Ok() && st.Next()) squad[st.Int(0)] = st.Int(1);
     }
     const int minSquad = std::clamp(cMinSquadCount, 16, 33);
+    bool generated = false, announced = false;
     {
         TDbBatch batch = TDbBatch::Join();
         for (const Expired& e : expired) {
             int r = Rand(1, 2);
             if (year == CSTARTYEAR) r = 2;
-            // A club (or nation) is never left without its manager or coach
-            // by a contract's end, nor a squad below the minimum.
-            if (r == 1 && KeepsOnExpiry(e.classification, squad[e.club], minSquad)) r = 2;
+            const bool veteran = e.classification == 0 && year - e.dobyear >= kVeteranAge;
+            if (veteran && year != CSTARTYEAR) {
+                // A veteran is not renewed and announces his retirement; a
+                // squad at its minimum takes a youngster in his place (and
+                // keeps him a while longer when none can be made).
+                const bool atMinimum = KeepsOnExpiry(e.classification, squad[e.club], minSquad);
+                r = !atMinimum || GenerateYoungster(e.club, e.position, e.side) ? 1 : 2;
+                if (r == 1) {
+                    generated = generated || atMinimum;
+                    if (!atMinimum) --squad[e.club];
+                    db.Execute("UPDATE personcontract SET transferlisted = 4 WHERE id = ?", e.id);
+                    TNewsItem::Create(2, "CNEWS_PLAYERRETIREMENT_ANNOUNCEMENT", e.id, e.club, 0, 0, nullptr, 0, 0, 0,
+                                      0, 0.0f, "", 0);
+                    announced = true;
+                }
+            } else if (r == 1 && KeepsOnExpiry(e.classification, squad[e.club], minSquad)) {
+                // A club (or nation) is never left without its manager or
+                // coach by a contract's end, nor a squad below the minimum.
+                r = 2;
+            } else if (r == 1 && e.classification == 0) {
+                --squad[e.club];
+            }
             if (r == 1) {
-                if (e.classification == 0) --squad[e.club];
                 db.Execute("UPDATE person SET club = 0, joinedclubyear = 0, joinedclubmonth = 0, joinedclubday = 0, "
                            "contractstartyear = 0, contractstartmonth = 0, contractstartday = 0, "
                            "contractendyear = 0, contractendmonth = 0, contractendday = 0, squadno = 0, "
@@ -137,19 +193,23 @@ int UpdateContracts()
                 db.Execute("UPDATE person SET contractstartyear = ?, contractstartmonth = ?, contractstartday = ?, "
                            "contractendyear = ?, contractendmonth = ?, contractendday = ?, onloanto = 0, "
                            "loanlength = 0 WHERE id = ?",
-                           year, month, day, year + Rand(1, 5), month, day, e.id);
+                           year, month, day, RenewedUntil(year, e.classification, e.dobyear), month, day, e.id);
             }
         }
     }
+    // The youngsters' health, contract and statistics rows.
+    if (generated) CreatePersonDataAll();
+    if (announced) TNewsItem::ListNewsItems(0);
     TimerLog("");
 
     // One free simulated player a day finds a club; the draw comes from the
     // game's generator so that a seed repeats the day.
     std::vector<int> free;
     {
-        TStatement st = db.Prepare(
-            "SELECT id FROM person WHERE club = 0 AND classification = 0 AND simulate = 1 AND id <> ? ORDER BY id",
-            PlayerId);
+        // Veterans find no club: they wait for their retirement.
+        TStatement st = db.Prepare("SELECT id FROM person WHERE club = 0 AND classification = 0 AND simulate = 1 AND "
+                                   "id <> ? AND dobyear > ? ORDER BY id",
+                                   PlayerId, year - kVeteranAge);
         while (st.Ok() && st.Next()) free.push_back(st.Int(0));
     }
     if (!free.empty()) {

@@ -11,9 +11,12 @@ int ResetLoanEndDates();
 // transfer list. The user's loan ending resets his boss, team and fans.
 int UpdateLoans();
 // Renews or releases the simulated persons whose contracts ended today or
-// earlier, then signs one free simulated player. Managers, player-managers
-// and national coaches are always renewed, and so is a player whose club
-// has no more than the minimum squad left.
+// earlier, then signs one free simulated player (never a veteran). Managers,
+// player-managers and national coaches are always renewed, and so is a
+// player whose club has no more than the minimum squad left. A veteran
+// (kVeteranAge) is released and announces his retirement, and a youngster
+// takes his place in a squad at its minimum; a player's renewal ends no
+// later than the year he becomes a veteran.
 int UpdateContracts();
 // Whether a person drawn for release keeps his contract instead: a manager,
 // player-manager or national coach always, a player when his club has

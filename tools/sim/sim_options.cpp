@@ -37,7 +37,8 @@ std::string SimUsage()
            "  --data DIR        the game's data folder (default: Data beside the program)\n"
            "  --out DIR         keep the career in DIR/Save (default: a temporary folder)\n"
            "  --dump FILE       write every table of the career as text\n"
-           "  --check           check the world at each season's end; exit 1 on a problem\n"
+           "  --check           check the world at each season's end; exit 1 on a problem; report the\n"
+           "                    players' ages and the persons made and gone (never a problem)\n"
            "  --brief           champions and cup winners only\n"
            "  --stats N         play the user's league's season N times by the text match (seeds from --seed)\n"
            "                    and print its football figures; no day loop\n";

@@ -26,6 +26,7 @@
 #include "game/season/run_once.h"
 #include "tools/sim/sim_checks.h"
 #include "tools/sim/sim_dump.h"
+#include "tools/sim/sim_population.h"
 #include "tools/sim/sim_record.h"
 
 #include <algorithm>
@@ -495,6 +496,8 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     std::map<int, int> leagueSizes = LeagueSizes();
     const int minSquad = std::clamp(cMinSquadCount, 16, 33);
     if (o.check) WatchBannedPlayers();
+    TDateTime populationMark = dateGame;
+    if (o.check) MarkPopulation();
     const auto check = [&]() {
         if (!o.check) return;
         const std::string when = ymd(dateGame) + ": ";
@@ -512,6 +515,13 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
             << f.clubsAfterSacking << ")"
             << ", free agents " << f.freeAgents << ", leagues " << leagueSizes.size() << " (resized "
             << LeagueSizeProblems(leagueSizes).size() << "), banned appearances " << banned << "\n";
+        // Reported, never a problem: how the people age and renew, counted
+        // over the season (to each 1 July).
+        out << "Ages " << ymd(dateGame) << ": " << PopulationFigures().Line(ymd(populationMark)) << "\n";
+        if (dateGame.Month == 7 && dateGame.Day == 1) {
+            MarkPopulation();
+            populationMark = dateGame;
+        }
     };
     const auto nextCheck = [&]() {
         TDateTime best = until;

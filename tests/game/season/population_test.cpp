@@ -89,6 +89,7 @@ protected:
     }
 };
 
+// Youngsters of 16 to 20 come through.
 TEST_F(PopulationTest, SquadOfFourteenGetsTwoWithAKeeperFirst)
 {
     const int club = clubWithPlayers();
@@ -101,7 +102,8 @@ TEST_F(PopulationTest, SquadOfFourteenGetsTwoWithAKeeperFirst)
     EXPECT_EQ(players(club), 16);
     EXPECT_EQ(value("SELECT position FROM person WHERE id = " + std::to_string(next)), 1);
     EXPECT_EQ(value("SELECT COUNT(*) FROM person WHERE id >= " + std::to_string(next) + " AND (firstname = '' OR "
-                    "simulate <> 1 OR dobyear < 1978 OR dobyear > 1992)"),
+                    "simulate <> 1 OR dobyear < " + std::to_string(dateGame.Year - 20) + " OR dobyear > " +
+                    std::to_string(dateGame.Year - 16) + ")"),
               0);
 }
 
@@ -226,4 +228,24 @@ TEST_F(RetirementTest, AnnouncementChancesByAge)
     // About one in four of some 700 players; far from none and from all.
     EXPECT_GT(marked, n / 8);
     EXPECT_LT(marked, n / 2);
+}
+
+TEST_F(RetirementTest, AVeteranNoClubSignedIsAnnounced)
+{
+    struct Case {
+        int club, simulate, age, mark;
+    };
+    const Case cases[] = {{0, 1, 33, 4}, {0, 1, 32, 0}, {0, 0, 33, 0}, {1, 1, 34, 0}};
+    const auto players = ids("SELECT id FROM person WHERE classification = 0 ORDER BY id LIMIT 4");
+    ASSERT_EQ(players.size(), 4u);
+    dateGame.Set_DateSerial(2010, 6, 1);
+    for (size_t i = 0; i < 4; ++i)
+        exec("UPDATE person SET club = " + std::to_string(cases[i].club) + ", simulate = " +
+             std::to_string(cases[i].simulate) + ", dobyear = " + std::to_string(2010 - cases[i].age) +
+             " WHERE id = " + std::to_string(players[i]));
+    DoPlayerRetirement();
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mark(players[i]), cases[i].mark);
+    }
 }

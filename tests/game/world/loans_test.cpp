@@ -167,7 +167,9 @@ TEST_F(LoansTest, ExpiryKeepsManagersAndTheMinimumSquad)
          "WHERE club > 27 AND classification = 0 ORDER BY id LIMIT 18);"
          "UPDATE person SET club = 26, classification = 2, simulate = 1 WHERE id IN (SELECT id FROM person "
          "WHERE club > 27 ORDER BY id LIMIT 1);"
-         "UPDATE person SET contractendyear = 2009, contractendmonth = 6, contractendday = 30 WHERE club IN (26, 27);");
+         "UPDATE person SET contractendyear = 2009, contractendmonth = 6, contractendday = 30 WHERE club IN (26, 27);"
+         // No veterans here: they leave whatever the squad.
+         "UPDATE person SET dobyear = 1985 WHERE club IN (26, 27);");
     ASSERT_EQ(value("SELECT count() FROM person WHERE club = 26 AND classification = 0"), 16);
     ASSERT_EQ(value("SELECT count() FROM person WHERE club = 27 AND classification = 0"), 18);
     const std::string freeAgents = "SELECT count() FROM person WHERE club = 0 AND simulate = 1";
@@ -182,6 +184,51 @@ TEST_F(LoansTest, ExpiryKeepsManagersAndTheMinimumSquad)
     // Club 27 may lose its two spare players, never more.
     EXPECT_GE(value("SELECT count() FROM person WHERE club = 27 AND classification = 0"), 16);
     EXPECT_EQ(value("SELECT count() FROM person WHERE club = 27 AND contractendyear <= 2009"), 0);
+    cMinSquadCount = saved;
+}
+
+TEST_F(LoansTest, AVeteranLeavesAndAYoungsterTakesHisPlace)
+{
+    // Club 26: the minimum of players, one a veteran keeper (34), one 31,
+    // every contract ending; the only other free simulated player a veteran.
+    const int saved = cMinSquadCount;
+    cMinSquadCount = 16;
+    exec("UPDATE club SET simulate = CASE WHEN id = 26 THEN 1 ELSE 0 END;"
+         "UPDATE person SET simulate = 0;"
+         "UPDATE person SET club = 0 WHERE club = 26;"
+         "UPDATE person SET club = 26, classification = 0, simulate = 1, dobyear = 1985 WHERE id IN (SELECT id "
+         "FROM person WHERE club > 26 AND classification = 0 ORDER BY id LIMIT 16);"
+         "UPDATE person SET contractendyear = 2009, contractendmonth = 6, contractendday = 30 WHERE club = 26;");
+    const int veteran = value("SELECT min(id) FROM person WHERE club = 26");
+    const int thirtyOne = value("SELECT max(id) FROM person WHERE club = 26");
+    const int freeVeteran = value("SELECT min(id) FROM person WHERE club > 26 AND classification = 0");
+    exec("UPDATE person SET dobyear = 1975, position = 1, side = 2 WHERE id = " + std::to_string(veteran) + ";"
+         "UPDATE person SET dobyear = 1978 WHERE id = " + std::to_string(thirtyOne) + ";"
+         "UPDATE person SET club = 0, simulate = 1, dobyear = 1970 WHERE id = " + std::to_string(freeVeteran));
+    const int lastId = value("SELECT max(id) FROM person");
+    dateGame.Set_DateSerial(2009, 6, 30);
+    UpdateContracts();
+
+    EXPECT_EQ(value("SELECT club FROM person WHERE id = " + std::to_string(veteran)), 0);
+    EXPECT_EQ(value("SELECT count() FROM person WHERE club = 26 AND classification = 0"), 16);
+    // The youngster: a keeper of 16 to 20 with his rows and a number.
+    const std::string young = " FROM person WHERE id > " + std::to_string(lastId);
+    EXPECT_EQ(value("SELECT count()" + young), 1);
+    EXPECT_EQ(value("SELECT club" + young), 26);
+    EXPECT_EQ(value("SELECT position" + young), 1);
+    EXPECT_EQ(value("SELECT simulate" + young), 1);
+    const int age = 2009 - value("SELECT dobyear" + young);
+    EXPECT_GE(age, 16);
+    EXPECT_LE(age, 20);
+    EXPECT_GE(value("SELECT contractendyear" + young), 2012);
+    EXPECT_GT(value("SELECT squadno" + young), 0);
+    EXPECT_EQ(value("SELECT count() FROM personhealth WHERE id = (SELECT id" + young + ")"), 1);
+    // A player of 31 is renewed no further than the year he turns 33.
+    const int until = value("SELECT contractendyear FROM person WHERE id = " + std::to_string(thirtyOne));
+    EXPECT_GE(until, 2010);
+    EXPECT_LE(until, 2011);
+    // No club signs a veteran.
+    EXPECT_EQ(value("SELECT club FROM person WHERE id = " + std::to_string(freeVeteran)), 0);
     cMinSquadCount = saved;
 }
 

@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -288,6 +292,65 @@ TEST_F(SimSeason, ItsDataCopyStaysInsideOutAndAKilledRunsCopyIsRemoved)
     for (const auto& e : fs::directory_iterator(out))
         if (e.path().filename().string().rfind("torvalo-sim-data-", 0) == 0) ++copies;
     EXPECT_EQ(copies, 2);
+}
+
+} // namespace
+
+namespace {
+
+struct AgesLine {
+    int year = 0, month = 0, day = 0, clubPlayers = 0, persons = 0, generated = 0, retired = 0;
+    double mean = 0, under21 = 0, over33 = 0;
+};
+
+// The "Ages" lines the checks print, in order.
+std::vector<AgesLine> agesLines(const std::string& out)
+{
+    std::vector<AgesLine> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        AgesLine a;
+        if (std::sscanf(line.c_str(),
+                        "Ages %d-%d-%d: club players %d, mean age %lf, under 21 %lf %%, 33 and over %lf %%; persons %d "
+                        "(generated %d, retired %d",
+                        &a.year, &a.month, &a.day, &a.clubPlayers, &a.mean, &a.under21, &a.over33, &a.persons,
+                        &a.generated, &a.retired) == 10)
+            lines.push_back(a);
+    }
+    return lines;
+}
+
+// Over several seasons the test world keeps real football's ages: young
+// players come through every year while the veterans leave, and as many
+// persons come as go.
+TEST_F(SimSeason, TheWorldStaysYoungOverSeveralSeasons)
+{
+    TSimOptions o = options(dir_.str() + "y", "");
+    o.until = TDateTime::FromDate(2013, 7, 1);
+    std::ostringstream out, err;
+    ASSERT_NE(RunSim(o, out, err), kSimFailed) << err.str();
+    const std::vector<AgesLine> lines = agesLines(out.str());
+    ASSERT_GE(lines.size(), 5u * 4u) << out.str();
+    const int startPersons = lines.front().persons;
+    int generated = 0, retired = 0;
+    for (const AgesLine& a : lines) {
+        SCOPED_TRACE(std::to_string(a.year) + "-" + std::to_string(a.month) + "-" + std::to_string(a.day));
+        // About 25: the small world's squads (18 to 22) are topped up with
+        // youngsters when the career is made, and its contracts all end on
+        // 30 June, so each year's youngsters arrive together.
+        EXPECT_GE(a.mean, 24.0);
+        EXPECT_LE(a.mean, 28.0);
+        EXPECT_GE(a.under21, 10.0);
+        EXPECT_LE(a.over33, 12.0);
+        EXPECT_LE(std::abs(a.persons - startPersons), startPersons / 10);
+        // The seasons since the first yearly pass that carried out retirements.
+        if (a.month == 7 && a.year >= 2011) {
+            generated += a.generated;
+            retired += a.retired;
+        }
+    }
+    EXPECT_GT(retired, 0);
+    EXPECT_LE(std::abs(generated - retired), std::max(generated, retired) / 10) << generated << " / " << retired;
 }
 
 } // namespace
