@@ -205,7 +205,9 @@ void RunSettingsWindow()
         if (KeyDown(KEY_ENTER) || KeyHit(KEY_ENTER) > 0) ok = 1;
         Flip(cFlipGlobal);
         pacer.Wait();
-        if (KeyDown(KEY_ESCAPE) || KeyHit(KEY_ESCAPE) > 0 || AppTerminate() || ok == 1) break;
+        // Escape closes an open list first; only with none open does it leave.
+        const bool escape = KeyHit(KEY_ESCAPE) > 0 && !vek_CloseOpenList();
+        if (escape || AppTerminate() || ok == 1) break;
     }
     if (ok == 0) {
         AppLog("Settings window left without confirming");
