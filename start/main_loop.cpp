@@ -3,7 +3,7 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/program_constants.h"
-#include "start/frame_pacing.h"
+#include "platform/frame_pacing.h"
 #include "start/program_end.h"
 #include "start/splash.h"
 #include "start/start_hooks.h"

@@ -7,7 +7,7 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "app/volumes.h"
-#include "start/frame_pacing.h"
+#include "platform/frame_pacing.h"
 #include "start/program_end.h"
 #include "start/settings_modes.h"
 #include "game/shell/loaders.h"

@@ -4,7 +4,10 @@
 // loop) in a window of the X server it is run under. Run it under Xvfb
 // (scripts/with-xvfb), where OpenGL is Mesa's software renderer (llvmpipe),
 // whose drawing threads count with the game's own. Prints the cores used
-// (all threads together) and the frames drawn per second.
+// (all threads together) and the frames drawn per second, left idle and
+// with the pointer kept moving over an empty part of the window (a player
+// at the controls: every frame is drawn at once, as before idle screens
+// rested).
 #include "app/globals.h"
 #include "game/model/message_tip.h"
 #include "game/screens/modal_ui.h"
@@ -82,7 +85,34 @@ bool ReadIdle(const std::string& home, std::string& screen, long& frames)
     return static_cast<bool>(in >> screen >> frames);
 }
 
-// Runs the game to the screen, leaves it idle for a while, then measures.
+struct TFigures {
+    double cores = 0, fps = 0;
+};
+
+// The game's processor use and frame rate over seconds; with moving set the
+// pointer moves to and fro meanwhile.
+TFigures Sample(Game& game, const std::string& home, const std::string& id, double seconds, bool moving)
+{
+    std::string now;
+    long framesBefore = 0, framesAfter = 0;
+    ReadIdle(home, now, framesBefore);
+    const long before = CpuTicks(game.Pid());
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    for (int step = 0; std::chrono::steady_clock::now() < end; ++step) {
+        if (moving)
+            Xdo("mousemove --window " + id + " " + std::to_string(600 + step % 2 * 20) + " 120");
+        Sleep(100);
+    }
+    const long after = CpuTicks(game.Pid());
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ReadIdle(home, now, framesAfter);
+    return {static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / spent,
+            static_cast<double>(framesAfter - framesBefore) / spent};
+}
+
+// Runs the game to the screen, leaves it idle for a while, then measures it
+// idle and with the pointer moving.
 void Measure(const std::string& mode, const std::string& screen, double seconds)
 {
     testsupport::TempDir install, home;
@@ -94,6 +124,7 @@ void Measure(const std::string& mode, const std::string& screen, double seconds)
     const std::string id = FindWindow(60);
     if (id.empty()) {
         std::printf("%-12s no window (run under Xvfb)\n", screen.c_str());
+        std::fflush(stdout);
         return;
     }
     Sleep(1500);
@@ -102,23 +133,20 @@ void Measure(const std::string& mode, const std::string& screen, double seconds)
     long frames = 0;
     if (!WaitFor(600, [&] { return ReadIdle(home.str(), now, frames) && now == screen; })) {
         std::printf("%-12s not reached\n%s\n", screen.c_str(), game.Output().c_str());
+        std::fflush(stdout);
         return;
     }
     // The pointer out of the window: nobody is at the controls.
     Xdo("mousemove 2000 2000");
     Sleep(5000);
-    long framesBefore = 0;
-    ReadIdle(home.str(), now, framesBefore);
-    const long before = CpuTicks(game.Pid());
-    const auto start = std::chrono::steady_clock::now();
-    Sleep(static_cast<int>(seconds * 1000));
-    const long after = CpuTicks(game.Pid());
-    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    long framesAfter = 0;
-    ReadIdle(home.str(), now, framesAfter);
-    const double cores = static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / spent;
-    std::printf("%-12s idle: %.2f cores (all threads), %.1f frames a second\n", screen.c_str(), cores,
-                static_cast<double>(framesAfter - framesBefore) / spent);
+    const TFigures idle = Sample(game, home.str(), id, seconds, false);
+    const TFigures moving = Sample(game, home.str(), id, seconds, true);
+    std::printf("%-12s idle: %.2f cores (all threads), %.1f frames a second; pointer moving: %.2f cores, %.1f "
+                "frames a second; idle / moving: %.2f\n",
+                screen.c_str(), idle.cores, idle.fps, moving.cores, moving.fps,
+                moving.cores > 0 ? idle.cores / moving.cores : 0.0);
+    // Before the next game is forked, which would write the buffer again.
+    std::fflush(stdout);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // is included in screen 5's leagues on the way back to it.
 #include "new_player_test_support.h"
 
-#include "game/model/nation.h"
+#include "game/screens/save_game_panel.h"
+#include "game/screens/selection_lists.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "start/frame_pacing.h"
+#include "platform/frame_pacing.h"
 
 #include "platform/input.h"
 #include "platform/system.h"
@@ -12,7 +12,7 @@ int TFramePacer::RestMillis(int spent, bool idle)
     return idle ? std::min(spent * kIdleRestPerFrame, kMaxRestMillis) : 0;
 }
 
-void TFramePacer::Wait()
+void TFramePacer::Wait(bool mayRest)
 {
     const int now = MilliSecs();
     const long inputs = InputEventCount();
@@ -21,7 +21,7 @@ void TFramePacer::Wait()
         inputAt_ = now;
     }
     if (last_ >= 0) {
-        const int rest = RestMillis(now - last_, now - inputAt_ >= kIdleAfterMillis);
+        const int rest = RestMillis(now - last_, mayRest && now - inputAt_ >= kIdleAfterMillis);
         if (rest > 0) Delay(rest);
     }
     last_ = MilliSecs();

@@ -1,7 +1,7 @@
 // The main loop's rest after each frame: a fast frame fills its 16 ms; a
 // slow frame while somebody is at the controls rests not at all; a slow
 // frame of an idle screen rests twice its time, at most a quarter second.
-#include "start/frame_pacing.h"
+#include "platform/frame_pacing.h"
 
 #include <gtest/gtest.h>
 

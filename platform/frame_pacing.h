@@ -16,8 +16,9 @@ public:
 
     // How long to wait after a frame that took spent milliseconds.
     static int RestMillis(int spent, bool idle);
-    // Waits out what is left of the frame since the previous call.
-    void Wait();
+    // Waits out what is left of the frame since the previous call; an idle
+    // slow frame rests only when mayRest is set.
+    void Wait(bool mayRest = true);
 
 private:
     int last_ = -1;
