@@ -285,11 +285,20 @@ TEST_F(StartWizardWindow, EscapeClosesAnOpenListOrPanelFirstAndListingCareersLea
         return g.w == 600 && g.h == 400;
     }));
     Sleep(800);
-    Click(id_, 200 + 130, 130 + 11);
-    Sleep(800);
+    // The list shows below its box (box at 200, 130, 260 x 22); a click that
+    // an idle window's slow frame missed is made again.
+    const Geometry settings = WindowGeometry(id_);
+    const Shot closed(settings);
+    auto listShown = [&] { return ShotsDiffer(Shot(settings), closed, 205, 160, 250, 40) > 0.2; };
+    for (int attempt = 0; attempt < 4 && !listShown(); ++attempt) {
+        Click(id_, 200 + 130, 130 + 11);
+        WaitFor(3, listShown);
+    }
+    ASSERT_TRUE(listShown()) << game.Output();
     Xdo("key Escape");
     Sleep(1500);
     ASSERT_TRUE(game.running()) << game.Output();
+    EXPECT_TRUE(WaitFor(5, [&] { return !listShown(); }));
     Xdo("mousemove --window " + id_ + " 300 30");
     Xdo("key Return");
     WindowDriver d(game, id_, home_.str() + "state.txt");
