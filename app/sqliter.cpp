@@ -1,5 +1,7 @@
 #include "app/sqliter.h"
 
+#include <cctype>
+
 #include "app/notify.h"
 #include "app/text.h"
 
@@ -355,6 +357,30 @@ TSQLiter::~TSQLiter()
     Close();
 }
 
+namespace {
+
+// A file URI that opens the file immutable; every byte of the path other
+// than unreserved characters and "/" is percent-encoded, so no name can add
+// URI parameters.
+std::string ImmutableUri(const std::string& path)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+} // namespace
+
 int TSQLiter::Open(const std::string& path, int quiet, OpenMode mode)
 {
     Close();
@@ -369,10 +395,12 @@ int TSQLiter::Open(const std::string& path, int quiet, OpenMode mode)
     case OpenMode::Create: flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
     case OpenMode::MustExist: flags = SQLITE_OPEN_READWRITE; break;
     case OpenMode::ReadOnly: flags = SQLITE_OPEN_READONLY; break;
+    case OpenMode::Immutable: flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI; break;
     }
     flags |= SQLITE_OPEN_NOMUTEX;
     sqlite3* h = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &h, flags, nullptr);
+    const std::string name = mode == OpenMode::Immutable ? ImmutableUri(path) : path;
+    const int rc = sqlite3_open_v2(name.c_str(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {
         error_ = h ? sqlite3_errmsg(h) : sqlite3_errstr(rc);
         sqlite3_close(h);

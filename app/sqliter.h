@@ -142,6 +142,9 @@ public:
         Create,      // create an empty database (the default)
         MustExist,   // fail with SQLITE_CANTOPEN; used for careers
         ReadOnly,    // must exist; nothing can be written
+        // must exist; read as a file nobody changes meanwhile: no lock and
+        // no -wal or -shm file beside it (for a look into a closed save)
+        Immutable,
     };
 
     TSQLiter() = default;

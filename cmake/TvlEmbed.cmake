@@ -90,3 +90,23 @@ function(tvl_embed target)
     endif()
   endif()
 endfunction()
+
+# The game's own embedded files ("incbin::Inc/..." in this order), built into
+# the game and into the programs that run a copy of themselves as the game
+# (window tests, benches). They are made by target tvl_embedded.
+function(tvl_embed_game_files target)
+  set(inc ${TVL_EMBED_DIR}/Inc)
+  tvl_embed(${target}
+    NAME Inc/Credits.txt FILE ${inc}/Credits.txt
+    NAME Inc/Splash1.jpg FILE ${inc}/Splash1.jpg
+    NAME Inc/Screen5.jpg FILE ${inc}/Screen5.jpg
+    NAME Inc/bg_main.jpg FILE ${inc}/bg_main.jpg
+    NAME Inc/trebucbd.ttf FILE ${inc}/trebucbd.ttf
+    NAME Inc/times.ttf FILE ${inc}/times.ttf
+    NAME Inc/ariblk.ttf FILE ${inc}/ariblk.ttf
+    NAME Inc/M_PartyLQ2.ogg FILE ${inc}/M_PartyLQ2.ogg
+    NAME Inc/S_SwingLQ2.ogg FILE ${inc}/S_SwingLQ2.ogg
+    NAME Inc/B_FluteLQ2.ogg FILE ${inc}/B_FluteLQ2.ogg
+    NAME Inc/T_OleLQ2.ogg FILE ${inc}/T_OleLQ2.ogg)
+  add_dependencies(${target} tvl_embedded)
+endfunction()

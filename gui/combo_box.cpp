@@ -93,6 +93,12 @@ void vek_TComboBox::SelectItem(int index)
     UpdateCombo();
 }
 
+void vek_TComboBox::Deselect()
+{
+    gMenu->SelectItem(-1);
+    UpdateCombo();
+}
+
 void vek_TComboBox::SelectData(int data)
 {
     for (int i = 0, n = CountItems(); i < n; ++i)

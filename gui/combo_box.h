@@ -44,6 +44,8 @@ public:
     int CountItems() const;
     // A valid index selects and raises GadgetSelect; others change nothing.
     void SelectItem(int index);
+    // No item chosen: the default text shows; raises GadgetSelect.
+    void Deselect();
     // The first item with that data; nothing when none has it.
     void SelectData(int data);
     int SelectedItem() const;

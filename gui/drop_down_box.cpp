@@ -45,3 +45,18 @@ void vek_TDropDownBox::RenderFace(const vek_NineSlice& face, int bx, int by, con
     SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
     vek_DrawText(text, static_cast<float>(tx), static_cast<float>(by + 3));
 }
+
+bool vek_CloseOpenList()
+{
+    bool closed = false;
+    for (vek_TGadget* extra : vek_GUI::gExtras) {
+        if (extra->gHidden) continue;
+        // Closed as a press outside it would, without choosing anything.
+        extra->Hide();
+        extra->gState = vek_TGadget::IDLE_STATE;
+        if (vek_GUI::gActiveGadget == extra) vek_GUI::ClearActiveGadget();
+        vek_CreateEvent(vek_EventGadgetClose, extra, 0);
+        closed = true;
+    }
+    return closed;
+}

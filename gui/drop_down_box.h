@@ -23,3 +23,7 @@ protected:
     void RenderFace(const vek_NineSlice& face, int bx, int by, const std::string& text,
                     const ImagePtr& icon, int iconWidth, int iconY);
 };
+
+// Closes the open list of a drop-down box (or a picker's panel), choosing
+// nothing: what Escape does first. True when one was open.
+bool vek_CloseOpenList();

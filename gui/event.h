@@ -16,6 +16,7 @@ enum vek_EventId : int {
     vek_EventGadgetClose = 14,    // ... and closed
     vek_EventHide = 15,
     vek_EventShow = 16,
+    vek_EventTextRefused = 17,    // a text field dropped typed text (data: vek_TTextField::REFUSED_*)
     vek_EventMouseOver = 21,      // once per frame, for the first gadget under the mouse
 };
 

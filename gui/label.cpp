@@ -1,5 +1,6 @@
 #include "gui/label.h"
 
+#include "gui/draw_state.h"
 #include "gui/drawing.h"
 #include "gui/misc.h"
 #include "platform/draw2d.h"
@@ -45,13 +46,19 @@ void vek_TLabel::SetBackground(int flag)
     Refresh();
 }
 
+void vek_TLabel::SetClip(int flag)
+{
+    gClip = flag;
+    Refresh();
+}
+
 void vek_TLabel::Refresh()
 {
     const int available = static_cast<int>(gW) - (gBackground == 1 ? 4 : 0);
     const int margin = gBackground == 1 ? 2 : 0;
 
     gText.clear();
-    if (gW == 0) {
+    if (gW == 0 || gClip == 1) {
         gText.push_back(gOrigText);
     } else {
         std::string line;
@@ -105,8 +112,14 @@ void vek_TLabel::Render(float x, float y)
     }
     SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
     ::SetAlpha(gTextAlpha);
+    const bool clip = gClip == 1 && gW > 0 && gH > 0;
+    if (clip) {
+        vek_State::Push();
+        vek_SetViewport(x0, y0, static_cast<int>(gW), static_cast<int>(gH));
+    }
     for (size_t i = 0; i < gText.size() && i < gTX.size(); ++i)
         vek_DrawText(gText[i], static_cast<float>(x0 + gTX[i]), static_cast<float>(y0 + gTY[i]));
+    if (clip) vek_State::Pop();
     RenderChildren(x, y);
 }
 

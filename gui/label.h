@@ -14,12 +14,16 @@ public:
     std::vector<int> gTX;            // offset of each line inside the label
     std::vector<int> gTY;
     int gBackground = 0;             // fill with gColour and keep a 2-pixel margin
+    // 1: one line, nothing of it drawn outside the label (a name of any
+    // length stays in its place).
+    int gClip = 0;
 
     void SetText(const std::string& text);
     const std::string& GetText() const { return gOrigText; }
     void SetXAlign(int align);
     void SetYAlign(int align);
     void SetBackground(int flag);
+    void SetClip(int flag);
     static vek_TLabel* Create(const std::string& name, const std::string& text, int x, int y, int w, int h,
                               int xalign, int yalign, vek_TGadget* parent);
 

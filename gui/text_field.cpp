@@ -37,7 +37,14 @@ void vek_TTextField::RefreshSkin()
 
 // --- Text and caret ----------------------------------------------------------------------
 
-void vek_TTextField::SetText(const std::string& text) { gText = text; }
+void vek_TTextField::SetText(const std::string& text)
+{
+    gText = text;
+    // A text set from outside (a cleaned name) shows from its start, not
+    // scrolled by the text it replaced.
+    gTX = 0;
+    if (gMode == INPUT_MODE) Refresh();
+}
 
 void vek_TTextField::SetMaxLength(int length) { gMaxLength = std::max(length, 1); }
 
@@ -69,10 +76,20 @@ void vek_TTextField::SetCursor(int position)
     Refresh();
 }
 
+void vek_TTextField::Refuse(int why)
+{
+    if ((gRefused & why) != 0) return;
+    gRefused |= why;
+    vek_CreateEvent(vek_EventTextRefused, this, why);
+}
+
 void vek_TTextField::InsertChar(char32_t c)
 {
     const int len = TextLen(gText);
-    if (len >= gMaxLength) return;
+    if (len >= gMaxLength) {
+        Refuse(REFUSED_LENGTH);
+        return;
+    }
     gCursor = std::clamp(gCursor, 0, len);
     gText = TextLeft(gText, gCursor) + TextChr(c) + TextMid(gText, gCursor + 1);
     SetCursor(gCursor + 1);
@@ -109,6 +126,8 @@ void vek_TTextField::Deactivate()
     vek_GUI::ClearActiveGadget();
     gState = IDLE_STATE;
     gMode = IDLE_MODE;
+    // The start of the text shows again.
+    gTX = 0;
     // The search field of a search picker hands its text to the picker.
     if (auto* panel = dynamic_cast<vek_TSearchPanel*>(gParent)) {
         if (panel->gSearchBox) panel->gSearchBox->Search(gText);
@@ -141,7 +160,10 @@ void vek_TTextField::UpdateMouseDown(int x, int y)
 {
     vek_TGadget::UpdateMouseDown(x, y);
     // Keys typed before the click are not inserted.
-    if (gMode == IDLE_MODE) FlushKeys();
+    if (gMode == IDLE_MODE) {
+        FlushKeys();
+        gRefused = 0;
+    }
     gMode = INPUT_MODE;
     gMillisecs = MilliSecs();
     if (!MouseOnField(x, y)) return;
@@ -196,6 +218,8 @@ void vek_TTextField::Update(int x, int y)
         if (c >= 32 && FontHasGlyph(gFont, static_cast<char32_t>(c))) {
             InsertChar(static_cast<char32_t>(c));
             changed = true;
+        } else if (c >= 32) {
+            Refuse(REFUSED_GLYPH);
         }
         c = GetChar();
     }

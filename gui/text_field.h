@@ -22,6 +22,9 @@ public:
     // Typed text beyond this many characters is dropped; the texts reach
     // names, file names and searches, so callers still check what they get.
     static constexpr int DEFAULT_MAX_LENGTH = 128;
+    // Why typed text was dropped (TextRefused's data); each is reported once
+    // per input.
+    static constexpr int REFUSED_GLYPH = 1, REFUSED_LENGTH = 2;
 
     int gMillisecs = 0;        // the caret blink restarts here
     std::string gText;
@@ -32,11 +35,13 @@ public:
     int gDiacritic = DIA_NONE;
     int gSearch = 0;           // 1: search icon at the right end
     int gMaxLength = DEFAULT_MAX_LENGTH;
+    int gRefused = 0;          // the REFUSED_* bits reported in this input
 
     static inline vek_NineSlice gImage;
     static inline ImagePtr gSearchImage;
 
-    // The caret is not moved (an edit clamps it first).
+    // The caret is not moved (an edit clamps it first); the text shows from
+    // its start.
     void SetText(const std::string& text);
     const std::string& GetText() const { return gText; }
     void TextBackspace();
@@ -50,7 +55,8 @@ public:
     void SetMouseCursor(int x);
     // Ends input and reports the text.
     void Deactivate();
-    // Characters typed beyond the limit are dropped; below 1 means 1.
+    // Characters typed beyond the limit are dropped (and reported with
+    // TextRefused); below 1 means 1.
     void SetMaxLength(int length);
     static vek_TTextField* Create(const std::string& name, const std::string& text, int x, int y, int w, int h,
                                   int search, vek_TGadget* parent);
@@ -65,6 +71,8 @@ public:
     void Refresh() override;
 
 private:
+    // Raises TextRefused for the reason, once per input.
+    void Refuse(int why);
     // The search icon's hot area (x, y: the parent's absolute top-left).
     bool MouseOnSearchIcon(int x, int y) const;
     bool MouseOnField(int x, int y) const;

@@ -43,6 +43,14 @@ void UpdateGenericKeys()
 
 } // namespace
 
+namespace {
+
+long gInputEvents = 0;
+
+} // namespace
+
+long InputEventCount() { return gInputEvents; }
+
 namespace platform_internal {
 
 void PumpSdlEvents()
@@ -50,6 +58,16 @@ void PumpSdlEvents()
     if (!SdlVideoStarted() && !JoystickStarted()) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL: ++gInputEvents; break;
+        default: break;
+        }
         switch (e.type) {
         case SDL_QUIT:
             RaiseSystemEvent(SystemEvent::Quit);

@@ -56,6 +56,10 @@ int WaitKey();
 // empty. Fed by the system's text input, so it follows the keyboard layout.
 int GetChar();
 
+// Keyboard, typed-text and mouse events the system has delivered so far
+// (a loop tells from it whether anybody is at the controls).
+long InputEventCount();
+
 // --- Mouse ---------------------------------------------------------------------
 
 int MouseX();

@@ -3,10 +3,11 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/program_constants.h"
-#include "start/frame_pacing.h"
+#include "platform/frame_pacing.h"
 #include "start/program_end.h"
 #include "start/splash.h"
 #include "start/start_hooks.h"
+#include "game/screens/start_screen.h"
 #include "game/shell/save_files.h"
 #include "game/shell/shared_media.h"
 #include "game/model/null_member.h"
@@ -76,7 +77,13 @@ void MainLoop()
             if (KeyHit(KEY_A) > 0 && StartHooks().autoStatAll) StartHooks().autoStatAll();
             if (KeyHit(KEY_3) > 0 && StartHooks().exportTVL3Data) StartHooks().exportTVL3Data();
         }
-        if ((KeyDown(KEY_ESCAPE) && vek_ScreenName() == "startscreen") || running == 0) break;
+        // Escape closes an open list, then an open side panel of the start
+        // screen; a press with neither open on the start screen ends the
+        // program.
+        if (KeyHit(KEY_ESCAPE) > 0 && !vek_CloseOpenList() && vek_ScreenName() == "startscreen" &&
+            !CloseStartPanel())
+            break;
+        if (running == 0) break;
     }
 }
 

@@ -7,7 +7,7 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "app/volumes.h"
-#include "start/frame_pacing.h"
+#include "platform/frame_pacing.h"
 #include "start/program_end.h"
 #include "start/settings_modes.h"
 #include "game/shell/loaders.h"
@@ -205,7 +205,9 @@ void RunSettingsWindow()
         if (KeyDown(KEY_ENTER) || KeyHit(KEY_ENTER) > 0) ok = 1;
         Flip(cFlipGlobal);
         pacer.Wait();
-        if (KeyDown(KEY_ESCAPE) || KeyHit(KEY_ESCAPE) > 0 || AppTerminate() || ok == 1) break;
+        // Escape closes an open list first; only with none open does it leave.
+        const bool escape = KeyHit(KEY_ESCAPE) > 0 && !vek_CloseOpenList();
+        if (escape || AppTerminate() || ok == 1) break;
     }
     if (ok == 0) {
         AppLog("Settings window left without confirming");

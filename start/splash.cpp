@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "app/notify.h"
 #include "app/program_constants.h"
-#include "start/frame_pacing.h"
+#include "platform/frame_pacing.h"
 #include "start/program_end.h"
 #include "start/start_hooks.h"
 #include "app/text.h"

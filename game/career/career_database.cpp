@@ -267,6 +267,9 @@ int CreateNewPlayerInDatabase(const TNewCareer& career)
     person->m_SquadNumber = person->m_PreferredSquadNumber = career.squadNoIndex + 1;
     static constexpr int kPositions[] = {1, 3, 4, 5, 6, 7};
     if (career.positionIndex >= 0 && career.positionIndex <= 5) person->m_Position = kPositions[career.positionIndex];
+    // The wizard offers no second position: he learns one by training (the
+    // generator's draw would hand him that achievement on his first day).
+    person->m_SecondPosition = 0;
     person->m_HairCol = career.hairColIndex;
     person->m_SkinCol = career.skinColIndex;
     person->m_EyeCol = career.eyeColIndex == 1 ? 12 : career.eyeColIndex == 2 ? 16 : 14;

@@ -12,6 +12,7 @@
 #include "game/model/shop_item.h"
 #include "game/model/sponsor.h"
 #include "game/model/user_cash.h"
+#include "game/world/core/game_calendar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,11 +116,13 @@ TIncidentSubject LoadIncidentSubject()
         s.drugs = st.Double(5);
         s.injurylength = static_cast<int>(st.Double(6));
     }
-    if (TStatement st = db.Prepare("SELECT staminaF, contractendyear, contractendmonth FROM person WHERE id = ?", id);
+    if (TStatement st = db.Prepare("SELECT staminaF, contractendyear, contractendmonth, dobyear, dobmonth, dobday "
+                                   "FROM person WHERE id = ?", id);
         st.Ok() && st.Next()) {
         s.stamina = st.Double(0);
         s.contractEndYear = st.Int(1);
         s.contractEndMonth = st.Int(2);
+        s.age = GetAgeFromDOB(TDateTime::FromDate(st.Int(3), st.Int(4), st.Int(5)), dateGame);
     }
     if (TStatement st = db.Prepare("SELECT transferlisted, wage FROM personcontract WHERE id = ?", id);
         st.Ok() && st.Next()) {

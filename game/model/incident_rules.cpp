@@ -96,6 +96,7 @@ double RequirementValue(const std::string& k, const TIncidentSubject& s)
     for (const auto& st : kLeagueStats)
         if (k == st[0]) return leagueStat(s, st[1]);
     if (k == "wage") return s.wage;
+    if (k == "age") return s.age;
     return 0;
 }
 
@@ -132,6 +133,7 @@ const std::vector<std::string>& RequirementKeywords()
             v.push_back(k);
         for (const auto& st : kLeagueStats) v.push_back(st[0]);
         v.push_back("wage");
+        v.push_back("age");
         v.push_back("item");
         return v;
     }();

@@ -33,6 +33,7 @@ struct TIncidentSubject {
     int contractEndYear = 0, contractEndMonth = 0;
     int gameYear = 0, gameMonth = 0, startYear = 0;
     int wage = 0;
+    int age = 0;           // the player's age in whole years on the game's date
     int propertyOwned = 0; // owned shop items of item type 2
     // personstatsleague by column: yellows, reds, sub, goals, hattricks,
     // tackles, passes, shots, assists, motm.

@@ -1,8 +1,11 @@
 #include "game/model/message_tip.h"
 
 #include "app/applog.h"
+#include "app/settings.h"
 #include "app/sqliter.h"
+#include "app/volumes.h"
 #include "game/ports.h"
+#include "platform/filesystem.h"
 #include "platform/system.h"
 
 const std::vector<std::string>& TMessageTip::Tags()
@@ -48,6 +51,28 @@ const std::vector<std::string>& TMessageTip::Tags()
     return tags;
 }
 
+namespace {
+
+// "Tips Off" holds for every career of this save folder until the tips are
+// turned on again: it is kept beside the settings.
+std::string TipsFile() { return gSaveLoc.empty() ? std::string() : gSaveLoc + "Settings/Tips.ini"; }
+
+void RememberTipsOff(bool off)
+{
+    const std::string file = TipsFile();
+    if (file.empty() || FileType(gSaveLoc + "Settings") != FILETYPE_DIR) return;
+    if (off) WriteSettingsFile(file, {{"tips", "0"}});
+    else if (FileType(file) == FILETYPE_FILE) DeleteFile(file);
+}
+
+} // namespace
+
+bool TMessageTip::TipsRememberedOff()
+{
+    const std::string file = TipsFile();
+    return !file.empty() && FileType(file) == FILETYPE_FILE && LoadVariableString(file, "tips") == "0";
+}
+
 void TMessageTip::SetUpMessageTipDatabase()
 {
     AppLog("SetUpMessageTipDatabase");
@@ -59,6 +84,7 @@ void TMessageTip::SetUpMessageTipDatabase()
     for (const std::string& tag : Tags())
         db.Execute("INSERT INTO messagetips VALUES(NULL, ?, 0)", tag);
     db.Query("COMMIT;");
+    if (TipsRememberedOff()) TipsOff();
 }
 
 int TMessageTip::DoTip(const std::string& tag)
@@ -72,8 +98,10 @@ int TMessageTip::DoTip(const std::string& tag)
     if (seen != 0) return 0;
     if (Screens().Message(tag, "", "", 0) == 1)
         db.Execute("UPDATE messagetips SET seentip = 1 WHERE tag = ?", tag);
-    else if (!AppTerminate()) // closing the window is no "Tips Off"
+    else if (!AppTerminate()) { // closing the window is no "Tips Off"
         TipsOff();
+        RememberTipsOff(true);
+    }
     return 0;
 }
 
@@ -84,5 +112,6 @@ void TMessageTip::TipsOff()
 
 void TMessageTip::TipsOn()
 {
+    RememberTipsOff(false);
     db.Query("UPDATE messagetips SET seentip = 0");
 }

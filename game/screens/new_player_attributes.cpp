@@ -202,6 +202,8 @@ int SetUpScreen_NewPlayer7()
     SetUpTitleBar();
     const auto sliders = NewPlayerAbilitySliders();
     for (size_t i = 0; i < sliders.size(); ++i) SetUpSlider(sliders[i], 1, kRows[i].max, 1, 1);
+    // The bars stand at their minimum: no preset is shown as chosen.
+    if (cmb_NewPlayer_SkillPreset) cmb_NewPlayer_SkillPreset->Deselect();
     UpdateNewPlayerProgressBars();
     DiscardGuiEvents();
     return 0;

@@ -5,6 +5,7 @@
 #include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/sqliter.h"
+#include "app/text.h"
 #include "app/volumes.h"
 #include "game/career/career_database.h"
 #include "game/career/career_files.h"
@@ -103,6 +104,9 @@ void reloadNationsByName()
 
 int personalityItem(vek_TComboBox* box) { return selected(box); }
 
+// The nation whose league screen 5 included for the starting club.
+std::string gOwnLeague;
+
 } // namespace
 
 void SetUpNewPlayer4Globals()
@@ -152,6 +156,11 @@ int SetUpScreen_NewPlayer4()
     }
     for (vek_TComboBox* box : {cmb_NewPlayer4_ClubNat, cmb_NewPlayer4_FavClubNat, cmb_NewPlayer4_HateClubNat})
         if (box) box->SelectItem(0);
+    // The starting club's nation is the player's own when it has clubs.
+    const std::string own = std::to_string(GetSelectedIdFromList(firstnatlist, selected(cmb_NewPlayer_FirstNat)));
+    const auto at = std::find(nationlist.begin(), nationlist.end(), own);
+    if (at != nationlist.end() && cmb_NewPlayer4_ClubNat)
+        cmb_NewPlayer4_ClubNat->SelectItem(static_cast<int>(at - nationlist.begin()));
     UpdateClubCmb();
     UpdateFavClubCmb();
     UpdateHateClubCmb();
@@ -215,10 +224,29 @@ int SetUpScreen_NewPlayer5()
         nationleagueslist.push_back(id);
         (id == own ? includelist : rejectlist).push_back(id);
     }
+    gOwnLeague = own;
     UpdateLeagueIncRejTables();
     TMessageTip::DoTip("CMESSAGETIP_NEWPLAYER5");
     DiscardGuiEvents();
     return 0;
+}
+
+void KeepOwnLeagueIncluded()
+{
+    const std::string own = ownNation();
+    if (own == gOwnLeague) return;
+    // The starting club moved to another nation since screen 5 was filled:
+    // its league comes in, the one included for the old club goes out.
+    if (!gOwnLeague.empty()) {
+        eraseAll(includelist, gOwnLeague);
+        rejectlist.push_back(gOwnLeague);
+    }
+    eraseAll(rejectlist, own);
+    eraseAll(includelist, own);
+    includelist.push_back(own);
+    gOwnLeague = own;
+    UpdateLeagueIncRejTables();
+    DiscardGuiEvents();
 }
 
 int CheckLeagueIncRejLists(int which)
@@ -311,7 +339,7 @@ int DetailsOk5()
 
 TNewCareer NewCareerFromWizard()
 {
-    auto text = [](vek_TTextField* field) { return field ? field->GetText() : std::string(); };
+    auto text = [](vek_TTextField* field) { return field ? TextTrim(field->GetText()) : std::string(); };
     TNewCareer c;
     c.firstName = text(txt_NewPlayer_FName);
     c.lastName = text(txt_NewPlayer_LName);

@@ -45,6 +45,9 @@ int UpdateClubCmb();
 int UpdateFavClubCmb();
 int UpdateHateClubCmb();
 int SetUpScreen_NewPlayer5();
+// On a return to screen 5: the starting club's nation, when it changed on
+// screen 4, is included in place of the one included for the old club.
+void KeepOwnLeagueIncluded();
 // which: 1 a row of the include table was chosen, 2 one of the other table.
 int CheckLeagueIncRejLists(int which);
 int ButtonLeagueInclude();

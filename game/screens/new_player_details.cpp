@@ -187,6 +187,9 @@ int SetUpScreen_NewPlayer1()
     emptyCombo(cmb_NewPlayer_Age);
     for (int age = 15; age <= 21; ++age) addItem(cmb_NewPlayer_Age, std::to_string(age));
 
+    // A new career starts from empty fields, not the last career's entries.
+    for (vek_TTextField* field : {txt_NewPlayer_FName, txt_NewPlayer_LName, txt_NewPlayer_NName, txt_NewPlayer_BirthPlace})
+        if (field) field->SetText("");
     if (gDebugMode == 1) {
         if (txt_NewPlayer_FName) txt_NewPlayer_FName->SetText(GetRandomName("firstname", 61));
         if (txt_NewPlayer_LName) txt_NewPlayer_LName->SetText(GetRandomName("lastname", 61));

@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/sqliter.h"
+#include "app/text.h"
 #include "game/model/message_tip.h"
 #include "game/model/screen_message.h"
 #include "game/ports.h"
@@ -15,12 +16,25 @@
 #include "gui/toolkit.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 vek_TButton* btn_Fwd = nullptr;
 vek_TButton* btn_Back = nullptr;
 
 namespace {
+
+// The screens set up in the current wizard: each is filled with its defaults
+// once, and shows the user's choices when he comes back to it.
+std::set<std::string> gSetUpSteps;
+
+// Runs the screen's set-up the first time it is entered in this wizard;
+// later only its title bar is brought up to date.
+void setUpOnce(const std::string& screen, const std::function<void()>& setUp)
+{
+    if (gSetUpSteps.insert(screen).second) setUp();
+    else SetUpTitleBar();
+}
 
 int selected(vek_TComboBox* box) { return box ? box->SelectedItem() : -1; }
 
@@ -60,6 +74,7 @@ void SetNewPlayerAllowances(int ageItem)
 int ButtonNewGame()
 {
     TScreenMessage::Clear();
+    gSetUpSteps.clear();
     SetUpScreen_NewPlayer7();
     vek_SetScreen("newplayerscreen1", 1);
     if (SetUpScreen_NewPlayer1() != 0) {
@@ -76,11 +91,11 @@ int ButtonForward()
     if (screen == "newplayerscreen1") {
         if (!DetailsOk1()) return 0;
         showStep("newplayerscreen2", 2);
-        SetUpScreen_NewPlayer2();
+        setUpOnce("newplayerscreen2", [] { SetUpScreen_NewPlayer2(); });
     } else if (screen == "newplayerscreen2") {
         if (!DetailsOk2()) return 0;
         showStep("newplayerscreen3", 2);
-        SetUpScreen_NewPlayer3();
+        setUpOnce("newplayerscreen3", [] { SetUpScreen_NewPlayer3(); });
     } else if (screen == "newplayerscreen3") {
         if (!DetailsOk3()) return 0;
         showStep("newplayerscreen7", 2);
@@ -89,16 +104,17 @@ int ButtonForward()
     } else if (screen == "newplayerscreen7") {
         if (!DetailsOk7()) return 0;
         showStep("newplayerscreen6", 2);
-        SetUpScreen_NewPlayer6();
+        setUpOnce("newplayerscreen6", [] { SetUpScreen_NewPlayer6(); });
         TMessageTip::DoTip("CMESSAGETIP_NEWPLAYER6");
     } else if (screen == "newplayerscreen6") {
         if (!DetailsOk6()) return 0;
         showStep("newplayerscreen4", 2);
-        SetUpScreen_NewPlayer4();
+        setUpOnce("newplayerscreen4", [] { SetUpScreen_NewPlayer4(); });
     } else if (screen == "newplayerscreen4") {
         if (!DetailsOk4()) return 0;
         showStep("newplayerscreen5", 3);
-        SetUpScreen_NewPlayer5();
+        setUpOnce("newplayerscreen5", [] { SetUpScreen_NewPlayer5(); });
+        KeepOwnLeagueIncluded();
     } else if (screen == "newplayerscreen5") {
         if (!DetailsOk5()) return 0;
         FinishNewPlayerWizard();
@@ -131,6 +147,9 @@ int DetailsOk1()
 {
     for (vek_TLabel* label : {lbl_NewPlayer_FName, lbl_NewPlayer_FirstNat, lbl_NewPlayer_DOB})
         MarkFieldLabel(label, TFieldMark::Fine);
+    // Blanks around a name are no part of it: the fields show what is kept.
+    for (vek_TTextField* field : {txt_NewPlayer_FName, txt_NewPlayer_LName, txt_NewPlayer_NName, txt_NewPlayer_BirthPlace})
+        if (field && field->GetText() != TextTrim(field->GetText())) field->SetText(TextTrim(field->GetText()));
     int ok = 1;
     if (text(txt_NewPlayer_FName).empty() && text(txt_NewPlayer_LName).empty()) {
         MarkFieldLabel(lbl_NewPlayer_FName, TFieldMark::Missing);

@@ -9,10 +9,13 @@
 #include "game/ports.h"
 #include "platform/filesystem.h"
 
+#include <filesystem>
+
 int CheckFileOverwrite(const std::string& path)
 {
     if (FileType(path) == FILETYPE_NONE) return 1;
-    return Screens().Message("CMESSAGE_OVERWRITEFILE", path, "", 0);
+    // The question names the save as the player typed it, not its folder.
+    return Screens().Message("CMESSAGE_OVERWRITEFILE", std::filesystem::path(path).stem().string(), "", 0);
 }
 
 bool SaveAsNameUsable(const std::string& typed)

@@ -11,7 +11,7 @@ enum class TSaveAsResult {
 };
 
 // 1 when no file is at the path or the user agrees to replace it
-// ("CMESSAGE_OVERWRITEFILE" with the path as $file).
+// ("CMESSAGE_OVERWRITEFILE" with the save's name as $file).
 int CheckFileOverwrite(const std::string& path);
 
 // Whether a typed name may name the copy: cleaned (CheckFileName), not

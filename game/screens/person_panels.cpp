@@ -162,6 +162,8 @@ void SetUpPersonGlobals()
     AppLog("Include Person");
     pan_PersonProfile = vek_GetPanel("personprofile");
     lbl_Person_Name = vek_GetGadgetAs<vek_TLabel>("personprofile/lbl_name");
+    // A long name is cut at the panel's edge rather than run over the lines below.
+    if (lbl_Person_Name) lbl_Person_Name->SetClip(1);
     lbl_Person_Class = vek_GetGadgetAs<vek_TLabel>("personprofile/lbl_class");
     lbl_Person_Age = vek_GetGadgetAs<vek_TLabel>("personprofile/lbl_age");
     lbl_Person_Detail0 = vek_GetGadgetAs<vek_TLabel>("personprofile/lbl_detail0");

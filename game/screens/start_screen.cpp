@@ -38,6 +38,7 @@ vek_TLabel* lbl_Copyright = nullptr;
 vek_TLabel* lbl_Version = nullptr;
 vek_TPanel* pan_Exit = nullptr;
 vek_TButton* btn_Exit = nullptr;
+vek_TButton* btn_StartHelp = nullptr;
 vek_TButton* btn_NewGame_New = nullptr;
 vek_TButton* btn_NewGame_Load = nullptr;
 vek_TButton* btn_NewGame_QuickMatch = nullptr;
@@ -98,6 +99,11 @@ void SetUpStartGameGlobals()
     btn_WebHome = SmallButton("btn_Update", "HomeSmall.png", width - 92, pan_Copyright);
     lbl_Copyright = vek_GetGadgetAs<vek_TLabel>("copyrightpanel/company");
     lbl_Version = vek_GetGadgetAs<vek_TLabel>("starttitlepanel/lbl_version");
+    // The start screen has no title bar: its help button stands in the title.
+    if (vek_TGadget* title = vek_GetGadget("starttitlepanel")) {
+        btn_StartHelp = vek_CreateImageButton("btn_StartHelp", ButtonPictureFolder() + "Help.png", 620, 10, 32, 32, title);
+        RegisterImageButton(btn_StartHelp);
+    }
     pan_Exit = vek_GetGadgetAs<vek_TPanel>("startexitpanel");
     btn_Exit = SmallButton("btn_Exit", "QuitSmall.png", 7, pan_Exit);
     RegisterHelpIcon("btn_Exit", &btn_Exit);
@@ -117,7 +123,7 @@ void SetUpStartGameGlobals()
     // lang-keys
     const std::pair<vek_TButton*, const char*> tips[] = {{btn_WebUpdate, "TIP_WebUpdate"}, {btn_WebGoals, "TIP_WebGoals"},
                                                           {btn_WebForum, "TIP_WebForum"},   {btn_WebHome, "TIP_WebHome"},
-                                                          {btn_Exit, "TIP_Exit"}};
+                                                          {btn_Exit, "TIP_Exit"},           {btn_StartHelp, "Help"}};
     for (const auto& [button, key] : tips)
         if (button) button->gTip = GetLocaleText(key);
     if (FileExists(gAppLoc + "Settings/Engine.ini")) ReadWebAddresses(gAppLoc + "Settings/Engine.ini");
@@ -169,6 +175,14 @@ int ButtonReplays()
     return 0;
 }
 
+bool CloseStartPanel()
+{
+    if (Shown(pan_LoadGame)) return ButtonLoadGamePanel(), true;
+    if (Shown(pan_LoadReplay)) return ButtonReplays(), true;
+    if (Shown(pan_QuickMatch)) return ButtonQuickMatch(), true;
+    return false;
+}
+
 int ButtonStartNewGame()
 {
     if (!StartButtonActive(btn_NewGame_New)) return 0;
@@ -183,10 +197,11 @@ std::vector<TCareerListRow> ListCareers(const std::string& folder)
         if (!EndsWith(entry, ".db") || entry == "QuickMatch.db") continue;
         const std::string path = folder + entry;
         if (FileType(path) != FILETYPE_FILE) continue;
-        // A connection of its own, read-only: the program's one connection
-        // stays closed and no listed file can be changed by listing it.
+        // A connection of its own, immutable: the program's one connection
+        // stays closed, no listed file can be changed by listing it and no
+        // -wal or -shm file is left beside it.
         TSQLiter save;
-        if (save.Open(path, 1, TSQLiter::OpenMode::ReadOnly) != SQLITE_OK) {
+        if (save.Open(path, 1, TSQLiter::OpenMode::Immutable) != SQLITE_OK) {
             AppLog("UpdateLoadTable: cannot open " + entry + ": " + save.LastError(), LOG_ERROR);
             continue;
         }
@@ -346,6 +361,7 @@ void AddStartScreenDispatchRows()
         DispatchRow(kSelect, btn_NewGame_QuickMatch, false, [](TFixture*) { ButtonQuickMatch(); }),
         DispatchRow(kSelect, btn_NewGame_Replays, false, [](TFixture*) { ButtonReplays(); }),
         DispatchRow(kSelect, btn_Exit, true, [](TFixture*) { ButtonExitGame(); }),
+        DispatchRow(kSelect, btn_StartHelp, true, [](TFixture*) { ButtonHelp(); }),
         DispatchRow(kSelect, btn_LoadGame_Load, true, [](TFixture*) { ButtonLoadGame(); }),
         DispatchRow(kSelect, btn_LoadGame_Del, true, [](TFixture*) { ButtonDeleteGame(); }),
         DispatchRow(kSelect, btn_LoadReplay_Load, true, [](TFixture*) { ButtonLoadReplay(); }),

@@ -24,6 +24,7 @@ extern vek_TLabel* lbl_Copyright;
 extern vek_TLabel* lbl_Version;
 extern vek_TPanel* pan_Exit;
 extern vek_TButton* btn_Exit;
+extern vek_TButton* btn_StartHelp;
 extern vek_TButton* btn_NewGame_New;
 extern vek_TButton* btn_NewGame_Load;
 extern vek_TButton* btn_NewGame_QuickMatch;
@@ -53,6 +54,9 @@ int ButtonDeleteGame();
 int ButtonLoadReplay();
 int ButtonDeleteReplay();
 int ButtonExitGame();
+// Closes whichever side panel is open (load, replays, quick match) as its
+// own button would; false when none is.
+bool CloseStartPanel();
 // The New button: enters the new-player wizard (ignored while dimmed).
 int ButtonStartNewGame();
 

@@ -2,6 +2,8 @@
 
 #include "gui/toolkit.h"
 #include "game/shell/gui_sounds.h"
+#include "app/locale.h"
+#include "game/ports.h"
 
 namespace {
 
@@ -42,12 +44,23 @@ void ClearDispatchTable()
     Table().clear();
 }
 
+void TellTextRefused(int why)
+{
+    // lang-keys
+    const char* key = why == vek_TTextField::REFUSED_GLYPH ? "MSG_TextCharNotShown" : "MSG_TextTooLong";
+    Screens().ScreenMessage(GetLocaleText(key), 4, 2, 0, 0, 0, 1, 0);
+}
+
 int CheckInput(TFixture* fixture)
 {
     while (int id = vek_PollEvent()) {
         CheckTextBoxModes();
         if (id == vek_EventGadgetOpen || id == vek_EventGadgetClose) {
             PlayGuiSound(1);
+            continue;
+        }
+        if (id == vek_EventTextRefused) {
+            TellTextRefused(vek_EventData());
             continue;
         }
         if (id == vek_EventGadgetSelect)

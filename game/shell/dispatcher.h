@@ -38,6 +38,9 @@ void ClearDispatchTable();
 // drains, then runs its action unless its guard fails. GadgetOpen and
 // GadgetClose play the open sound, GadgetSelect the click sound. Returns 0.
 int CheckInput(TFixture* fixture);
+// A short message that a text field dropped typed text (why: the field's
+// REFUSED_* reason).
+void TellTextRefused(int why);
 
 // The text fields coloured by their input mode for every event taken off
 // the queue: grey (200, 200, 200) while idle, red (255, 0, 0) while typing.

@@ -14,6 +14,7 @@
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/filesystem.h"
+#include "platform/frame_pacing.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
@@ -33,20 +34,11 @@ std::size_t gCreditsIndex = 0;
 int gFrameCounter = 0;
 long long gCounterTime = 0;
 int gFramesPerSecond = 0;
-int gLastFlip = -1;
 
-// Software OpenGL presents without waiting for the display: keep a frame
-// loop near 60 frames a second so that menus do not keep a core busy.
-void PaceFrame()
-{
-    constexpr int kFrameMillis = 16;
-    const int now = MilliSecs();
-    if (gLastFlip >= 0) {
-        const int spent = now - gLastFlip;
-        if (spent >= 0 && spent < kFrameMillis) Delay(kFrameMillis - spent);
-    }
-    gLastFlip = MilliSecs();
-}
+// Software OpenGL presents without waiting for the display: the pacer keeps
+// the frame loop near 60 frames a second, and an idle screen whose frames
+// are slower than that rests between them.
+TFramePacer gPacer;
 
 std::vector<std::pair<vek_TButton**, std::string>>& ToolTips()
 {
@@ -172,7 +164,8 @@ int DoDisplay(int flip)
         return ShellHooks().doWeather ? ShellHooks().doWeather() : 0;
     if (flip == 1) {
         Flip(cFlipGlobal);
-        PaceFrame();
+        // A match in play keeps its frame rate however still the player sits.
+        gPacer.Wait(!matchExists);
     }
     return 0;
 }

@@ -60,6 +60,34 @@ TEST(SQLiterOpen, MissingFileHandlingDependsOnMode)
     SetNotifyHandler(old);
 }
 
+// A look into a closed WAL-mode save leaves nothing beside it, whatever its
+// name holds (URI characters included), and changes nothing.
+TEST(SQLiterOpen, ImmutableLeavesNoFilesBesideAWalDatabase)
+{
+    testsupport::TempDir dir;
+    for (const std::string name : {"Career.db", "Odd ?immutable=0&mode=rw #%20name.db"}) {
+        const std::string career = dir.str() + name;
+        {
+            TSQLiter d;
+            ASSERT_EQ(d.Open(career), SQLITE_OK);
+            ASSERT_EQ(d.Query("PRAGMA journal_mode = WAL; CREATE TABLE t (a); INSERT INTO t VALUES (7);"), 0);
+        }
+        ASSERT_FALSE(std::filesystem::exists(career + "-wal"));
+        TSQLiter look;
+        ASSERT_EQ(look.Open(career, 1, TSQLiter::OpenMode::Immutable), SQLITE_OK) << name;
+        EXPECT_EQ(countRows(look, "t"), 1);
+        EXPECT_NE(look.Query("INSERT INTO t VALUES (1);"), SQLITE_OK);
+        look.Close();
+        EXPECT_FALSE(std::filesystem::exists(career + "-wal")) << name;
+        EXPECT_FALSE(std::filesystem::exists(career + "-shm")) << name;
+    }
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 2u);
+    TSQLiter missing;
+    EXPECT_NE(missing.Open(dir.str() + "None.db", 1, TSQLiter::OpenMode::Immutable), SQLITE_OK);
+}
+
 TEST_F(SQLiterTest, QueryCollectsRows)
 {
     ASSERT_EQ(d.Query("INSERT INTO person (name, value) VALUES ('A', 1.5); "

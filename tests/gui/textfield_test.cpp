@@ -276,3 +276,41 @@ TEST_F(TextFieldTest, CaretIsDrawnOnlyWhileEditing)
 }
 
 } // namespace
+
+// Typed text the field drops is reported once per input and reason: a
+// character the font cannot draw, and text beyond the length limit; a new
+// input reports again. After Enter the text shows from its start.
+TEST_F(TextFieldTest, DroppedTextIsReportedOncePerInputAndTheTextShowsFromItsStartAfterward)
+{
+    auto refused = [this](const std::vector<vek_TEvent>& events, int why) {
+        int n = 0;
+        for (const vek_TEvent& e : events) n += e.gID == vek_EventTextRefused && e.gSource == field && e.gData == why;
+        return n;
+    };
+    field->SetMaxLength(40);
+    ClickField();
+    vek_FlushEvents();
+    Type("a\u65e5b\u65e5");
+    EXPECT_EQ(field->GetText(), "ab");
+    auto events = DrainEvents();
+    EXPECT_EQ(refused(events, vek_TTextField::REFUSED_GLYPH), 1);
+    EXPECT_EQ(refused(events, vek_TTextField::REFUSED_LENGTH), 0);
+    Type(std::string(60, 'n'));
+    EXPECT_EQ(field->GetText(), "ab" + std::string(38, 'n'));
+    Type("\u65e5nn");
+    events = DrainEvents();
+    EXPECT_EQ(refused(events, vek_TTextField::REFUSED_LENGTH), 1);
+    EXPECT_EQ(refused(events, vek_TTextField::REFUSED_GLYPH), 0);
+    ASSERT_LT(field->gTX, 0); // scrolled to the caret at the end
+    Key(KEY_ENTER);
+    EXPECT_EQ(field->gMode, vek_TTextField::IDLE_MODE);
+    EXPECT_EQ(field->gTX, 0);
+    // A new input reports again; a text set from outside shows from its start.
+    ClickField();
+    vek_FlushEvents();
+    Type("m");
+    EXPECT_EQ(refused(DrainEvents(), vek_TTextField::REFUSED_LENGTH), 1);
+    Key(KEY_END);
+    field->SetText("short");
+    EXPECT_EQ(field->gTX, 0);
+}

@@ -154,6 +154,7 @@ public:
         return exited_ ? code_ : -1;
     }
     std::string Output() const { return readFile(out_); }
+    pid_t Pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

@@ -1,5 +1,8 @@
 #include "game/model/incident.h"
 
+#include "app/datetime.h"
+#include "app/globals.h"
+#include "app/locale.h"
 #include "app/random.h"
 #include "app/volumes.h"
 #include "game/model/contract_offer.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -393,4 +397,61 @@ TEST_F(IncidentTest, SponsorOfferAmounts)
     EXPECT_EQ(value("SELECT exp_year FROM sponsor WHERE id = 3"), dateGame.Year + 2);
     EXPECT_EQ(value("SELECT relationship FROM relations WHERE id = 4"), 25); // halfway to 50
     EXPECT_EQ(screen.description, GetLocaleText("CSPONSORS_ACCEPTED"));
+}
+
+// The shipped incidents about drink, gambling, drugs, nights out and
+// meeting somebody new come only to a player of 18 or more: each carries the
+// age requirement, and it holds from his eighteenth birthday on.
+TEST_F(IncidentTest, AdultThemesOfTheShippedIncidentsAreGatedByAge)
+{
+    testsupport::FolderSwap folders;
+    folders.App(testsupport::dataDir());
+    SetCurrentLocale("en");
+    TIncident::SetUpIncidents();
+    folders.Restore();
+    std::vector<TIncident::Ptr> all = TIncident::list;
+    all.insert(all.end(), TIncident::newgirllist.begin(), TIncident::newgirllist.end());
+    ASSERT_GT(all.size(), 20u);
+    auto adult = [](const TIncident& inc) {
+        if (inc.m_Type == "newgirlfriend" || inc.m_Type == "vices") return true;
+        for (const char* night : {"quiet drink", "go for a drink", "party on your yacht"})
+            if (inc.m_Description.find(night) != std::string::npos) return true;
+        return false;
+    };
+    struct Case {
+        int age;
+        bool passes;
+    };
+    const Case cases[] = {{15, false}, {16, false}, {17, false}, {18, true}, {21, true}, {34, true}};
+    int gated = 0;
+    for (const TIncident::Ptr& inc : all) {
+        const auto age = std::find_if(inc->m_RequirementList.begin(), inc->m_RequirementList.end(),
+                                      [](const TIncidentRequirement& r) { return r.m_Type == "age"; });
+        if (!adult(*inc)) {
+            EXPECT_EQ(age, inc->m_RequirementList.end()) << inc->m_Description;
+            continue;
+        }
+        ASSERT_NE(age, inc->m_RequirementList.end()) << inc->m_Description;
+        ++gated;
+        for (const Case& c : cases) {
+            TIncidentSubject s;
+            s.age = c.age;
+            EXPECT_EQ(RequirementPasses(*age, s), c.passes) << c.age << ": " << inc->m_Description;
+        }
+    }
+    EXPECT_GE(gated, 10);
+}
+
+// The subject's age is the player's on the game's date.
+TEST_F(IncidentTest, TheSubjectsAgeIsThePlayersOnTheGamesDate)
+{
+    makeCareerTables();
+    const TDateTime was = dateGame;
+    dateGame = TDateTime::FromDate(2008, 7, 1);
+    world->exec("UPDATE person SET dobyear = 1993, dobmonth = 7, dobday = 2 WHERE id = 10");
+    EXPECT_EQ(LoadIncidentSubject().age, 14);
+    world->exec("UPDATE person SET dobday = 1 WHERE id = 10");
+    EXPECT_EQ(LoadIncidentSubject().age, 15);
+    EXPECT_EQ(RequirementValue("age", LoadIncidentSubject()), 15);
+    dateGame = was;
 }

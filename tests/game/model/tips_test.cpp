@@ -2,8 +2,12 @@
 #include "game/model/split_string.h"
 #include "platform/system.h"
 #include "career_fixture.h"
+#include "support/folder_swap.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -95,4 +99,24 @@ TEST(SplitString, PartsBetweenSeparators)
     EXPECT_EQ(SplitString("abc", ","), (V{"abc"}));
     EXPECT_EQ(SplitString("one two  three", " "), (V{"one", "two", "", "three"}));
     EXPECT_EQ(SplitString("abc", ""), (V{"abc"}));
+}
+
+// The user's Tips Off holds for the careers made after it, until the tips
+// are turned on again.
+TEST_F(TipsTest, TipsOffHoldsForTheNextCareerUntilTipsOn)
+{
+    testsupport::TempDir save;
+    std::filesystem::create_directories(save.path() / "Settings");
+    testsupport::FolderSwap folders;
+    folders.Save(save.str());
+    ui.answers = {0};
+    TMessageTip::DoTip("CMESSAGETIP_FINANCES");
+    EXPECT_TRUE(TMessageTip::TipsRememberedOff());
+    TMessageTip::SetUpMessageTipDatabase(); // the next career's table
+    EXPECT_EQ(count("SELECT COUNT(*) FROM messagetips WHERE seentip = 0"), 0);
+    TMessageTip::TipsOn();
+    EXPECT_FALSE(TMessageTip::TipsRememberedOff());
+    TMessageTip::SetUpMessageTipDatabase();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM messagetips WHERE seentip = 0"), 35);
+    folders.Restore();
 }

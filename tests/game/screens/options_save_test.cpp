@@ -80,7 +80,8 @@ TEST_F(OptionsSaveTest, AnotherCareersNameAsksFirst)
     const std::string before = readFile(CareerFilePath("Other"));
     screens_.answer = 0;
     EXPECT_EQ(SaveCareerAs("Other"), TSaveAsResult::Declined);
-    EXPECT_EQ(screens_.keys, std::vector<std::string>{"CMESSAGE_OVERWRITEFILE:" + CareerFilePath("Other")});
+    // The question names the save as typed, not its file's path.
+    EXPECT_EQ(screens_.keys, std::vector<std::string>{"CMESSAGE_OVERWRITEFILE:Other"});
     EXPECT_EQ(readFile(CareerFilePath("Other")), before);
     EXPECT_EQ(readFile(CareerBackupPath("Other")), "the other career's backup");
     EXPECT_EQ(dbGame, "TestCareer");
