@@ -355,6 +355,9 @@ int SetUpPanel_PersonStats(const TPerson::Ptr& person)
     for (int kind = 0; kind < 5; ++kind) {
         std::vector<std::string> row = GetPlayerStats(person->m_Id, kind);
         if (row.empty()) row.assign(14, "");
+        // A keeper's goals are stored as minus the goals he conceded; his
+        // heading says "conceded".
+        if (IsKeeper(*person) && row.size() > 3 && row[3].size() > 1 && row[3][0] == '-') row[3].erase(0, 1);
         ImagePtr icon;
         const int ban = person->m_CurrentBan[kind < 4 ? kind : 0];
         const int yellows = person->m_CurrentYellows[kind < 4 ? kind : 0];
@@ -375,6 +378,17 @@ int SetUpPanel_PersonStats(const TPerson::Ptr& person)
 
 int SetUpPanel_PersonContract(const TPerson::Ptr& person)
 {
+    // On the contract screen the club profile stands where the person
+    // screen has this panel: there it goes under the weekly budget.
+    if (vek_TPanel* panel = vek_GetPanel("personcontract")) {
+        const bool offers = vek_ScreenName() == "contractscreen";
+        Place(panel, gOffSetX + (offers ? 535 : 275), gOffSetY + (offers ? 328 : 424), offers ? 255 : 515,
+              offers ? 202 : 110);
+        if (tbl_Person_Contract) {
+            tbl_Person_Contract->SetColumnWidth(0, offers ? 236 : 320);
+            tbl_Person_Contract->SetDimensions(0, offers ? 190 : 98);
+        }
+    }
     ClearTable(tbl_Person_Contract);
     if (!person || !tbl_Person_Contract) return 0;
     const TPerson& p = *person;
