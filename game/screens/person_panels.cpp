@@ -456,11 +456,12 @@ int SetUpPanel_PersonAbilities(const TPerson::Ptr& person)
     ClearTable(tbl_Person_Abilities);
     const std::vector<std::string> captions = AbilityCaptionKeys(p.m_Position);
     for (int i = 0; i < 7; ++i) SetBarText(prg_Person_Ability[i], GetLocaleText(captions[i]));
+    // The compact table has room for the three-letter names only.
     const auto pair = [&](const std::string& key, int value) -> std::vector<std::string> {
-        return {GetLocaleText(key), std::to_string(value)};
+        return {GetLocaleText("tla_" + key), std::to_string(value)};
     };
     const bool keeper = IsKeeper(p);
-    // lang-keys
+    // lang-keys "tla_"
     const struct {
         const char* outfield;
         const char* keeper;
@@ -470,9 +471,9 @@ int SetUpPanel_PersonAbilities(const TPerson::Ptr& person)
          {"Pace", "Pace", 9}, {"Potential", "Potential", 17}},
         {{"Shooting", "Handling", 2}, {"Crossing", "Aerial", 6}, {"Vision", "Vision", 14},
          {"Acceleration", "Acceleration", 10}, {"Consistency", "Consistency", 18}},
-        {{"Passing", "Distribution", 3}, {"Set Pieces", "Organisation", 7}, {"Flair", "Flair", 15},
+        {{"Passing", "Distribution", 3}, {"SetPiece", "Organisation", 7}, {"Flair", "Flair", 15},
          {"Strength", "Strength", 11}, {"Aggression", "Aggression", 19}},
-        {{"Dribbling", "Reflexes", 4}, {"Control", "Control", 8}, {"Weak Foot", "Weak Foot", 16},
+        {{"Dribbling", "Reflexes", 4}, {"Control", "Control", 8}, {"WeakFoot", "WeakFoot", 16},
          {"Stamina", "Stamina", 12}, {"Determination", "Determination", 20}},
     };
     if (tbl_Person_Abilities) {

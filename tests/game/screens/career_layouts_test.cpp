@@ -126,4 +126,19 @@ TEST_F(CareerLayoutsTest, NoTableDropsThePicturesOfItsRows)
     }
 }
 
+// Tables whose columns must all stand inside their panel (no scrolling
+// sideways): the last column's right edge within the panel's width.
+TEST_F(CareerLayoutsTest, CompactTablesFitTheirPanels)
+{
+    for (const char* path : {"personabilities/tbl_playerabilities"}) {
+        auto* table = dynamic_cast<vek_TTable*>(vek_FindGadget(path));
+        ASSERT_TRUE(table) << path;
+        int right = static_cast<int>(table->gX) - 3;
+        for (const auto& column : table->gColumns) right += column->gWidth + 3;
+        ASSERT_TRUE(table->gParent);
+        EXPECT_LE(right, static_cast<int>(table->gParent->gW) - 4) << path;
+        EXPECT_EQ(table->gColumns.size(), 10u) << path;
+    }
+}
+
 } // namespace
