@@ -384,8 +384,9 @@ int SetUpPanel_PersonContract(const TPerson::Ptr& person)
         const bool offers = vek_ScreenName() == "contractscreen";
         Place(panel, gOffSetX + (offers ? 535 : 275), gOffSetY + (offers ? 328 : 424), offers ? 255 : 515,
               offers ? 202 : 110);
+        // Captions and values side by side in either width.
         if (tbl_Person_Contract) {
-            tbl_Person_Contract->SetColumnWidth(0, offers ? 236 : 320);
+            tbl_Person_Contract->SetColumnWidthAll(offers ? std::vector<int>{105, 128} : std::vector<int>{150, 320});
             tbl_Person_Contract->SetDimensions(0, offers ? 190 : 98);
         }
     }
