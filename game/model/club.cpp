@@ -253,8 +253,10 @@ int TClub::UpdateSquadSelectionNos()
 {
     AppLog("UpdateSquadSelectionNos");
     TDbBatch batch;
+    // Light persons too: a match day loads its clubs light, and the pick is
+    // what the screens show of that day. Fillers (id 0) have no row.
     for (const auto& p : l_Squad)
-        if (!p->m_QuickPlayer) p->UpdateSelectionNo(0);
+        if (p->m_Id > 0) p->UpdateSelectionNo(0);
     return 0;
 }
 

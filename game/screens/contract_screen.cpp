@@ -8,6 +8,7 @@
 #include "game/model/currency.h"
 #include "game/model/message_tip.h"
 #include "game/model/nation.h"
+#include "game/ports.h"
 #include "game/screens/club_screen.h"
 #include "game/screens/finance_screen.h"
 #include "game/screens/person_panels.h"
@@ -296,6 +297,10 @@ int ButtonContractNegotiate()
     // The club may break off (the offer goes through the reject handler).
     const std::shared_ptr<TContractOffer> keep = ViewContract;
     keep->Negotiate();
+    // Still standing (the club did not break off): the offer is away until
+    // the club answers, so the user is told why it left the screen.
+    if (ViewContract == keep)
+        Screens().DoMessage("CMESSAGE_CONTRACT_COUNTEROFFER", "", GetClubNameFromId(keep->m_ClubId, 0), 0);
     SetUpScreen_Contract();
     return 0;
 }

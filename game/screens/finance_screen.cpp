@@ -407,7 +407,9 @@ int SetUpPanel_Lifestyle()
 void ShowSponsorRows(const std::vector<TSponsorRow>& rows, const std::string& total)
 {
     // The incident screen shows the table under the weekly budget.
+    // Shown again here: an incident's screen hides it when it shows no money.
     if (pan_Sponsors) {
+        pan_Sponsors->Show();
         const bool incident = vek_ScreenName() == "incidentscreen";
         pan_Sponsors->PositionGadget(gOffSetX + (incident ? 490 : 272), gOffSetY + (incident ? 323 : 318));
     }

@@ -266,9 +266,6 @@ void CheckControlsText()
 {
     const TControlsView v =
         ControlsView(PlayerClubId, gKitMatch.homeTeam, gKitMatch.awayTeam, ControllerSettings().DeviceType());
-    // lang-keys
-    static const char* const kCaptions[] = {"Computer", "Human"};
-    (void)kCaptions;
     SetButtonText(btn_Controls1, GetLocaleText(v.caption1));
     SetButtonText(btn_Controls2, GetLocaleText(v.caption2));
     SetIcon(btn_JoyControl1, v.icon1);

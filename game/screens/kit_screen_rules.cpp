@@ -84,8 +84,10 @@ TControlsView ControlsView(int playerClubId, int homeId, int awayId, int device)
 {
     TControlsView v;
     const int human = HumanSide(playerClubId, homeId, awayId);
-    if (human == 1) v.caption1 = "Human";
-    if (human == 2) v.caption2 = "Human";
+    // lang-keys
+    const char* const kHuman = "Human";
+    if (human == 1) v.caption1 = kHuman;
+    if (human == 2) v.caption2 = kHuman;
     v.icon1 = ControllerIcon(human == 1, device);
     v.icon2 = ControllerIcon(human == 2, device);
     return v;

@@ -51,6 +51,7 @@ std::string ControllerIcon(bool human, int device);
 // What the two controls captions (language keys "Computer" / "Human") and
 // icons show.
 struct TControlsView {
+    // lang-keys
     std::string caption1 = "Computer", caption2 = "Computer";
     std::string icon1, icon2;
 };

@@ -18,6 +18,7 @@
 #include "game/world/core/number_adjust.h"
 #include "game/world/core/pitch_geometry.h"
 #include "game/world/person_queries.h"
+#include "game/world/training.h"
 #include "gui/toolkit.h"
 
 #include <algorithm>
@@ -252,10 +253,20 @@ int SetUpScreen_NewPlayer3()
     return 0;
 }
 
-// Slider units, not centimetres and kilograms: the wizard's own scale.
-int NewPlayerMaxPace(int height, int weight) { return 125 - weight / 2; }
-int NewPlayerMaxAcceleration(int height, int weight) { return 135 - height / 3 - weight / 2; }
-int NewPlayerMaxStrength(int height, int weight) { return height / 3 + weight / 2 + 40; }
+// From slider units: the caps his daily training holds him to, from the
+// centimetres and kilograms the sliders give.
+int NewPlayerMaxPace(int height, int weight)
+{
+    return GetMaxPace(ConvertSliderToWeight(weight), ConvertSliderToHeight(height));
+}
+int NewPlayerMaxAcceleration(int height, int weight)
+{
+    return GetMaxAcceleration(ConvertSliderToWeight(weight), ConvertSliderToHeight(height));
+}
+int NewPlayerMaxStrength(int height, int weight)
+{
+    return GetMaxStrength(ConvertSliderToWeight(weight), ConvertSliderToHeight(height));
+}
 
 int UpdateMaxPaceAccelStrength()
 {

@@ -238,7 +238,8 @@ void DrawNewsPaper(INewsPainter& p, int w, int h)
     p.Text(price, w + 20 - p.TextWidth(price, false), 120, false, 1, 1, 0, 0, 0);
     TDateTime date;
     TDateTime::Conv_Julian2Date(report.m_DateJulian, date);
-    p.Text(TDateTime::Get_String(date, "DDDD MMMM YYYY"), 22, 120, false, 1, 1, 0, 0, 0);
+    // The day of the month too: a paper's date names its day.
+    p.Text(TDateTime::Get_String(date, "DDDD DD MMMM YYYY"), 22, 120, false, 1, 1, 0, 0, 0);
 
     const int lines = static_cast<int>(report.l_Summary.size());
     for (int i = 0; i < lines; ++i) {

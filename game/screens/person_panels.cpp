@@ -357,6 +357,9 @@ int SetUpPanel_PersonStats(const TPerson::Ptr& person)
     for (int kind = 0; kind < 5; ++kind) {
         std::vector<std::string> row = GetPlayerStats(person->m_Id, kind);
         if (row.empty()) row.assign(14, "");
+        // A keeper's goals are stored as minus the goals he conceded; his
+        // heading says "conceded".
+        if (IsKeeper(*person) && row.size() > 3 && row[3].size() > 1 && row[3][0] == '-') row[3].erase(0, 1);
         ImagePtr icon;
         const int ban = person->m_CurrentBan[kind < 4 ? kind : 0];
         const int yellows = person->m_CurrentYellows[kind < 4 ? kind : 0];
@@ -377,6 +380,18 @@ int SetUpPanel_PersonStats(const TPerson::Ptr& person)
 
 int SetUpPanel_PersonContract(const TPerson::Ptr& person)
 {
+    // On the contract screen the club profile stands where the person
+    // screen has this panel: there it goes under the weekly budget.
+    if (vek_TPanel* panel = vek_GetPanel("personcontract")) {
+        const bool offers = vek_ScreenName() == "contractscreen";
+        Place(panel, gOffSetX + (offers ? 535 : 275), gOffSetY + (offers ? 328 : 424), offers ? 255 : 515,
+              offers ? 202 : 110);
+        // Captions and values side by side in either width.
+        if (tbl_Person_Contract) {
+            tbl_Person_Contract->SetColumnWidthAll(offers ? std::vector<int>{105, 128} : std::vector<int>{150, 320});
+            tbl_Person_Contract->SetDimensions(0, offers ? 190 : 98);
+        }
+    }
     ClearTable(tbl_Person_Contract);
     if (!person || !tbl_Person_Contract) return 0;
     const TPerson& p = *person;
@@ -444,11 +459,12 @@ int SetUpPanel_PersonAbilities(const TPerson::Ptr& person)
     ClearTable(tbl_Person_Abilities);
     const std::vector<std::string> captions = AbilityCaptionKeys(p.m_Position);
     for (int i = 0; i < 7; ++i) SetBarText(prg_Person_Ability[i], GetLocaleText(captions[i]));
+    // The compact table has room for the three-letter names only.
     const auto pair = [&](const std::string& key, int value) -> std::vector<std::string> {
-        return {GetLocaleText(key), std::to_string(value)};
+        return {GetLocaleText("tla_" + key), std::to_string(value)};
     };
     const bool keeper = IsKeeper(p);
-    // lang-keys
+    // lang-keys "tla_"
     const struct {
         const char* outfield;
         const char* keeper;
@@ -458,9 +474,9 @@ int SetUpPanel_PersonAbilities(const TPerson::Ptr& person)
          {"Pace", "Pace", 9}, {"Potential", "Potential", 17}},
         {{"Shooting", "Handling", 2}, {"Crossing", "Aerial", 6}, {"Vision", "Vision", 14},
          {"Acceleration", "Acceleration", 10}, {"Consistency", "Consistency", 18}},
-        {{"Passing", "Distribution", 3}, {"Set Pieces", "Organisation", 7}, {"Flair", "Flair", 15},
+        {{"Passing", "Distribution", 3}, {"SetPiece", "Organisation", 7}, {"Flair", "Flair", 15},
          {"Strength", "Strength", 11}, {"Aggression", "Aggression", 19}},
-        {{"Dribbling", "Reflexes", 4}, {"Control", "Control", 8}, {"Weak Foot", "Weak Foot", 16},
+        {{"Dribbling", "Reflexes", 4}, {"Control", "Control", 8}, {"WeakFoot", "WeakFoot", 16},
          {"Stamina", "Stamina", 12}, {"Determination", "Determination", 20}},
     };
     if (tbl_Person_Abilities) {

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "game/model/message_tip.h"
 #include "game/screens/person_panels.h"
+#include "game/screens/squad_table.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/navigation.h"
@@ -17,6 +18,7 @@ int SetUpScreen_Person(const TPerson::Ptr& person)
 {
     AppLog("SetUpScreen_Person");
     SetUpTitleBar();
+    SetUpViewCombo();
     SetGadgetShown(pan_PersonProfile, true);
     SetUpPanel_PersonProfile(person);
     SetUpPanel_PersonHealth(person);
@@ -24,6 +26,10 @@ int SetUpScreen_Person(const TPerson::Ptr& person)
     SetUpPanel_PersonAbilities(person);
     SetUpPanel_PersonDetails(person);
     SetUpPanel_PersonContract(person);
+    // The squad fill also rebuilds the title bar's person selector and its
+    // id list: without it the selector is empty after a load, or names
+    // the persons of another club.
+    if (ViewClub) SetUpPanel_Squad(ViewClub, 7, 1);
     if (GetMatchEngineStatus() != 0) SetGadgetShown(pan_Nav, false);
     TMessageTip::DoTip("CMESSAGETIP_PLAYER");
     return 0;

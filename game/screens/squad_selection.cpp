@@ -178,11 +178,21 @@ int SetUpTacticsPanel(const TClub::Ptr& club)
     SetGadgetShown(btn_tacedit, own);
     if (pan_Tactics && lbl_TeamControl)
         lbl_TeamControl->SetTopLeft(static_cast<int>(pan_Tactics->gW) - 53, static_cast<int>(pan_Tactics->gH) - 54);
-    const bool control = GetMatchEngineStatus() != 0 && club && club->m_Id == PlayerClubId && PlayerClass > 0;
+    ShowTeamControl(club.get());
+    return 0;
+}
+
+bool TeamControlUsable(const TClub* club)
+{
+    return GetMatchEngineStatus() != 0 && club && club->m_Id == PlayerClubId && PlayerClass > 0;
+}
+
+void ShowTeamControl(const TClub* club)
+{
+    const bool control = TeamControlUsable(club);
     SetGadgetShown(btn_TeamControl, control);
     SetGadgetShown(lbl_TeamControl, control);
     if (control && lbl_TeamControl) lbl_TeamControl->SetText(GetLocaleText(PlayerId > 0 ? "Player" : "Team"));
-    return 0;
 }
 
 int SelectPlayer(int first, int personId)
@@ -260,7 +270,8 @@ int ComboClubScreenPenaltyTaker() { return ChooseTaker(kKinds[2]); }
 
 int ButtonTeamControl()
 {
-    if (!ViewClub) return 0;
+    // Outside a match the pick would take the career's footballer away.
+    if (!ViewClub || !TeamControlUsable(ViewClub.get())) return 0;
     PlayerId = DoPlayerSelect(*ViewClub);
     AppLog("New PlayerId=" + std::to_string(PlayerId));
     if (PlayerId == 0) {

@@ -46,6 +46,10 @@ int ComboClubScreenFreeKickTaker();
 int ComboClubScreenCornerTaker();
 int ComboClubScreenPenaltyTaker();
 int ButtonTeamControl();
+// The team-control button and its label belong to a running match of the
+// user's club while he manages it; shown then, hidden otherwise.
+bool TeamControlUsable(const TClub* club);
+void ShowTeamControl(const TClub* club);
 // The club screen's squad table after a change of selection numbers or shape.
 void RefillSquadTable();
 

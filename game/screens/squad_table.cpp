@@ -153,7 +153,10 @@ std::vector<std::string> ViewRow(const TPerson& p, int view)
             rating += p.m_AverageRating[k];
         }
         const std::string average = apps <= 0 ? "0.0" : GetFloatAsString(rating / static_cast<float>(apps), 1);
-        cells.insert(cells.end(), {IntToText(apps), IntToText(goals), IntToText(motm), p.GetClubFormString(),
+        // A keeper's goals column holds the goals he conceded, as a negative
+        // count: under "goals" it would read as goals scored.
+        const std::string scored = p.m_Position == PositionCode::Goalkeeper ? "-" : IntToText(goals);
+        cells.insert(cells.end(), {IntToText(apps), scored, IntToText(motm), p.GetClubFormString(),
                                    average, Num(p.m_Confidence), Num(p.m_EnergyF)});
         if (tbl_Squad) {
             // lang-keys

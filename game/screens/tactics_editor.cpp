@@ -340,8 +340,7 @@ int ButtonTacticEdit()
         ShowGadget(btn_tacsave, false);
         ShowGadget(btn_tacdelete, false);
         if (can_TacticsPitch) can_TacticsPitch->SetDimensions(w - 10, h - 40);
-        ShowGadget(btn_TeamControl, true);
-        ShowGadget(lbl_TeamControl, true);
+        ShowTeamControl(ViewClub.get());
     } else {
         tac_Edit = 1;
         if (btn_tacedit) btn_tacedit->SetText(GetLocaleText("Select Team"));

@@ -171,15 +171,6 @@ bool OpenTraining(float energyCost, float timeCost)
     return CheckFreeTime(timeCost * factor) == 1;
 }
 
-// A training that cannot find an opponent is refused; the free time it took
-// is given back.
-void RefuseWithoutOpponent(float freeTimeBefore)
-{
-    SetHealth("freetime", freeTimeBefore);
-    Message("CMESSAGE_NOTRAININGOPPONENT");
-    UpdateTrainingHealthPanel(PlayerId);
-}
-
 // The energy after a challenge: the value before it less the challenge's cost.
 void SpendChallengeEnergy(float energyBefore)
 {
@@ -216,15 +207,13 @@ int TrainingMatch(int matchType)
 {
     const bool indoor = matchType == 6;
     AppLog(indoor ? "ButtonTrainingIndoor" : "ButtonTrainingOutdoor");
-    const float freeTimeBefore = Health("freetime");
     if (!OpenTraining(indoor ? cGymEnergyCost1 : cGymEnergyCost2, indoor ? cGymTimeCost1 : cGymTimeCost2)) return 0;
     if (!TrainingInThreeD()) return DoNonActionTraining(cGymProgression1);
     const float energyBefore = Health("energy");
     const int opponent = DrawTrainingOpponent(matchType);
-    if (opponent == 0) {
-        RefuseWithoutOpponent(freeTimeBefore);
-        return 0;
-    }
+    // No club to play (no club of his own, none in the strength band): he
+    // trains as he does when the match is not played.
+    if (opponent == 0) return DoNonActionTraining(cGymProgression1);
     TFixture fixture = TrainingFixture(matchType, opponent);
     if (MatchDaySeams().PlayTrainingMatch(fixture, 0) == 0) return DoNonActionTraining(cGymProgression1);
     const float spent = energyBefore - Health("energy");
@@ -470,7 +459,6 @@ int ButtonTrainingChallenge(int n)
 {
     if (n < 1 || n > 6) return 0;
     AppLog("ButtonTrainingChallenge " + std::to_string(n));
-    const float freeTimeBefore = Health("freetime");
     if (!OpenTraining(cGymEnergyCost1, cGymTimeCost1)) return 0;
     const float energyBefore = Health("energy");
     const TPerson::Ptr user = LoadUser();
@@ -481,7 +469,7 @@ int ButtonTrainingChallenge(int n)
     }
     const int opponent = DrawTrainingOpponent(8);
     if (opponent == 0) {
-        RefuseWithoutOpponent(freeTimeBefore);
+        DoNonActionChallenge(n, energyBefore);
         return 0;
     }
     TFixture fixture = TrainingFixture(8, opponent);

@@ -122,6 +122,10 @@ int DoDisplay(int flip)
         screenshot = true;
     }
 
+    // Each frame starts on the whole window: a clip left by the last frame
+    // (the small slot machine's, when it hands back to another screen in
+    // the middle of its frame) would hide every panel from then on.
+    SetViewport(0, 0, screenW, screenH);
     const int status = GetMatchEngineStatus();
     const std::string screen = vek_ScreenName();
     if (screen == "stablescreen") {

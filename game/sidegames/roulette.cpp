@@ -135,7 +135,9 @@ void TRouletteBall::Draw() const
     switch (TRouletteWheel::GetColour(number)) {
     case -1: lbl_RouletteBall->SetTextColour(0, 200, 0); break;
     case 1: lbl_RouletteBall->SetTextColour(230, 0, 0); break;
-    default: lbl_RouletteBall->SetTextColour(0, 0, 0); break;
+    // Black pockets' numbers in white, as on the wheel: black text is lost
+    // on the dark panel.
+    default: lbl_RouletteBall->SetTextColour(255, 255, 255); break;
     }
 }
 

@@ -149,6 +149,7 @@ std::string GetStringFixInfoOf(int leg, int matchType, int noofGroups, int group
     if (leg == 1 && matchType == 4) return L("Leg") + " 1";
     if (leg == 2) return L("Leg") + " 2";
     if (leg == 3) return L("Replay");
-    if (noofGroups != 0) return L("Group") + " " + IntToText(groupNo);
+    // Groups count from 1: a league's fixtures carry group 0 and no label.
+    if (noofGroups != 0 && groupNo > 0) return L("Group") + " " + IntToText(groupNo);
     return "";
 }

@@ -195,6 +195,24 @@ TEST_F(ClubTest, PickOfTwentyFiveNumbersEveryoneAndFollowsTheCells)
     for (const auto& [id, no] : byId) EXPECT_EQ(GetDatabaseInt("selectionno", "person", id), no) << id;
 }
 
+TEST_F(ClubTest, APickOfALightSquadIsWrittenBackFillersAside)
+{
+    // A match day loads its clubs light: their pick is what the screens show later.
+    std::vector<TPerson::Ptr> squad = players(20);
+    for (const auto& p : squad) {
+        p->m_QuickPlayer = 1;
+        world.insert("person", {{"id", p->m_Id}, {"selectionno", 99}});
+    }
+    auto club = clubWith(squad);
+    auto filler = TPerson::CreateDummy(40);
+    club->l_Squad.Append(filler);
+    club->ComPickTeam(1);
+    for (const auto& p : squad) EXPECT_EQ(GetDatabaseInt("selectionno", "person", p->m_Id), p->m_SelectionNo) << p->m_Id;
+    TStatement st(db, "SELECT COUNT(*) FROM person WHERE selectionno < 11 AND id BETWEEN 1 AND 20");
+    ASSERT_TRUE(st.Next());
+    EXPECT_GE(st.Int(0), 10);
+}
+
 TEST_F(ClubTest, PickWithTooFewFitPersonsLeavesNumbersUnused)
 {
     std::vector<TPerson::Ptr> squad;

@@ -26,6 +26,15 @@ namespace {
 using testsupport::CareerValue;
 
 
+// Keeps the keys and item texts of the messages shown.
+struct TMessagesKept : TUnattendedUi {
+    std::vector<std::pair<std::string, std::string>> shown;
+    void DoMessage(const std::string& key, const std::string&, const std::string& item, int) override
+    {
+        shown.emplace_back(key, item);
+    }
+};
+
 class ContractScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -80,7 +89,7 @@ protected:
     static float alpha(const vek_TGadget* g) { return g->gAlpha; }
 
     testsupport::TestCareer career_{5};
-    TUnattendedUi ui_;
+    TMessagesKept ui_;
 };
 
 TEST_F(ContractScreenTest, OffersStepByIdAndWrap)
@@ -175,9 +184,13 @@ TEST_F(ContractScreenTest, ACounterOfferIsAnsweredTwoDaysLater)
               TextToInt(gWageBandList[0]));
     EXPECT_EQ(CareerValue("SELECT delay FROM contractoffer WHERE id = " + std::to_string(id)), 2);
     EXPECT_EQ(CareerValue("SELECT neg_length FROM contractoffer WHERE id = " + std::to_string(id)), -1);
-    // Away until the club has answered: the screen has no due offer.
+    // Away until the club has answered: the screen has no due offer, and
+    // the user is told so.
     EXPECT_EQ(vek_ScreenName(), "homescreen");
     EXPECT_EQ(TContractOffer::SelectContracts(0, 1), 0);
+    ASSERT_EQ(ui_.shown.size(), 1u);
+    EXPECT_EQ(ui_.shown[0].first, "CMESSAGE_CONTRACT_COUNTEROFFER");
+    EXPECT_EQ(ui_.shown[0].second, GetClubNameFromId(7, 0));
 }
 
 TEST_F(ContractScreenTest, AClubThatBreaksOffRemovesTheOffer)
@@ -189,6 +202,7 @@ TEST_F(ContractScreenTest, AClubThatBreaksOffRemovesTheOffer)
     press(btn_ContractOffer_Negotiate);
     EXPECT_EQ(CareerValue("SELECT count() FROM contractoffer"), 0);
     EXPECT_EQ(vek_ScreenName(), "homescreen");
+    for (const auto& [key, item] : ui_.shown) EXPECT_NE(key, "CMESSAGE_CONTRACT_COUNTEROFFER");
 }
 
 TEST_F(ContractScreenTest, AcceptSignsAndGoesHome)

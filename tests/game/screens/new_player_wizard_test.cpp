@@ -2,6 +2,7 @@
 // screens, on the null backend with the small test world.
 #include "new_player_test_support.h"
 
+#include "game/world/training.h"
 #include "game/career/career_database.h"
 #include "platform/filesystem.h"
 
@@ -201,7 +202,10 @@ TEST_F(NewPlayerTest, ScreensFillTheirBoxesWithThePreselections)
     EXPECT_EQ(sld_NewPlayer_Height->GetValue(), 50);
     EXPECT_EQ(lbl_NewPlayer_HeightCm->GetText(), "Height: 180 cm");
     EXPECT_EQ(lbl_NewPlayer_WeightKg->GetText(), "Weight: 80 kg");
-    EXPECT_EQ(prg_MaxAcceleration->GetValue(), 94);
+    // The caps his training will hold him to at 180 cm and 80 kg: 112 (a
+    // full bar, abilities end at 100) and 63.
+    EXPECT_EQ(prg_MaxAcceleration->GetValue(), 100);
+    EXPECT_EQ(prg_MaxStrength->GetValue(), 63);
     // No event of the refills is left for the dispatcher.
     EXPECT_EQ(vek_EventQueueSize(), 0);
 }
@@ -224,12 +228,20 @@ TEST_F(NewPlayerTest, BuildConversionsAndCaps)
         EXPECT_EQ(ConvertSliderToHeight(slider), cm);
         EXPECT_EQ(ConvertSliderToWeight(slider), kg);
     }
-    EXPECT_EQ(NewPlayerMaxPace(50, 50), 100);
-    EXPECT_EQ(NewPlayerMaxAcceleration(50, 50), 94);
-    EXPECT_EQ(NewPlayerMaxStrength(50, 50), 81);
+    // The caps the daily training holds him to: 180 cm and 80 kg, then
+    // 200 cm and 60 kg.
+    EXPECT_EQ(NewPlayerMaxPace(50, 50), 115);
+    EXPECT_EQ(NewPlayerMaxAcceleration(50, 50), 112);
+    EXPECT_EQ(NewPlayerMaxStrength(50, 50), 63);
     EXPECT_EQ(NewPlayerMaxPace(100, 1), 125);
-    EXPECT_EQ(NewPlayerMaxAcceleration(100, 1), 102);
-    EXPECT_EQ(NewPlayerMaxStrength(100, 1), 73);
+    EXPECT_EQ(NewPlayerMaxAcceleration(100, 1), 109);
+    EXPECT_EQ(NewPlayerMaxStrength(100, 1), 66);
+    for (const auto& [height, weight] : {std::pair{1, 1}, {50, 50}, {100, 1}, {30, 90}}) {
+        const int cm = ConvertSliderToHeight(height), kg = ConvertSliderToWeight(weight);
+        EXPECT_EQ(NewPlayerMaxPace(height, weight), GetMaxPace(kg, cm));
+        EXPECT_EQ(NewPlayerMaxAcceleration(height, weight), GetMaxAcceleration(kg, cm));
+        EXPECT_EQ(NewPlayerMaxStrength(height, weight), GetMaxStrength(kg, cm));
+    }
 }
 
 TEST_F(NewPlayerTest, DraggingTheHeightSliderMovesTheCapBarsThroughTheDispatcher)

@@ -209,9 +209,10 @@ TEST_F(PersonPanelsTest, KeepersHaveTheirOwnHeadingsAndCaptions)
         EXPECT_EQ(prg_Person_Ability[0]->gText, GetLocaleText(first));
         EXPECT_EQ(prg_Person_Ability[6]->gText, GetLocaleText(seventh));
         ASSERT_EQ(tbl_Person_Abilities->CountItems(), 4);
-        EXPECT_EQ(tbl_Person_Abilities->GetText(0, 0), GetLocaleText(first));
-        EXPECT_EQ(tbl_Person_Abilities->GetText(2, 2), GetLocaleText(seventh));
-        EXPECT_EQ(tbl_Person_Abilities->GetText(3, 8), GetLocaleText("Determination"));
+        // The compact table names them with three letters.
+        EXPECT_EQ(tbl_Person_Abilities->GetText(0, 0), GetLocaleText("tla_" + first));
+        EXPECT_EQ(tbl_Person_Abilities->GetText(2, 2), GetLocaleText(c.keeper ? "tla_Organisation" : "tla_SetPiece"));
+        EXPECT_EQ(tbl_Person_Abilities->GetText(3, 8), GetLocaleText("tla_Determination"));
     }
 }
 

@@ -486,7 +486,7 @@ TEST_F(TrainingScreenTest, ChallengesWithAndWithoutPlay)
     EXPECT_FLOAT_EQ(relation(Relation::Boss), 54);
 }
 
-TEST_F(TrainingScreenTest, NoOpponentRefusesAndGivesTheFreeTimeBack)
+TEST_F(TrainingScreenTest, NoOpponentTrainsHimWithoutPlay)
 {
     TFakeTrainingMatch match;
     SetMatchDaySeams(&match);
@@ -502,19 +502,17 @@ TEST_F(TrainingScreenTest, NoOpponentRefusesAndGivesTheFreeTimeBack)
         EXPECT_TRUE(outdoor == 8 || outdoor == 9) << outdoor;
     }
 
+    // No club in the band: the training is resolved without play, as when
+    // the match is not played; nothing reaches the match.
     db.Execute("UPDATE club SET nation = 3 WHERE id IN (8, 9)");
     for (int n : {6, 7, 8}) EXPECT_EQ(DrawTrainingOpponent(n), 0) << n;
     setHealth(80, 80, 40);
-    const float boss = relation(Relation::Boss);
     ButtonTrainingIndoor();
-    EXPECT_EQ(lastMessage(), "CMESSAGE_NOTRAININGOPPONENT");
+    EXPECT_EQ(lastMessage(), "CMESSAGE_TRAINING_ABILITIESINCREASED");
+    EXPECT_LT(health("freetime"), 80);
     ButtonTrainingChallenge(1);
-    EXPECT_EQ(lastMessage(), "CMESSAGE_NOTRAININGOPPONENT");
+    EXPECT_EQ(lastMessage(), "CMESSAGE_TRAINING_SHOOTING");
     EXPECT_EQ(match.calls.size(), 1u);
-    EXPECT_FLOAT_EQ(health("freetime"), 80);
-    EXPECT_FLOAT_EQ(health("energy"), 80);
-    EXPECT_FLOAT_EQ(relation(Relation::Boss), boss);
-    EXPECT_FLOAT_EQ(ability("shootingF"), 50);
 }
 
 TEST_F(TrainingScreenTest, TheNavigationButtonShowsTheScreen)

@@ -76,6 +76,8 @@ TEST_F(CodeStringsTest, FixtureInfo)
     EXPECT_EQ(GetStringFixInfoOf(2, 5, 0, 0), "@Leg 2");
     EXPECT_EQ(GetStringFixInfoOf(3, 3, 0, 0), "@Replay");
     EXPECT_EQ(GetStringFixInfoOf(0, 1, 4, 3), "@Group 3");
+    // A league's match (group 0 of its one table) has no group label.
+    EXPECT_EQ(GetStringFixInfoOf(0, 0, 1, 0), "");
     EXPECT_EQ(GetStringFixInfoOf(0, 1, 0, 0), "");
     // A single knock-out match of a competition without groups.
     EXPECT_EQ(GetStringFixInfoOf(1, 3, 0, 0), "");
