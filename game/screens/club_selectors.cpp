@@ -15,6 +15,7 @@
 #include "game/world/club_selections.h"
 #include "game/world/core/number_text.h"
 #include "game/world/person_selections.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TComboBox* cmb_Select_Nation = nullptr;
@@ -141,3 +142,9 @@ void AddSelectorDispatchRows()
         DispatchRow(kSelect, cmb_Select_Person, false, [](TFixture*) { ComboSelectPerson(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(cmb_Select_Nation, cmb_Select_Club, cmb_Select_Person, cmb_Select_ClubAction);
+} // namespace
