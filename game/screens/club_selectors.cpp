@@ -8,6 +8,7 @@
 #include "game/screens/club_screen.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/person_screen.h"
+#include "game/screens/selection_lists.h"
 #include "game/screens/squad_table.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
@@ -22,9 +23,7 @@ vek_TComboBox* cmb_Select_Nation = nullptr;
 vek_TComboBox* cmb_Select_Club = nullptr;
 vek_TComboBox* cmb_Select_Person = nullptr;
 vek_TComboBox* cmb_Select_ClubAction = nullptr;
-std::vector<std::string> nationlist;
-std::vector<std::string> clublist;
-std::vector<std::string> personlist;
+// nationlist, clublist and personlist are defined once, in selection_lists.cpp.
 
 void SetUpSelectorGlobals()
 {
