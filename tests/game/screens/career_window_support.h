@@ -24,6 +24,7 @@
 #include "game/shell/shell_install.h"
 #include "gui/toolkit.h"
 #include "game/shell/shell_career_ui.h"
+#include "start/career_child_support.h"
 #include "support/game_start.h"
 #include "tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
@@ -54,6 +55,9 @@ protected:
         // The pictures these tests read lie over a still background: the
         // globe behind the screens off, as its option lets a user set it.
         SetGlobeActive(0);
+        // Nobody stands at the kit screen before his matches: its play
+        // button is pressed as a click would press it.
+        PlayThroughKitScreens();
     }
     void TearDown() override
     {
