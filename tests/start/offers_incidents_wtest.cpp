@@ -34,7 +34,6 @@
 #include "game/shell/shell_install.h"
 #include "gui/window_test_support.h"
 #include "support/career_db.h"
-#include "support/game_start.h"
 #include "game/screens/tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
 #include "game_window_support.h"
@@ -72,8 +71,20 @@ protected:
         if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
         career_ = std::make_unique<testsupport::TestCareer>(13);
         ASSERT_NO_FATAL_FAILURE(OpenGameWindow(kTitle));
-        testsupport::StartGameInWindow();
+        LoadSharedFonts();
+        MakeDrawGlobals();
+        MakeWindowHomeGlobals();
+        SetUpHomeScreenGlobals();
+        SetUpMessageBoxGlobals();
+        SetUpPersonGlobals();
+        SetUpIncidentGlobals();
+        SetUpContractGlobals();
+        ClearDispatchTable();
+        InstallShell();
         SetScreens(&ui_);
+        InstallIncidentScreen();
+        AddIncidentDispatchRows();
+        AddContractDispatchRows();
         SetUpWageBands(100000);
     }
     void TearDown() override
