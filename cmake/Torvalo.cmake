@@ -21,12 +21,13 @@ function(tvl_library target)
   endif()
 endfunction()
 
-# tvl_tests(<name> DEPS <targets...>)
+# tvl_tests(<name> DEPS <targets...> [WINDOW_DEPS <targets...>])
 # Every *_test.cpp of the calling folder becomes part of one GoogleTest program
 # whose cases are registered with the label "unit". Every *_wtest.cpp becomes a
-# program of its own, run under a private Xvfb server with the label "window".
+# program of its own, run under a private Xvfb server with the label "window";
+# it links WINDOW_DEPS too (tvl_start for the game's own start-up).
 function(tvl_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;WINDOW_DEPS" ${ARGN})
   file(GLOB unit_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(unit_srcs)
     add_executable(unit_${name} ${unit_srcs})
@@ -43,7 +44,7 @@ function(tvl_tests name)
     get_filename_component(stem ${src} NAME_WE)
     set(exe window_${name}_${stem})
     add_executable(${exe} ${src})
-    target_link_libraries(${exe} PRIVATE ${ARG_DEPS} tvl_testsupport GTest::gtest_main GTest::gmock)
+    target_link_libraries(${exe} PRIVATE ${ARG_DEPS} ${ARG_WINDOW_DEPS} tvl_testsupport GTest::gtest_main GTest::gmock)
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(${exe} tvl_data)
     add_test(NAME ${name}.${stem}

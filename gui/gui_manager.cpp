@@ -3,6 +3,7 @@
 #include "app/text.h"
 #include "gui/draw_state.h"
 #include "gui/drawing.h"
+#include "gui/gadget_references.h"
 #include "gui/layout_loader.h"
 #include "gui/panel.h"
 #include "platform/draw2d.h"
@@ -54,8 +55,40 @@ std::unique_ptr<vek_TGadget> vek_GUI::Release(vek_TGadget* gadget)
     return nullptr;
 }
 
+namespace {
+
+struct TResetClearers {
+    std::vector<std::function<void()>> clear;
+    std::size_t count = 0;
+};
+TResetClearers& ResetClearers()
+{
+    static TResetClearers clearers;
+    return clearers;
+}
+
+} // namespace
+
+void vek_AddResetClearer(std::function<void()> clear, std::size_t count)
+{
+    if (!clear) return;
+    ResetClearers().clear.push_back(std::move(clear));
+    ResetClearers().count += count;
+}
+
+std::size_t vek_ClearGadgetReferences()
+{
+    for (const auto& clear : ResetClearers().clear) clear();
+    return ResetClearers().count;
+}
+
+std::size_t vek_ListedGadgetReferences() { return ResetClearers().count; }
+
 void vek_GUI::Reset()
 {
+    // Before the gadgets go: no listed reference may outlive them.
+    const std::size_t cleared = vek_ClearGadgetReferences();
+    if (gDebugOutput) vek_DebugLog("GUI reset: " + std::to_string(cleared) + " gadget references cleared");
     vek_ResetEvents();
     gCurrentScreen = nullptr;
     gActiveGadget = nullptr;

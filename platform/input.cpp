@@ -20,6 +20,9 @@ struct MouseState {
     int lastX = 0, lastY = 0, lastZ = 0;   // for the speed queries
     std::array<bool, 4> down{};
     std::array<int, 4> hits{};
+    // A press nobody has read yet, and its release waiting for that read.
+    std::array<bool, 4> unseen{};
+    std::array<bool, 4> releaseWaits{};
     bool visible = true;
 };
 
@@ -173,7 +176,15 @@ int MouseHit(int button)
 bool MouseDown(int button)
 {
     AutoPoll();
-    return ValidButton(button) && g_mouse.down[button];
+    if (!ValidButton(button)) return false;
+    const bool down = g_mouse.down[button];
+    g_mouse.unseen[button] = false;
+    if (g_mouse.releaseWaits[button]) {
+        // The press is read once, then its release takes effect.
+        g_mouse.releaseWaits[button] = false;
+        g_mouse.down[button] = false;
+    }
+    return down;
 }
 
 int WaitMouse()
@@ -196,6 +207,8 @@ void FlushMouse()
     g_mouse.down = {};
     g_mouse.hits = {};
     for (int b = 1; b <= 3; ++b) g_keys.hits[MouseKeyCode(b)] = 0;
+    g_mouse.unseen = {};
+    g_mouse.releaseWaits = {};
 }
 
 namespace platform_internal {
@@ -253,16 +266,25 @@ void PostMouseMove(int x, int y)
 void PostMouseDown(int button)
 {
     if (!ValidButton(button)) return;
-    if (!g_mouse.down[button]) {
+    if (!g_mouse.down[button] || g_mouse.releaseWaits[button]) {
         ++g_mouse.hits[button];
         ++g_keys.hits[MouseKeyCode(button)];
     }
     g_mouse.down[button] = true;
+    g_mouse.unseen[button] = true;
+    g_mouse.releaseWaits[button] = false;
 }
 
 void PostMouseUp(int button)
 {
-    if (ValidButton(button)) g_mouse.down[button] = false;
+    if (!ValidButton(button)) return;
+    // A press and release that both come between two reads (a quick click on
+    // a slow frame) would be missed by whatever reads the button once a
+    // frame: the press stays down until it has been read once.
+    if (g_mouse.down[button] && g_mouse.unseen[button])
+        g_mouse.releaseWaits[button] = true;
+    else
+        g_mouse.down[button] = false;
 }
 
 void PostMouseWheel(int steps) { g_mouse.z += steps; }

@@ -11,6 +11,7 @@
 #include "start/program_end.h"
 #include "start/settings_modes.h"
 #include "game/shell/loaders.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
@@ -215,3 +216,9 @@ void RunSettingsWindow()
     }
     WriteIni();
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(btn_ok, cmb_Language, cmb_Screen, cmb_Res, cmb_Detail, lbl_Joypad);
+} // namespace

@@ -1,5 +1,7 @@
 #include "start/start_hooks.h"
 
+#include "app/applog.h"
+
 #include "engine3d/engine_api.h"
 
 #include "game/devtools/auto_stat.h"
@@ -159,47 +161,71 @@ TStartHooks& StartHooks()
         h.checkInput = [](TFixture* fixture) { return CheckInput(fixture); };
         h.clearWorld = [] { e3d::ClearWorld(1, 1, 1); };
         h.createJoyDevice = CreateJoyDevice;
-        InstallShell();
-        InstallModalCareerUi();
-        AddTournamentsDispatchRows();
-        InstallHelp();
-        AddNewspaperDispatchRows();
-        InstallIncidentScreen();
-        AddIncidentDispatchRows();
-        AddContractDispatchRows();
-        AddStartScreenDispatchRows();
         h.setUpScreenStartGame = SetUpScreen_StartGame;
-        AddNewPlayerDispatchRows();
-        AddFixturesDispatchRows();
-        ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
-        AddClubDispatchRows();
-        InstallClubScreen();
-        AddPersonDispatchRows();
-        InstallPersonScreen();
-        AddAwardsDispatchRows();
-        AddSquadSelectDispatchRows();
-        AddTacticsDispatchRows();
-        InstallCasino();
-        InstallMenuGlobe();
-        InstallGlobePreview();
-        AddCasinoDispatchRows();
-        AddFinanceDispatchRows();
-        AddRelationsDispatchRows();
-        AddKitDispatchRows();
-        // The user's matches show the kit screen before they are decided.
-        InstallMatch();
-        InstallOptionsScreen();
-        AddOptionsDispatchRows();
-        AddSearchDispatchRows();
-        InstallSearchScreen();
-        AddTrainingDispatchRows();
-        InstallStable();
-        AddStableDispatchRows();
-        // A career that ends returns to the start screen through its set-up.
-        ShellHooks().setUpScreenStartGame = [] {
-            if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
-        };
         return h;
     }();
+    static const bool installed = [] {
+        InstallGame();
+        return true;
+    }();
+    (void)installed;
     return hooks;
+}
+
+void InstallGame()
+{
+    static bool installedBefore = false;
+    if (installedBefore) {
+        // The installs below chain onto the shell's hooks: start from none.
+        ClearDispatchTable();
+        ShellHooks() = TShellHooks{};
+    }
+    installedBefore = true;
+    InstallShell();
+    InstallModalCareerUi();
+    AddTournamentsDispatchRows();
+    InstallHelp();
+    AddNewspaperDispatchRows();
+    InstallIncidentScreen();
+    AddIncidentDispatchRows();
+    AddContractDispatchRows();
+    AddStartScreenDispatchRows();
+    AddNewPlayerDispatchRows();
+    AddFixturesDispatchRows();
+    ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
+    AddClubDispatchRows();
+    InstallClubScreen();
+    AddPersonDispatchRows();
+    InstallPersonScreen();
+    AddAwardsDispatchRows();
+    AddSquadSelectDispatchRows();
+    AddTacticsDispatchRows();
+    InstallCasino();
+    InstallMenuGlobe();
+    InstallGlobePreview();
+    AddCasinoDispatchRows();
+    AddFinanceDispatchRows();
+    AddRelationsDispatchRows();
+    AddKitDispatchRows();
+    // The user's matches show the kit screen before they are decided.
+    InstallMatch();
+    InstallOptionsScreen();
+    AddOptionsDispatchRows();
+    AddSearchDispatchRows();
+    InstallSearchScreen();
+    AddTrainingDispatchRows();
+    InstallStable();
+    AddStableDispatchRows();
+    // A career that ends returns to the start screen through its set-up.
+    ShellHooks().setUpScreenStartGame = [] {
+        if (StartHooks().setUpScreenStartGame) StartHooks().setUpScreenStartGame();
+    };
+}
+
+void MakeIncludedGlobals()
+{
+    for (const auto& unit : StartHooks().includes) {
+        AppLog("Include " + unit.name);
+        if (unit.makeGlobals) unit.makeGlobals();
+    }
 }

@@ -42,6 +42,16 @@ struct TStartHooks {
     std::vector<TInclude> includes;
 };
 
+// The start-up's hooks; the first call installs the game (InstallGame).
 TStartHooks& StartHooks();
 // The include order with the units built so far connected.
 std::vector<TStartHooks::TInclude> DefaultIncludes();
+// The game's composition root for a window: the shell (InstallShell), the
+// message box's UI, every screen's set-up hooks and dispatcher rows and the
+// kit screen's match day. StartHooks() runs it once; a later call (a window
+// test's fresh start in the same process) first empties the dispatch table
+// and the shell's hooks, so nothing is chained or added twice.
+void InstallGame();
+// Makes the globals of each of StartHooks().includes in order, logging
+// "Include <name>" for each (the start-up's step once the layouts are read).
+void MakeIncludedGlobals();

@@ -139,10 +139,7 @@ void RunProgram(int argc, char** argv)
     RunSettingsWindow();
     SetUpConstants();
 
-    for (const auto& unit : StartHooks().includes) {
-        AppLog("Include " + unit.name);
-        if (unit.makeGlobals) unit.makeGlobals();
-    }
+    MakeIncludedGlobals();
 
     DeleteAbandonedSaveFile();
     ShowStartScreen();

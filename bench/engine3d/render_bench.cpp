@@ -2,6 +2,7 @@
 // (run under Xvfb for Mesa's software GL): about 25 skinned players over a
 // textured pitch, with buffer objects and with client arrays.
 #include "bench_models.h"
+#include "bench/real_backend.h"
 #include "engine3d/render/overlay2d.h"
 #include "engine3d/scene/camera.h"
 #include "engine3d/scene/global.h"
@@ -61,6 +62,7 @@ void Scene()
 
 void Frames(benchmark::State& state, int vbo)
 {
+    if (SkipOnNullBackend(state)) return;
     if (!OpenWindow()) {
         state.SkipWithError("no window (run under Xvfb)");
         return;
@@ -77,6 +79,10 @@ void Frames(benchmark::State& state, int vbo)
         Flip(0);
     }
     TGlobal::vbo_enabled = had;
+    if (SkipOnNullBackend(state)) {
+        TGlobal::ClearWorld(1, 1, 1);
+        return;
+    }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["buffer_objects"] = TGlobal::vbo_enabled && vbo ? 1 : 0;
     TGlobal::ClearWorld(1, 1, 1);

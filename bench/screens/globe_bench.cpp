@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/volumes.h"
+#include "bench/real_backend.h"
 #include "game/model/stadium.h"
 #include "game/screens/menu_globe.h"
 #include "platform/graphics.h"
@@ -26,6 +27,7 @@ bool OpenWindow()
 
 void Frames(benchmark::State& state, int view)
 {
+    if (SkipOnNullBackend(state)) return;
     if (!OpenWindow()) {
         state.SkipWithError("no window (run under Xvfb)");
         return;
@@ -54,6 +56,7 @@ void Frames(benchmark::State& state, int view)
         globeMain->DrawGlobe();
         Flip(0);
     }
+    if (SkipOnNullBackend(state)) return;
     // The Time column is the real time of one frame in milliseconds.
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     TStadium::list.Clear();
@@ -68,3 +71,5 @@ BENCHMARK(BM_DrawGlobeEarth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawGlobeBall)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+BENCHMARK_MAIN();

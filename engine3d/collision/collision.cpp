@@ -109,6 +109,9 @@ bool boxCollide(const Line& line, float radius, const Box& box, Collision& coll)
     bool hit = false;
     for (const auto& q : kBoxQuads) {
         const Vector v[4] = {box.corner(q[0]), box.corner(q[1]), box.corner(q[2]), box.corner(q[3])};
+        // A box without extent along an axis has faces without area: they
+        // have no normal (it would be NaN), and the faces across them meet.
+        if (!((v[1] - v[0]).cross(v[2] - v[0]).length() > 0)) continue;
         Plane p(v[0], v[1], v[2]);
         if (p.n.dot(line.d) >= 0) continue;
         p.d -= radius;
@@ -138,6 +141,9 @@ bool hitTest(const Line& line, float radius, const Transform& t, const MeshColli
     case 2:
         return collider && collider->collide(line, radius, t, coll);
     case 3: {
+        // A box scaled to nothing along an axis has no orientation to meet.
+        for (const Vector& axis : {t.m.i, t.m.j, t.m.k})
+            if (!(axis.length() > 0)) return false;
         const Transform unit(Matrix(t.m.i.normalized(), t.m.j.normalized(), t.m.k.normalized()), t.v);
         if (!boxCollide(~unit * line, radius, info.dst_box, coll)) return false;
         coll.normal = unit.m * coll.normal;

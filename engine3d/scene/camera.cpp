@@ -91,9 +91,9 @@ EntityPtr TCamera::CopyEntity(const EntityPtr& parent)
 int TCamera::CameraViewport(int x, int y, int width, int height)
 {
     if (freed) return 0;
-    if (height <= 0) {
-        // The aspect ratio would divide by zero and the projection turn to NaN.
-        AppLog("CameraViewport: refused a viewport of height " + std::to_string(height));
+    if (width <= 0 || height <= 0) {
+        // The aspect ratio would be 0 or divide by zero, and the projection turn to NaN.
+        AppLog("CameraViewport: refused a viewport of " + std::to_string(width) + " x " + std::to_string(height));
         return 0;
     }
     vx = x;
@@ -177,7 +177,8 @@ void TCamera::accFrustum(float left, float right, float bottom, float top, float
 
 void TCamera::ComputeMatrices()
 {
-    if (vheight <= 0) return;
+    // A camera made before the window has no size yet: no projection until it has.
+    if (vwidth <= 0 || vheight <= 0) return;
     const float ratio = float(vwidth) / float(vheight);
     float jx = 0, jy = 0;
     if (TGlobal::aa) {

@@ -393,7 +393,9 @@ struct Reader {
             if (f < 0 || f > bone->keys->frames) Stop(at, "key frame " + std::to_string(f) + " out of range");
             TAnimationKeys& k = *bone->keys;
             const size_t i = size_t(f);
-            k.flags[i] += flags;
+            // Position, scale and rotation bits: a frame's chunks add theirs
+            // (other bits of the file's value mean nothing; a sum could overflow).
+            k.flags[i] |= flags & 7;
             if (flags & 1) { k.px[i] = p[0]; k.py[i] = p[1]; k.pz[i] = p[2]; }
             if (flags & 2) { k.sx[i] = sc[0]; k.sy[i] = sc[1]; k.sz[i] = sc[2]; }
             if (flags & 4) { k.qw[i] = q[0]; k.qx[i] = q[1]; k.qy[i] = q[2]; k.qz[i] = q[3]; }

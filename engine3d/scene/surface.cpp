@@ -51,6 +51,12 @@ int TSurface::AddTriangle(int a, int b, int c)
                    ") refused: vertex indices are 16-bit", LOG_ERROR);
             return no_tris;
         }
+        // A corner past the vertices would be read out of the arrays when drawn or picked.
+        if (i >= no_verts) {
+            AppLog("TSurface: triangle (" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) +
+                   ") refused: the surface has " + std::to_string(no_verts) + " vertices", LOG_ERROR);
+            return no_tris;
+        }
     }
     ++no_tris;
     if (no_tris >= tri_array_size) {

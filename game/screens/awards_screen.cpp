@@ -8,6 +8,7 @@
 #include "game/shell/loaders.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/title_bar.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TLabel* lbl_AchievementDesc = nullptr;
@@ -95,3 +96,10 @@ void AddAwardsDispatchRows()
         DispatchRow(kSelect, btn_Awards_Auction, false, [](TFixture*) { TAchievement::SellShirt(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(lbl_AchievementDesc, tbl_Achievements, tbl_AwardsClub, tbl_AwardsInternational, tbl_AwardsShirts,
+                     btn_Awards_Auction);
+} // namespace

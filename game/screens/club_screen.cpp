@@ -36,6 +36,7 @@
 #include "game/world/league_tables.h"
 #include "game/world/person_queries.h"
 #include "game/world/stadium_selection.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/system.h"
 
@@ -411,3 +412,13 @@ void InstallClubScreen()
         if (club) SetUpPanel_ClubProfile(club);
     };
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_ClubProfile, lbl_Club_ClubName, tbl_Club_League, lbl_Club_DivName, lbl_Club_LastOpp, lbl_Club_NextOpp,
+                     btn_Club_Fixtures, btn_Club_Stadium, pan_HarmonyBalance, lbl_Harmony, prg_Club_Ego, prg_Club_Flamboyance,
+                     prg_Club_Intelligence, lbl_Manager_Name, lbl_Manager_Class, lbl_Manager_Age, lbl_Manager_Detail0,
+                     lbl_Manager_Detail1, lbl_Manager_Detail2, lbl_Manager_Detail3, prg_Manager_Ego, prg_Manager_Flamboyance,
+                     prg_Manager_Intelligence);
+} // namespace

@@ -8,6 +8,7 @@
 #include "game/screens/club_screen.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/person_screen.h"
+#include "game/screens/selection_lists.h"
 #include "game/screens/squad_table.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
@@ -15,15 +16,14 @@
 #include "game/world/club_selections.h"
 #include "game/world/core/number_text.h"
 #include "game/world/person_selections.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TComboBox* cmb_Select_Nation = nullptr;
 vek_TComboBox* cmb_Select_Club = nullptr;
 vek_TComboBox* cmb_Select_Person = nullptr;
 vek_TComboBox* cmb_Select_ClubAction = nullptr;
-std::vector<std::string> nationlist;
-std::vector<std::string> clublist;
-std::vector<std::string> personlist;
+// nationlist, clublist and personlist are defined once, in selection_lists.cpp.
 
 void SetUpSelectorGlobals()
 {
@@ -141,3 +141,9 @@ void AddSelectorDispatchRows()
         DispatchRow(kSelect, cmb_Select_Person, false, [](TFixture*) { ComboSelectPerson(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(cmb_Select_Nation, cmb_Select_Club, cmb_Select_Person, cmb_Select_ClubAction);
+} // namespace

@@ -21,6 +21,7 @@
 #include "game/world/club_selections.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/person_selections.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TProgressBar* prg_ContractOffer_Name = nullptr;
@@ -366,3 +367,15 @@ void AddContractDispatchRows()
         DispatchRow(kSelect, btn_ContractOffer_Next, true, [](TFixture*) { ButtonContractNext(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(prg_ContractOffer_Name, prg_ContractOffer_Length, prg_ContractOffer_Wage, prg_ContractOffer_BonusGoal,
+                     prg_ContractOffer_BonusAssist, prg_ContractOffer_BonusCleanSheet, lbl_ContractOffer_Title,
+                     lbl_ContractOffer_Length, lbl_ContractOffer_Wage, lbl_ContractOffer_BonusGoal, lbl_ContractOffer_BonusAssist,
+                     lbl_ContractOffer_BonusCleanSheet, lbl_ContractOffer_Nation, cmb_ContractOffer_Length, cmb_ContractOffer_Wage,
+                     cmb_ContractOffer_BonusGoal, cmb_ContractOffer_BonusAssist, cmb_ContractOffer_BonusCleanSheet, pan_NavContract,
+                     btn_ContractOffer_Reset, btn_ContractOffer_Reject, btn_ContractOffer_Negotiate, btn_ContractOffer_Accept,
+                     btn_ContractOffer_Exit, btn_ContractOffer_Prev, btn_ContractOffer_Next);
+} // namespace

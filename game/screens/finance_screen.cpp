@@ -19,6 +19,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
 #include "game/world/core/db_helpers.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 #include <array>
@@ -446,3 +447,15 @@ void AddFinanceDispatchRows()
         DispatchRow(kSelect, btn_Shop_ItemSell, false, [](TFixture*) { ButtonShopItemSell(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(sld_Spend_Family, sld_Spend_Friends, sld_Spend_Girlfriend, sld_Spend_Lifestyle, sld_Spend_Charity,
+                     lbl_Spend_Family, lbl_Spend_Friends, lbl_Spend_Girlfriend, lbl_Spend_Lifestyle, lbl_Spend_Charity,
+                     prg_Spend_Total, pan_Finances, tbl_Finances, lbl_FinancesBalance, lbl_SpendTotal1, lbl_SpendTotal2,
+                     lbl_SaveTotal1, lbl_SaveTotal2, lbl_ShopTitle, tbl_Shop, btn_Shop_ItemType, btn_Shop_ItemBuy, btn_Shop_ItemSell,
+                     pan_Sponsors, tbl_Sponsors, lbl_SponsorsTotal, prg_Lifestyle, lbl_Lifestyle, lbl_Lifestyle_Cash1,
+                     lbl_Lifestyle_Vehicles1, lbl_Lifestyle_Properties1, lbl_Lifestyle_Assets1, lbl_Lifestyle_Cash2,
+                     lbl_Lifestyle_Vehicles2, lbl_Lifestyle_Properties2, lbl_Lifestyle_Assets2);
+} // namespace

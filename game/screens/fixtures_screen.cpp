@@ -23,6 +23,7 @@
 #include "game/world/fixture_lists.h"
 #include "game/world/fixture_strings.h"
 #include "game/world/stadium_selection.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/input.h"
 
@@ -445,3 +446,10 @@ void AddFixturesDispatchRows()
         }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(btn_FixturesSwitch, btn_FixturesFirst, btn_FixturesPrev, btn_FixturesCurr, btn_FixturesNext, btn_FixturesLast,
+                     lbl_FixturesDate, tbl_Fixtures, cmb_Comp);
+} // namespace

@@ -16,6 +16,7 @@
 #include "game/shell/shared_media.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
@@ -339,3 +340,9 @@ void InstallHelp()
     };
     for (const auto& [name, reference] : shellButtons) RegisterHelpIcon(name, reference);
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_HelpFore, lbl_Help_PageNo, btn_Help_Prev, btn_Help_Ok, btn_Help_Next, btn_Help_OnlineHelp, can_Help);
+} // namespace

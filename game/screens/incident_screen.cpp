@@ -17,6 +17,7 @@
 #include "game/shell/title_bar.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/person_selections.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TPanel* pan_NavIncident = nullptr;
@@ -188,3 +189,12 @@ void AddIncidentDispatchRows()
         DispatchRow(kSelect, btn_IncidentPlay, true, [](TFixture*) { ButtonHome(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_NavIncident, btn_IncidentPlay, lbl_IncidentDesc, btn_Incident_Choice1, btn_Incident_Choice2,
+                     btn_Incident_Choice3, btn_Incident_Choice4, pan_RelationsAll, prg_RelationsAll_Boss, prg_RelationsAll_Team,
+                     prg_RelationsAll_Fans, prg_RelationsAll_Sponsors, prg_RelationsAll_Media, prg_RelationsAll_Family,
+                     prg_RelationsAll_Friends, prg_RelationsAll_Girlfriend);
+} // namespace

@@ -16,6 +16,7 @@
 #include "game/shell/actor_models.h"
 #include "game/shell/loaders_3d.h"
 #include "game/shell/shell_gadgets.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/filesystem.h"
 #include "platform/input.h"
@@ -298,3 +299,11 @@ void AddKitDispatchRows()
         }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_KitSelect, btn_KitSelectChange, btn_Controls1, btn_Controls2, btn_JoyControl1, btn_JoyControl2,
+                     pan_Match_Team1, pan_Match_Team2, lbl_Match_Team1, lbl_Match_Team2, pan_Match_Info, pan_Match_Data,
+                     pan_NavMatch, btn_MatchPlay);
+} // namespace

@@ -7,6 +7,7 @@
 #include "game/model/text_placeholders.h"
 #include "game/screens/modal_frame.h"
 #include "game/shell/shared_media.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/input.h"
 
@@ -191,3 +192,9 @@ int DoMessage(const std::string& key, const std::string& file, const std::string
     if (!RunModalBox(box)) return 0;
     return result == 1 ? 1 : 0;
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_MessageBoxFore, lbl_MessageBox_Description, btn_MessageBox_Yes, btn_MessageBox_No);
+} // namespace

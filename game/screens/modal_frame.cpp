@@ -4,6 +4,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/gui_sounds.h"
 #include "game/shell/shared_media.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/system.h"
 
@@ -77,3 +78,9 @@ bool RunModalBox(const TModalBox& box)
     bMessageBoxIsUp = 0;
     return !quit;
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_MessageBoxBack);
+} // namespace

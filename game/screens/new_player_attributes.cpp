@@ -5,6 +5,7 @@
 #include "game/screens/gadget_helpers.h"
 #include "game/screens/new_player_details.h"
 #include "game/shell/title_bar.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 #include <string>
@@ -275,3 +276,19 @@ int ComboNewPlayerPreset()
     CheckFitnessTotal(1);
     return 0;
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(lbl_NewPlayer_Ego, lbl_NewPlayer_Intelligence, lbl_NewPlayer_Flamboyance, cmb_NewPlayer_Ego,
+                     cmb_NewPlayer_Intelligence, cmb_NewPlayer_Flamboyance, cmb_NewPlayer_SkillPreset, lbl_NewPlayer_Fitness,
+                     lbl_NewPlayer_TacTec, lbl_NewPlayer_Skills, sld_NewPlayer_Fitness1, sld_NewPlayer_Fitness2,
+                     sld_NewPlayer_Fitness3, sld_NewPlayer_Fitness4, sld_NewPlayer_TacTec1, sld_NewPlayer_TacTec2,
+                     sld_NewPlayer_TacTec3, sld_NewPlayer_TacTec4, sld_NewPlayer_Skills1, sld_NewPlayer_Skills2,
+                     sld_NewPlayer_Skills3, sld_NewPlayer_Skills4, sld_NewPlayer_Skills5, sld_NewPlayer_Skills6,
+                     sld_NewPlayer_Skills7, sld_NewPlayer_Skills8, prg_NewPlayer_Fitness1, prg_NewPlayer_Fitness2,
+                     prg_NewPlayer_Fitness3, prg_NewPlayer_Fitness4, prg_NewPlayer_TacTec1, prg_NewPlayer_TacTec2,
+                     prg_NewPlayer_TacTec3, prg_NewPlayer_TacTec4, prg_NewPlayer_Skills1, prg_NewPlayer_Skills2,
+                     prg_NewPlayer_Skills3, prg_NewPlayer_Skills4, prg_NewPlayer_Skills5, prg_NewPlayer_Skills6,
+                     prg_NewPlayer_Skills7, prg_NewPlayer_Skills8);
+} // namespace

@@ -28,6 +28,7 @@
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/number_text.h"
 #include "game/world/person_queries.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/filesystem.h"
 
@@ -424,3 +425,11 @@ void AddNewPlayerClubsDispatchRows(std::vector<TDispatchRow>& rows)
     rows.push_back(DispatchRow(kSelect, tbl_SelectLeagues_Include, false, [](TFixture*) { CheckLeagueIncRejLists(1); }));
     rows.push_back(DispatchRow(kSelect, tbl_SelectLeagues_Reject, false, [](TFixture*) { CheckLeagueIncRejLists(2); }));
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(lbl_NewPlayer4_Club, cmb_NewPlayer4_ClubNat, cmb_NewPlayer4_ClubTeam, cmb_NewPlayer4_FavClubNat,
+                     cmb_NewPlayer4_FavClubTeam, cmb_NewPlayer4_HateClubNat, cmb_NewPlayer4_HateClubTeam, pan_SelectLeagues,
+                     tbl_SelectLeagues_Include, tbl_SelectLeagues_Reject, chk_SelectLeagues_QuickDb);
+} // namespace

@@ -19,6 +19,7 @@
 #include "game/world/core/pitch_geometry.h"
 #include "game/world/person_queries.h"
 #include "game/world/training.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 #include <algorithm>
@@ -349,3 +350,16 @@ int DeleteNewPlayerMesh()
     NewPlayerPreview().Free();
     return 0;
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(lbl_NewPlayer_FName, lbl_NewPlayer_LName, lbl_NewPlayer_NName, lbl_NewPlayer_FirstNat, lbl_NewPlayer_DOB,
+                     lbl_NewPlayer_BirthPlace, txt_NewPlayer_FName, txt_NewPlayer_LName, txt_NewPlayer_NName, cmb_NewPlayer_FirstNat,
+                     cmb_NewPlayer_DOBDay, cmb_NewPlayer_DOBMonth, txt_NewPlayer_BirthPlace, cmb_NewPlayer_Age, lbl_NewPlayer_Foot,
+                     lbl_NewPlayer_Position, lbl_NewPlayer_Side, cmb_NewPlayer_Foot, cmb_NewPlayer_Position, cmb_NewPlayer_Position2,
+                     cmb_NewPlayer_Side, cmb_NewPlayer_SquadNo, lbl_NewPlayer_HairCol, lbl_NewPlayer_HairStyle,
+                     lbl_NewPlayer_SkinCol, lbl_NewPlayer_EyeCol, lbl_NewPlayer_WeightKg, lbl_NewPlayer_HeightCm,
+                     cmb_NewPlayer_HairCol, cmb_NewPlayer_HairStyle, cmb_NewPlayer_SkinCol, cmb_NewPlayer_EyeCol,
+                     sld_NewPlayer_Height, sld_NewPlayer_Weight, prg_MaxPace, prg_MaxAcceleration, prg_MaxStrength);
+} // namespace

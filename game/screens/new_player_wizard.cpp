@@ -13,6 +13,7 @@
 #include "game/shell/dispatcher.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 #include <functional>
@@ -261,3 +262,9 @@ void AddNewPlayerDispatchRows()
         if (previous) previous();
     };
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(btn_Fwd, btn_Back);
+} // namespace

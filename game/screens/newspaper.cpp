@@ -18,6 +18,7 @@
 #include "game/shell/title_bar.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/person_selections.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/filesystem.h"
@@ -288,3 +289,9 @@ void AddNewspaperDispatchRows()
         DispatchRow(kSelect, btn_PlayNewsPaper, true, [](TFixture*) { NewsPaper(""); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_NewsPaper, pan_NewsPaperNav, btn_PlayNewsPaper, can_NewsPaper);
+} // namespace

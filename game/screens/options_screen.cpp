@@ -27,6 +27,7 @@
 #include "game/shell/title_bar.h"
 #include "game/world/core/code_strings.h"
 #include "game/world/core/db_helpers.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 #include <cstdio>
@@ -483,3 +484,12 @@ void InstallOptionsScreen()
     ShellHooks().setUpScreen["optionscreen"] = [] { SetUpScreen_Options(); };
     ShellHooks().updateVolumes = [] { UpdateVolumes(); };
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_OptionNav, btn_PlayOption, sld_Options_SoundFX, sld_Options_Music, chk_Options_Globe,
+                     cmb_Options_DefaultColours, cmb_Options_Alpha, lbl_Options_Currency, cmb_Options_Currency, cmb_Options_PrefPos,
+                     cmb_Options_PrefSide, btn_ResultsGlobal, chk_Options_TrainingAction, chk_Options_ButtonTips,
+                     chk_Options_Fullscreen);
+} // namespace

@@ -23,6 +23,7 @@
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/player_value.h"
 #include "game/world/person_queries.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 #include <algorithm>
@@ -598,3 +599,16 @@ void AddPersonPanelDispatchRows()
         DispatchRow(kSelect, cmb_HairCol, false, [](TFixture*) { NewHairColour(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_PersonProfile, lbl_Person_Name, lbl_Person_Class, lbl_Person_Age, lbl_Person_Detail0, lbl_Person_Detail1,
+                     lbl_Person_Detail2, lbl_Person_Detail3, prg_Person_Ego, prg_Person_Flamboyance, prg_Person_Intelligence,
+                     btn_Person_ProfView, btn_Person_ProfClub, tbl_Person_Details, tbl_Person_Stats, tbl_Person_Abilities,
+                     tbl_Person_Contract, pan_PersonHealth, prg_PersonHealth_Energy, prg_PersonHealth_FreeTime,
+                     prg_PersonHealth_Confidence, prg_PersonHealth_Gambling, prg_PersonHealth_Alcohol, prg_PersonHealth_Drugs,
+                     prg_PersonHealth_Injury, pan_PersonAbilities, lbl_Skills, lbl_Physical, lbl_TacTec, lbl_Mental,
+                     btn_Person_AbilityView, cmb_BootCol1, cmb_BootCol2, cmb_HairCol, btn_Drugs_Buy, btn_Drugs_Rehab,
+                     btn_Alcohol_Buy, btn_NRG_Buy);
+} // namespace

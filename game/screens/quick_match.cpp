@@ -25,10 +25,12 @@
 #include "game/world/core/number_text.h"
 #include "game/world/person_tables.h"
 #include "game/world/training.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/filesystem.h"
 
 #include <algorithm>
+#include <vector>
 
 vek_TPanel* pan_QuickMatch = nullptr;
 vek_TComboBox* cmb_QuickMatch_Nation1 = nullptr;
@@ -218,12 +220,23 @@ int UpdateQuickMatchPanel()
 
     int club1 = 0, club2 = 0;
     {
-        const char* sql = Rand(1, 8) == 1
-                              ? "SELECT id FROM tempclub ORDER BY ABS(RANDOM()) LIMIT 2"
-                              : "SELECT id FROM tempclub WHERE strength > 75 ORDER BY ABS(RANDOM()) LIMIT 2";
+        // Two different clubs drawn by the game's generator: SQL's RANDOM()
+        // follows no seed, so the same seed would pair differently.
+        const char* sql = Rand(1, 8) == 1 ? "SELECT id FROM tempclub ORDER BY id"
+                                          : "SELECT id FROM tempclub WHERE strength > 75 ORDER BY id";
+        std::vector<int> ids;
         TStatement st = db.Prepare(sql);
-        if (st.Ok() && st.Next()) club1 = st.Int(0);
-        if (st.Ok() && st.Next()) club2 = st.Int(0);
+        while (st.Ok() && st.Next()) ids.push_back(st.Int(0));
+        const int n = static_cast<int>(ids.size());
+        if (n > 0) {
+            const int first = Rand(0, n - 1);
+            club1 = ids[static_cast<size_t>(first)];
+            if (n > 1) {
+                int second = Rand(0, n - 2);
+                if (second >= first) ++second;
+                club2 = ids[static_cast<size_t>(second)];
+            }
+        }
     }
     AppLog("ClubId1=" + std::to_string(club1));
     AppLog("ClubId2=" + std::to_string(club2));
@@ -370,3 +383,10 @@ void AddQuickMatchDispatchRows()
         DispatchRow(kSelect, btn_QuickMatch_Play, true, [](TFixture*) { ButtonQuickMatchPlay(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_QuickMatch, cmb_QuickMatch_Nation1, cmb_QuickMatch_Club1, cmb_QuickMatch_Nation2, cmb_QuickMatch_Club2,
+                     btn_QuickMatch_Play, btn_QuickMatch_IntClub1, btn_QuickMatch_IntClub2);
+} // namespace

@@ -19,6 +19,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
 #include "game/world/core/db_helpers.h"
+#include "gui/gadget_references.h"
 #include "platform/draw2d.h"
 
 #include <string>
@@ -475,3 +476,15 @@ void AddRelationsDispatchRows()
                     }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_RelationsBoss, pan_RelationsTeam, pan_RelationsFans, pan_RelationsSponsors, pan_RelationsFamily,
+                     pan_RelationsFriends, pan_RelationsGirlfriend, pan_RelationsMedia, prg_Boss, prg_Team, prg_Fans, prg_Sponsors,
+                     prg_Family, prg_Friends, prg_Girlfriend, prg_Media, can_ImgBoss, can_ImgTeam, can_ImgFans, can_ImgSponsors,
+                     can_ImgFamily, can_ImgFriends, can_ImgGirlfriend, can_ImgMedia, cmb_Actions_Boss, btn_Actions_Team,
+                     cmb_Actions_Team, btn_Actions_Fans, cmb_Actions_Fans, cmb_Actions_Sponsors, btn_Actions_Family,
+                     btn_Actions_Friends, cmb_Actions_Media, btn_RelationsBossView, lbl_Boss, btn_Actions_Girlfriend,
+                     cmb_Actions_Girlfriend, btn_RelationsGirlView, lbl_Girl);
+} // namespace

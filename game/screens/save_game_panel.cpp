@@ -1,5 +1,6 @@
 #include "game/screens/save_game_panel.h"
 
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TPanel* pan_Options_Save = nullptr;
@@ -14,3 +15,9 @@ void SetUpSaveGamePanelGlobals()
     btn_Options_SaveAs = vek_GetGadgetAs<vek_TButton>("savegamepanel/btn_saveas");
     txt_Options_SaveName = vek_GetGadgetAs<vek_TTextField>("savegamepanel/txt_savename");
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_Options_Save, lbl_Options_SaveAs, btn_Options_SaveAs, txt_Options_SaveName);
+} // namespace

@@ -15,6 +15,7 @@
 #include "game/shell/title_bar.h"
 #include "game/world/club_selections.h"
 #include "game/world/person_selections.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TPanel* pan_SearchResults = nullptr;
@@ -429,3 +430,12 @@ void InstallSearchScreen()
         if (previous) previous();
     };
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_SearchResults, tbl_SearchResults, cmb_SearchFilterView, btn_SearchFirst, btn_SearchPrev, btn_SearchNext,
+                     btn_SearchLast, lbl_SearchPage, txt_SearchFilterName, cmb_SearchFilterPos, cmb_SearchFilterSide,
+                     cmb_SearchFilterAge, cmb_SearchFilterValue, cmb_SearchFilterAttribute, cmb_SearchFilterLow,
+                     cmb_SearchFilterHigh, btn_SearchFilterRemove, btn_SearchFilterReset, btn_SearchFilterSearch, tbl_SearchFilters);
+} // namespace

@@ -17,6 +17,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/world/core/number_text.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TLabel *lbl_FrK = nullptr, *lbl_Crn = nullptr, *lbl_Pen = nullptr;
@@ -304,3 +305,9 @@ void AddSquadSelectDispatchRows()
         DispatchRow(kSelect, btn_TeamControl, false, [](TFixture*) { ButtonTeamControl(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(lbl_FrK, lbl_Crn, lbl_Pen, cmb_FreeKickTaker, cmb_CornerTaker, cmb_PenaltyTaker);
+} // namespace

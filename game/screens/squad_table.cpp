@@ -21,6 +21,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/world/core/number_text.h"
 #include "game/world/person_selections.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TPanel* pan_Squad = nullptr;
@@ -499,3 +500,10 @@ void AddSquadTableDispatchRows()
         DispatchRow(kSelect, btn_SqdExpand, false, [](TFixture*) { ButtonExpandSquadSelectPanel(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_Squad, tbl_Squad, cmb_FilterPos, cmb_FilterSide, cmb_SquadView, btn_Squad_ProfPerson, btn_AutoPick,
+                     btn_SqdExpand);
+} // namespace

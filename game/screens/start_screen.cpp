@@ -25,6 +25,7 @@
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
 #include "game/world/core/fixtures_of_day.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/filesystem.h"
 #include "platform/stream.h"
@@ -370,3 +371,12 @@ void AddStartScreenDispatchRows()
     AddQuickMatchDispatchRows();
     AddWebLinkDispatchRows();
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_Copyright, btn_WebUpdate, btn_WebGoals, btn_WebForum, btn_WebHome, lbl_Copyright, lbl_Version, pan_Exit,
+                     btn_Exit, btn_NewGame_New, btn_NewGame_Load, btn_NewGame_QuickMatch, btn_NewGame_Replays, pan_LoadGame,
+                     btn_LoadGame_Load, tbl_LoadGame_Load, btn_LoadGame_Del, pan_LoadReplay, btn_LoadReplay_Load, tbl_LoadReplay,
+                     btn_LoadReplay_Del, btn_LoadReplay_GOTM);
+} // namespace

@@ -20,6 +20,7 @@
 #include "game/shell/title_bar.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/number_text.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/filesystem.h"
@@ -497,3 +498,10 @@ void AddTacticsDispatchRows()
         DispatchRow(kSelect, cmb_TacticSelect, false, [](TFixture*) { ComboTacticSelect(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_Tactics, lbl_TeamControl, btn_TeamControl, cmb_TacticSelect, btn_tacedit, txt_TacSaveName, btn_tacsave,
+                     btn_tacdelete, can_TacticsPitch);
+} // namespace

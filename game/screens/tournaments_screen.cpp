@@ -26,6 +26,7 @@
 #include "game/world/fixture_strings.h"
 #include "game/world/league_tables.h"
 #include "game/world/person_queries.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 #include <optional>
@@ -593,3 +594,13 @@ void AddTournamentsDispatchRows()
                     [](TFixture*) { ComboTournamentCompetition(); }),
     });
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(btn_Tournaments_Level, btn_Tournaments_CompType, lbl_Tournaments_Location, cmb_Tournaments_Location,
+                     cmb_Tournaments_Competitions, pan_Tournaments_LeagueTable, lbl_Tournaments_LeagueName, lbl_Tournaments_Group,
+                     tbl_Tournaments_LeagueTable, btn_Tournaments_GroupPrev, btn_Tournaments_GroupNext, lbl_Tournaments_PromPlace,
+                     lst_Tournaments_Fixtures, btn_fixswitch, lbl_view, btn_Tournaments_FixturesFirst, btn_Tournaments_FixturesPrev,
+                     btn_Tournaments_FixturesCurr, btn_Tournaments_FixturesNext, btn_Tournaments_FixturesLast);
+} // namespace

@@ -29,6 +29,7 @@
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/number_text.h"
 #include "game/world/person_selections.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 
@@ -620,3 +621,14 @@ void AddTrainingDispatchRows()
                                    [n](TFixture*) { ButtonGym(n); }));
     AddDispatchRows(rows);
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_Training, pan_Training2, pan_AbilitiesNews, tbl_AbilityNews, pan_TrainingChallenge,
+                     lbl_TrainingChallenge_Title, lbl_TrainingChallenge_Desc, lbl_TrainingChallenge_Tip, btn_Training_Indoor,
+                     btn_Training_Outdoor, btn_Training_Shooting, btn_Training_Passing, btn_Training_Heading, btn_Training_SetPieces,
+                     btn_Training_Dribbling, btn_Training_Tackling, btn_Gym_Pace1, btn_Gym_Pace2, btn_Gym_Acceleration1,
+                     btn_Gym_Acceleration2, btn_Gym_Strength1, btn_Gym_Strength2, btn_Gym_Stamina1, btn_Gym_Stamina2,
+                     pan_PersonHealth2, can_ImgDrugs, can_ImgBooze, can_ImgNRG);
+} // namespace

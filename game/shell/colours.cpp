@@ -7,6 +7,7 @@
 #include "game/shell/game_images.h"
 #include "game/shell/gui_colour.h"
 #include "game/shell/shared_media.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
@@ -237,3 +238,10 @@ int DrawGlobeStadiumImg()
     DrawPicture(imgGlobeStadium, can_GlobeStadiumImage);
     return 0;
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(can_PlayerImage, can_ManagerImage, can_ClubImage, can_GlobeStadiumImage, pan_Options_Interface,
+                     can_OptionColour, cmb_Options_Colour, ImageButtons(), PictureCanvases());
+} // namespace

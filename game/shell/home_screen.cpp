@@ -18,6 +18,7 @@
 #include "game/world/core/number_text.h"
 #include "game/world/person_selections.h"
 #include "game/world/stadium_selection.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 vek_TPanel* pan_Date = nullptr;
@@ -180,3 +181,10 @@ void ShowHomeNewsList(int type, const std::vector<TNewsListRow>& rows)
     SetAlphaOf(btn_NewsDelete, alpha);
     SetAlphaOf(btn_NewsDeleteAll, alpha);
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_Date, lbl_Date_Day, lbl_Date_Date, pan_HomeNews, tbl_News, lbl_NewsTitle, lbl_News, btn_NewsDelete,
+                     btn_News_All, btn_News_Personal, btn_News_Transfer, btn_News_Stable, btn_News_Abilities, btn_NewsDeleteAll);
+} // namespace

@@ -3,6 +3,7 @@
 #include "app/program_constants.h"
 #include "app/volumes.h"
 #include "game/shell/colours.h"
+#include "gui/gadget_references.h"
 
 vek_TPanel* pan_GlobeStadiumProfile = nullptr;
 vek_TLabel* lbl_GlobeStadium_StadName = nullptr;
@@ -138,3 +139,13 @@ void MakeWindowHomeGlobals()
     btn_Help = ImageButton("btn_Help", "Help.png", 696, 10, 32, 32, pan_Title);
     btn_Quit = ImageButton("btn_Quit", "Quit.png", 738, 10, 32, 32, pan_Title);
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_GlobeStadiumProfile, lbl_GlobeStadium_StadName, lbl_GlobeStadium_Capacity, lbl_GlobeStadium_Nation,
+                     lbl_GlobeStadium_ClubName, btn_GlobeStadium_Home, pan_Nav, pan_Title, lbl_Title, prg_Title, btn_Play,
+                     btn_Cancel, btn_Contract, btn_Newspaper, btn_Mail, btn_Home, btn_Person, btn_Club, btn_Tournaments,
+                     btn_Training, btn_Relations, btn_Finances, btn_Casino, btn_Stable, btn_Awards, pan_LoadingPanel,
+                     prg_NavPanel_Progress, btn_TVL4, btn_Search, btn_Options, btn_Help, btn_Quit);
+} // namespace

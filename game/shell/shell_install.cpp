@@ -28,12 +28,13 @@ void InstallShell()
 {
     static bool installed = false;
     static TGuiDayLoopHost dayLoopHost;
-    if (!installed) {
-        installed = true;
+    // Again after the table was emptied (a window test's fresh start).
+    if (!installed || DispatchTable().empty()) {
         AddShellDispatchRows();
         AddHomeDispatchRows();
-        AddToolTip(&btn_NewsDeleteAll, "Delete All");
     }
+    if (!installed) AddToolTip(&btn_NewsDeleteAll, "Delete All");
+    installed = true;
     InstallLogicServices(&dayLoopHost);
     InstallShellCareerUi();
     ShellHooks().setUpScreen["homescreen"] = [] { SetUpScreen_Home(); };

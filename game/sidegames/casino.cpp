@@ -21,6 +21,7 @@
 #include "game/sidegames/roulette.h"
 #include "game/sidegames/slot_machine.h"
 #include "game/world/core/db_helpers.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
 
@@ -245,3 +246,13 @@ void InstallCasino()
         SettleHorseBets();
     };
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_CasinoNav, btn_CasinoHome, btn_BlackJack, btn_Roulette, btn_SlotMachine, cmb_BlackJackBetAmount,
+                     btn_BlackJackHit, btn_BlackJackHold, cmb_RouletteBetAmount, lbl_RouletteTotal, lbl_RouletteBall,
+                     btn_RouletteSpin, btn_RouletteClear, pan_SlotsControl, pan_SlotsNudges, pan_SlotsNudgeCount,
+                     cmb_SlotMachineBetAmount, btn_SlotMachinePlay, btn_SlotMachineNudge1, btn_SlotMachineNudge2,
+                     btn_SlotMachineNudge3, lbl_nudges);
+} // namespace

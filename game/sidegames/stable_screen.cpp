@@ -20,6 +20,7 @@
 #include "game/sidegames/race_engine.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/number_text.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 
 #include <algorithm>
@@ -371,3 +372,12 @@ void InstallStable()
         EndRacing(6);
     };
 }
+
+// A GUI reset leaves none of this unit's gadget references behind.
+namespace {
+[[maybe_unused]] const bool kGadgetReferencesCleared =
+    vek_ClearOnReset(pan_StableTitle, tbl_StableOwned, lbl_StableOwned, btn_StableIncrease, btn_StableSellHorse,
+                     btn_StableTreatHorse, btn_StableRaceHorse, tbl_StableSellers, btn_StableBuyHorse, pan_StableRace,
+                     lbl_StableRace, tbl_StableRunners, cmb_StableBetType, cmb_StableBetAmount, btn_StableBet, pan_StableNav,
+                     btn_StableHome, btn_StablePlay);
+} // namespace

@@ -199,6 +199,33 @@ TEST(CollisionCore, SphereBoxAndEdgeCases)
     EXPECT_NEAR(bc.time, (5.0f - 3.5f) / 10.0f, 1e-6f);
     C_DeleteCollisionInfoObject(bi);
 
+    // Boxes without extent: a point box and a zero-scaled destination never
+    // contact (their faces have no normal); a flat box still meets its broad
+    // face. No case gives NaN.
+    struct ZeroBox {
+        const char* what;
+        float box[6];
+        Transform at;
+        int hits;
+    };
+    const ZeroBox zero[] = {
+        {"point box", {0, 0, 0, 0, 0, 0}, Transform(), 0},
+        {"zero-scaled", {-1, -1, -1, 1, 1, 1}, Transform(Matrix(Vector(0, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)), Vector()), 0},
+        {"all scaled away", {-1, -1, -1, 1, 1, 1}, Transform(Matrix(Vector(), Vector(), Vector()), Vector()), 0},
+        {"flat in x", {0, -1, -1, 0, 1, 1}, Transform(), 1},
+    };
+    for (const ZeroBox& z : zero) {
+        col::CollisionInfo* zi = C_CreateCollisionInfoObject({5, 0, 0}, {-5, 0, 0}, {0.5f, 0.5f, 0.5f});
+        C_UpdateCollisionInfoObject(zi, 0.5f, z.box[0], z.box[1], z.box[2], z.box[3], z.box[4], z.box[5]);
+        Collision zc;
+        EXPECT_EQ(C_CollisionDetect(zi, &zc, z.at, nullptr, 3), z.hits) << z.what;
+        EXPECT_TRUE(std::isfinite(zc.time) && std::isfinite(zc.normal.x) && std::isfinite(zc.normal.y) &&
+                    std::isfinite(zc.normal.z))
+            << z.what;
+        if (z.hits) EXPECT_NEAR(zc.time, (5.0f - 0.5f) / 10.0f, 1e-6f) << z.what;
+        C_DeleteCollisionInfoObject(zi);
+    }
+
     // A zero-length move never contacts, even overlapping.
     auto floor = Floor().tree();
     for (int method : {1, 2, 3}) {

@@ -180,6 +180,27 @@ TEST_F(RenderTest, CameraMaths)
     EXPECT_EQ(cam->vheight, 300);
 }
 
+// A viewport without width would give an aspect ratio of 0 and projected
+// positions of NaN: it is refused, and a camera made before the window has a
+// size projects nothing until it has one.
+TEST_F(RenderTest, ZeroWidthViewportsGiveNoNaN)
+{
+    for (int width : {0, -5}) {
+        cam->CameraViewport(0, 0, 400, 300);
+        cam->CameraViewport(0, 0, width, 300);
+        EXPECT_EQ(cam->vwidth, 400) << width;
+        cam->Update();
+        cam->CameraProject(1, 2, 10);
+        EXPECT_TRUE(std::isfinite(cam->projected_x) && std::isfinite(cam->projected_y)) << width;
+    }
+    TGlobal::width = 0;
+    CameraPtr early = TCamera::CreateCamera();
+    early->Update();
+    early->CameraProject(1, 2, 10);
+    EXPECT_TRUE(std::isfinite(early->projected_x) && std::isfinite(early->projected_y));
+    for (double v : early->proj_mat) EXPECT_TRUE(std::isfinite(v));
+}
+
 TEST_F(RenderTest, HiddenCamerasAreNotRendered)
 {
     CameraPtr parent_hidden = TCamera::CreateCamera();

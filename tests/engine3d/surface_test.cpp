@@ -3,6 +3,7 @@
 #include "engine_fixture.h"
 
 #include "app/applog.h"
+#include "engine3d/engine_api.h"
 #include "engine3d/scene/brush.h"
 #include "engine3d/scene/pivot.h"
 #include "engine3d/scene/surface.h"
@@ -96,7 +97,7 @@ TEST(Surface, SixteenBitIndicesAreRefused)
         if (l.find("Logging") != 0) log.push_back(l);
     });
     TSurface s;
-    s.AddVertex(0, 0, 0);
+    for (int i = 0; i <= 65536; ++i) s.AddVertex(0, 0, float(i));
     EXPECT_EQ(s.AddTriangle(0, 0, 65535), 1);
     EXPECT_EQ(s.AddTriangle(0, 65536, 0), 1);   // refused, not wrapped to 0
     EXPECT_EQ(s.AddTriangle(-1, 0, 0), 1);
@@ -105,6 +106,25 @@ TEST(Surface, SixteenBitIndicesAreRefused)
     EXPECT_EQ(s.TriangleVertex(0, 2), 65535);
     ASSERT_EQ(log.size(), 2u);
     EXPECT_NE(log[0].find("16-bit"), std::string::npos);
+}
+
+TEST_F(EngineTest, CornersPastTheVerticesAreRefused)
+{
+    std::vector<std::string> log;
+    AppLogMode(1, [&log](const std::string& l) {
+        if (l.find("Logging") != 0) log.push_back(l);
+    });
+    auto s = CreateSurface(CreateMesh());
+    for (int i = 0; i < 3; ++i) AddVertex(s, float(i), 0, 0);
+    // Through the engine's call as a program makes it: each corner in turn.
+    EXPECT_EQ(AddTriangle(s, 0, 1, 2), 1);
+    EXPECT_EQ(AddTriangle(s, 3, 1, 2), 1);
+    EXPECT_EQ(AddTriangle(s, 0, 3, 2), 1);
+    EXPECT_EQ(AddTriangle(s, 0, 1, 300), 1);
+    AppLogMode(0);
+    EXPECT_EQ(CountTriangles(s), 1);
+    ASSERT_EQ(log.size(), 3u);
+    for (const std::string& line : log) EXPECT_NE(line.find("the surface has 3 vertices"), std::string::npos) << line;
 }
 
 TEST(Surface, RemovingTrianglesAndVertices)

@@ -8,16 +8,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The skin, fonts and gadget types outlive a reset: made once.
     static const bool ready = [] {
         SetNullBackend(true);
         Graphics(800, 600);
+        vek_GUI::Reset();
+        guitest::RegisterTestFonts();
+        if (!vek_LoadSkin(guitest::TestSkin())) return false;
+        vek_Initialise_XML();
         return true;
     }();
-    (void)ready;
-    vek_GUI::Reset();
-    guitest::RegisterTestFonts();
-    if (!vek_LoadSkin(guitest::TestSkin())) return 0;
-    vek_Initialise_XML();
+    if (!ready) __builtin_trap();
     const std::string path = fuzzsupport::WriteInput("layout.xml", data, size);
     vek_ParseFontsFile(path);
     vek_ParsePanelFile(path);

@@ -79,9 +79,24 @@ TEST_F(Input, MouseButtonsWheelAndPosition)
     PostMouseUp(1);
     PostMouseDown(2);
     EXPECT_EQ(MouseHit(1), 1);
+    // A click between two reads (a slow frame) reads as held once, then
+    // as released.
+    EXPECT_TRUE(MouseDown(1));
     EXPECT_FALSE(MouseDown(1));
     EXPECT_TRUE(MouseDown(2));
     EXPECT_EQ(MouseHit(1), 0);
+    // A press already read is released at once; a second quick click counts.
+    PostMouseDown(3);
+    EXPECT_TRUE(MouseDown(3));
+    PostMouseUp(3);
+    EXPECT_FALSE(MouseDown(3));
+    PostMouseDown(3);
+    PostMouseUp(3);
+    PostMouseDown(3);
+    PostMouseUp(3);
+    EXPECT_EQ(MouseHit(3), 3);
+    EXPECT_TRUE(MouseDown(3));
+    EXPECT_FALSE(MouseDown(3));
     // The wheel is a running total.
     PostMouseWheel(1);
     PostMouseWheel(1);

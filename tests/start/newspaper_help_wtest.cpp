@@ -30,6 +30,8 @@
 #include "game/shell/shell_install.h"
 #include "gui/window_test_support.h"
 #include "support/career_db.h"
+#include "game/shell/shell_career_ui.h"
+#include "support/game_start.h"
 #include "game/screens/tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
 #include "game_window_support.h"
@@ -79,17 +81,9 @@ protected:
         if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
         career_ = std::make_unique<testsupport::TestCareer>(11);
         ASSERT_NO_FATAL_FAILURE(OpenGameWindow(kTitle));
-        LoadSharedFonts();
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
-        SetUpHomeScreenGlobals();
-        SetUpMessageBoxGlobals();
-        SetUpNewspaperGlobals();
-        SetUpHelpGlobals();
-        ClearDispatchTable();
-        InstallShell();
-        InstallHelp();
-        AddNewspaperDispatchRows();
+        testsupport::StartGameInWindow();
+        // Nobody answers the day loop's questions: the shell's UI takes them as Enter.
+        InstallShellCareerUi();
         SetMatchDaySeams(&matchDay_);
     }
     void TearDown() override

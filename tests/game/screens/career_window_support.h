@@ -1,5 +1,6 @@
 #pragma once
-// Career screens in a real window, driven like a person: a career of the
+// Career screens in a real window, driven like a person: the game's own
+// start-up (testsupport::StartGameInWindow), a career of the
 // default world (a footballer at an English First Division club, only
 // England simulated) made by the career-creation structure, one turn of the
 // main loop per frame, and real clicks (xdotool) at the middle of gadgets.
@@ -10,6 +11,7 @@
 #include "game/career/save_game.h"
 #include "game/model/message_tip.h"
 #include "game/screens/club_screen.h"
+#include "game/screens/menu_globe.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/person_screen.h"
 #include "game/season/day_loop.h"
@@ -21,10 +23,15 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_install.h"
 #include "gui/toolkit.h"
+#include "game/shell/shell_career_ui.h"
+#include "start/career_child_support.h"
+#include "support/game_start.h"
 #include "tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
 #include "start/game_window_support.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -39,12 +46,18 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         std::filesystem::create_directories(gSaveLoc + "Save");
         gCareerFileWait = 0;
-        // The start-up's part before a career: the shared globals and the
-        // shell's rows; each test adds its screens' globals and rows.
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
-        SetUpHomeScreenGlobals();
-        InstallShell();
+        // The game's own start-up: every screen's globals, set-up and rows.
+        testsupport::StartGameInWindow();
+        // Until the career is made, nobody answers its questions (a squad
+        // number): the shell's UI takes them as Enter (StartEnglishCareerAtHome
+        // puts the game's message box back).
+        InstallShellCareerUi();
+        // The pictures these tests read lie over a still background: the
+        // globe behind the screens off, as its option lets a user set it.
+        SetGlobeActive(0);
+        // Nobody stands at the kit screen before his matches: its play
+        // button is pressed as a click would press it.
+        PlayThroughKitScreens();
     }
     void TearDown() override
     {
@@ -97,22 +110,10 @@ protected:
         ASSERT_TRUE(framesUntil([] { return vek_ScreenName() == "clubscreen"; }));
         ASSERT_TRUE(ViewClub);
     }
-    // The club and person screens' rows and set-ups, as the start-up
-    // installs them (their globals are the test's to make, in its order),
-    // and their removal.
-    static void installClubAndPersonScreens()
-    {
-        AddClubDispatchRows();
-        InstallClubScreen();
-        AddPersonDispatchRows();
-        InstallPersonScreen();
-    }
-    static void removeClubAndPersonScreens()
-    {
-        ShellHooks().setUpScreen.erase("clubscreen");
-        ShellHooks().setUpScreen.erase("personscreen");
-        ShellHooks().setUpProfilePanels = nullptr;
-    }
+    // Kept for tests written before the game's own start-up made every
+    // screen: the start-up installs the club and person screens already.
+    static void installClubAndPersonScreens() {}
+    static void removeClubAndPersonScreens() {}
 
     static void frame() { gamewindow::LoopFrame(); }
     template <class F>
@@ -129,6 +130,23 @@ protected:
         ASSERT_NE(g, nullptr);
         const auto [x, y] = middle(g);
         click(x, y);
+    }
+    // A real click at a point of the 800 x 600 layout while the window may
+    // be larger (the layout is scaled into it and centred).
+    void clickLayout(int lx, int ly)
+    {
+        const gamewindow::Geometry g = gamewindow::WindowGeometry(window_);
+        const double scale = std::min(g.w / 800.0, g.h / 600.0);
+        const int wx = static_cast<int>(std::floor((g.w - 800 * scale) / 2) + (lx + 0.5) * scale);
+        const int wy = static_cast<int>(std::floor((g.h - 600 * scale) / 2) + (ly + 0.5) * scale);
+        gamewindow::Xdo("mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+        ASSERT_TRUE(framesUntil([&] { return std::abs(MouseX() - lx) <= 1 && std::abs(MouseY() - ly) <= 1; }));
+        gamewindow::Xdo("mousedown 1");
+        ASSERT_TRUE(framesUntil([] { return MouseDown(1); }));
+        frame();
+        gamewindow::Xdo("mouseup 1");
+        ASSERT_TRUE(framesUntil([] { return !MouseDown(1); }));
+        frame();
     }
     // Opens a combo box by a click and clicks its item.
     void choose(vek_TComboBox* combo, int item)

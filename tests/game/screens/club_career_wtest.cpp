@@ -31,25 +31,6 @@ const char* const kTitle = "Torvalo club career test";
 class ClubCareerWindow : public CareerWindowTest {
 protected:
     ClubCareerWindow() : CareerWindowTest(kTitle) {}
-
-    void SetUp() override
-    {
-        CareerWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        SetUpClubGlobals();
-        SetUpPersonGlobals();
-        SetUpSquadSelectGlobals();
-        SetUpTacticsGlobals();
-        SetUpMessageBoxGlobals();
-        AddClubDispatchRows();
-        InstallClubScreen();
-    }
-    void TearDown() override
-    {
-        ShellHooks().setUpScreen.erase("clubscreen");
-        CareerWindowTest::TearDown();
-        SetUpClubGlobals();
-    }
 };
 
 TEST_F(ClubCareerWindow, HisClubAnotherClubASquadRowAndTheDesiredClub)

@@ -25,19 +25,6 @@ class FixturesCareerWindow : public CareerWindowTest {
 protected:
     FixturesCareerWindow() : CareerWindowTest(kTitle) {}
 
-    void SetUp() override
-    {
-        CareerWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        SetUpFixturesGlobals();
-        AddFixturesDispatchRows();
-        ShellHooks().setUpScreen["fixturescreen"] = [] { SetUpScreen_Fixtures(); };
-    }
-    void TearDown() override
-    {
-        ShellHooks().setUpScreen.erase("fixturescreen");
-        CareerWindowTest::TearDown();
-    }
     static int day(const TDateTime& d) { return TDateTime::Conv_Date2Julian(d); }
     // Dark (text) pixels along the middle of a table row.
     static int textPixels(const gamewindow::Shot& shot, vek_TTable* table, int row, int width)

@@ -1,7 +1,7 @@
 #pragma once
 // The life screens' window tests: a career of the default world made in a
-// real 800 x 600 window with the game's texts, skin and layouts, the shell,
-// the message box and the life screens' globals and dispatcher rows, and
+// real 800 x 600 window with the game's texts, skin and layouts and the
+// game's own start-up (every screen's globals and dispatcher rows), and
 // helpers that act as a person does: real pointer moves, presses and
 // releases through xdotool, also while a modal box runs.
 #include "game/ports.h"
@@ -25,9 +25,6 @@ protected:
     {
         CareerWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        SetUpFinancesGlobals();
-        SetUpMessageBoxGlobals();
-        AddFinanceDispatchRows();
         savedPass_ = ModalFramePass();
     }
     void TearDown() override

@@ -40,11 +40,6 @@ protected:
         CareerWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         TCurrency::SetUpCurrencies();
-        // The colour picker's picture among them.
-        LoadSharedImages();
-        SetUpOptionsGlobals();
-        AddOptionsDispatchRows();
-        InstallOptionsScreen();
         oldWindow_ = OpWindow;
         OpWindow = 0;
     }
@@ -52,30 +47,11 @@ protected:
     {
         if (OpWindow == 1) SetUpGraphicsWindowBack();
         OpWindow = oldWindow_;
-        ShellHooks().setUpScreen.erase("optionscreen");
-        ShellHooks().updateVolumes = nullptr;
         ResetMusicVolumeLevel();
         CareerWindowTest::TearDown();
     }
     static void SetUpGraphicsWindowBack() { CheckOptionsFullscreen(); }
 
-    // A real click at a point of the 800 x 600 layout while the window may
-    // be larger (the layout is scaled into it and centred).
-    void clickLayout(int lx, int ly)
-    {
-        const gamewindow::Geometry g = gamewindow::WindowGeometry(window_);
-        const double scale = std::min(g.w / 800.0, g.h / 600.0);
-        const int wx = static_cast<int>(std::floor((g.w - 800 * scale) / 2) + (lx + 0.5) * scale);
-        const int wy = static_cast<int>(std::floor((g.h - 600 * scale) / 2) + (ly + 0.5) * scale);
-        gamewindow::Xdo("mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
-        ASSERT_TRUE(framesUntil([&] { return std::abs(MouseX() - lx) <= 1 && std::abs(MouseY() - ly) <= 1; }));
-        gamewindow::Xdo("mousedown 1");
-        ASSERT_TRUE(framesUntil([] { return MouseDown(1); }));
-        frame();
-        gamewindow::Xdo("mouseup 1");
-        ASSERT_TRUE(framesUntil([] { return !MouseDown(1); }));
-        frame();
-    }
     // The colours at a layout point and two beside it, in the window now.
     std::vector<Rgb> pictureAt(int lx, int ly)
     {

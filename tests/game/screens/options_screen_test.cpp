@@ -54,6 +54,12 @@ protected:
     {
         ASSERT_TRUE(career_.Create());
         SetScreens(&screens_);
+        // A suite run before in the same process may have left a level or
+        // another game speed: the fades below step at the default one.
+        ResetMusicVolumeLevel();
+        savedSpeed_ = {cGameSpeed, update_time};
+        cGameSpeed = 10;
+        update_time = 16;
         static bool loaded = false;
         if (!loaded) {
             LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
@@ -87,6 +93,8 @@ protected:
         ShellHooks().setGlobeActive = nullptr;
         chn_music = chn_fx = chn_CasinoAmbience = chn_Casino = nullptr;
         ResetMusicVolumeLevel();
+        cGameSpeed = savedSpeed_.first;
+        update_time = savedSpeed_.second;
         ClearDispatchTable();
         vek_GUI::Reset();
         SetScreens(nullptr);
@@ -130,6 +138,7 @@ protected:
         std::string currency;
         int scope;
     } saved_{};
+    std::pair<float, int> savedSpeed_{};
     testsupport::TestCareer career_;
     TAnswering screens_;
 };

@@ -34,17 +34,11 @@ protected:
     {
         CareerWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        SetUpPersonGlobals();
         SetScreens(&ui_);
-        InstallPersonScreen();
-        AddHomeDispatchRows();
-        AddPersonDispatchRows();
     }
     void TearDown() override
     {
         SetScreens(nullptr);
-        ShellHooks().setUpProfilePanels = nullptr;
-        ShellHooks().setUpScreen.erase("personscreen");
         CareerWindowTest::TearDown();
     }
 
@@ -106,16 +100,17 @@ TEST_F(PersonCareerWindow, HomeCardThenPersonScreenByRealClicks)
         const gamewindow::Shot shot(gamewindow::WindowGeometry(window_));
         ASSERT_TRUE(shot.ok());
         shot.SavePng(testsupport::binDir() + "/../tests/person_screen_wtest.png");
-        // The statistics and details tables carry text.
-        int dark = 0;
+        // The statistics and details tables carry text: the game's colours
+        // (its start-up's) draw light letters on the rows.
+        int light = 0;
         vek_TTable* t = tbl_Person_Details;
         const int x0 = t->GetPanel()->gX + static_cast<int>(t->gX), y0 = t->GetPanel()->gY + static_cast<int>(t->gY);
         for (int y = y0; y < y0 + 60; ++y)
             for (int x = x0; x < x0 + 200; ++x) {
                 const Rgb c = RgbOf(shot.at(x, y));
-                dark += c.r + c.g + c.b < 200;
+                light += c.r + c.g + c.b > 600;
             }
-        EXPECT_GT(dark, 40);
+        EXPECT_GT(light, 40);
     }
 
     // "+": the abilities as a table.

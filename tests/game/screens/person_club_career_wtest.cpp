@@ -29,26 +29,6 @@ class PersonClubCareerWindow : public CareerWindowTest {
 protected:
     PersonClubCareerWindow() : CareerWindowTest("Torvalo person club career test") {}
 
-    void SetUp() override
-    {
-        CareerWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The start-up's order: the club screen, then the person screen.
-        SetUpPersonGlobals();
-        SetUpClubGlobals();
-        SetUpSquadSelectGlobals();
-        SetUpTacticsGlobals();
-        SetUpMessageBoxGlobals();
-        installClubAndPersonScreens();
-        AddSquadSelectDispatchRows();
-        AddTacticsDispatchRows();
-    }
-    void TearDown() override
-    {
-        removeClubAndPersonScreens();
-        CareerWindowTest::TearDown();
-        SetUpClubGlobals();
-    }
     // Text pixels (light letters on the dark skin) in a box of a shot.
     static int lightPixels(const gamewindow::Shot& shot, int x0, int y0, int w, int h)
     {

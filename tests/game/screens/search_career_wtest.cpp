@@ -29,23 +29,8 @@ class SearchCareerWindow : public CareerWindowTest {
 protected:
     SearchCareerWindow() : CareerWindowTest(kTitle) {}
 
-    void SetUp() override
-    {
-        CareerWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        SetUpPersonGlobals();
-        SetUpSelectorGlobals();
-        SetUpSearchGlobals();
-        AddPersonDispatchRows();
-        AddSearchDispatchRows();
-        InstallPersonScreen();
-        InstallSearchScreen();
-    }
     void TearDown() override
     {
-        ShellHooks().setUpScreen.erase("searchscreen");
-        ShellHooks().setUpScreen.erase("personscreen");
-        ShellHooks().setUpProfilePanels = nullptr;
         TFilter::list.clear();
         searchlist.clear();
         CareerWindowTest::TearDown();

@@ -29,27 +29,10 @@ class TacticsCareerWindow : public LifeWindowTest {
 protected:
     TacticsCareerWindow() : LifeWindowTest("Torvalo tactics career test") {}
 
-    void SetUp() override
-    {
-        LifeWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The start-up's order of the units.
-        SetUpPersonGlobals();
-        SetUpSquadSelectGlobals();
-        SetUpAwardsGlobals();
-        SetUpTacticsGlobals();
-        SetUpClubGlobals();
-        installClubAndPersonScreens();
-        AddAwardsDispatchRows();
-        AddSquadSelectDispatchRows();
-        AddTacticsDispatchRows();
-    }
     void TearDown() override
     {
-        removeClubAndPersonScreens();
         PlayerClass = 0;
         LifeWindowTest::TearDown();
-        SetUpClubGlobals();
     }
 
     // Window pixels of the canvas's origin.

@@ -21,13 +21,6 @@ class TournamentsCareerWindow : public CareerWindowTest {
 protected:
     TournamentsCareerWindow() : CareerWindowTest(kTitle) {}
 
-    void SetUp() override
-    {
-        CareerWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        SetUpTournamentsGlobals();
-        AddTournamentsDispatchRows();
-    }
 };
 
 using gamewindow::Rgb;

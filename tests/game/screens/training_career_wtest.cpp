@@ -20,9 +20,6 @@ protected:
     {
         LifeWindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        SetUpPersonGlobals();
-        SetUpTrainingGlobals();
-        AddTrainingDispatchRows();
         // The tuning of the shipped Settings/Engine.ini (the start-up reads it).
         cGymProgression1 = 0.5f;
         cGymProgression2 = 1.0f;

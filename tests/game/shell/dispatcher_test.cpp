@@ -1,11 +1,13 @@
 // The dispatcher against a scripted event queue.
 #include "game/model/fixture.h"
 #include "game/shell/dispatcher.h"
+#include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ vek_TSlider* sldB = nullptr;
 vek_TButton* btnGuarded = nullptr;
 vek_TButton* btnNever = nullptr;   // stays null: matches nothing
 vek_TTextField* txtField = nullptr;
+// As the screens list theirs: a GUI reset sets them to null.
+const bool kListed = vek_ClearOnReset(btnA, btnB, sldA, sldB, btnGuarded, btnNever, txtField);
 
 std::vector<std::string> calls;
 TFixture* seenFixture = nullptr;
@@ -61,6 +65,28 @@ protected:
     vek_TPanel* panel = nullptr;
     vek_TButton* stranger = nullptr;
 };
+
+// New gadgets may take the memory of those a reset freed: a row whose
+// reference was listed reaches none of them.
+TEST_F(DispatcherTest, RowsOfGadgetsGoneWithAResetMatchNothing)
+{
+    ASSERT_TRUE(kListed);
+    vek_GUI::Reset();
+    for (vek_TGadget* g : std::initializer_list<vek_TGadget*>{btnA, btnB, sldA, sldB, btnGuarded, txtField})
+        EXPECT_EQ(g, nullptr);
+    vek_TPanel* again = vek_CreatePanel("p", 0, 0, 400, 300);
+    std::vector<vek_TGadget*> fresh;
+    for (int i = 0; i < 32; ++i) {
+        fresh.push_back(vek_CreateButton("n" + std::to_string(i), "N", 0, 0, 40, 20, again));
+        fresh.push_back(vek_CreateSlider("s" + std::to_string(i), 0, 40, 100, 1, 0, 100, 1, again));
+    }
+    for (vek_TGadget* g : fresh) {
+        Post(vek_EventGadgetSelect, g);
+        Post(vek_EventGadgetAction, g);
+    }
+    CheckInput(nullptr);
+    EXPECT_TRUE(calls.empty());
+}
 
 TEST_F(DispatcherTest, TwoClicksInOneFrameCallOneHandlerAndEmptyTheQueue)
 {

@@ -27,29 +27,6 @@ class RelationsCareerWindow : public LifeWindowTest {
 protected:
     RelationsCareerWindow() : LifeWindowTest("Torvalo relations career test") {}
 
-    void SetUp() override
-    {
-        LifeWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The title bar's club selectors as in the game (hidden here).
-        SetUpPersonGlobals();
-        SetUpClubGlobals();
-        SetUpRelationsGlobals();
-        SetUpNewspaperGlobals();
-        SetUpCasinoGlobals();
-        SetUpSlotsGlobals();
-        AddRelationsDispatchRows();
-        AddNewspaperDispatchRows();
-        InstallCasino();
-        AddCasinoDispatchRows();
-    }
-    void TearDown() override
-    {
-        ShellHooks().setUpScreen.erase("relationscreen");
-        ShellHooks().setUpSlotMachine = nullptr;
-        LifeWindowTest::TearDown();
-        SetUpClubGlobals();
-    }
     static float stored(int row)
     {
         TStatement st = db.Prepare("SELECT relationship FROM relations WHERE id = ?", row);

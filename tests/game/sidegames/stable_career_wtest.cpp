@@ -16,21 +16,10 @@ class StableCareerWindow : public LifeWindowTest {
 protected:
     StableCareerWindow() : LifeWindowTest("Torvalo stable career test") {}
 
-    void SetUp() override
-    {
-        LifeWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The stable's background, as the game's start-up loads it.
-        LoadSharedImages();
-        SetUpStableGlobals();
-        InstallStable();
-        AddStableDispatchRows();
-    }
     void TearDown() override
     {
         horseengine.reset();
         THorse::list.Drop();
-        ShellHooks().matchEngineStatus = nullptr;
         LifeWindowTest::TearDown();
     }
     int cash() { return count("SELECT cash FROM finances WHERE id = " + std::to_string(PlayerId)); }
