@@ -293,6 +293,8 @@ void ReleaseHeldInput()
 {
     g_keys.down = {};
     g_mouse.down = {};
+    g_mouse.unseen = {};
+    g_mouse.releaseWaits = {};
 }
 
 void ResetInput()
