@@ -98,4 +98,3 @@ static void BM_Create22(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Create22)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
