@@ -96,7 +96,8 @@ int KeyHit(int key)
 bool KeyDown(int key)
 {
     AutoPoll();
-    if (int b = ButtonOfMouseKey(key)) return g_mouse.down[b];
+    // Read as the mouse button is, so a quick click is seen here too, once.
+    if (int b = ButtonOfMouseKey(key)) return MouseDown(b);
     return ValidKey(key) && g_keys.down[key];
 }
 

@@ -523,7 +523,7 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     const auto oldSize = fs::file_size(saves + "WalkCareer.db");
     std::string question;
     ASSERT_NO_FATAL_FAILURE(SaveAs("WalkCareer", kNo, question));
-    EXPECT_NE(question.find("WalkCareer.db"), std::string::npos) << question;
+    EXPECT_NE(question.find("\"WalkCareer\""), std::string::npos) << question; // the name, not its path
     EXPECT_EQ(fs::last_write_time(saves + "WalkCareer.db"), oldTime);
     EXPECT_EQ(fs::file_size(saves + "WalkCareer.db"), oldSize);
     Screenshot("options_saved");

@@ -138,7 +138,8 @@ TEST(ReportTexts, EveryIncidentFileParsesAndUsesKnownWords)
         if (inc->m_Type == "newgirlfriend") {
             ++girls;
             EXPECT_EQ(inc->m_ChoiceList[0].m_OutComeList.size(), 10u);
-            EXPECT_TRUE(inc->m_RequirementList.empty()); // a "girlfriend" requirement would always fail
+            // A "girlfriend" requirement would always fail; only the age gate stands.
+            for (const auto& r : inc->m_RequirementList) EXPECT_EQ(r.m_Type, "age");
         }
         for (const std::string& t : texts) {
             for (const std::string& p : placeholdersIn(t)) EXPECT_TRUE(allowed.count(p)) << p << " in: " << t;
