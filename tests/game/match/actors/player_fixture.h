@@ -11,6 +11,7 @@
 #include "game/match/actors/player_skeleton.h"
 #include "game/match/core/match_engine.h"
 #include "game/model/person.h"
+#include "game/match/core/match_fixture.h"
 #include "game/shell/actor_models.h"
 #include "platform/system.h"
 #include "support/folder_swap.h"
@@ -29,26 +30,7 @@ enum class Body { Real, Skeleton, Missing };
 
 inline const char* BodyName(Body b) { return b == Body::Real ? "Real" : b == Body::Skeleton ? "Skeleton" : "Missing"; }
 
-// The log lines written while it lives, without line ends.
-class TLogCapture {
-public:
-    TLogCapture()
-    {
-        AppLogMode(1, [this](const std::string& l) {
-            std::string line = l;
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-            lines.push_back(line);
-        });
-    }
-    ~TLogCapture() { AppLogMode(0); }
-    int Count(const std::string& part) const
-    {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
-};
+using matchtest::TLogCapture;
 
 class PlayerTest : public ::testing::Test {
 protected:

@@ -30,6 +30,13 @@ public:
         });
     }
     ~TLogCapture() { AppLogMode(0); }
+    // How many lines hold part.
+    int Count(const std::string& part) const
+    {
+        int n = 0;
+        for (const auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
     std::vector<std::string> lines;
 };
 
