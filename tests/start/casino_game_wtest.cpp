@@ -223,8 +223,12 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
     // dealer's (y 200) cover the felt.
     EXPECT_GT(Differs(dealt, felt, 310, 340, 180, 120), 0.5);
     EXPECT_GT(Differs(dealt, felt, 310, 140, 180, 120), 0.5);
-    // The title bar's quit button and the casino navigation are gone.
-    EXPECT_GT(Differs(dealt, felt, 12, 545, 170, 40), 0.2);
+    // The title bar's quit button and the casino navigation are gone while
+    // the hand waits for the player. A blackjack dealt to either side ends the
+    // hand at once and the way out is back by the time of the shot.
+    const std::string stageAfterShot = States().back().stage;
+    if (stageAfterShot == "hit") EXPECT_GT(Differs(dealt, felt, 12, 545, 170, 40), 0.2);
+    else EXPECT_TRUE(stageAfterShot == "ready" || stageAfterShot == "result") << stageAfterShot;
 
     if (States().back().stage == "hit") Click(id, kHoldX, kHoldY);
     ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.stage == "ready"; }); }))
