@@ -475,3 +475,42 @@ TEST_F(BallTest, OneKickFliesTheSameWithAnyAudio)
 }
 
 } // namespace
+
+// Into the corner where the post meets the side netting: one step meets both,
+// and the answer is the post's restitution about the sum of both normals.
+TEST_F(BallTest, PostAndNetTogetherReflectWithThePostsRestitutionAboutBothNormals)
+{
+    engine_->SetUpCollisions();
+    engine_->m_PlayStatus = 1;
+    const double s = 20 / std::sqrt(2.0);
+    Put(float(engine_->GoalPostR) - 10, 20, float(engine_->GoalLine1) + 7, s, 0, s);
+    Step();
+    double nx = 0, ny = 0, nz = 0, px = 0, pz = 0;
+    bool post = false, net = false;
+    for (int c = 1; c <= e3d::CountCollisions(ball->mesh); ++c) {
+        const int type = e3d::GetEntityType(e3d::CollisionEntity(ball->mesh, c));
+        post |= type == 4;
+        net |= type == 3;
+        nx += e3d::CollisionNX(ball->mesh, c);
+        ny += e3d::CollisionNY(ball->mesh, c);
+        nz += e3d::CollisionNZ(ball->mesh, c);
+        if (type == 4) px += e3d::CollisionNX(ball->mesh, c), pz += e3d::CollisionNZ(ball->mesh, c);
+    }
+    ASSERT_TRUE(post && net) << "the step met the post and the net together";
+    const double vx = ball->vecVelocity.X, vy = ball->vecVelocity.Y, vz = -ball->vecVelocity.Z;
+    const double dot = vx * nx + vy * ny + vz * nz;
+    const double ex = 0.8 * (vx - 2 * dot * nx), ez = -0.8 * (vz - 2 * dot * nz);
+    // The net's normal must matter here, or the case shows nothing.
+    const double pdot = vx * px + vz * pz;
+    const double postOnlyX = vx - 2 * pdot * px, postOnlyZ = -(vz - 2 * pdot * pz);
+    ASSERT_GT(std::fabs(postOnlyX / std::hypot(postOnlyX, postOnlyZ) - ex / std::hypot(ex, ez)), 0.05);
+    const double speed0 = ball->GetSpeed();
+    ball->MoveAndGroove();
+    // Friction and the post's cap shorten the ground velocity without turning it;
+    // gravity acts on Y after, so the ground direction is what shows the normals.
+    const double got = std::hypot(ball->vecVelocity.X, ball->vecVelocity.Z), want = std::hypot(ex, ez);
+    ASSERT_GT(got, 0.0);
+    EXPECT_NEAR(ball->vecVelocity.X / got, ex / want, 0.005);
+    EXPECT_NEAR(ball->vecVelocity.Z / got, ez / want, 0.005);
+    EXPECT_LE(got, 0.8 * speed0 + 1e-6);
+}
