@@ -83,19 +83,6 @@ void FillKitScreenMatch(const TFixture& fixture, const TMatchEngine& engine)
     }
 }
 
-namespace {
-
-// The engine's set-up of both sides for the kit screen: the old kit
-// pictures go, each side writes its own.
-void SetUpSides(TMatchEngine& engine, const TFixture& fixture)
-{
-    engine.EraseOldKits();
-    engine.SetUpClub(1, fixture.m_HomeTeam, fixture.m_Level);
-    engine.SetUpClub(2, fixture.m_AwayTeam, fixture.m_Level);
-}
-
-} // namespace
-
 void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
 {
     AppLog("MatchLoop: kit screen for fixture " + std::to_string(fixture.m_Id));
@@ -105,7 +92,7 @@ void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
     TMatchEngine engine;
     engine.matchstatus = TMatchEngine::kKitScreen;
     engine.SetUpEngine(&fixture, 0, 0, 0);
-    SetUpSides(engine, fixture);
+    engine.SetUpSides();
     ShowKitScreen(fixture, 0, engine);
     engine.matchstatus = TMatchEngine::kEnded;
     engine.FreeEngine();
@@ -121,7 +108,7 @@ void TKitScreenMatchDay::PlayQuickMatch(TFixture& fixture)
         TMatchEngine engine;
         engine.matchstatus = TMatchEngine::kKitScreen;
         engine.SetUpEngine(&fixture, 1, 1, 0);
-        SetUpSides(engine, fixture);
+        engine.SetUpSides();
         ShowKitScreen(fixture, 1, engine);
         engine.matchstatus = TMatchEngine::kEnded;
         engine.FreeEngine();

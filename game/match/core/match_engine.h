@@ -175,6 +175,9 @@ public:
     // Loads side 1 or 2 (a club or, by the fixture's level, a nation): its
     // squad and selection, its kit pictures in Images/Temp, its flag or logo.
     int SetUpClub(int side, int id, int level);
+    // The sides' step of the set-up: the old kit pictures go, then
+    // SetUpClub for the fixture's home and away side. Returns 0.
+    int SetUpSides();
     // Puts both sides on the pitch when play is about to start (or a replay
     // is loaded): ball, footballers, line-ups of training and challenges,
     // the user's footballer, radar colours, the match report.

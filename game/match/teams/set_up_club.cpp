@@ -142,6 +142,15 @@ int TMatchEngine::SetUpClub(int side, int id, int level)
     return 0;
 }
 
+int TMatchEngine::SetUpSides()
+{
+    EraseOldKits();
+    if (!fixture) return 0;
+    SetUpClub(1, fixture->m_HomeTeam, fixture->m_Level);
+    SetUpClub(2, fixture->m_AwayTeam, fixture->m_Level);
+    return 0;
+}
+
 int TMatchEngine::EraseOldKits()
 {
     AppLog("Erase Old Kits");

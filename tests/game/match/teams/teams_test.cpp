@@ -65,13 +65,6 @@ protected:
         engine_->SetUpEngine(&fixture_, teammode, quick, challenge);
         return *engine_;
     }
-    // Both sides set up as the engine's set-up does.
-    void SetUpSides(TMatchEngine& e)
-    {
-        e.EraseOldKits();
-        e.SetUpClub(1, fixture_.m_HomeTeam, fixture_.m_Level);
-        e.SetUpClub(2, fixture_.m_AwayTeam, fixture_.m_Level);
-    }
     static std::vector<int> Kits(int side)
     {
         std::vector<int> present;
@@ -119,7 +112,7 @@ TEST_F(TeamsTest, LevelsGiveClubsOrNationsWithAFlagOrALogo)
         };
         const int home = c.nation1 ? kEngland : PlayerClubId, away = c.nation2 ? kSpain : kOtherClub;
         TMatchEngine& e = Engine(1, c.level, home, away);
-        SetUpSides(e);
+        e.SetUpSides();
         ASSERT_NE(e.Club1, nullptr);
         ASSERT_NE(e.Club2, nullptr);
         EXPECT_EQ(e.Club1->m_Id, home);
@@ -174,7 +167,7 @@ TEST_F(TeamsTest, AReadyKitIsCopiedForSideOneAndForSideTwoOnlyInRealMatches)
         WriteReadyKit(false, PlayerClubId, 1, 0xFF102030u);
         WriteReadyKit(false, kOtherClub, 1, 0xFF405060u);
         TMatchEngine& e = Engine(c.kind, 0, PlayerClubId, kOtherClub);
-        SetUpSides(e);
+        e.SetUpSides();
         const std::string ready1 = testsupport::readFile(teams::ReadyKitPath(false, PlayerClubId, 1));
         const std::string ready2 = testsupport::readFile(teams::ReadyKitPath(false, kOtherClub, 1));
         ASSERT_TRUE(FileExists(TKit::KitPath(1, 1)));
@@ -202,7 +195,7 @@ TEST_F(TeamsTest, AnAwayKitLikeTheHomeKitIsNotMadeAndAThirdLikeEitherNeither)
                          kOtherClub),
               0);
     TMatchEngine& e = Engine(1, 0, PlayerClubId, kOtherClub);
-    SetUpSides(e);
+    e.SetUpSides();
     EXPECT_EQ(Kits(2), (std::vector<int>{0, 3}));
     ASSERT_NE(e.Club2, nullptr);
     ASSERT_TRUE(e.Club2->m_Kit[1].Equals(e.Club2->m_Kit[0]));
@@ -213,7 +206,7 @@ TEST_F(TeamsTest, InAChallengeSideTwosKitsNeverLookLikeSideOnesHomeKit)
     // Side 2's ready kits are ignored: it plays in made kits.
     for (int k = 0; k < 4; ++k) WriteReadyKit(false, kOtherClub, k, 0xFF000000u);
     TMatchEngine& e = Engine(8, 0, PlayerClubId, kOtherClub, 0, 0, 3);
-    SetUpSides(e);
+    e.SetUpSides();
     ASSERT_NE(e.Club1, nullptr);
     ASSERT_NE(e.Club2, nullptr);
     const TKit home1 = e.Club1->m_Kit[0];
@@ -238,7 +231,7 @@ TEST_F(TeamsTest, BadKitFilesAndAMissingTempFolderStillGiveKits)
     fs::remove_all(gSaveLoc + "Images/Temp");
     TLogCapture log;
     TMatchEngine& e = Engine(1, 0, PlayerClubId, kOtherClub);
-    SetUpSides(e);
+    e.SetUpSides();
     PixmapPtr made = LoadPixmap(TKit::KitPath(1, 0));
     ASSERT_NE(made, nullptr);
     EXPECT_GT(PixmapWidth(made), 8);
@@ -249,7 +242,7 @@ TEST_F(TeamsTest, AMissingSideIsLoggedAndItsKitsStillGoAtTheFree)
 {
     TLogCapture log;
     TMatchEngine& e = Engine(1, 0, PlayerClubId, 9999);
-    SetUpSides(e);
+    e.SetUpSides();
     EXPECT_EQ(e.Club2, nullptr);
     EXPECT_EQ(log.Count("SetUpClub: no club 9999"), 1);
     EXPECT_FALSE(Kits(1).empty());
@@ -260,10 +253,10 @@ TEST_F(TeamsTest, AMissingSideIsLoggedAndItsKitsStillGoAtTheFree)
 TEST_F(TeamsTest, ReadyOrMadeKitsLeaveTheGamesNumbersAlone)
 {
     // A first set-up generates what the world needs; the two after it only differ in the kits.
-    SetUpSides(Engine(1, 0, PlayerClubId, kOtherClub));
+    Engine(1, 0, PlayerClubId, kOtherClub).SetUpSides();
     auto run = [this] {
         SeedRnd(99);
-        SetUpSides(Engine(1, 0, PlayerClubId, kOtherClub));
+        Engine(1, 0, PlayerClubId, kOtherClub).SetUpSides();
         return Rand(1, 1000000000);
     };
     const int made = run();
@@ -298,7 +291,7 @@ protected:
     void Load(TMatchEngine& e)
     {
         e.SetUpPitch();
-        SetUpSides(e);
+        e.SetUpSides();
         ASSERT_NE(e.Club1, nullptr);
         ASSERT_NE(e.Club2, nullptr);
         e.LoadSquads();
@@ -444,7 +437,7 @@ TEST_F(TeamsLiveTest, ALiveMatchPutsBallAndTwentyTwoOnThePitchWithTheUserSteered
         return 0;
     };
     TMatchEngine& e = Engine(1, 0, PlayerClubId, kOtherClub);
-    SetUpSides(e);
+    e.SetUpSides();
     ASSERT_NE(e.Club1, nullptr);
     ASSERT_NO_FATAL_FAILURE(SelectUser(*e.Club1));
     e.SetUpPitch();
@@ -469,7 +462,7 @@ TEST_F(TeamsLiveTest, ALiveMatchPutsBallAndTwentyTwoOnThePitchWithTheUserSteered
 TEST_F(TeamsLiveTest, TeamModeWithNoneOfTheUsersSideOnThePitchSteersNobody)
 {
     TMatchEngine& e = Engine(1, 0, PlayerClubId, kOtherClub, 1);
-    SetUpSides(e);
+    e.SetUpSides();
     ASSERT_NE(e.Club1, nullptr);
     for (const auto& p : e.Club1->l_Squad) p->m_SelectionNo = 99;
     TLogCapture log;
@@ -484,7 +477,7 @@ TEST_F(TeamsLiveTest, TeamModeGivesTheUserTheFirstFootballerOfHisSide)
 {
     // The user is not playing: one of his team-mates is steered instead.
     TMatchEngine& e = Engine(1, 0, PlayerClubId, kOtherClub, 1);
-    SetUpSides(e);
+    e.SetUpSides();
     ASSERT_NE(e.Club1, nullptr);
     if (const TClub::PersonPtr user = e.Club1->SelectPersonFromSquadById(PlayerId)) user->m_SelectionNo = 99;
     e.SetUpPitch();
@@ -499,7 +492,7 @@ TEST_F(TeamsLiveTest, AReplaysFootballersTakeTheirSideFromTheirPersons)
 {
     // Level 3: the home side a club, the away side a nation.
     TMatchEngine& e = Engine(1, 3, PlayerClubId, kSpain);
-    SetUpSides(e);
+    e.SetUpSides();
     ASSERT_NE(e.Club2, nullptr);
     std::vector<std::unique_ptr<TPerson>> people;
     TeamsHooks().loadReplayFrames = [&people](TMatchEngine&) {
