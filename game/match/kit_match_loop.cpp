@@ -86,16 +86,10 @@ void FillKitScreenMatch(const TFixture& fixture, const TMatchEngine& engine)
 void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
 {
     AppLog("MatchLoop: kit screen for fixture " + std::to_string(fixture.m_Id));
-    // The engine (its tuning read once) sets up both sides before the kit
-    // screen and lives until the result is in, as the match's would; it is
-    // freed once the screen is left (no 3D play yet).
+    // The engine (its tuning read once) lives until the result is in, as
+    // the match's would.
     TMatchEngine engine;
-    engine.matchstatus = TMatchEngine::kKitScreen;
-    engine.SetUpEngine(&fixture, 0, 0, 0);
-    engine.SetUpSides();
     ShowKitScreen(fixture, 0, engine);
-    engine.matchstatus = TMatchEngine::kEnded;
-    engine.FreeEngine();
     // Closing the window here still decides the match, so the day that
     // is being played stays whole before the program shuts down.
     TDayLoopMatchDay::MatchLoop(fixture);
@@ -106,17 +100,24 @@ void TKitScreenMatchDay::PlayQuickMatch(TFixture& fixture)
     AppLog("PlayQuickMatch: kit screen");
     {
         TMatchEngine engine;
-        engine.matchstatus = TMatchEngine::kKitScreen;
-        engine.SetUpEngine(&fixture, 1, 1, 0);
-        engine.SetUpSides();
         ShowKitScreen(fixture, 1, engine);
-        engine.matchstatus = TMatchEngine::kEnded;
-        engine.FreeEngine();
     }
     TDayLoopMatchDay::PlayQuickMatch(fixture);
 }
 
-void TKitScreenMatchDay::ShowKitScreen(TFixture& fixture, int teamMode, const TMatchEngine& engine)
+void TKitScreenMatchDay::ShowKitScreen(TFixture& fixture, int quick, TMatchEngine& engine)
+{
+    // Team mode goes with the quick match: the user may take either side.
+    engine.matchstatus = TMatchEngine::kKitScreen;
+    engine.SetUpEngine(&fixture, quick, quick, 0);
+    engine.SetUpSides();
+    ShowKitScreenUntilPlay(fixture, quick, engine);
+    // No 3D play yet: the match is over once the kit screen is left.
+    engine.matchstatus = TMatchEngine::kEnded;
+    engine.FreeEngine();
+}
+
+void TKitScreenMatchDay::ShowKitScreenUntilPlay(TFixture& fixture, int teamMode, const TMatchEngine& engine)
 {
     FillKitScreenMatch(fixture, engine);
     gKitMatch.teamMode = teamMode;

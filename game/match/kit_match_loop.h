@@ -16,8 +16,11 @@ public:
     void PlayQuickMatch(TFixture& fixture) override;
 
 private:
+    // The engine set up with both sides, the kit screen shown, the engine
+    // freed (quick: a quick match in team mode).
+    void ShowKitScreen(TFixture& fixture, int quick, TMatchEngine& engine);
     // Shows the kit screen for the fixture until play or a close request.
-    void ShowKitScreen(TFixture& fixture, int teamMode, const TMatchEngine& engine);
+    void ShowKitScreenUntilPlay(TFixture& fixture, int teamMode, const TMatchEngine& engine);
 };
 
 // Fills the kit screen's match data from the fixture and the sides the

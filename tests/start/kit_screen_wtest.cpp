@@ -41,8 +41,6 @@ constexpr const char* kChildVariable = "TVL_KIT_SCREEN_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
 
-std::string Day(const TDateTime& d) { return TDateTime::Get_String(d, "YYYY-MM-DD"); }
-
 // " shirt<team>_<kit>=style:r,g,b:r,g,b": the style and the two shirt
 // colours of each kit of the match's two clubs as the career's database
 // holds them.
@@ -67,6 +65,16 @@ std::string ShirtColours()
     return text;
 }
 
+// The kit pictures of kits 0..2 of both teams in the save folder (a kit
+// like an earlier one of its team is not made).
+int KitFiles()
+{
+    int n = 0;
+    for (int team = 1; team <= 2; ++team)
+        for (bool present : KitFilesPresent(team)) n += present;
+    return n;
+}
+
 // The gadgets' words, then the kit pair, the engine's kit textures, the
 // date and the user's next fixture.
 std::string KitState()
@@ -77,6 +85,7 @@ std::string KitState()
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList()) << " kit=" << kitchoices
         << " kit1=" << gKitMatch.Kit1 << " kit2=" << gKitMatch.Kit2 << " kittex=" << kitTextures
+        << " kitfiles=" << KitFiles()
         << " caption1=" << gadgetstate::Encode(btn_Controls1 && btn_Controls1->gLabel ? btn_Controls1->gLabel->GetText() : "")
         << " caption2=" << gadgetstate::Encode(btn_Controls2 && btn_Controls2->gLabel ? btn_Controls2->gLabel->GetText() : "")
         << " device=" << ControllerSettings().DeviceType()
@@ -84,8 +93,7 @@ std::string KitState()
     if (db.IsOpen()) out << " joytype=" << GetDatabaseInt("joytype", "matchoptions", 1);
     if (db.IsOpen() && PlayerClubId > 0) {
         if (gKitMatch.homeTeam > 0 && gKitMatch.awayTeam > 0) out << ShirtColours();
-        const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
-        out << " date=" << Day(dateGame) << " nextfix=" << (next ? Day(*next) : std::string("-"));
+        out << NextFixtureWords();
     }
     return out.str();
 }
@@ -93,28 +101,7 @@ std::string KitState()
 TEST(KitScreenChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        const bool quick = std::string(std::getenv(kChildVariable)) == "quick";
-        if (made) {
-            if (quick) return SetUpScreen_StartGame();
-            vek_SetScreen("startscreen", 1);
-            return 0;
-        }
-        made = true;
-        // The person at the window plays the kit screen.
-        MakeDefaultCareerOrExit(false);
-        if (quick) {
-            // The start screen without a career, for a quick match.
-            db.Close();
-            dbGame = "TVL4.db";
-            PlayerId = PlayerClubId = 0;
-            SetUpScreen_StartGame();
-            return 0;
-        }
-        PlayToUsersMatchDay();
-        return 0;
-    };
+    MakeCareerForKitScreen(std::string(std::getenv(kChildVariable)) == "quick");
     statefile::RunGameWritingState(KitState);
 }
 
@@ -145,7 +132,9 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
 
     ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
     EXPECT_EQ(d.Now()["kit"], "0");
-    EXPECT_EQ(d.Now()["kittex"], "6");
+    // A texture for each kit picture made: at least both first kits.
+    EXPECT_EQ(d.Now()["kittex"], d.Now()["kitfiles"]);
+    EXPECT_GE(std::stoi(d.Now()["kitfiles"]), 2);
 
     // Two footballers, one each side, turning: two shots a moment apart differ there.
     const Geometry g = WindowGeometry(id);
@@ -169,13 +158,16 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
     EXPECT_TRUE(WaitFor(20, [&] { return Wears(g, kRightX, "shirt2_0", shown, why); }))
         << "the right footballer does not wear team 2's first kit: " << why;
 
-    // Change kits: team 2 wears its second kit, and the right footballer its shirt colour.
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_changekits", [](const State& s) { return s["kit"] == "1"; }, 30))
+    // Change kits: the next pair the teams have (team 2's second kit when it
+    // has one), and the footballer whose kit changed wears its shirt colour.
+    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_changekits", [](const State& s) { return s["kit"] != "0"; }, 30))
         << d.Trace();
-    EXPECT_EQ(d.Now()["kit1"], "0");
-    EXPECT_EQ(d.Now()["kit2"], "1");
-    EXPECT_TRUE(WaitFor(20, [&] { return Wears(g, kRightX, "shirt2_1", d.Now(), why); }))
-        << "the right footballer does not wear team 2's second kit: " << why;
+    const State changed = d.Now();
+    const bool right = changed["kit2"] != "0";
+    const std::string key = right ? "shirt2_" + changed["kit2"] : "shirt1_" + changed["kit1"];
+    EXPECT_EQ(changed["kit1"] == "0", right) << "one team changes its kit";
+    EXPECT_TRUE(WaitFor(20, [&] { return Wears(g, right ? kRightX : kLeftX, key, changed, why); }))
+        << "the footballer does not wear " << key << ": " << why;
 
     // Play leaves the screen: the match is decided, the kit pictures are
     // gone from the engine, and the career goes on.

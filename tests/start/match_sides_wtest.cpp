@@ -35,8 +35,6 @@ constexpr const char* kChildVariable = "TVL_MATCH_SIDES_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
 
-std::string Day(const TDateTime& d) { return TDateTime::Get_String(d, "YYYY-MM-DD"); }
-
 // " side<team>=id:nation" and " shirt<team>_<kit>=style:r,g,b:r,g,b" of the
 // sides the engine set up, while it has them.
 std::string EngineSides()
@@ -73,38 +71,14 @@ std::string SidesState()
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList()) << EngineSides()
         << " tempkits=" << TempKits() << " int1=" << gQuickMatchInternational1 << " int2=" << gQuickMatchInternational2;
-    if (std::string(std::getenv(kChildVariable)) != "quick" && db.IsOpen() && PlayerClubId > 0) {
-        const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
-        out << " date=" << Day(dateGame) << " nextfix=" << (next ? Day(*next) : std::string("-"));
-    }
+    if (std::string(std::getenv(kChildVariable)) != "quick" && db.IsOpen() && PlayerClubId > 0) out << NextFixtureWords();
     return out.str();
 }
 
 TEST(MatchSidesChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        const bool quick = std::string(std::getenv(kChildVariable)) == "quick";
-        if (made) {
-            if (quick) return SetUpScreen_StartGame();
-            vek_SetScreen("startscreen", 1);
-            return 0;
-        }
-        made = true;
-        // The person at the window plays the kit screen.
-        MakeDefaultCareerOrExit(false);
-        if (quick) {
-            // The start screen without a career, for a quick match.
-            db.Close();
-            dbGame = "TVL4.db";
-            PlayerId = PlayerClubId = 0;
-            SetUpScreen_StartGame();
-            return 0;
-        }
-        PlayToUsersMatchDay();
-        return 0;
-    };
+    MakeCareerForKitScreen(std::string(std::getenv(kChildVariable)) == "quick");
     statefile::RunGameWritingState(SidesState);
 }
 
