@@ -1,11 +1,13 @@
 #include "game/match/kit_match_loop.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/teams/teams.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/volumes.h"
+#include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/model/kit.h"
 #include "game/model/nation.h"
@@ -55,73 +57,69 @@ void DrawKitWorld(int)
 
 } // namespace
 
-int PrepareKitScreenMatch(const TFixture& fixture)
+void FillKitScreenMatch(const TFixture& fixture, const TMatchEngine& engine)
 {
     TKitScreenMatch& m = gKitMatch;
     m.homeTeam = fixture.m_HomeTeam;
     m.awayTeam = fixture.m_AwayTeam;
     m.matchType = fixture.m_MatchType;
     m.teamMode = 0;
-    // Level 1: two national teams; 2: the home side a nation; 3: the away side.
-    const bool nation1 = fixture.m_Level == 1 || fixture.m_Level == 2;
-    const bool nation2 = fixture.m_Level == 1 || fixture.m_Level == 3;
-    auto name = [](int id, bool nation, int kind) {
-        return nation ? TNation::GetNationNameFromId(id, kind) : World().GetClubNameFromId(id, kind);
+    auto name = [&fixture](int side, int kind) {
+        const int id = side == 1 ? fixture.m_HomeTeam : fixture.m_AwayTeam;
+        return teams::IsNationSide(side, fixture.m_Level) ? TNation::GetNationNameFromId(id, kind)
+                                                          : World().GetClubNameFromId(id, kind);
     };
-    m.name1 = name(fixture.m_HomeTeam, nation1, 0);
-    m.name2 = name(fixture.m_AwayTeam, nation2, 0);
-    m.shortName1 = name(fixture.m_HomeTeam, nation1, 1);
-    m.shortName2 = name(fixture.m_AwayTeam, nation2, 1);
+    m.name1 = name(1, 0);
+    m.name2 = name(2, 0);
+    m.shortName1 = name(1, 1);
+    m.shortName2 = name(2, 1);
     if (m.shortName1 == m.name1) m.shortName1.clear();
     if (m.shortName2 == m.name2) m.shortName2.clear();
-    // A club's kits come from its row; a national team's are not stored, so
-    // its footballer shows no kit picture rather than a club's.
-    int written = 0;
     m.shirtCol1.fill(0);
     m.shirtCol2.fill(0);
     for (int k = 0; k < 3; ++k) {
-        for (int team = 1; team <= 2; ++team) {
-            const bool nation = team == 1 ? nation1 : nation2;
-            const std::string old = KitTexturePath(team, k);
-            if (nation) {
-                if (FileExists(old)) DeleteFile(old);
-                continue;
-            }
-            const TKit kit = TKit::CreateById(team == 1 ? fixture.m_HomeTeam : fixture.m_AwayTeam, k);
-            (team == 1 ? m.shirtCol1 : m.shirtCol2)[k] = kit.m_ShirtCol1;
-            written += kit.CreateKit(team, k);
-        }
+        if (engine.Club1) m.shirtCol1[size_t(k)] = engine.Club1->m_Kit[size_t(k)].m_ShirtCol1;
+        if (engine.Club2) m.shirtCol2[size_t(k)] = engine.Club2->m_Kit[size_t(k)].m_ShirtCol1;
     }
-    return written;
 }
 
 void TKitScreenMatchDay::MatchLoop(TFixture& fixture)
 {
     AppLog("MatchLoop: kit screen for fixture " + std::to_string(fixture.m_Id));
-    // The engine (its tuning read once) lives from before the kit screen
-    // until the result is in, as the match's would.
+    // The engine (its tuning read once) lives until the result is in, as
+    // the match's would.
     TMatchEngine engine;
-    engine.matchstatus = TMatchEngine::kKitScreen;
-    engine.SetUpEngine(&fixture, 0, 0, 0);
-    ShowKitScreen(fixture, 0);
-    // No 3D play yet: the match is over once the kit screen is left.
-    engine.matchstatus = TMatchEngine::kEnded;
+    ShowKitScreen(fixture, 0, engine);
     // Closing the window here still decides the match, so the day that
     // is being played stays whole before the program shuts down.
     TDayLoopMatchDay::MatchLoop(fixture);
-    engine.FreeEngine();
 }
 
 void TKitScreenMatchDay::PlayQuickMatch(TFixture& fixture)
 {
     AppLog("PlayQuickMatch: kit screen");
-    ShowKitScreen(fixture, 1);
+    {
+        TMatchEngine engine;
+        ShowKitScreen(fixture, 1, engine);
+    }
     TDayLoopMatchDay::PlayQuickMatch(fixture);
 }
 
-void TKitScreenMatchDay::ShowKitScreen(TFixture& fixture, int teamMode)
+void TKitScreenMatchDay::ShowKitScreen(TFixture& fixture, int quick, TMatchEngine& engine)
 {
-    PrepareKitScreenMatch(fixture);
+    // Team mode goes with the quick match: the user may take either side.
+    engine.matchstatus = TMatchEngine::kKitScreen;
+    engine.SetUpEngine(&fixture, quick, quick, 0);
+    engine.SetUpSides();
+    ShowKitScreenUntilPlay(fixture, quick, engine);
+    // No 3D play yet: the match is over once the kit screen is left.
+    engine.matchstatus = TMatchEngine::kEnded;
+    engine.FreeEngine();
+}
+
+void TKitScreenMatchDay::ShowKitScreenUntilPlay(TFixture& fixture, int teamMode, const TMatchEngine& engine)
+{
+    FillKitScreenMatch(fixture, engine);
     gKitMatch.teamMode = teamMode;
     EnsureCamera();
     bool play = false;

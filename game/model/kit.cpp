@@ -130,17 +130,19 @@ TKit TKit::FromRow(const TRowReader& row, int kind)
     return k;
 }
 
-int TKit::CreateKit(int teamId, int kitNumber) const
+int TKit::CreateKit(int teamId, int kitNumber) const { return CreateKit(teamId, kitNumber, GameRandom()); }
+
+int TKit::CreateKit(int teamId, int kitNumber, TRandom& random) const
 {
     if (gDebugMode) AppLog("CreateKit:" + std::to_string(teamId) + " Kitno:" + std::to_string(kitNumber));
     const auto colours = drawingColours(*this);
-    const std::string skinPath = gAppLoc + "Media/Player/Skin" + std::to_string(Rand(0, 4) + 1) + ".png";
+    const std::string skinPath = gAppLoc + "Media/Player/Skin" + std::to_string(random.Rand(0, 4) + 1) + ".png";
     const std::string patternPath = gAppLoc + "Media/Player/MyKit" + std::to_string(m_Style) + ".png";
     PixmapPtr pattern = LoadPixmap(patternPath);
     PixmapPtr skin = LoadPixmap(skinPath);
 
-    int a = accentCode(Rand(0, 23));
-    int b = accentCode(Rand(0, 23));
+    int a = accentCode(random.Rand(0, 23));
+    int b = accentCode(random.Rand(0, 23));
     if (b == a) b = 9;
     if (a == b) a = 0;
     Rgb accentA{}, accentB{};

@@ -6,6 +6,7 @@
 // data folder's template pictures, so no window is needed.
 #include <string>
 
+class TRandom;
 class TRowReader;
 
 struct TKit {
@@ -24,8 +25,11 @@ struct TKit {
     // The kit texture: Media/Player/MyKit<style>.png recoloured over a
     // random skin picture, written to the save folder as
     // "Images/Temp/tempkit<teamId>_<kitNumber>.png". 1 when written, 0 when
-    // a template is missing or the file cannot be written (logged).
+    // a template is missing or the file cannot be written (logged). The
+    // skin picture and the boot accents are drawn from the game's generator
+    // unless another is given (the match's set-up gives the looks' one).
     int CreateKit(int teamId, int kitNumber) const;
+    int CreateKit(int teamId, int kitNumber, TRandom& random) const;
     // The club shield: Media/Club/ClubShield<style>.png recoloured, with
     // Media/Club/Shine.png laid over it, 60 by 80 pixels, written to the
     // save folder as "Images/Clubs/ClubIm<clubId>.png". First makes the

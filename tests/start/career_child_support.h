@@ -7,6 +7,7 @@
 #include "game/ports.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_frame.h"
+#include "game/screens/start_screen.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_career_ui.h"
 #include "game/shell/shell_hooks.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 
 // With nobody at the window, the kit screen before each of the user's
@@ -84,4 +86,40 @@ inline void PlayToUsersMatchDay()
     }
     if (ShellHooks().setGlobeActive) ShellHooks().setGlobeActive(0);
     ButtonHome();
+}
+
+// The start screen's set-up of a kit screen test's game, nobody at the kit
+// screen (the test plays it): the first start makes the default career and
+// plays to the user's match day, or for a quick match closes it again and
+// shows the plain start screen; a later start shows the start screen.
+inline void MakeCareerForKitScreen(bool quick)
+{
+    StartHooks().setUpScreenStartGame = [quick] {
+        static bool made = false;
+        if (made) {
+            if (quick) return SetUpScreen_StartGame();
+            vek_SetScreen("startscreen", 1);
+            return 0;
+        }
+        made = true;
+        MakeDefaultCareerOrExit(false);
+        if (quick) {
+            db.Close();
+            dbGame = "TVL4.db";
+            PlayerId = PlayerClubId = 0;
+            SetUpScreen_StartGame();
+            return 0;
+        }
+        PlayToUsersMatchDay();
+        return 0;
+    };
+}
+
+// " date=YYYY-MM-DD nextfix=YYYY-MM-DD" of the open career: the game's date
+// and the user's club's next fixture ("-" for none).
+inline std::string NextFixtureWords()
+{
+    auto day = [](const TDateTime& d) { return TDateTime::Get_String(d, "YYYY-MM-DD"); };
+    const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
+    return " date=" + day(dateGame) + " nextfix=" + (next ? day(*next) : std::string("-"));
 }

@@ -23,6 +23,7 @@
 #include "support/test_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "window_driver.h"
+#include "kit_screen_support.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,6 @@ using namespace gamewindow;
 constexpr const char* kChildVariable = "TVL_KIT_SCREEN_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
-
-std::string Day(const TDateTime& d) { return TDateTime::Get_String(d, "YYYY-MM-DD"); }
 
 // " shirt<team>_<kit>=style:r,g,b:r,g,b": the style and the two shirt
 // colours of each kit of the match's two clubs as the career's database
@@ -66,6 +65,16 @@ std::string ShirtColours()
     return text;
 }
 
+// The kit pictures of kits 0..2 of both teams in the save folder (a kit
+// like an earlier one of its team is not made).
+int KitFiles()
+{
+    int n = 0;
+    for (int team = 1; team <= 2; ++team)
+        for (bool present : KitFilesPresent(team)) n += present;
+    return n;
+}
+
 // The gadgets' words, then the kit pair, the engine's kit textures, the
 // date and the user's next fixture.
 std::string KitState()
@@ -76,6 +85,7 @@ std::string KitState()
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList()) << " kit=" << kitchoices
         << " kit1=" << gKitMatch.Kit1 << " kit2=" << gKitMatch.Kit2 << " kittex=" << kitTextures
+        << " kitfiles=" << KitFiles()
         << " caption1=" << gadgetstate::Encode(btn_Controls1 && btn_Controls1->gLabel ? btn_Controls1->gLabel->GetText() : "")
         << " caption2=" << gadgetstate::Encode(btn_Controls2 && btn_Controls2->gLabel ? btn_Controls2->gLabel->GetText() : "")
         << " device=" << ControllerSettings().DeviceType()
@@ -83,8 +93,7 @@ std::string KitState()
     if (db.IsOpen()) out << " joytype=" << GetDatabaseInt("joytype", "matchoptions", 1);
     if (db.IsOpen() && PlayerClubId > 0) {
         if (gKitMatch.homeTeam > 0 && gKitMatch.awayTeam > 0) out << ShirtColours();
-        const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
-        out << " date=" << Day(dateGame) << " nextfix=" << (next ? Day(*next) : std::string("-"));
+        out << NextFixtureWords();
     }
     return out.str();
 }
@@ -92,28 +101,7 @@ std::string KitState()
 TEST(KitScreenChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        const bool quick = std::string(std::getenv(kChildVariable)) == "quick";
-        if (made) {
-            if (quick) return SetUpScreen_StartGame();
-            vek_SetScreen("startscreen", 1);
-            return 0;
-        }
-        made = true;
-        // The person at the window plays the kit screen.
-        MakeDefaultCareerOrExit(false);
-        if (quick) {
-            // The start screen without a career, for a quick match.
-            db.Close();
-            dbGame = "TVL4.db";
-            PlayerId = PlayerClubId = 0;
-            SetUpScreen_StartGame();
-            return 0;
-        }
-        PlayToUsersMatchDay();
-        return 0;
-    };
+    MakeCareerForKitScreen(std::string(std::getenv(kChildVariable)) == "quick");
     statefile::RunGameWritingState(KitState);
 }
 
@@ -128,131 +116,6 @@ protected:
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
     }
 };
-
-// Points of the 800 x 600 layout: the footballers stand left and right of
-// the middle in the upper part of the window, above the kit panel.
-constexpr int kLeftX = 150, kRightX = 410, kAreaY = 70, kAreaW = 240, kAreaH = 400;
-
-bool PitchGreen(const Rgb& c) { return std::abs(c.r - 34) < 12 && std::abs(c.g - 96) < 12 && std::abs(c.b - 44) < 12; }
-
-// The share of grid points of a rectangle that are not the camera's pitch green.
-double Figure(const Shot& shot, int x0, int y0, int w, int h)
-{
-    int figure = 0, total = 0;
-    for (int y = y0; y < y0 + h; y += 4)
-        for (int x = x0; x < x0 + w; x += 4) {
-            figure += !PitchGreen(RgbOf(shot.at(x, y)));
-            ++total;
-        }
-    return double(figure) / total;
-}
-
-// A kit of a state word "style:r,g,b:r,g,b": its style and shirt colours.
-struct ShirtWord {
-    int style = -1;
-    Rgb first{-1, -1, -1}, second{-1, -1, -1};
-};
-ShirtWord ParseShirt(const std::string& word)
-{
-    ShirtWord w;
-    std::sscanf(word.c_str(), "%d:%d,%d,%d:%d,%d,%d", &w.style, &w.first.r, &w.first.g, &w.first.b, &w.second.r,
-                &w.second.g, &w.second.b);
-    return w;
-}
-bool Same(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-int IndexOf(const std::vector<Rgb>& colours, const Rgb& c)
-{
-    for (size_t i = 0; i < colours.size(); ++i)
-        if (Same(colours[i], c)) return int(i);
-    return -1;
-}
-
-// How far a pixel lies from a colour under any light, as a share of the
-// pixel's brightness: the colour is first scaled to the pixel (shading
-// darkens or brightens it evenly). Black takes the dark pixels; white and
-// greys only grey pixels, so that skin never counts as a white shirt.
-double ShadedDistance(const Rgb& p, const Rgb& c)
-{
-    const int pMax = std::max({p.r, p.g, p.b}), pMin = std::min({p.r, p.g, p.b});
-    const int cMax = std::max({c.r, c.g, c.b}), cMin = std::min({c.r, c.g, c.b});
-    if (cMax < 50) return pMax / 160.0;
-    if (cMax - cMin < 30 && pMax - pMin > pMax * 0.15 + 8) return 1;
-    const double cc = double(c.r) * c.r + double(c.g) * c.g + double(c.b) * c.b;
-    const double s = std::clamp((double(p.r) * c.r + double(p.g) * c.g + double(p.b) * c.b) / cc, 0.3, 1.6);
-    return std::hypot(p.r - s * c.r, p.g - s * c.g, p.b - s * c.b) / std::max(40.0, std::hypot(p.r, p.g, p.b));
-}
-
-// The votes of a footballer's torso for the candidate colours: his figure
-// is the box of the pixels in the rectangle that are not pitch green; each
-// pixel of its torso band (below the sleeves, above the shorts) votes for
-// the candidate nearest to it, when one is near. `band` is the band's
-// figure pixels; `votes` tells the counts for a failure's message.
-std::vector<int> TorsoVotes(const Shot& shot, int x0, int y0, int w, int h, const std::vector<Rgb>& candidates, int& band,
-                            std::string& votes)
-{
-    std::vector<int> count(candidates.size(), 0);
-    band = 0;
-    int top = y0 + h, bottom = y0;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; x += 2)
-            if (!PitchGreen(RgbOf(shot.at(x, y)))) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (bottom - top < 40) {
-        votes = "no figure";
-        return count;
-    }
-    const int bandTop = top + (bottom - top) * 27 / 100, bandBottom = top + (bottom - top) * 40 / 100;
-    for (int y = bandTop; y < bandBottom; ++y)
-        for (int x = x0; x < x0 + w; ++x) {
-            const Rgb p = RgbOf(shot.at(x, y));
-            if (PitchGreen(p)) continue;
-            ++band;
-            int best = -1;
-            double bestDistance = 0.25;
-            for (size_t i = 0; i < candidates.size(); ++i)
-                if (const double d = ShadedDistance(p, candidates[i]); d < bestDistance) best = int(i), bestDistance = d;
-            if (best >= 0) ++count[best];
-        }
-    votes = "band y " + std::to_string(bandTop) + ".." + std::to_string(bandBottom) + ", " + std::to_string(band) + " pixels:";
-    for (size_t i = 0; i < candidates.size(); ++i) votes += " " + RgbText(candidates[i]) + "=" + std::to_string(count[i]);
-    return count;
-}
-
-// True when the footballer in the half at x0 wears the kit `key` of the
-// state ("shirt<team>_<kit>") in a shot taken now: its first shirt colour
-// shows on a tenth of his torso band at least, and no shirt colour of the
-// two clubs' kits that this kit does not show (a plain kit shows only its
-// first) gets more of the band. A pattern may put the second colour on
-// the torso, so the first need not lead. why tells the votes.
-bool Wears(const Geometry& g, int x0, const std::string& key, const State& state, std::string& why)
-{
-    std::vector<Rgb> candidates;
-    auto add = [&](const Rgb& c) {
-        if (c.r >= 0 && IndexOf(candidates, c) < 0) candidates.push_back(c);
-    };
-    for (int team = 1; team <= 2; ++team)
-        for (int k = 0; k < 3; ++k) {
-            const ShirtWord w = ParseShirt(state["shirt" + std::to_string(team) + "_" + std::to_string(k)]);
-            add(w.first);
-            add(w.second);
-        }
-    const ShirtWord wanted = ParseShirt(state[key]);
-    const Shot shot(g);
-    int band = 0;
-    const std::vector<int> votes = TorsoVotes(shot, x0, kAreaY, kAreaW, kAreaH, candidates, band, why);
-    why = "wanted " + key + "=" + state[key] + "; " + why;
-    const int first = IndexOf(candidates, wanted.first);
-    KeepShot(shot, "kitscreen_" + key + ".png");
-    if (wanted.style < 0 || first < 0 || band == 0) return false;
-    const int firstVotes = votes[size_t(first)];
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const bool shown = int(i) == first || (wanted.style != 0 && Same(candidates[i], wanted.second));
-        if (!shown && votes[i] > firstVotes) return false;
-    }
-    return firstVotes * 10 >= band;
-}
 
 TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
 {
@@ -269,7 +132,9 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
 
     ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
     EXPECT_EQ(d.Now()["kit"], "0");
-    EXPECT_EQ(d.Now()["kittex"], "6");
+    // A texture for each kit picture made: at least both first kits.
+    EXPECT_EQ(d.Now()["kittex"], d.Now()["kitfiles"]);
+    EXPECT_GE(std::stoi(d.Now()["kitfiles"]), 2);
 
     // Two footballers, one each side, turning: two shots a moment apart differ there.
     const Geometry g = WindowGeometry(id);
@@ -293,13 +158,16 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
     EXPECT_TRUE(WaitFor(20, [&] { return Wears(g, kRightX, "shirt2_0", shown, why); }))
         << "the right footballer does not wear team 2's first kit: " << why;
 
-    // Change kits: team 2 wears its second kit, and the right footballer its shirt colour.
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_changekits", [](const State& s) { return s["kit"] == "1"; }, 30))
+    // Change kits: the next pair the teams have (team 2's second kit when it
+    // has one), and the footballer whose kit changed wears its shirt colour.
+    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_changekits", [](const State& s) { return s["kit"] != "0"; }, 30))
         << d.Trace();
-    EXPECT_EQ(d.Now()["kit1"], "0");
-    EXPECT_EQ(d.Now()["kit2"], "1");
-    EXPECT_TRUE(WaitFor(20, [&] { return Wears(g, kRightX, "shirt2_1", d.Now(), why); }))
-        << "the right footballer does not wear team 2's second kit: " << why;
+    const State changed = d.Now();
+    const bool right = changed["kit2"] != "0";
+    const std::string key = right ? "shirt2_" + changed["kit2"] : "shirt1_" + changed["kit1"];
+    EXPECT_EQ(changed["kit1"] == "0", right) << "one team changes its kit";
+    EXPECT_TRUE(WaitFor(20, [&] { return Wears(g, right ? kRightX : kLeftX, key, changed, why); }))
+        << "the footballer does not wear " << key << ": " << why;
 
     // Play leaves the screen: the match is decided, the kit pictures are
     // gone from the engine, and the career goes on.
@@ -310,24 +178,6 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
     EXPECT_EQ(d.Now()["kittex"], "0");
     EXPECT_GT(d.Now()["nextfix"], home["date"]);
     EXPECT_TRUE(game.running());
-}
-
-// From the start screen through Quick Match to the kit screen.
-void QuickMatchKitScreen(Game& game, WindowDriver& d)
-{
-    d.PassKitScreens(false);
-    ASSERT_TRUE(d.Await([](const State& s) { return s.rect("startpanel/btn_quickmatch").shown; }, 300))
-        << game.Output();
-    // The splash goes at a click; then the quick match panel.
-    for (int attempt = 0; attempt < 20 && !d.Now().rect("quickmatchpanel/btn_quickmatchplay").shown; ++attempt) {
-        int x = 0, y = 0;
-        ASSERT_TRUE(d.Middle("startpanel/btn_quickmatch", x, y));
-        d.Press(x, y);
-        d.Await([](const State& s) { return s.rect("quickmatchpanel/btn_quickmatchplay").shown; }, 5);
-    }
-    ASSERT_TRUE(d.ClickGadget("quickmatchpanel/btn_quickmatchplay", [](const State& s) { return s.screen() == "kitscreen"; }, 60))
-        << d.Trace() << game.Output();
-    ASSERT_TRUE(d.AwaitScreen("kitscreen", 60));
 }
 
 // The start screen's quick match shows the kit screen in team mode: the

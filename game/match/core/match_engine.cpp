@@ -90,8 +90,9 @@ void TMatchEngine::FreeEngine()
     if (camera_match) e3d::HideEntity(camera_match);
     FreePitchScene();
     localPlayer = nullptr;
-    Club1 = Club2 = nullptr;
+    ClearSides();
     TGameObject::FreeObjectsAll();
+    EraseOldKits();
     freed_ = true;
     AppLog("Free Engine: " + before + " before, " + GetMem() + " after");
 }

@@ -18,6 +18,7 @@
 
 #include "engine3d/engine_api.h"
 #include "platform/audio.h"
+#include "platform/image.h"
 
 #include <array>
 #include <memory>
@@ -169,6 +170,30 @@ public:
     long long lastSwitchTime = 0; // match clock of the last switch a press made
     long long energySecond = -1;  // the match second energy was last drained for
     SoundPtr soundCalling1, soundCalling2, soundCalling3;
+
+    // ---- 15. the two sides, their kits and squads on the pitch (teams/) -----------------------
+    // Loads side 1 or 2 (a club or, by the fixture's level, a nation): its
+    // squad and selection, its kit pictures in Images/Temp, its flag or logo.
+    int SetUpClub(int side, int id, int level);
+    // The sides' step of the set-up: the old kit pictures go, then
+    // SetUpClub for the fixture's home and away side. Returns 0.
+    int SetUpSides();
+    // Puts both sides on the pitch when play is about to start (or a replay
+    // is loaded): ball, footballers, line-ups of training and challenges,
+    // the user's footballer, radar colours, the match report.
+    int LoadSquads();
+    int SetTeamRadarColours();
+    int SetUpLocalPlayer();
+    int SetUpAStar();
+    // Deletes the temporary kit pictures tempkit1_0..3 and tempkit2_0..3.
+    int EraseOldKits();
+    // Unlinks the sides' footballers and lets the sides go (FreeEngine).
+    void ClearSides();
+    // The sides as loaded: selecting the second side empties TClub::list,
+    // so the engine keeps both (Club1 and Club2 point at them).
+    std::shared_ptr<TClub> club1Held, club2Held;
+    ImagePtr imgShield1, imgShield2; // club logos of club sides
+    bool replaying = false;          // a replay file is being shown (replayfile)
 
 private:
     void construct();

@@ -1,7 +1,8 @@
 // The match loop before the 3D match, headless on a career of the small
-// test world: the user's fixture writes both teams' kit pictures, shows the
-// kit screen until its play button, frees it and is decided; closing the
-// program on the screen still decides the match.
+// test world: the user's fixture sets up both sides with their kit
+// pictures, shows the kit screen until its play button, frees it and the
+// engine and is decided; closing the program on the screen still decides
+// the match.
 #include "app/locale.h"
 #include "game/match/kit_match_loop.h"
 #include "game/model/fixture.h"
@@ -18,6 +19,8 @@
 #include "game/screens/kit_screen_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -50,12 +53,27 @@ protected:
 TEST_F(KitMatchLoopTest, PlayLeavesTheScreenAndTheMatchIsDecided)
 {
     TFixture f = UsersFixture();
-    // The play button is pressed on the screen's first frame.
-    vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+    // The sides' kit pictures exist while the screen is up; the play button
+    // is pressed on the screen's first frame.
+    std::string missing;
+    bool seen = false;
+    const auto saved = ModalFramePass();
+    ModalFramePass() = [&] {
+        saved();
+        if (!seen) {
+            seen = true;
+            for (int team = 1; team <= 2; ++team)
+                if (!FileExists(KitTexturePath(team, 0))) missing += KitTexturePath(team, 0) + " ";
+        }
+        vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+    };
     MatchDaySeams().MatchLoop(f);
+    ModalFramePass() = saved;
     EXPECT_EQ(vek_ScreenName(), "kitscreen");
+    EXPECT_EQ(missing, "");
+    // Freeing the engine took them away.
     for (int team = 1; team <= 2; ++team)
-        for (int k = 0; k < 3; ++k) EXPECT_TRUE(FileExists(KitTexturePath(team, k))) << team << " " << k;
+        for (int k = 0; k < 4; ++k) EXPECT_FALSE(FileExists(KitTexturePath(team, k))) << team << " " << k;
     EXPECT_EQ(gKitMatch.homeTeam, f.m_HomeTeam);
     EXPECT_FALSE(gKitMatch.name1.empty());
     EXPECT_NE(f.m_Result, 0);
