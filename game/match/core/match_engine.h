@@ -170,6 +170,9 @@ public:
     long long energySecond = -1;  // the match second energy was last drained for
     SoundPtr soundCalling1, soundCalling2, soundCalling3;
 
+    // ---- 15. footballers' fundamentals (actors/player_fundamentals.cpp) ---------------------
+    int lastSecond = 0; // matchsec at the previous pass: energy drains once per match second
+
 private:
     void construct();
     TEngineIni ini_;
