@@ -19,8 +19,11 @@ public:
     TNamedHook(const TNamedHook&) = default;
     TNamedHook& operator=(const TNamedHook&) = default;
 
+    // Another hook is copied, never wrapped (a wrapped empty hook would
+    // count as installed).
     template <class F>
-        requires std::is_constructible_v<std::function<R(A...)>, F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TNamedHook> &&
+                 std::is_constructible_v<std::function<R(A...)>, F>)
     TNamedHook& operator=(F&& f)
     {
         fn_ = std::forward<F>(f);

@@ -444,6 +444,12 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     h.checkWall = [&](TPlayer&) { calls.push_back("wall"); };
     p.Update();
     EXPECT_EQ(calls, (std::vector<std::string>{"destination", "running", "kicking", "jump", "kick", "wall"}));
+    // Set back, a hook is unset again.
+    TPlayer::TMotionHooks saved = h;
+    h = {};
+    EXPECT_FALSE(h.updateDestination);
+    h = saved;
+    EXPECT_TRUE(h.updateDestination);
     // One that no test filled logs its name once however often it is reached.
     Step(p, 3);
     EXPECT_EQ(log.Count("No real version installed: checkTouchingBall"), 1);
