@@ -343,20 +343,25 @@ void TPlayer::MoveAndGroove()
         }
     }
 
-    // Height: he falls back to the ground and lands there.
-    if (GetY() > 0 && ball) {
+    // Height: he falls back to the ground and lands there. Then the move,
+    // placed once: every placing of the body re-places all its bones.
+    float nx = GetX(), ny = GetY(), nz = GetZ();
+    if (ny > 0 && ball) {
         vecVelocity.Y -= ball->Gravity * 1.5 * gs;
     } else {
+        ny = 0;
+        vecVelocity.Y = 0;
         if (m_state == kJumpingHeader) m_state = kFormation;
         if (m_state == kJumping) {
             m_state = kFormation;
+            e3d::PositionEntity(mesh, nx, ny, nz);
             h.checkKeeperHoldingBall(*this);
         }
-        vecVelocity.Y = 0;
-        e3d::PositionEntity(mesh, GetX(), 0, GetZ());
     }
-    e3d::TranslateEntity(mesh, static_cast<float>(vecVelocity.X * gs), static_cast<float>(vecVelocity.Y * gs),
-                         static_cast<float>(-vecVelocity.Z * gs));
+    nx += static_cast<float>(vecVelocity.X * gs);
+    ny += static_cast<float>(vecVelocity.Y * gs);
+    nz += static_cast<float>(-vecVelocity.Z * gs);
+    e3d::PositionEntity(mesh, nx, ny, nz);
 
     // The goalkeeper stays on his line, hands included.
     if (keeper && (ps == kInPlay || ps == kPenalty || ps == kShootOut) && GetX() >= me->GoalPostL &&
@@ -380,7 +385,7 @@ void TPlayer::MoveAndGroove()
     DoAnim();
     float px = GetX(), pz = GetZ();
     ValidatePitchPosition(px, pz, -4);
-    e3d::PositionEntity(mesh, px, GetY(), pz);
+    if (px != GetX() || pz != GetZ()) e3d::PositionEntity(mesh, px, GetY(), pz);
 }
 
 void TPlayer::SmoothGroove(float tx, float tz, float rate)
