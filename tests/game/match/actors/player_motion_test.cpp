@@ -392,6 +392,33 @@ TEST_F(MotionTest, TheSprintTankEmptiesInPlayAndRefillsOtherwise)
     EXPECT_EQ(p.m_SprintTank, 0.0f);
 }
 
+TEST_F(MotionTest, WhileHeStandsAKickPlaysOnInsteadOfStartingAgainEachStep)
+{
+    TPlayer& p = On(1, 5, 0, -Y(20));
+    Steer(0, 0);
+    Step(p); // a fresh body takes up his stance
+    for (int seq : {p.CANIM_LONGKICK_R, p.CANIM_SHORTKICK_L}) {
+        SCOPED_TRACE(p.GetAnimName(seq));
+        p.MyAnimSeq = seq;
+        Step(p);
+        ASSERT_EQ(e3d::AnimSeq(p.mesh), seq);
+        float frame = e3d::AnimTime(p.mesh);
+        for (int i = 0; i < 5; ++i) {
+            e3d::UpdateWorld(MatchClock().GameSpeed());
+            Step(p);
+            EXPECT_EQ(e3d::AnimSeq(p.mesh), seq);
+            EXPECT_GT(e3d::AnimTime(p.mesh), frame) << "step " << i;
+            frame = e3d::AnimTime(p.mesh);
+        }
+    }
+    // A stopped run still starts his stance at once.
+    p.MyAnimSeq = p.CANIM_SPRINT;
+    Step(p);
+    ASSERT_EQ(e3d::AnimSeq(p.mesh), p.CANIM_SPRINT);
+    Step(p);
+    EXPECT_EQ(e3d::AnimSeq(p.mesh), p.CANIM_STAND);
+}
+
 TEST_F(MotionTest, InputIsDampedByState)
 {
     struct Case {
