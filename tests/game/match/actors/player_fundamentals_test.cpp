@@ -202,6 +202,23 @@ TEST_F(RolesTest, TheSecondChaserMustBeWithinFiftyYardsOfHisGoal)
     EXPECT_EQ(c.m_state, TPlayer::kFormation);
 }
 
+TEST_F(RolesTest, EqualDistancesKeepTheListOrder)
+{
+    Ball(0, -Y(20));
+    for (float first : {1.0f, -1.0f}) {
+        SCOPED_TRACE(first);
+        TPlayer& a = On(2, 5, first * Y(4), -Y(20));
+        TPlayer& b = On(2, 6, -first * Y(4), -Y(20));
+        for (int i = 0; i < 3; ++i) {
+            Pass();
+            EXPECT_EQ(a.m_DistanceOrder, 1);
+            EXPECT_EQ(b.m_DistanceOrder, 2);
+        }
+        a.FreeObject();
+        b.FreeObject();
+    }
+}
+
 TEST_F(RolesTest, ASideInPossessionHasNoChaserAndItsHolderDribbles)
 {
     Defence d = Defenders();
