@@ -4,6 +4,8 @@
 // engine's update (fundamentals, every object's update and motion, the
 // contacts); "Step" adds the 3D world's update of the bodies. The counter
 // "steps_per_s" is steps per wall second.
+#include "bench_world.h"
+
 #include "app/program_constants.h"
 #include "app/random.h"
 #include "app/volumes.h"
@@ -30,12 +32,7 @@ class Match {
 public:
     Match()
     {
-        SetNullBackend(true);
-        e3d::TGlobal::InitEngineModule();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
-        ResetPlayerModel();
-        gAppLoc = TVL_DATA_DIR;
-        cUpdatesPerSec = 100;
+        StartBenchWorld();
         cGameSpeed = 60;
         SeedRnd(1);
         camera_match = e3d::CreateCamera();

@@ -51,31 +51,15 @@ protected:
         cGameSpeed = savedSpeed_;
         PlayerTest::TearDown();
     }
-    // A fresh engine (lines: a tuning file of its own, else the shipped one).
-    void NewEngine(int matchType = 0, const std::vector<std::string>* lines = nullptr)
-    {
-        TGameObject::FreeObjectsAll();
-        engine_.reset();
-        fixture_.m_MatchType = matchType;
-        engine_ = lines ? std::make_unique<TMatchEngine>(TEngineIni::FromLines(*lines))
-                        : std::make_unique<TMatchEngine>();
-        engine_->SetUpEngine(&fixture_, 0, 0, 0);
-        engine_->SetUpPitch();
-        engine_->half = 1;
-        engine_->m_iAttackingTeam = 1;
-        engine_->m_PlayStatus = 1;
-        ball_ = TBall::Create(1);
-    }
     // A footballer with set abilities at (x, z) in world units.
     TPlayer& On(int team, int selectionNo, float px, float pz)
     {
-        TPerson& person = Person(selectionNo);
+        TPlayer& p = PlayerTest::On(team, selectionNo, px, pz);
+        TPerson& person = *p.m_Person;
         person.m_AbAccelerationF = 50, person.m_AbDribblingF = 50, person.m_AbStaminaF = 50;
         person.m_AbTacklingF = 40, person.m_EnergyF = 100;
         person.m_Position = selectionNo == 0 ? 1 : 5;
-        TPlayer& p = *TPlayer::Create(person, 0);
-        p.m_team = team;
-        e3d::PositionEntity(p.mesh, px, 0, pz);
+        p.SetUpAttributes();
         p.m_desX = px + Y(50); // far from his destination unless a test says otherwise
         p.m_desZ = pz;
         return p;
@@ -99,9 +83,6 @@ protected:
             p.Joy().b_sprinting = sprint;
         };
     }
-
-    TFixture fixture_;
-    TBall* ball_ = nullptr;
 
 private:
     float savedSpeed_ = 0;
