@@ -1,6 +1,8 @@
 // 22 footballers on the footballer model, headless: the animation choice of
 // a step (DoAnim for all 22) and the 3D world's update of their bones, and
 // what making one footballer costs.
+#include "bench_world.h"
+
 #include "app/program_constants.h"
 #include "app/volumes.h"
 #include "engine3d/engine_api.h"
@@ -20,12 +22,7 @@ namespace {
 struct Match22 {
     Match22()
     {
-        SetNullBackend(true);
-        e3d::TGlobal::InitEngineModule();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
-        ResetPlayerModel();
-        gAppLoc = TVL_DATA_DIR;
-        cUpdatesPerSec = 100;
+        StartBenchWorld();
         engine = std::make_unique<TMatchEngine>(TEngineIni::FromLines({}));
         for (int i = 0; i < 22; ++i) {
             auto p = std::make_unique<TPerson>();

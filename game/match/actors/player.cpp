@@ -100,6 +100,7 @@ TPlayer* TPlayer::Create(TPerson& person, int replay)
     AppLog("TPlayer Create: " + person.m_LastName);
     const std::string before = GetMem();
     TPlayer* p = TGameObject::Make<TPlayer>();
+    InstallUpdateAllPasses();
     // PlayerId 0 means no user footballer, never a person of id 0.
     if (PlayerId != 0 && person.m_Id == PlayerId) {
         p->m_controller = kHuman;
@@ -193,14 +194,6 @@ void TPlayer::SetUpAttributes()
     m_topspeed = e.cMinTopSpeed + p.m_AbPaceF * (e.cMaxTopSpeed - e.cMinTopSpeed) / 100.0f;
     mass = (static_cast<float>(p.m_Weight) * 0.5f) * static_cast<float>(p.m_Height) * (p.m_AbStrengthF * 0.5f);
     SetUpBodySize();
-}
-
-void TPlayer::MoveAndGroove()
-{
-    // The movement itself comes with the footballer's update; the pivot and
-    // the animation run every step.
-    UpdateMetaEntity();
-    DoAnim();
 }
 
 void TPlayer::UpdateMetaEntity()

@@ -5,6 +5,7 @@
 // sequences are cut from the model's one animation and chosen step by step
 // by DoAnim. The person stays owned by the data model; the footballer and
 // the person point at each other until either lets go.
+#include "game/match/actors/named_hook.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/replay_frame.h"
 #include "game/ports.h"
@@ -177,7 +178,7 @@ public:
     int Compare(const TGameObject& other) const override;
 
     // ---- TGameObject ------------------------------------------------------------------------
-    void Update() override {}
+    void Update() override;
     void MoveAndGroove() override;
     void Draw() override {}
     void DoText() override {}
@@ -200,6 +201,53 @@ public:
         std::function<int()> controlledBy;                     // the person id controlling it, 0 none
     };
     static TBallHooks& BallHooks();
+
+    // ---- update, movement, contacts and fundamentals (player_motion.cpp, player_fundamentals.cpp) ----
+    // Eases him toward (tx, tz) by rate of the distance per step once the
+    // ball's curl stamp is 250 ms old; never past the touch or goal lines.
+    void SmoothGroove(float tx, float tz, float rate);
+    // One pass over every pair of footballers: overlaps pushed apart, the
+    // heavier opponent's knock. Returns 0.
+    static int CheckCollisions();
+    // Every footballer's distances, flags and rating, then each side's roles
+    // and pass potentials. Returns 0.
+    static int UpdatePlayerFundamentals();
+    // The step's acceleration and top speed by his state (he controls the
+    // ball or not), as the movement applies them.
+    float MoveAcceleration(bool controlsBall) const;
+    float SpeedCap(bool controlsBall) const;
+    // His controller record, made on first use when the controls' set-up
+    // has not given him one.
+    TJoyDevice& Joy();
+    // Makes the fundamentals and the collisions UpdateAll's team-wide passes.
+    static void InstallUpdateAllPasses();
+
+    // What the update and the movement ask of the parts built elsewhere; an
+    // unset hook gives the neutral answer and logs its name once.
+    struct TMotionHooks {
+        TNamedHook<void(TPlayer&)> updateDestination{"updateDestination"};
+        TNamedHook<void(TPlayer&)> updateJoyDeviceRunningCPU{"updateJoyDeviceRunningCPU"};
+        TNamedHook<void(TPlayer&)> updateJoyDeviceKickingCPU{"updateJoyDeviceKickingCPU"};
+        TNamedHook<void(TPlayer&)> checkKick{"checkKick"};
+        TNamedHook<void(TPlayer&)> checkWall{"checkWall"};
+        // The bone touching the ball, or none.
+        TNamedHook<e3d::EntityPtr(TPlayer&)> checkTouchingBall{"checkTouchingBall"};
+        TNamedHook<void(TPlayer&)> updateQuickPassId{"updateQuickPassId"};
+        TNamedHook<void(TPlayer&)> checkJumpOrSlide{"checkJumpOrSlide"};
+        TNamedHook<void(TPlayer&, int)> fallOver{"fallOver"};
+        // The first footballer checks a foul on the second.
+        TNamedHook<void(TPlayer&, TPlayer&)> checkFoulOnOpponent{"checkFoulOnOpponent"};
+        TNamedHook<void()> checkEncroachmentAll{"checkEncroachmentAll"};
+        TNamedHook<bool(TPlayer&)> checkKeeperHoldingBall{"checkKeeperHoldingBall"};
+        TNamedHook<bool()> checkEitherKeeperHasBall{"checkEitherKeeperHasBall"};
+        // The engine's nearest footballer of a side to (x, z): whole yards,
+        // id written; neutral: none found.
+        TNamedHook<float(float x, float z, int mode, int& id, int side, int leaveOut, int keeper)>
+            getDistanceToNearestPlayer{"getDistanceToNearestPlayer"};
+        TNamedHook<bool()> setPiece{"setPiece"};
+        TNamedHook<void()> newBallPlease{"newBallPlease"};
+    };
+    static TMotionHooks& MotionHooks();
 
 protected:
     void FreeObjectSpecifics() override;

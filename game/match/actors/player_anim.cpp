@@ -184,11 +184,12 @@ void TPlayer::DoAnim()
     bool restart = false;
     if (e3d::Animating(mesh) && s <= cWalkSpeed && !KeeperDiving() && !PlayerThrowing() && !PlayerCelebrating() &&
         !PlayerHeading() && !PlayerGettingUp() && m_state != kFallenOver) {
-        // Stopping a run.
+        // Stopping a run. Only a stopped run starts afresh: a stand or a kick
+        // he is playing on the spot plays on.
         if (cur == CANIM_GK_WALK || cur == CANIM_GK_RUN || cur == CANIM_GK_SPRINT) MyAnimSeq = CANIM_GK_STAND;
         if (cur == CANIM_WALK || cur == CANIM_RUN || cur == CANIM_SPRINT) MyAnimSeq = CANIM_STAND;
         if (cur == CANIM_GK_BALLWALK) MyAnimSeq = CANIM_GK_BALLSTAND;
-        restart = true;
+        restart = PlayerWalkOrRun();
     } else if (!e3d::Animating(mesh) && PlayerOnFeet() && !PlayerThrowing() && !PlayerCelebrating()) {
         if (cur == CANIM_DIVINGHEADER || cur == CANIM_FALL) MyAnimSeq = CANIM_DIVEGETUP;
         else if (cur == CANIM_SLIDETACKLE) MyAnimSeq = CANIM_SLIDEGETUP;

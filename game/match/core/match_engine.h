@@ -194,6 +194,8 @@ public:
     std::shared_ptr<TClub> club1Held, club2Held;
     ImagePtr imgShield1, imgShield2; // club logos of club sides
     bool replaying = false;          // a replay file is being shown (replayfile)
+    // ---- 16. footballers' fundamentals (actors/player_fundamentals.cpp) ---------------------
+    int lastSecond = 0; // matchsec at the previous pass: energy drains once per match second
 
 private:
     void construct();

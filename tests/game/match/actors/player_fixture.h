@@ -10,6 +10,8 @@
 #include "game/match/actors/player.h"
 #include "game/match/actors/player_skeleton.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/pitch/ball.h"
+#include "game/model/fixture.h"
 #include "game/model/person.h"
 #include "game/match/core/match_fixture.h"
 #include "game/shell/actor_models.h"
@@ -93,6 +95,30 @@ protected:
         p->m_team = 1;
         return *p;
     }
+    // A fresh engine on the shipped tuning file (or the lines given) and
+    // pitch, first half, side 1 attacking, in play, and its match ball.
+    void NewEngine(int matchType = 0, const std::vector<std::string>* lines = nullptr)
+    {
+        TGameObject::FreeObjectsAll();
+        engine_.reset();
+        fixture_.m_MatchType = matchType;
+        engine_ = lines ? std::make_unique<TMatchEngine>(TEngineIni::FromLines(*lines))
+                        : std::make_unique<TMatchEngine>();
+        engine_->SetUpEngine(&fixture_, 0, 0, 0);
+        engine_->SetUpPitch();
+        engine_->half = 1;
+        engine_->m_iAttackingTeam = 1;
+        engine_->m_PlayStatus = 1;
+        ball_ = TBall::Create(1);
+    }
+    // A footballer of a side at (x, z) in world units.
+    TPlayer& On(int team, int selectionNo, float px, float pz)
+    {
+        TPlayer& p = Footballer(selectionNo);
+        p.m_team = team;
+        e3d::PositionEntity(p.mesh, px, 0, pz);
+        return p;
+    }
     // The engine's animation state of a mesh.
     static const e3d::TEntity& Anim(const TPlayer& p) { return *p.mesh; }
     // Runs the 3D world until the mesh stops animating (at most n updates).
@@ -102,6 +128,8 @@ protected:
     }
 
     std::unique_ptr<TMatchEngine> engine_;
+    TFixture fixture_;
+    TBall* ball_ = nullptr;
     std::vector<std::unique_ptr<TPerson>> people_;
     testsupport::TempDir data_, save_;
 

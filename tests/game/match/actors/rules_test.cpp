@@ -38,36 +38,11 @@ protected:
         PlayerId = savedPlayerId_, PlayerClubId = savedClubId_;
         PlayerTest::TearDown();
     }
-    // A fresh engine on the shipped tuning file and pitch, first half, side 1 attacking.
-    void NewEngine(int matchType = 0, const std::vector<std::string>* lines = nullptr)
-    {
-        TGameObject::FreeObjectsAll();
-        engine_.reset();
-        fixture_.m_MatchType = matchType;
-        engine_ = lines ? std::make_unique<TMatchEngine>(TEngineIni::FromLines(*lines))
-                        : std::make_unique<TMatchEngine>();
-        engine_->SetUpEngine(&fixture_, 0, 0, 0);
-        engine_->SetUpPitch();
-        engine_->half = 1;
-        engine_->m_iAttackingTeam = 1;
-        engine_->m_PlayStatus = 1;
-        ball_ = TBall::Create(1);
-    }
-    TPlayer& On(int team, int selectionNo, float px, float pz)
-    {
-        TPlayer& p = Footballer(selectionNo);
-        p.m_team = team;
-        e3d::PositionEntity(p.mesh, px, 0, pz);
-        return p;
-    }
     float Y(float yards) const { return yards * engine_->pitchscale; }
     static void Step(int n = 1)
     {
         for (int i = 0; i < n; ++i) MatchClock().Advance();
     }
-
-    TFixture fixture_;
-    TBall* ball_ = nullptr;
 
 private:
     int savedPlayerId_ = 0, savedClubId_ = 0;
