@@ -101,13 +101,7 @@ void TPersonStore::load()
             this);
         sqlite3_rollback_hook(handle_, +[](void* self) { static_cast<TPersonStore*>(self)->OnRollback(nullptr); },
                               this);
-        if (guard_)
-            sqlite3_set_authorizer(
-                handle_,
-                +[](void* self, int action, const char* a, const char* b, const char*, const char*) {
-                    return static_cast<TPersonStore*>(self)->OnAuthorize(action, a, b);
-                },
-                this);
+        if (guard_) installGuard(true);
     }
     busy_ = true;
     {
@@ -393,17 +387,21 @@ TPersonStore::TOverlayRead::~TOverlayRead() { --PersonStore().overlayReads_; }
 void TPersonStore::SetGuard(bool on)
 {
     guard_ = on;
-    if (db.IsOpen() && handle_ == db.Handle() && handle_) {
-        if (on)
-            sqlite3_set_authorizer(
-                handle_,
-                +[](void* self, int action, const char* a, const char* b, const char*, const char*) {
-                    return static_cast<TPersonStore*>(self)->OnAuthorize(action, a, b);
-                },
-                this);
-        else
-            sqlite3_set_authorizer(handle_, nullptr, nullptr);
+    if (db.IsOpen() && handle_ == db.Handle() && handle_) installGuard(on);
+}
+
+void TPersonStore::installGuard(bool on)
+{
+    if (!on) {
+        sqlite3_set_authorizer(handle_, nullptr, nullptr);
+        return;
     }
+    sqlite3_set_authorizer(
+        handle_,
+        +[](void* self, int action, const char* a, const char* b, const char*, const char*) {
+            return static_cast<TPersonStore*>(self)->OnAuthorize(action, a, b);
+        },
+        this);
 }
 
 void TPersonStore::OnRowChange(sqlite3*, int op, const char* table, long long rowid)

@@ -132,6 +132,7 @@ private:
     void forget(int id);
     bool hasLogTable();
     void settle();
+    void installGuard(bool on);
     bool holdsNothing() const;
 
     unsigned long long connection_ = 0;
