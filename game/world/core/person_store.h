@@ -13,8 +13,8 @@
 // loses no committed day and applies none twice.
 //
 // While the store is in use, code reads and writes these columns only
-// through it: rows read by SQL take the store's values (Overlay*), writes
-// call Set. SQL that reads or writes the columns over many rows runs inside
+// through it: rows read by SQL take the values Changed gives, writes call
+// Set. SQL that reads or writes the columns over many rows runs inside
 // a TSqlScope, which folds first (and, for a writer, reloads afterwards).
 #include <cstdint>
 #include <string>
