@@ -1,5 +1,5 @@
 // Generating every competition of the default world and one pass of the
-// clash repair over it.
+// clash repair over it; a whole season of it.
 #include "app/sqliter.h"
 #include "game/model/competition.h"
 #include "game/model/fixture.h"
@@ -11,10 +11,12 @@
 #include "game/season/league_fixtures.h"
 #include "game/world/competition_selections.h"
 #include "game/world/world_services.h"
+#include "tools/sim/sim_run.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -132,3 +134,23 @@ BENCHMARK(BM_QuickResultLeagueDay)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
+
+// A season of the default world played as torvalo-sim plays it (seed 1):
+// the median day's processor time and the season's wall clock.
+void BM_SeasonOfTheDefaultWorld(benchmark::State& state)
+{
+    TSimOptions o;
+    o.dataFolder = std::filesystem::path(TVL_DEFAULT_WORLD).parent_path().parent_path().string() + "/";
+    o.seasons = 1;
+    o.seed = 1;
+    o.brief = true;
+    TSimFigures figures;
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        if (RunSim(o, out, err, &figures) != kSimOk) state.SkipWithError(err.str().c_str());
+    }
+    state.counters["median_day_cpu_ms"] = figures.medianDayCpuMs;
+    state.counters["season_wall_s"] = figures.playSeconds;
+    state.counters["days"] = figures.days;
+}
+BENCHMARK(BM_SeasonOfTheDefaultWorld)->Unit(benchmark::kSecond)->Iterations(1);

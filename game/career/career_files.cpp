@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
+#include "game/world/core/person_store.h"
 #include "platform/filesystem.h"
 
 #include <sqlite3.h>
@@ -148,6 +149,8 @@ int CopyWholeDatabaseFile(const std::string& from, const std::string& to)
 int CopyOpenDatabase(const std::string& to)
 {
     if (!db.IsOpen()) return SQLITE_MISUSE;
+    // A copy is a save point: the person store's numbers go into their rows.
+    PersonStore().Fold();
     return backupInto(db.Handle(), to);
 }
 

@@ -4,6 +4,7 @@
 #include "app/volumes.h"
 #include "game/career/save_game.h"
 #include "game/world/core/db_names.h"
+#include "game/world/core/person_store.h"
 
 #include <charconv>
 #include <set>
@@ -87,6 +88,9 @@ int DoDatabaseChecks()
         else AppLog("DoDatabaseChecks: line not used: " + line);
     }
     if (corrections.empty()) return 0;
+    // A correction may name any column of person: the store's numbers are
+    // folded first and read anew after.
+    const TPersonStore::TSqlScope rows(true);
     db.Query("BEGIN;");
     for (const auto& c : corrections) {
         std::string sql = "UPDATE " + c.table + " SET " + QuoteName(c.column) + " = ? WHERE ";

@@ -20,6 +20,7 @@
 #include "game/world/competition_selections.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/person_store.h"
 #include "game/world/person_queries.h"
 #include "game/world/person_tables.h"
 #include "game/world/training.h"
@@ -106,7 +107,10 @@ TOpenCheck openAndCheckCareer(const std::string& path, bool whole)
     if (rc != SQLITE_OK) {
         out.problem = db.LastError();
         out.inUse = lockError(rc);
+        return out;
     }
+    // The days logged since the last fold go into their rows now.
+    PersonStore().Fold();
     return out;
 }
 

@@ -1,4 +1,5 @@
 #include "game/model/achievement.h"
+#include "game/world/core/person_store.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -218,6 +219,7 @@ void TAchievement::SellShirt()
     float rank = 0.0f;
     std::string name;
     {
+        const TPersonStore::TOverlayRead overlaid;
         TStatement st = db.Prepare("SELECT * FROM person WHERE id = ?", shirt->m_Awarded);
         if (st.Next()) {
             const TPerson player = TPerson::FromRow(TRowReader(st));

@@ -16,9 +16,11 @@
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/game_calendar.h"
+#include "game/world/core/person_store.h"
 #include "game/world/core/player_value.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 float cTopWage = 50000.0f;
@@ -154,15 +156,15 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
     facts.strength = GetDatabaseInt("strength", "club", club);
     facts.financial = GetDatabaseInt("financialstatus", "club", club);
     {
-        TStatement st = db.Prepare("SELECT dobyear, potentialF, globalrankF, squadstatus, position FROM person "
-                                   "WHERE id = ?",
+        TStatement st = db.Prepare("SELECT dobyear, globalrankF, squadstatus, position FROM person WHERE id = ?",
                                    personId);
         if (st.Next()) {
             facts.age = dateGame.Year - st.Int(0);
-            facts.potential = static_cast<float>(st.Double(1));
-            facts.rank = static_cast<float>(st.Double(2));
-            facts.squadStatus = st.Int(3);
-            facts.position = st.Int(4);
+            const double potential = PersonStore().Value(personId, TPersonStore::PotentialF);
+            facts.potential = std::isnan(potential) ? 0.0f : static_cast<float>(potential);
+            facts.rank = static_cast<float>(st.Double(1));
+            facts.squadStatus = st.Int(2);
+            facts.position = st.Int(3);
         }
     }
     facts.currentWage = GetDatabaseInt("wage", "personcontract", personId);
@@ -538,8 +540,9 @@ void TContractOffer::SignContract()
                    m_Wage, m_Bonus_Goal, m_Bonus_Assist, m_Bonus_CleanSheet, person);
         if (moves) {
             db.Execute("UPDATE person SET club = ?, joinedclubyear = ?, joinedclubmonth = ?, joinedclubday = ?, "
-                       "loyalty = 0, joinedas = 0 WHERE id = ?",
+                       "joinedas = 0 WHERE id = ?",
                        club, dateGame.Year, dateGame.Month, dateGame.Day, person);
+            PersonStore().Set(person, TPersonStore::Loyalty, 0);
             for (const char* table : {"personstatsleague", "personstatscup", "personstatscontinent"})
                 db.Execute(std::string("UPDATE ") + table +
                                " SET started = 0, sub = 0, goals = 0, hattricks = 0, tackles = 0, passes = 0, "

@@ -13,6 +13,7 @@
 #include "game/model/sponsor.h"
 #include "game/model/user_cash.h"
 #include "game/world/core/game_calendar.h"
+#include "game/world/core/person_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,12 @@ const TRelationWord kRelationEffects[] = {{"boss", 1},     {"boss_int", 9}, {"te
 
 void addClamped(const TColumn& c, int amount, int id)
 {
+    if (const int stored = TPersonStore::ColumnOf(c.column); std::string_view(c.table) == "person" && stored >= 0) {
+        if (!db.IsOpen()) return;
+        const double now = PersonStore().Value(id, stored);
+        PersonStore().Set(id, stored, std::clamp((std::isnan(now) ? 0.0 : now) + amount, c.low, c.high));
+        return;
+    }
     const std::string where = std::string(" FROM ") + c.table + " WHERE id = ?";
     const double now = readNumber(std::string("SELECT ") + c.column + where, id);
     const double value = std::clamp(now + amount, c.low, c.high);
@@ -116,13 +123,14 @@ TIncidentSubject LoadIncidentSubject()
         s.drugs = st.Double(5);
         s.injurylength = static_cast<int>(st.Double(6));
     }
-    if (TStatement st = db.Prepare("SELECT staminaF, contractendyear, contractendmonth, dobyear, dobmonth, dobday "
+    if (TStatement st = db.Prepare("SELECT contractendyear, contractendmonth, dobyear, dobmonth, dobday "
                                    "FROM person WHERE id = ?", id);
         st.Ok() && st.Next()) {
-        s.stamina = st.Double(0);
-        s.contractEndYear = st.Int(1);
-        s.contractEndMonth = st.Int(2);
-        s.age = GetAgeFromDOB(TDateTime::FromDate(st.Int(3), st.Int(4), st.Int(5)), dateGame);
+        const double stamina = PersonStore().Value(id, TPersonStore::StaminaF);
+        s.stamina = std::isnan(stamina) ? 0.0 : stamina;
+        s.contractEndYear = st.Int(0);
+        s.contractEndMonth = st.Int(1);
+        s.age = GetAgeFromDOB(TDateTime::FromDate(st.Int(2), st.Int(3), st.Int(4)), dateGame);
     }
     if (TStatement st = db.Prepare("SELECT transferlisted, wage FROM personcontract WHERE id = ?", id);
         st.Ok() && st.Next()) {

@@ -9,8 +9,11 @@
 #include "game/model/value_helpers.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/person_store.h"
 #include "game/world/core/row_reader.h"
 #include "game/world/core/row_update.h"
+
+#include <cmath>
 
 namespace {
 
@@ -47,6 +50,19 @@ const std::pair<const char*, TPerson::StatArray TPerson::*> kStatColumns[] = {
     {"averagerating", &TPerson::m_AverageRating},
 };
 const char* const kFormColumns[5] = {"form0", "form1", "form2", "form3", "form4"};
+
+// A number read as a row reader reads it (NULL as 0).
+float storeFloat(double v) { return std::isnan(v) ? 0.0f : static_cast<float>(v); }
+int storeInt(double v) { return std::isnan(v) ? 0 : static_cast<int>(static_cast<long long>(v)); }
+
+// The person store's numbers over those the row held.
+void overlaySkills(int id, const std::array<float*, 16>& abilities)
+{
+    TPersonStore& store = PersonStore();
+    double v = 0;
+    for (int i = 0; i < 16; ++i)
+        if (store.Changed(id, TPersonStore::ColumnOf(kSkillColumnsF[i]), v)) *abilities[i] = storeFloat(v);
+}
 
 void setDate(TDateTime& date, const TRowReader& row, const std::string& prefix)
 {
@@ -156,6 +172,12 @@ TPerson TPerson::FromRow(const TRowReader& row)
     p.m_FreeKickOrder = row.Int("freekickorder");
     p.m_CornerOrder = row.Int("cornerorder");
     p.m_PenaltyOrder = row.Int("penaltyorder");
+    overlaySkills(p.m_Id, abilities);
+    TPersonStore& store = PersonStore();
+    double v = 0;
+    if (store.Changed(p.m_Id, TPersonStore::PotentialF, v)) p.m_AbPotentialF = storeFloat(v);
+    if (store.Changed(p.m_Id, TPersonStore::Determination, v)) p.m_AbDetermination = storeInt(v);
+    if (store.Changed(p.m_Id, TPersonStore::Loyalty, v)) p.m_Loyalty = storeInt(v);
     return p;
 }
 
@@ -200,7 +222,18 @@ TPerson::TQuickValues TPerson::QuickValuesOf(const TRowReader& row)
     v.cornerOrder = row.Int("cornerorder");
     v.penaltyOrder = row.Int("penaltyorder");
     v.preferredFormation = row.Int("preferredformation");
+    OverlayQuickValues(v);
     return v;
+}
+
+void TPerson::OverlayQuickValues(TQuickValues& v)
+{
+    TPersonStore& store = PersonStore();
+    double d = 0;
+    for (int i = 0; i < 16; ++i)
+        if (store.Changed(v.id, TPersonStore::ColumnOf(kSkillColumnsF[i]), d))
+            v.skills[static_cast<std::size_t>(i)] = storeFloat(d);
+    if (store.Changed(v.id, TPersonStore::Determination, d)) v.determination = storeInt(d);
 }
 
 TPerson::Ptr TPerson::CreateQuickFromRow(const TRowReader& row)

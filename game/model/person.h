@@ -164,6 +164,8 @@ public:
         std::array<float, 16> skills{};
     };
     static TQuickValues QuickValuesOf(const TRowReader& row);
+    // The person store's numbers over those read from a row.
+    static void OverlayQuickValues(TQuickValues& v);
     // Appends a light person of those values (what CreateQuickFromRow makes).
     static Ptr CreateQuick(const TQuickValues& values);
     // A filler at a level, not added to any list.

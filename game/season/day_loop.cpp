@@ -24,6 +24,7 @@
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/fixtures_of_day.h"
 #include "game/world/core/game_calendar.h"
+#include "game/world/core/person_store.h"
 #include "game/world/daily_health.h"
 #include "game/world/loans_contracts.h"
 #include "game/world/manager_vacancies.h"
@@ -70,6 +71,10 @@ public:
     void Commit()
     {
         if (!batch_.Active()) return;
+        // The day's changes of the person store: one log row (or a fold)
+        // in the day's transaction.
+        PersonStore().DayDone();
+        PersonStore().Flush();
         host_.SaveGame();
         if (batch_.Release() == SQLITE_OK && !DbInTransaction()) db.Query("PRAGMA wal_checkpoint(PASSIVE);");
     }
@@ -77,6 +82,7 @@ public:
 private:
     TDayLoopHost& host_;
     TDbBatch batch_;
+    TPersonStore::TLogScope log_;
 };
 
 // A day left with fixtures unplayed (the loop stopped on the incident

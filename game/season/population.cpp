@@ -10,12 +10,14 @@
 #include "game/ports.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/person_store.h"
 #include "game/world/core/number_adjust.h"
 #include "game/world/person_selections.h"
 #include "game/world/person_tables.h"
 #include "game/world/temp_person_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,7 +90,8 @@ void MakeManager(int id)
     const int flamboyance = GetDatabaseInt("flamboyance", "person", id);
     const int position = GetDatabaseInt("position", "person", id);
 
-    db.Execute("UPDATE person SET classification = 2, loyalty = 0 WHERE id = ?", id);
+    db.Execute("UPDATE person SET classification = 2 WHERE id = ?", id);
+    PersonStore().Set(id, TPersonStore::Loyalty, 0);
     db.Execute("UPDATE personcontract SET transferlisted = 0 WHERE id = ?", id);
     const int tactical = Varied(intelligence);
     const int motivation = Varied((determination + 1 + aggression) / 2);
@@ -100,11 +103,18 @@ void MakeManager(int id)
     static const char* const kSkills[] = {"tackling", "shooting", "passing", "heading", "crossing", "dribbling",
                                           "setpiece", "weakfoot", "flair", "control", "pace", "acceleration",
                                           "strength", "stamina", "positioning", "vision"};
+    // Each ability becomes (ability / 2) + (coaching / 4) + (intelligence / 4),
+    // the last two divided as whole numbers; NULL gives NULL.
     for (const char* s : kSkills) {
         const std::string skill = s;
-        db.Execute("UPDATE person SET " + skill + "F = ((" + skill + "F/2)+(" + skill + "/4)+(intelligence/4)) "
-                   "WHERE id = ?",
-                   id);
+        TStatement st = db.Prepare("SELECT " + skill + ", intelligence FROM person WHERE id = ?", id);
+        if (!st.Ok() || !st.Next()) continue;
+        const int column = TPersonStore::ColumnOf(skill + "F");
+        const double f = PersonStore().Value(id, column);
+        const double value = st.IsNull(0) || st.IsNull(1)
+                                 ? std::nan("")
+                                 : f / 2 + static_cast<double>(st.Int64(0) / 4) + static_cast<double>(st.Int64(1) / 4);
+        PersonStore().Set(id, column, value);
     }
 }
 

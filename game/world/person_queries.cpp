@@ -6,8 +6,10 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/person_store.h"
 #include "game/world/core/number_text.h"
 
+#include <cmath>
 
 namespace {
 
@@ -152,6 +154,11 @@ int GetManagerId(int teamId, int national)
 
 int GetCoachingRating(int personId)
 {
+    static const char* const kSummed[16] = {"accelerationF", "controlF",  "crossingF",    "dribblingF",
+                                            "flairF",        "headingF",  "paceF",        "passingF",
+                                            "positioningF",  "setpieceF", "shootingF",    "staminaF",
+                                            "strengthF",     "tacklingF", "visionF",      "weakfootF"};
+    const TPersonStore::TOverlayRead overlaid;
     TStatement st = db.Prepare(
         "SELECT accelerationF, controlF, crossingF, dribblingF, flairF, headingF, paceF, passingF, positioningF, "
         "setpieceF, shootingF, staminaF, strengthF, tacklingF, visionF, weakfootF, keepercoaching FROM person "
@@ -160,7 +167,11 @@ int GetCoachingRating(int personId)
     if (!st.Ok() || !st.Next()) return 0;
     // Summed in single precision, in this order.
     float sum = 0.0f;
-    for (int c = 0; c < 16; ++c) sum += static_cast<float>(st.Double(c));
+    for (int c = 0; c < 16; ++c) {
+        double v = st.Double(c);
+        if (PersonStore().Changed(personId, TPersonStore::ColumnOf(kSummed[c]), v) && std::isnan(v)) v = 0;
+        sum += static_cast<float>(v);
+    }
     sum += static_cast<float>(st.Int(16));
     return static_cast<int>(sum / 17.0f);
 }

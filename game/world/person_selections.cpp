@@ -1,9 +1,12 @@
 #include "game/world/person_selections.h"
 
+#include "game/world/core/person_store.h"
+
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/person_store.h"
 #include "game/world/core/row_reader.h"
 
 #include <algorithm>
@@ -84,6 +87,7 @@ TPerson::TQuickValues readQuickRow(const TStatement& st)
     v.penaltyOrder = st.Int(col++);
     // The quick rows never had a preferred formation.
     v.preferredFormation = 0;
+    TPerson::OverlayQuickValues(v);
     return v;
 }
 
@@ -122,6 +126,7 @@ void addQuickRows(TStatement& st)
 // when the statement cannot be made (no JSON functions in the library).
 bool addSquadRows(const std::vector<int>& clubs)
 {
+    const TPersonStore::TOverlayRead overlaid;
     TStatement st = db.Prepare(squadRowsSql());
     if (!st.Ok()) return false;
     st.Bind(1, DbIdList(clubs));
@@ -141,6 +146,7 @@ void loadQuickNow(int id, int mode)
             ? "SELECT " + std::string(kQuickColumns) + " FROM person WHERE id = ?1"
             : "SELECT " + std::string(kQuickColumns) +
                   " FROM person WHERE (classification = 0 OR classification = 1) AND onloanto = 0 ORDER BY id";
+    const TPersonStore::TOverlayRead overlaid;
     TStatement st = db.Prepare(sql);
     if (!st.Ok()) return;
     if (mode == PersonSelect::ById) st.Bind(1, id);
@@ -209,6 +215,7 @@ void DeferQuickPersonSnapshot()
 void TakeQuickPersonSnapshot()
 {
     resetSnapshot();
+    const TPersonStore::TOverlayRead overlaid;
     TStatement st = db.Prepare("SELECT " + std::string(kQuickColumns) +
                                ", "
                                // The squad query's terms as SQL reads them (a NULL matches nothing).
@@ -243,6 +250,7 @@ TPerson::Ptr SelectPerson(int id, int mode, int quick)
         return nullptr;
     }
     {
+        const TPersonStore::TOverlayRead overlaid;
         TStatement st = selectStatement(id, mode, "person");
         if (st.Ok()) {
             const TRowReader row(st);
@@ -260,6 +268,7 @@ TPerson::Ptr SelectPerson(int id, int mode, int quick)
 
 int SelectSearchPerson(int id)
 {
+    const TPersonStore::TOverlayRead overlaid;
     TStatement st = db.Prepare("SELECT * FROM person WHERE id=?", id);
     if (!st.Ok()) return 0;
     const TRowReader row(st);
@@ -273,6 +282,7 @@ int SelectCoaches(int simulatedOnly, int unattachedOnly)
     std::string sql = "SELECT * FROM person WHERE (classification = 2 OR classification = 1)";
     if (simulatedOnly != 0) sql += " AND simulate = 1";
     if (unattachedOnly != 0) sql += " AND club = 0";
+    const TPersonStore::TOverlayRead overlaid;
     TStatement st = db.Prepare(sql);
     if (!st.Ok()) return 0;
     const TRowReader row(st);

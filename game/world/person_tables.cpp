@@ -10,7 +10,9 @@
 #include "game/ports.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/person_store.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,7 @@ int CreatePersonDataAll()
     };
     std::vector<TNewPerson> persons;
     {
+        const TPersonStore::TOverlayRead overlaid;
         TStatement st = db.Prepare(
             "SELECT p.id, p.dobyear, p.club, p.potentialF, p.globalrankF, p.squadstatus, p.position, "
             "c.strength, c.financialstatus, pc.wage, pc.transferlisted FROM person p "
@@ -91,7 +94,10 @@ int CreatePersonDataAll()
             TNewPerson n;
             n.who = {st.Int(0), st.Int(1), st.Int(2)};
             n.facts.age = dateGame.Year - n.who.dobyear;
-            n.facts.potential = static_cast<float>(st.Double(3));
+            double potential = st.Double(3);
+            if (PersonStore().Changed(n.who.id, TPersonStore::PotentialF, potential))
+                potential = std::isnan(potential) ? 0.0 : potential;
+            n.facts.potential = static_cast<float>(potential);
             n.facts.rank = static_cast<float>(st.Double(4));
             n.facts.squadStatus = st.Int(5);
             n.facts.position = st.Int(6);

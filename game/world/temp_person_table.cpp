@@ -2,8 +2,11 @@
 
 #include "app/sqliter.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/person_store.h"
 
+#include <cmath>
 #include <string>
+#include <unordered_map>
 
 int SetUpTempPersonTable(int simulatedOnly)
 {
@@ -14,7 +17,29 @@ int SetUpTempPersonTable(int simulatedOnly)
                       "contractstartyear, position, secondposition, side, ego, intelligence, flamboyance, "
                       "preferredformation, staminaF, globalrankF, simulate, nationality FROM person";
     if (simulatedOnly) sql += " WHERE simulate = 1";
-    db.Execute(sql);
+    {
+        const TPersonStore::TOverlayRead overlaid;
+        db.Execute(sql);
+    }
+    // The stamina the person store holds over the rows' own (found by
+    // rowid: the table has no index on id).
+    if (const auto changed = PersonStore().ChangedValues(TPersonStore::StaminaF); !changed.empty()) {
+        std::unordered_map<int, long long> rowOf;
+        for (TStatement st = db.Prepare("SELECT rowid, id FROM temp.tempperson"); st.Ok() && st.Next();)
+            rowOf.emplace(st.Int(1), st.Int64(0));
+        TStatement st = db.Prepare("UPDATE temp.tempperson SET staminaF = ? WHERE rowid = ?");
+        for (const auto& [id, value] : changed) {
+            const auto row = rowOf.find(id);
+            if (row == rowOf.end()) continue;
+            st.Reset(true);
+            if (std::isnan(value))
+                st.BindNull(1);
+            else
+                st.BindDouble(1, value);
+            st.BindInt64(2, row->second);
+            st.Run();
+        }
+    }
     db.Execute("CREATE INDEX temp.temppersonclub ON tempperson (club)");
     db.Execute("CREATE INDEX temp.temppersonrank ON tempperson (globalrankF)");
     batch.Release();

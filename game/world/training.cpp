@@ -10,10 +10,12 @@
 #include "game/model/person.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/person_store.h"
 #include "game/world/core/player_value.h"
 #include "game/world/person_selections.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <string>
 
@@ -31,22 +33,39 @@ const char* const kAllSixteen[] = {"tackling", "shooting", "passing",      "drib
 const char* const kAgedAbilities[] = {"shooting", "tackling", "passing", "heading", "crossing", "dribbling",
                                       "setpiece", "weakfoot", "flair",   "control", "positioning", "vision"};
 
-// The growth and its clamps in one pass; the clamps cover every simulated
-// person, grown or not.
+double nullable(const TStatement& st, int col)
+{
+    return st.IsNull(col) ? std::nan("") : st.Double(col);
+}
+
+// The growth and its clamps, in the person store; the clamps cover every
+// simulated person, grown or not. The arithmetic is the one SQL did (a NULL
+// anywhere leaves NULL), so the numbers are the same to the last bit.
 void Grow(const std::string& ability)
 {
-    const std::string f = ability + "F";
-    const std::string grown = "(CASE WHEN classification = 0 AND id <> ?1 THEN " + f + " + ((0.00006667 * potentialF)"
-                              "+(0.00006667 * determination)+(0.00006667 * " + ability + "))*20 ELSE " + f + " END)";
-    // Both clamps with the growth worked out once per row (the column's
-    // REAL affinity stores a clamped 1 or 100 as 1.0 or 100.0, as before).
-    // Rows the growth and clamps leave as they are (an ability held at 100)
-    // are not rewritten.
-    const std::string clamped = "MAX(1, MIN(100, " + grown + "))";
-    db.Execute("UPDATE person SET " + f + " = " + clamped + " WHERE simulate = 1 AND "
-               "((classification = 0 AND id <> ?1) OR " + f + " < 1 OR " + f + " > 100) AND " + f + " IS NOT " +
-                   clamped,
-               PlayerId);
+    TPersonStore& store = PersonStore();
+    const int f = TPersonStore::ColumnOf(ability + "F");
+    TStatement st = db.Prepare("SELECT id, classification, " + ability + " FROM person WHERE simulate = 1");
+    while (st.Ok() && st.Next()) {
+        const int id = st.Int(0);
+        const double held = store.Value(id, f);
+        if (std::isnan(held)) continue;
+        const bool grows = !st.IsNull(1) && st.Int64(1) == 0 && id != PlayerId;
+        if (!grows && held >= 1 && held <= 100) continue;
+        double grown = held;
+        if (grows) {
+            const double potential = store.Value(id, TPersonStore::PotentialF);
+            const double determination = store.Value(id, TPersonStore::Determination);
+            const double coaching = nullable(st, 2);
+            const double gain = 0.00006667 * potential;
+            const double gain2 = gain + 0.00006667 * determination;
+            const double gain3 = gain2 + 0.00006667 * coaching;
+            grown = held + gain3 * 20;
+        }
+        // MAX(1, MIN(100, grown)); NULL stays NULL.
+        const double clamped = std::isnan(grown) ? grown : std::max(1.0, std::min(100.0, grown));
+        store.Set(id, f, clamped);
+    }
 }
 
 } // namespace
@@ -65,46 +84,48 @@ int DoTrainingHuman()
     AppLog("DoTrainingHuman");
     const int id = PlayerId;
     if (id <= 0) return 0; // no user: nothing of anyone changes
+    TPersonStore& store = PersonStore();
+    TPersonStore::TLogScope log;
     {
-        TDbBatch batch = TDbBatch::Join();
-        const std::pair<const char*, float> drains[] = {{"paceF", cDailyPaceDrain},
-                                                        {"accelerationF", cDailyAccelerationDrain},
-                                                        {"strengthF", cDailyStrengthDrain},
-                                                        {"staminaF", cDailyStaminaDrain}};
+        const std::pair<int, float> drains[] = {{TPersonStore::PaceF, cDailyPaceDrain},
+                                                {TPersonStore::AccelerationF, cDailyAccelerationDrain},
+                                                {TPersonStore::StrengthF, cDailyStrengthDrain},
+                                                {TPersonStore::StaminaF, cDailyStaminaDrain}};
         for (const auto& [column, drain] : drains) {
-            const std::string c = column;
-            db.Execute("UPDATE person SET " + c + " = " + c + " - ? WHERE id = ?", DbFloat(drain), id);
-            db.Execute("UPDATE person SET " + c + " = 1 WHERE " + c + " < 1 AND id = ?", id);
+            const double v = store.Value(id, column) - DbFloat(drain);
+            store.Set(id, column, v < 1 ? 1.0 : v);
         }
         if (TDateTime::Conv_Date2Julian(dateGame) % 7 == 0) {
-            db.Execute("UPDATE person SET determination = determination - 1 WHERE id = ?", id);
-            db.Execute("UPDATE person SET determination = 1 WHERE determination < 1 AND id = ?", id);
+            const double v = store.Value(id, TPersonStore::Determination) - 1;
+            store.Set(id, TPersonStore::Determination, v < 1 ? 1.0 : v);
         }
     }
     int weight = 0, height = 0, secondPosition = 0, foot = 0, position = 0;
     double side = 0, weakFoot = 0, positioning = 0;
     {
-        TStatement st = db.Prepare("SELECT weight, height, side, weakfootF, foot, position, secondposition, "
-                                   "positioningF FROM person WHERE id = ?",
+        TStatement st = db.Prepare("SELECT weight, height, side, foot, position, secondposition FROM person "
+                                   "WHERE id = ?",
                                    id);
         if (!st.Ok() || !st.Next()) return 0;
         weight = static_cast<int>(st.Double(0));
         height = static_cast<int>(st.Double(1));
         side = st.Double(2);
-        weakFoot = st.Double(3);
-        foot = st.Int(4);
-        position = st.Int(5);
-        secondPosition = st.Int(6);
-        positioning = st.Double(7);
+        foot = st.Int(3);
+        position = st.Int(4);
+        secondPosition = st.Int(5);
+        const auto number = [&](int column) {
+            const double v = store.Value(id, column);
+            return std::isnan(v) ? 0.0 : v;
+        };
+        weakFoot = number(TPersonStore::WeakfootF);
+        positioning = number(TPersonStore::PositioningF);
     }
     {
-        TDbBatch batch = TDbBatch::Join();
-        db.Execute("UPDATE person SET paceF = ? WHERE paceF > ? AND id = ?", GetMaxPace(weight, height),
-                   GetMaxPace(weight, height), id);
-        db.Execute("UPDATE person SET accelerationF = ? WHERE accelerationF > ? AND id = ?",
-                   GetMaxAcceleration(weight, height), GetMaxAcceleration(weight, height), id);
-        db.Execute("UPDATE person SET strengthF = ? WHERE strengthF > ? AND id = ?", GetMaxStrength(weight, height),
-                   GetMaxStrength(weight, height), id);
+        const std::pair<int, int> caps[] = {{TPersonStore::PaceF, GetMaxPace(weight, height)},
+                                            {TPersonStore::AccelerationF, GetMaxAcceleration(weight, height)},
+                                            {TPersonStore::StrengthF, GetMaxStrength(weight, height)}};
+        for (const auto& [column, cap] : caps)
+            if (store.Value(id, column) > cap) store.Set(id, column, cap);
     }
     if (side < 3 && weakFoot > 50) {
         const int s = static_cast<int>(side);
@@ -132,30 +153,41 @@ int DoTrainingAll()
     AppLog("Day:" + std::to_string(d));
     if (d == 8 || d == 19) return UpdateTopGlobalRank();
 
-    TDbBatch batch = TDbBatch::Join();
+    TPersonStore& store = PersonStore();
+    TPersonStore::TLogScope log;
     if (d == 0) {
-        // The fall and both clamps (over every person) in one pass.
-        const std::string falls = "((potentialF > 0 OR dobyear < ?1) AND classification = 0)";
-        const std::string fallen = "(CASE WHEN " + falls + " THEN potentialF - 0.468 ELSE potentialF END)";
-        db.Execute("UPDATE person SET potentialF = CASE WHEN " + fallen + " < 0 THEN 0 WHEN " + fallen +
-                       " > 100 THEN 100 ELSE " + fallen + " END WHERE " + falls +
-                       " OR potentialF < 0 OR potentialF > 100",
-                   CSTARTYEAR - 26);
+        // The fall and both clamps, over every person.
+        const int before = CSTARTYEAR - 26;
+        TStatement st = db.Prepare("SELECT id, dobyear, classification FROM person");
+        while (st.Ok() && st.Next()) {
+            const int id = st.Int(0);
+            const double potential = store.Value(id, TPersonStore::PotentialF);
+            if (std::isnan(potential)) continue; // NULL stays NULL
+            const bool young = !st.IsNull(1) && st.Int64(1) < before;
+            const bool falls = (potential > 0 || young) && !st.IsNull(2) && st.Int64(2) == 0;
+            if (!falls && potential >= 0 && potential <= 100) continue;
+            const double fallen = falls ? potential - 0.468 : potential;
+            store.Set(id, TPersonStore::PotentialF, fallen < 0 ? 0.0 : fallen > 100 ? 100.0 : fallen);
+        }
     } else if (d >= 1 && d <= 7) {
         Grow(kGrowthDays1to7[d - 1]);
     } else if (d >= 9 && d <= 17) {
         Grow(kGrowthDays9to17[d - 9]);
     } else if (d == 18) {
-        // Loyalty grows and determination drifts by -1, 0 or +1 per person,
-        // in one pass; the step comes from a hash of the id and one seed
-        // drawn from the game's generator, so a seed repeats the day
-        // (SQLite's random() cannot be seeded).
-        const std::string loyal = "(simulate = 1 AND loyalty < 100)";
-        const std::string drifts = "(determination > 0 AND determination < 100 AND id <> ?2)";
-        db.Execute("UPDATE person SET loyalty = CASE WHEN " + loyal + " THEN loyalty + 1 ELSE loyalty END, "
-                   "determination = CASE WHEN " + drifts + " THEN determination + ((id * 7919 + ?1) % 3) - 1 "
-                   "ELSE determination END WHERE " + loyal + " OR " + drifts,
-                   Rand(0, 1000000), PlayerId);
+        // Loyalty grows and determination drifts by -1, 0 or +1 per person;
+        // the step comes from a hash of the id and one seed drawn from the
+        // game's generator, so a seed repeats the day.
+        const long long seed = Rand(0, 1000000);
+        TStatement st = db.Prepare("SELECT id, simulate FROM person");
+        while (st.Ok() && st.Next()) {
+            const int id = st.Int(0);
+            const double loyalty = store.Value(id, TPersonStore::Loyalty);
+            if (!st.IsNull(1) && st.Int64(1) == 1 && loyalty < 100) store.Set(id, TPersonStore::Loyalty, loyalty + 1);
+            const double determination = store.Value(id, TPersonStore::Determination);
+            if (determination > 0 && determination < 100 && id != PlayerId)
+                store.Set(id, TPersonStore::Determination,
+                          determination + static_cast<double>((id * 7919LL + seed) % 3) - 1);
+        }
     }
     return 0;
 }
@@ -163,6 +195,8 @@ int DoTrainingAll()
 int UpdateGlobalRank(int ownTransaction)
 {
     TDbBatch batch = ownTransaction != 0 ? TDbBatch::Join() : TDbBatch(false);
+    // SQL over the abilities of every row: the store's numbers folded first.
+    const TPersonStore::TSqlScope rows(false);
     // The sum of the abilities, the user's bonus from his league figures and
     // the keepers' discount in one pass; a row whose rank comes out as it was
     // is not rewritten (nor its rank index entry).
@@ -199,6 +233,7 @@ int UpdateNonSimulatedPlayers()
     AppLog("UpdateNonSimulatedPlayers");
     const int year = dateGame.Year;
     TDbBatch batch;
+    const TPersonStore::TSqlScope rows(true);
     db.Execute("DELETE FROM person WHERE simulate = 0 AND dobyear < ?", year - 34);
     // The ageing of every ability and the potential's fall in one pass over
     // the rows either changes; each ability grows by the potential as it was
@@ -219,6 +254,7 @@ int ValidateSkillsAll()
 {
     AppLog("ValidateSkillsAll");
     TDbBatch batch;
+    const TPersonStore::TSqlScope rows(true);
     // Every clamp in one pass over the rows some clamp changes.
     std::string set = "globalrankF = CASE WHEN globalrankF < 0 OR classification > 1 THEN 0 ELSE globalrankF END, "
                       "potentialF = CASE WHEN potentialF < 0 OR classification > 1 THEN 0 WHEN potentialF > 100 "

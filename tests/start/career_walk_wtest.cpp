@@ -19,6 +19,7 @@
 #include "game/model/user_cash.h"
 #include "game/ports.h"
 #include "game/season/day_loop.h"
+#include "game/world/core/person_store.h"
 #include "gui/toolkit.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
@@ -100,6 +101,8 @@ std::string WalkState()
 TEST(CareerWalkChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    // The person store logs and folds as in the game.
+    PersonStore().SetWriteThrough(false);
     statefile::RunGameWritingState(WalkState);
 }
 
@@ -139,6 +142,15 @@ const char* const kHomeButtons[] = {"navpanel/btn_Home", "casinonavpanel/btn_Cas
 constexpr const char* kCharity = "pan_disposable/sld_charity";
 constexpr const char* kPraiseTeam = "relations_team/cmb_action";
 constexpr const char* kSaveName = "savegamepanel/txt_savename";
+// The person screen's ability bars, tackling to determination.
+constexpr const char* kAbilityBars[20] = {
+    "personabilities/prg_tackling",    "personabilities/prg_Shooting",     "personabilities/prg_Passing",
+    "personabilities/prg_Dribbling",   "personabilities/prg_Heading",      "personabilities/prg_Crossing",
+    "personabilities/prg_SetPiece",    "personabilities/prg_Control",      "personabilities/prg_Pace",
+    "personabilities/prg_Acceleration", "personabilities/prg_Strength",    "personabilities/prg_Stamina",
+    "personabilities/prg_Positioning", "personabilities/prg_Vision",       "personabilities/prg_Flair",
+    "personabilities/prg_WeakFoot",    "personabilities/prg_Potential",    "personabilities/prg_Consistency",
+    "personabilities/prg_Aggression",  "personabilities/prg_Determination"};
 constexpr const char* kSaveAs = "savegamepanel/btn_saveas";
 constexpr const char* kYes = "pan_messageboxfore/btn_yes";
 constexpr const char* kNo = "pan_messageboxfore/btn_no";
@@ -174,7 +186,21 @@ protected:
                                  "navpanelincident/btn_IncidentPlay", "startpanel/btn_loadgame", "loadgamepanel/tbl_load",
                                  "loadgamepanel/btn_loadgame", WindowDriver::kKitScreenPlay, kCharity, kPraiseTeam, kSaveName, kSaveAs, kYes, kNo})
             watch.push_back(path);
+        for (const char* bar : kAbilityBars) watch.push_back(bar);
         return watch;
+    }
+
+    // The twenty ability bars of the person screen, opened from home.
+    std::vector<int> PersonScreenAbilities(WindowDriver& d)
+    {
+        std::vector<int> out;
+        if (!GoHome()) return out;
+        if (!d.ClickGadget("navpanel/btn_Person", [](const State& s) { return s.screen() == "personscreen"; }, 30) ||
+            !d.AwaitScreen("personscreen"))
+            return out;
+        const State s = d.Now();
+        for (const char* bar : kAbilityBars) out.push_back(s.num(bar));
+        return out;
     }
 
     // The game started as a person starts it: Enter on the settings window,
@@ -536,6 +562,11 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     ASSERT_NO_FATAL_FAILURE(LeaveDayStops(visited));
     Lap("save as");
 
+    // The abilities the person screen shows after the month and more of
+    // days (each grown day by day), to be seen again after loading.
+    const std::vector<int> abilities = PersonScreenAbilities(d);
+    ASSERT_EQ(abilities.size(), 20u) << Why();
+
     // 6. Quitting from the title bar: the question answered Yes.
     ASSERT_TRUE(GoHome()) << d.Now().screen() << "\n" << Why();
     const State before = d.Now();
@@ -589,6 +620,7 @@ TEST_F(CareerWalkWindow, ANewUserLivesACareerAndFindsNothingMissing)
     EXPECT_EQ(loaded["news"], before["news"]);
     EXPECT_EQ(loaded.text("newest"), before.text("newest"));
     Screenshot("loaded");
+    EXPECT_EQ(PersonScreenAbilities(again), abilities) << Why();
     ASSERT_TRUE(again.ClickGadget("titlepanel/btn_Quit", on("startscreen"), 60)) << Why();
     ASSERT_TRUE(again.AwaitScreen("startscreen")) << Why();
     EXPECT_EQ(again.Now().num("missing"), 0) << again.Now()["misses"];

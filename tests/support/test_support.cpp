@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "app/volumes.h"
+#include "game/world/core/person_store.h"
 #include "folder_swap.h"
 
 #include <cstdio>
@@ -14,6 +15,19 @@
 namespace fs = std::filesystem;
 
 namespace testsupport {
+
+// Declared where it is also called (world_db.cpp): every test program's
+// person store writes through to the rows.
+bool WriteThroughPersonStore()
+{
+    PersonStore().SetWriteThrough(true);
+    return true;
+}
+
+namespace {
+const bool gWriteThrough = WriteThroughPersonStore();
+} // namespace
+
 
 void FolderSwap::Keep()
 {

@@ -14,7 +14,15 @@
 
 namespace testsupport {
 
+// The unit tests of single jobs set up and look at rows with their own SQL:
+// the person store writes its numbers through to the rows at once (set when
+// a test program starts; defined in test_support.cpp). Tests of the store,
+// of the day loop's log and of its crashes turn it off.
+bool WriteThroughPersonStore();
+
 namespace {
+
+const bool gWriteThrough = WriteThroughPersonStore();
 
 // The tables a career adds to the world database.
 const char* const kCareerTables = R"SQL(

@@ -1,16 +1,21 @@
 #include "tools/sim/sim_dump.h"
 
 #include "app/sqliter.h"
+#include "game/world/core/person_store.h"
 
 #include <fstream>
 #include <vector>
 
 int DumpDatabase(std::ostream& out)
 {
+    // The person store's numbers into their rows; its log is then empty
+    // and not part of the world.
+    const TPersonStore::TSqlScope rows(false);
     std::vector<std::string> tables;
     {
         TStatement st = db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-        while (st.Ok() && st.Next()) tables.push_back(st.Text(0));
+        while (st.Ok() && st.Next())
+            if (st.Text(0) != "personlog") tables.push_back(st.Text(0));
     }
     for (const std::string& table : tables) {
         out << "== " << table << "\n";

@@ -7,6 +7,7 @@
 #include "app/random.h"
 #include "app/settings.h"
 #include "app/sqliter.h"
+#include "game/world/core/person_store.h"
 #include "app/volumes.h"
 #include "app/wage_bands.h"
 #include "game/career/career_database.h"
@@ -401,7 +402,7 @@ void ReadSimulationTuning()
     SetUpWageBands(cTopWage);
 }
 
-int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
+int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err, TSimFigures* figures)
 {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::time_point a, Clock::time_point b) {
@@ -500,6 +501,8 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     if (o.check) MarkPopulation();
     const auto check = [&]() {
         if (!o.check) return;
+        // The checks read whole tables: the person store's numbers first.
+        const TPersonStore::TSqlScope rows(false);
         const std::string when = ymd(dateGame) + ": ";
         const int banned = TakeBannedAppearances();
         WatchBannedPlayers();
@@ -544,6 +547,8 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
     host.EndDay();
     host.timing = false;
     SaveGame();
+    // As the game quits: the person store's numbers into their rows.
+    PersonStore().Fold();
 
     printSettled(matchDay.settled, o.brief, out);
     printUser(matchDay.settled, out);
@@ -558,6 +563,14 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err)
             << play / days * 365.0 << " s per season (365 days)";
     out << "\n";
     printDayCosts(host.days, out);
+    if (figures) {
+        figures->days = days;
+        figures->playSeconds = play;
+        std::vector<double> cpu;
+        for (const auto& d : host.days) cpu.push_back(d.cpuMs);
+        std::sort(cpu.begin(), cpu.end());
+        figures->medianDayCpuMs = cpu.empty() ? 0 : cpu[(cpu.size() - 1) / 2];
+    }
 
     if (!o.dumpFile.empty() && !DumpDatabaseToFile(o.dumpFile)) {
         err << "cannot write " << o.dumpFile << "\n";

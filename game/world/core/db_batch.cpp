@@ -1,6 +1,7 @@
 #include "game/world/core/db_batch.h"
 
 #include "app/applog.h"
+#include "game/world/core/person_store.h"
 
 namespace {
 constexpr const char* kSavepoint = "SAVEPOINT tvl_write";
@@ -11,6 +12,9 @@ constexpr const char* kRollback = "ROLLBACK TO tvl_write; RELEASE tvl_write";
 TDbBatch::TDbBatch(bool open, TSQLiter& database) : db_(database)
 {
     if (!open || !db_.Handle()) return;
+    // Changes held for the log are logged before a savepoint that may be
+    // undone on its own, so an undo takes back only what came after it.
+    if (&db_ == &db && DbInTransaction(db_)) PersonStore().Flush();
     active_ = db_.Execute(kSavepoint) == SQLITE_OK;
     if (!active_) AppLog("TDbBatch: could not begin: " + db_.LastError(), LOG_ERROR);
 }
@@ -38,7 +42,10 @@ int TDbBatch::Rollback()
 {
     if (!active_) return SQLITE_OK;
     active_ = false;
-    return sqlite3_exec(db_.Handle(), kRollback, nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(db_.Handle(), kRollback, nullptr, nullptr, nullptr);
+    // The store reads the rows and the log again when next used.
+    if (&db_ == &db) PersonStore().Unload();
+    return rc;
 }
 
 bool DbInTransaction(TSQLiter& database)

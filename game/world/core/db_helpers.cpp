@@ -5,6 +5,9 @@
 #include "app/text.h"
 #include "game/world/core/db_batch.h"
 #include "game/world/core/db_names.h"
+#include "game/world/core/person_store.h"
+
+#include <type_traits>
 
 #include <charconv>
 #include <optional>
@@ -23,6 +26,10 @@ bool namesKnown(const char* who, std::string_view table, std::string_view column
 std::optional<std::string> readText(const char* who, std::string_view column, std::string_view table, int id)
 {
     if (id < 1 || !namesKnown(who, table, column)) return std::nullopt;
+    const int stored = table == "person" ? TPersonStore::ColumnOf(column) : -1;
+    double value = 0;
+    if (stored >= 0 && PersonStore().Changed(id, stored, value)) return TPersonStore::Text(stored, value);
+    const TPersonStore::TOverlayRead held;
     TStatement st = db.Prepare("SELECT " + QuoteName(column) + " FROM " + QuoteName(table) + " WHERE id=?", id);
     if (!st.Ok() || !st.Next()) return std::nullopt;
     return st.Text(0);
@@ -33,6 +40,16 @@ int writeValue(const char* who, std::string_view table, std::string_view column,
                std::optional<int> id)
 {
     if (!namesKnown(who, table, column)) return SQLITE_MISUSE;
+    const int stored = table == "person" ? TPersonStore::ColumnOf(column) : -1;
+    if constexpr (!std::is_convertible_v<V, std::string_view>) {
+        if (stored >= 0 && id) {
+            PersonStore().Set(*id, stored, static_cast<double>(value));
+            return SQLITE_OK;
+        }
+    }
+    // Every row, or text: the rows themselves, with the store folded first.
+    std::optional<TPersonStore::TSqlScope> sqlScope;
+    if (stored >= 0) sqlScope.emplace(true);
     std::string sql = "UPDATE " + QuoteName(table) + " SET " + QuoteName(column) + "=?";
     if (id) sql += " WHERE id=?";
     TDbBatch batch;

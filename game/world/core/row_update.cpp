@@ -4,6 +4,7 @@
 #include "app/sqliter.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/core/db_names.h"
+#include "game/world/core/person_store.h"
 
 TRowUpdate& TRowUpdate::Set(const char* column, int value)
 {
@@ -29,21 +30,37 @@ int TRowUpdate::Run(int id) const
         AppLog("TRowUpdate: unknown table " + table_, LOG_ERROR);
         return SQLITE_MISUSE;
     }
+    // The person store's columns go to the store; the rest to the row.
+    const bool person = table_ == "person";
+    std::vector<const std::pair<const char*, Value>*> columns;
     std::string sql = "UPDATE " + QuoteName(table_) + " SET ";
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        if (!IsKnownColumn(values_[i].first)) {
-            AppLog("TRowUpdate: unknown column " + table_ + "." + values_[i].first, LOG_ERROR);
+    for (const auto& cv : values_) {
+        if (!IsKnownColumn(cv.first)) {
+            AppLog("TRowUpdate: unknown column " + table_ + "." + cv.first, LOG_ERROR);
             return SQLITE_MISUSE;
         }
-        sql += (i ? ", " : "") + QuoteName(values_[i].first) + " = ?";
+        if (person && TPersonStore::ColumnOf(cv.first) >= 0 && !std::holds_alternative<std::string>(cv.second))
+            continue;
+        sql += (columns.empty() ? "" : ", ") + QuoteName(cv.first) + " = ?";
+        columns.push_back(&cv);
     }
+    if (person) {
+        TPersonStore::TLogScope scope;
+        for (const auto& [column, value] : values_) {
+            const int c = TPersonStore::ColumnOf(column);
+            if (c < 0) continue;
+            if (const auto* i = std::get_if<long long>(&value)) PersonStore().Set(id, c, static_cast<double>(*i));
+            if (const auto* d = std::get_if<double>(&value)) PersonStore().Set(id, c, *d);
+        }
+    }
+    if (columns.empty()) return SQLITE_OK;
     sql += " WHERE id = ?";
     TStatement st(db, sql);
     int rc = st.Ok() ? SQLITE_OK : db.ErrorCode();
     int index = 0;
-    for (const auto& [column, value] : values_) {
+    for (const auto* cv : columns) {
         if (rc != SQLITE_OK) break;
-        rc = std::visit([&](const auto& v) { return st.Bind(++index, v); }, value);
+        rc = std::visit([&](const auto& v) { return st.Bind(++index, v); }, cv->second);
     }
     if (rc == SQLITE_OK) rc = st.Bind(++index, id);
     if (rc == SQLITE_OK) rc = st.Run();

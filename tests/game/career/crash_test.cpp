@@ -3,6 +3,9 @@
 #include "app/sqliter.h"
 #include "game/career/career_database.h"
 #include "game/career/career_day_loop.h"
+#include "game/career/career_files.h"
+#include "game/career/save_game.h"
+#include "game/world/core/person_store.h"
 #include "game/season/day_loop_host.h"
 
 #include <gtest/gtest.h>
@@ -249,9 +252,11 @@ TEST(CareerCrash, KilledCreationsAndDaysLeaveAWholeCareerOrNone)
 }
 
 // The committed state of a career at its saved date: the persons (their
-// abilities, health and contracts), the user's money, the news.
+// abilities, health and contracts), the user's money, the news. The person
+// store's numbers (the logged days) are folded into their rows first.
 std::size_t committedState()
 {
+    PersonStore().Fold();
     std::string rows = testsupport::CareerRows("SELECT year, month, day, bFixturesToday FROM gamedata") +
                        testsupport::CareerRows("SELECT * FROM person ORDER BY id") +
                        testsupport::CareerRows("SELECT * FROM finances ORDER BY id") +
@@ -292,11 +297,26 @@ void playTo(TStopOn& host, unsigned seed, std::multimap<int, std::size_t>* state
     db.Close();
 }
 
-// A career killed in the middle of its days resumes at the first day it had
-// not committed, each earlier day applied once: what the file holds equals
-// what an uninterrupted run of the same seed had committed on that date.
+// A run that folds the person store every third day and copies the career
+// to its backup (a save) every fifth, so kills land in folds and saves too.
+class TFoldAndSave : public TStopOn {
+public:
+    int days = 0;
+    bool StopAfterDay() override
+    {
+        if (++days % 5 == 0) BackupSaveFile();
+        return TStopOn::StopAfterDay();
+    }
+};
+
+// A career killed in the middle of its days, folds and saves resumes at the
+// first day it had not committed, each earlier day applied once: what the
+// file holds equals what an uninterrupted run of the same seed had
+// committed on that date.
 TEST(CareerCrash, AKilledDayIsNeverAppliedTwice)
 {
+    // The days are logged as the game logs them, and replayed.
+    PersonStore().SetWriteThrough(false);
     TestCareer career;
     ASSERT_TRUE(career.CreateAndStart());
     db.Close();
@@ -321,15 +341,16 @@ TEST(CareerCrash, AKilledDayIsNeverAppliedTwice)
     ASSERT_GT(reference.states.size(), 20u);
 
     std::mt19937 rng(31);
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         DeleteDatabaseFiles(path);
         testsupport::writeFile(path, base);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            TStopOn host;
+            TFoldAndSave host;
             host.until = kUntil;
+            PersonStore().SetFoldInterval(3);
             playTo(host, kSeed, nullptr);
             _exit(0);
         }
@@ -339,6 +360,7 @@ TEST(CareerCrash, AKilledDayIsNeverAppliedTwice)
         waitpid(child, &status, 0);
 
         // The file as the crash left it (the write-ahead log read back in).
+        ASSERT_EQ(CheckDatabaseFileIntegrity(path), "");
         ASSERT_EQ(db.Open(path, 0, TSQLiter::OpenMode::MustExist), SQLITE_OK);
         const int saved = CareerValue("SELECT year * 10000 + month * 100 + day FROM gamedata");
         const std::size_t state = committedState();
@@ -355,6 +377,7 @@ TEST(CareerCrash, AKilledDayIsNeverAppliedTwice)
         EXPECT_EQ(ymd(dateGame), saved);
         db.Close();
     }
+    PersonStore().SetWriteThrough(true);
 }
 
 } // namespace

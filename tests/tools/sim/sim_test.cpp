@@ -3,6 +3,7 @@
 // seed giving the same career.
 #include "app/globals.h"
 #include "app/sqliter.h"
+#include "game/world/core/person_store.h"
 #include "support/test_support.h"
 #include "tools/sim/sim_checks.h"
 #include "tools/sim/sim_options.h"
@@ -177,6 +178,39 @@ TEST_F(SimSeason, ASeasonOfTheTestWorldSettlesEverythingAndRepeats)
     // The yearly jobs of 1 June 2009 announced next year's retirements.
     EXPECT_GT(value("SELECT count() FROM personcontract WHERE transferlisted = 4"), 0);
     db.Close();
+}
+
+// The person store's numbers reach the tables at their folds: a season
+// folded every day ends as one folded at the usual points, and no statement
+// reads or writes the store's columns behind its back.
+TEST_F(SimSeason, FoldingEveryDayChangesNothing)
+{
+    TPersonStore& store = PersonStore();
+    store.SetWriteThrough(false);
+    store.SetGuard(true);
+    store.ClearGuardViolations();
+    const int usual = store.FoldInterval();
+    std::string dumps[2];
+    long long folds[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        store.SetFoldInterval(run == 0 ? usual : 1);
+        TSimOptions o = options(dir_.str() + "f" + std::to_string(run), dir_.str() + "f" + std::to_string(run) + ".txt");
+        o.check = false;
+        const long long before = store.Folds();
+        std::ostringstream out, err;
+        ASSERT_EQ(RunSim(o, out, err), kSimOk) << err.str();
+        folds[run] = store.Folds() - before;
+        dumps[run] = testsupport::readFile(o.dumpFile);
+    }
+    store.SetFoldInterval(usual);
+    store.SetGuard(false);
+    store.SetWriteThrough(true);
+    EXPECT_GT(folds[1], folds[0] + 200);
+    EXPECT_GT(dumps[0].size(), 100000u);
+    EXPECT_TRUE(dumps[0] == dumps[1]) << "the dumps differ";
+    std::string seen;
+    for (const std::string& v : store.GuardViolations()) seen += v + "\n";
+    EXPECT_TRUE(store.GuardViolations().empty()) << seen;
 }
 
 // The world checks on a hand-made database: bans, league sizes, squads and
