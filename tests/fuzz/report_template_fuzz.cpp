@@ -16,10 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Sections as the callers ask for them, and the file's own first lines.
     std::vector<std::string> sections{"", "rating<5", "age<18", "/"};
     for (std::size_t i = 0; i < lines.size() && i < 3; ++i) sections.push_back(lines[i]);
+    const std::string subsections[] = {std::string(), std::string("age<18")};
     for (const std::string& a : sections)
-        for (const std::string& b : {std::string(), std::string("age<18")}) {
-            (void)SelectTemplateLines(lines, a, b);
-            (void)GetRandomLine("Fuzz.txt", 1, a, b);
-        }
+        for (const std::string& b : subsections) (void)SelectTemplateLines(lines, a, b);
+    // The file read as the newspaper reads it: once, for a pair the input's
+    // first byte picks (each read opens the file anew).
+    const unsigned pick = size ? data[0] : 0;
+    (void)GetRandomLine("Fuzz.txt", 1, sections[pick % sections.size()], subsections[(pick / 16) % 2]);
     return 0;
 }

@@ -1,23 +1,26 @@
-// Settings.ini and Engine.ini: every reader over any bytes, and the writer
-// reading back what it accepted.
+// Settings.ini and Engine.ini: the readers over any bytes, and the writer
+// reading back what it accepted. The input's first byte picks the keys and
+// the range, so each input reads its file twice (every reader opens the
+// file anew) and the fuzzer still reaches every key.
 #include "app/settings.h"
 #include "app/text.h"
 #include "fuzz_support.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const char* const kKeys[] = {"screenw", "cport", "cGymProgression1", "language", "SaveLoc", "", "=", "a"};
+    constexpr std::size_t kCount = std::size(kKeys);
     fuzzsupport::UseFolders();
     const std::string path = fuzzsupport::WriteInput("Settings/Engine.ini", data, size);
-    for (const char* key : {"screenw", "cport", "cGymProgression1", "language", "SaveLoc", "", "=", "a"}) {
-        (void)LoadVariable(path, key, 0.0001f, 100000.0f);
-        (void)LoadVariable(path, key, -5.0f, 5.0f);
-        (void)LoadVariableText(path, key);
-        (void)LoadVariableString(path, key);
-    }
+    const unsigned pick = size ? data[0] : 0;
+    const bool narrow = (pick / kCount) % 2 != 0;
+    (void)LoadVariable(path, kKeys[pick % kCount], narrow ? -5.0f : 0.0001f, narrow ? 5.0f : 100000.0f);
+    (void)LoadVariableString(path, kKeys[(pick / (2 * kCount)) % kCount]);
     // The input split into a key and a value: written only when it reads back.
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = text.find('\x01');

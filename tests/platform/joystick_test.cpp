@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        wasNull_ = NullBackend();
         SetNullBackend(false);
         ASSERT_EQ(JoyCount(), 0);
     }
@@ -26,6 +27,8 @@ protected:
         for (int i = SDL_NumJoysticks() - 1; i >= 0; --i)
             if (SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
         PollSystem();
+        // The program's other tests run on the null backend (no dialogs, no browser).
+        SetNullBackend(wasNull_);
     }
     // Attaches a virtual device and opens the test's own handle on it.
     SDL_Joystick* Attach(bool controller)
@@ -60,6 +63,7 @@ protected:
         return j;
     }
     std::vector<SDL_Joystick*> opened_;
+    bool wasNull_ = true;
 };
 
 // The virtual pad's own button order: the buttons of its mask in SDL's order.

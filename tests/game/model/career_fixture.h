@@ -93,11 +93,10 @@ protected:
         dateGame.Set_DateTimeSerial(CSTARTYEAR, CSTARTMONTH, CSTARTDAY, 12, 0, 0);
         PlayerId = 0;
         PlayerClubId = 0;
-        static bool loaded = false;
-        if (!loaded) {
-            LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
-            loaded = true;
-        }
+        // The game's texts and nothing else, whatever an earlier test of the
+        // process loaded, added or reset.
+        ResetLocaleTexts();
+        LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
         gAppLoc = testsupport::dataDir();
         gTopGlobalRank = 100.0f; // a rank is its own world percentage
         // The user's money starts at 0 (whoever the test makes the user).

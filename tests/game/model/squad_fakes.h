@@ -2,6 +2,7 @@
 // Recording stand-ins for the layers above the data model, and persons made
 // in memory, for the club, match-management and generation tests.
 #include "app/globals.h"
+#include "app/locale.h"
 #include "app/random.h"
 #include "app/volumes.h"
 #include "game/ports.h"
@@ -171,6 +172,8 @@ protected:
     {
         folders_.App(data_.str());
         folders_.Save(save_.str());
+        // Only the test texts: a message key with no text reads as "@" + key.
+        ResetLocaleTexts();
         testsupport::loadTestTexts();
         SetScreens(&ui);
         SetWorld(&services);
