@@ -165,10 +165,11 @@ int UpdateContracts()
             if (year == CSTARTYEAR) r = 2;
             const int age = year - e.dobyear;
             const bool veteran = e.classification == 0 && age >= kVeteranAge;
-            const bool lastContract = veteran && (age >= kLastAge || Rand(1, 2) == 1);
+            // Nobody leaves in the start year: no draw for it.
+            const bool lastContract = veteran && year != CSTARTYEAR && (age >= kLastAge || Rand(1, 2) == 1);
             // A veteran whose contract is not his last signs for a year more.
-            if (veteran && !lastContract && year != CSTARTYEAR) r = 2;
-            if (lastContract && year != CSTARTYEAR) {
+            if (veteran && !lastContract) r = 2;
+            if (lastContract) {
                 // A veteran at his last contract's end is not renewed and
                 // announces his retirement; a squad at its minimum takes a
                 // youngster in his place (and keeps him a while longer when
