@@ -29,10 +29,13 @@ struct TGeneratePlayerArgs {
     int simulate = 0;
 };
 
-// Players leave the professional game from this age: their contracts run
-// out no later than the year they reach it and are not renewed past it,
-// clubs sign no free agent of it, and a free agent of it retires.
-inline constexpr int kVeteranAge = 33;
+// Players end their careers between these ages, as in real football. From
+// kVeteranAge each contract's end may be a player's last (one chance in
+// two; else he signs for one more year), clubs sign no free agent of it and
+// a free agent of it retires. From kLastAge a contract's end is his last,
+// and no renewal runs past the year he reaches it.
+inline constexpr int kVeteranAge = 32;
+inline constexpr int kLastAge = 36;
 // The birth year of a generated young player: 16 to 20 in the given year,
 // the ages at which youngsters come through.
 int YoungPlayerBirthYear(int year);

@@ -25,13 +25,15 @@ int gTimerLogLast = 0;
 
 int DateKey(int year, int month, int day) { return year * 10000 + month * 100 + day; }
 
-// A renewal runs one to five years, a player's no later than the year he
-// becomes a veteran (and at least one year).
+// A renewal runs one to five years; a veteran's one year, a younger
+// player's no later than the year he reaches the last age (and at least one
+// year).
 int RenewedUntil(int year, int classification, int dobyear)
 {
     const int until = year + Rand(1, 5);
     if (classification != 0) return until;
-    return std::max(year + 1, std::min(until, dobyear + kVeteranAge));
+    if (year - dobyear >= kVeteranAge) return year + 1;
+    return std::max(year + 1, std::min(until, dobyear + kLastAge));
 }
 
 // A young player of the club's nation and strength joins it in the given
@@ -161,11 +163,17 @@ int UpdateContracts()
         for (const Expired& e : expired) {
             int r = Rand(1, 2);
             if (year == CSTARTYEAR) r = 2;
-            const bool veteran = e.classification == 0 && year - e.dobyear >= kVeteranAge;
-            if (veteran && year != CSTARTYEAR) {
-                // A veteran is not renewed and announces his retirement; a
-                // squad at its minimum takes a youngster in his place (and
-                // keeps him a while longer when none can be made).
+            const int age = year - e.dobyear;
+            const bool veteran = e.classification == 0 && age >= kVeteranAge;
+            // Nobody leaves in the start year: no draw for it.
+            const bool lastContract = veteran && year != CSTARTYEAR && (age >= kLastAge || Rand(1, 2) == 1);
+            // A veteran whose contract is not his last signs for a year more.
+            if (veteran && !lastContract) r = 2;
+            if (lastContract) {
+                // A veteran at his last contract's end is not renewed and
+                // announces his retirement; a squad at its minimum takes a
+                // youngster in his place (and keeps him a while longer when
+                // none can be made).
                 const bool atMinimum = KeepsOnExpiry(e.classification, squad[e.club], minSquad);
                 r = !atMinimum || GenerateYoungster(e.club, e.position, e.side) ? 1 : 2;
                 if (r == 1) {

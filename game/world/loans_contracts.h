@@ -14,9 +14,10 @@ int UpdateLoans();
 // earlier, then signs one free simulated player (never a veteran). Managers,
 // player-managers and national coaches are always renewed, and so is a
 // player whose club has no more than the minimum squad left. A veteran
-// (kVeteranAge) is released and announces his retirement, and a youngster
-// takes his place in a squad at its minimum; a player's renewal ends no
-// later than the year he becomes a veteran.
+// (kVeteranAge) at his last contract's end (always from kLastAge, else one
+// chance in two) is released and announces his retirement, and a youngster
+// takes his place in a squad at its minimum; any other veteran is renewed
+// for one year, a younger player no later than the year he reaches kLastAge.
 int UpdateContracts();
 // Whether a person drawn for release keeps his contract instead: a manager,
 // player-manager or national coach always, a player when his club has

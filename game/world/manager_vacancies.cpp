@@ -10,6 +10,7 @@
 #include "game/model/person_generation.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/person_selections.h"
+#include "game/world/squad_numbers.h"
 
 #include <string>
 #include <vector>
@@ -88,6 +89,9 @@ int CheckManagerVacancies()
             p->m_JoinedClubDate.Set_DateSerial(dateGame.Year, dateGame.Month, dateGame.Day);
             p->m_ContractStart.Set_DateSerial(dateGame.Year, dateGame.Month, dateGame.Day);
             p->m_ContractExpires.Set_DateSerial(dateGame.Year + 3, dateGame.Month, dateGame.Day);
+            // A player-manager wears a shirt free at his new club, never his
+            // old club's number.
+            if (p->m_Classification == 1) p->m_SquadNumber = ChooseSquadNumber(p->m_Id, club);
             p->UpdateDatabase(1);
             News("CNEWS_TRANSFER_NEWMANAGER", p->m_Id, club);
             return 0; // one vacancy a day is filled from the unattached managers

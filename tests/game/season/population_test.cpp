@@ -1,5 +1,6 @@
 // Squads topped up in the places they lack most, one manager per club, and
 // the two-step retirement, on a copy of the small test world.
+#include "game/model/person_generation.h"
 #include "game/season/population.h"
 #include "game/world/person_selections.h"
 #include "game/world/person_tables.h"
@@ -235,7 +236,7 @@ TEST_F(RetirementTest, AVeteranNoClubSignedIsAnnounced)
     struct Case {
         int club, simulate, age, mark;
     };
-    const Case cases[] = {{0, 1, 33, 4}, {0, 1, 32, 0}, {0, 0, 33, 0}, {1, 1, 34, 0}};
+    const Case cases[] = {{0, 1, kVeteranAge, 4}, {0, 1, kVeteranAge - 1, 0}, {0, 0, kVeteranAge, 0}, {1, 1, 34, 0}};
     const auto players = ids("SELECT id FROM person WHERE classification = 0 ORDER BY id LIMIT 4");
     ASSERT_EQ(players.size(), 4u);
     dateGame.Set_DateSerial(2010, 6, 1);

@@ -1,9 +1,12 @@
 // Loans and contracts on a copy of the small test world.
 #include "app/program_constants.h"
 #include "game/model/news_item.h"
+#include "game/model/person_generation.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/loans_contracts.h"
 #include "test_world_career.h"
+
+#include <vector>
 
 namespace {
 
@@ -189,7 +192,7 @@ TEST_F(LoansTest, ExpiryKeepsManagersAndTheMinimumSquad)
 
 TEST_F(LoansTest, AVeteranLeavesAndAYoungsterTakesHisPlace)
 {
-    // Club 26: the minimum of players, one a veteran keeper (34), one 31,
+    // Club 26: the minimum of players, one a keeper past the last age (37),
     // every contract ending; the only other free simulated player a veteran.
     const int saved = cMinSquadCount;
     cMinSquadCount = 16;
@@ -200,16 +203,17 @@ TEST_F(LoansTest, AVeteranLeavesAndAYoungsterTakesHisPlace)
          "FROM person WHERE club > 26 AND classification = 0 ORDER BY id LIMIT 16);"
          "UPDATE person SET contractendyear = 2009, contractendmonth = 6, contractendday = 30 WHERE club = 26;");
     const int veteran = value("SELECT min(id) FROM person WHERE club = 26");
-    const int thirtyOne = value("SELECT max(id) FROM person WHERE club = 26");
     const int freeVeteran = value("SELECT min(id) FROM person WHERE club > 26 AND classification = 0");
-    exec("UPDATE person SET dobyear = 1975, position = 1, side = 2 WHERE id = " + std::to_string(veteran) + ";"
-         "UPDATE person SET dobyear = 1978 WHERE id = " + std::to_string(thirtyOne) + ";"
-         "UPDATE person SET club = 0, simulate = 1, dobyear = 1970 WHERE id = " + std::to_string(freeVeteran));
+    exec("UPDATE person SET dobyear = 1972, position = 1, side = 2 WHERE id = " + std::to_string(veteran) + ";"
+         "UPDATE person SET club = 0, simulate = 1, dobyear = " + std::to_string(2009 - kVeteranAge) +
+         " WHERE id = " + std::to_string(freeVeteran));
+    world_->addPersonRows(veteran);
     const int lastId = value("SELECT max(id) FROM person");
     dateGame.Set_DateSerial(2009, 6, 30);
     UpdateContracts();
 
     EXPECT_EQ(value("SELECT club FROM person WHERE id = " + std::to_string(veteran)), 0);
+    EXPECT_EQ(value("SELECT transferlisted FROM personcontract WHERE id = " + std::to_string(veteran)), 4);
     EXPECT_EQ(value("SELECT count() FROM person WHERE club = 26 AND classification = 0"), 16);
     // The youngster: a keeper of 16 to 20 with his rows and a number.
     const std::string young = " FROM person WHERE id > " + std::to_string(lastId);
@@ -223,12 +227,69 @@ TEST_F(LoansTest, AVeteranLeavesAndAYoungsterTakesHisPlace)
     EXPECT_GE(value("SELECT contractendyear" + young), 2012);
     EXPECT_GT(value("SELECT squadno" + young), 0);
     EXPECT_EQ(value("SELECT count() FROM personhealth WHERE id = (SELECT id" + young + ")"), 1);
-    // A player of 31 is renewed no further than the year he turns 33.
-    const int until = value("SELECT contractendyear FROM person WHERE id = " + std::to_string(thirtyOne));
-    EXPECT_GE(until, 2010);
-    EXPECT_LE(until, 2011);
     // No club signs a veteran.
     EXPECT_EQ(value("SELECT club FROM person WHERE id = " + std::to_string(freeVeteran)), 0);
+    cMinSquadCount = saved;
+}
+
+// Careers end between the veteran age and the last age: a veteran's
+// contract end is his last one time in two, else he signs for one year;
+// a younger player's renewal runs one to five years.
+TEST_F(LoansTest, VeteransRetireOrSignForAYear)
+{
+    const int saved = cMinSquadCount;
+    cMinSquadCount = 16;
+    // Club 26: 20 veterans and 10 younger players, every contract ending, a
+    // squad that never reaches its minimum.
+    exec("UPDATE club SET simulate = CASE WHEN id = 26 THEN 1 ELSE 0 END;"
+         "UPDATE person SET simulate = 0;"
+         "UPDATE person SET club = 0 WHERE club = 26;"
+         "UPDATE person SET club = 26, classification = 0, simulate = 1, dobyear = 1985 WHERE id IN (SELECT id "
+         "FROM person WHERE club > 26 AND classification = 0 ORDER BY id LIMIT 30);"
+         // The veterans' ages: from the veteran age to the year before the last.
+         "UPDATE person SET dobyear = " + std::to_string(2009 - kVeteranAge) + " - id % " +
+         std::to_string(kLastAge - kVeteranAge) + " WHERE id IN (SELECT id FROM person WHERE club = 26 ORDER BY id "
+         "LIMIT 20);"
+         "UPDATE person SET contractendyear = 2009, contractendmonth = 6, contractendday = 30 WHERE club = 26;");
+    const std::string veterans = "FROM person WHERE id IN (SELECT id FROM person WHERE club = 26 ORDER BY id LIMIT 20)";
+    ASSERT_EQ(value("SELECT count() " + veterans + " AND 2009 - dobyear >= " + std::to_string(kVeteranAge) +
+                    " AND 2009 - dobyear < " + std::to_string(kLastAge)),
+              20);
+    const auto ids = [&](const std::string& sql) {
+        std::vector<int> out;
+        TStatement st = db.Prepare(sql);
+        while (st.Ok() && st.Next()) out.push_back(st.Int(0));
+        return out;
+    };
+    const std::vector<int> old = ids("SELECT id " + veterans);
+    const std::vector<int> younger = ids("SELECT id FROM person WHERE club = 26 AND dobyear = 1985");
+    ASSERT_EQ(younger.size(), 10u);
+    for (int id : old) world_->addPersonRows(id);
+    for (int id : younger) world_->addPersonRows(id);
+    dateGame.Set_DateSerial(2009, 6, 30);
+    UpdateContracts();
+
+    int retired = 0;
+    for (int id : old) {
+        SCOPED_TRACE(id);
+        const std::string of = " WHERE id = " + std::to_string(id);
+        if (value("SELECT club FROM person" + of) == 0) {
+            ++retired;
+            EXPECT_EQ(value("SELECT transferlisted FROM personcontract" + of), 4);
+        } else {
+            EXPECT_EQ(value("SELECT contractendyear FROM person" + of), 2010);
+        }
+    }
+    EXPECT_GT(retired, 2);
+    EXPECT_LT(retired, 18);
+    for (int id : younger) {
+        SCOPED_TRACE(id);
+        const std::string of = " WHERE id = " + std::to_string(id);
+        EXPECT_NE(value("SELECT transferlisted FROM personcontract" + of), 4);
+        if (value("SELECT club FROM person" + of) == 0) continue;
+        EXPECT_GE(value("SELECT contractendyear FROM person" + of), 2010);
+        EXPECT_LE(value("SELECT contractendyear FROM person" + of), 2014);
+    }
     cMinSquadCount = saved;
 }
 

@@ -60,3 +60,20 @@ TEST_F(ManagerVacanciesTest, GeneratesAManagerWhenNoOneSuits)
     EXPECT_NE(text("SELECT lastname FROM person WHERE id = " + std::to_string(next)), "");
     EXPECT_EQ(value("SELECT COUNT(*) FROM person WHERE club = 0 AND id IN (706, 707, 708)"), 3);
 }
+
+// A player-manager hired from the unattached wears a shirt no one at his new
+// club wears; he does not bring his old club's number.
+TEST_F(ManagerVacanciesTest, AHiredPlayerManagerTakesAFreeSquadNumber)
+{
+    for (int id : {706, 707}) rate(id, 10);
+    rate(708, 79);
+    const int worn = value("SELECT max(squadno) FROM person WHERE club = 28 AND classification = 0");
+    ASSERT_GT(worn, 0);
+    exec("UPDATE person SET classification = 1, position = 5, squadno = " + std::to_string(worn) + " WHERE id = 708");
+    for (int day = 0; day < 60 && manager28() < 0; ++day) CheckManagerVacancies();
+    ASSERT_EQ(manager28(), 708);
+    EXPECT_EQ(value("SELECT count() FROM (SELECT squadno FROM person WHERE club = 28 AND classification < 2 AND "
+                    "squadno > 0 GROUP BY squadno HAVING count() > 1)"),
+              0);
+    EXPECT_GT(value("SELECT squadno FROM person WHERE id = 708"), 0);
+}

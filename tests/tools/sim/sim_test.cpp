@@ -355,8 +355,8 @@ std::vector<AgesLine> agesLines(const std::string& out)
 }
 
 // Over several seasons the test world keeps real football's ages: young
-// players come through every year while the veterans leave, and as many
-// persons come as go.
+// players come through every year while the veterans play on a few years
+// and leave, and as many persons come as go.
 TEST_F(SimSeason, TheWorldStaysYoungOverSeveralSeasons)
 {
     TSimOptions o = options(dir_.str() + "y", "");
@@ -376,6 +376,8 @@ TEST_F(SimSeason, TheWorldStaysYoungOverSeveralSeasons)
         EXPECT_LE(a.mean, 28.0);
         EXPECT_GE(a.under21, 10.0);
         EXPECT_LE(a.over33, 12.0);
+        // Veterans are still seen: careers do not all end at one age.
+        EXPECT_GE(a.over33, 3.0);
         EXPECT_LE(std::abs(a.persons - startPersons), startPersons / 10);
         // The seasons since the first yearly pass that carried out retirements.
         if (a.month == 7 && a.year >= 2011) {
