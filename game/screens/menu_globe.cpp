@@ -29,6 +29,19 @@ namespace {
 constexpr int kLoadMyTexture = 9;
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
+// The window row below the current screen's title bar (0 without one). The
+// bar is see-through: stadium names read through it would run over its
+// texts and buttons.
+int BelowTitleBar()
+{
+    const vek_TScreen* screen = vek_GUI::gCurrentScreen;
+    if (!screen) return 0;
+    for (const vek_TPanel* panel : screen->gPanels)
+        if (panel && panel->gHidden == 0 && TextLower(panel->gName) == "titlepanel")
+            return static_cast<int>(panel->gY + panel->gH);
+    return 0;
+}
+
 void ShowIf(const e3d::EntityPtr& e, bool shown)
 {
     if (!e) return;
@@ -250,11 +263,14 @@ int TTVLGlobe::DrawGlobe()
         // screen was placed (and marked) by Advance.
         if (viewingtype == kGlobeEarth) {
             const bool loading = screen == "loadingscreen";
+            const int top = BelowTitleBar();
+            if (top > 0) SetViewport(0, top, screenW, screenH - top);
             bool first = true;
             for (const auto& s : TStadium::list) {
                 if (!(loading && first)) PositionStadiumPanel(*s);
                 first = false;
             }
+            if (top > 0) SetViewport(0, 0, screenW, screenH);
         }
     } else if (gNewPlayerModel) {
         e3d::TurnEntity(gNewPlayerModel, 0, speed * 1, 0);

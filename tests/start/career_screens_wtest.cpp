@@ -252,6 +252,23 @@ const std::pair<const char*, const char*> kCareerScreens[] = {
     {"navpanel/btn_Tournaments", "tournamentscreen"}, {"navpanel/btn_Awards", "awardscreen"},
 };
 
+// The other career screens with a panel of their own: how each is opened
+// from the home screen (through the club screen for the fixtures) and left.
+struct OtherScreen {
+    const char* via;
+    const char* viaScreen;
+    const char* button;
+    const char* screen;
+    const char* back;
+};
+const OtherScreen kOtherScreens[] = {
+    {nullptr, nullptr, "titlepanel/btn_Search", "searchscreen", "navpanel/btn_Home"},
+    {"navpanel/btn_Club", "clubscreen", "clubprofile/btn_ClubFixtures", "fixturescreen", "navpanel/btn_Home"},
+    {nullptr, nullptr, "navpanel/btn_Casino", "casinoscreen", "casinonavpanel/btn_CasinoHome"},
+    {nullptr, nullptr, "navpanel/btn_Stable", "stablescreen", "stablenavpanel/btn_StableHome"},
+    {nullptr, nullptr, "titlepanel/btn_Options", "optionscreen", "optionnavpanel/btn_Play"},
+};
+
 constexpr const char* kSpendFamily = "relations_Family/btn_action";
 constexpr const char* kWage = "pan_contractoffer/cmb_wage";
 constexpr const char* kCleanSheet = "pan_contractoffer/cmb_bonus3";
@@ -277,6 +294,10 @@ protected:
     static std::vector<std::string> Watch()
     {
         std::vector<std::string> watch(std::begin(kNavButtons), std::end(kNavButtons));
+        for (const OtherScreen& o : kOtherScreens) {
+            watch.push_back(o.button);
+            watch.push_back(o.back);
+        }
         for (const char* path : {"pan_incident/btn_option1", "navpanelincident/btn_IncidentPlay", "pan_sponsors",
                                  kSpendFamily, kWage, kCleanSheet, kReset, kAccept, kContractExit, kAchievements,
                                  kExpand, kTacEdit, kTeamControl, kTeamControlLabel, "tacticspanel", "tacticspanel/btn_tacsave",
@@ -365,6 +386,8 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(false));
     WindowDriver& d = *d_;
+    EXPECT_TRUE(Overlaps(d.Now()).empty()) << "incidentscreen: " << Listed(Overlaps(d.Now())) << "\n"
+                                           << d.Now()["panels"];
 
     // An incident answered, then the finance screen with its sponsors.
     ASSERT_TRUE(d.ClickGadget("pan_incident/btn_option1",
@@ -433,6 +456,17 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
         d.MoveAway();
         EXPECT_TRUE(Overlaps(d.Now()).empty()) << screen << ": " << Listed(Overlaps(d.Now())) << "\n"
                                                << d.Now()["panels"];
+    }
+    for (const OtherScreen& o : kOtherScreens) {
+        ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
+        if (o.via) ASSERT_TRUE(Open(o.via, o.viaScreen)) << Why();
+        ASSERT_TRUE(Open(o.button, o.screen)) << o.screen << "\n" << Why();
+        d.MoveAway();
+        EXPECT_TRUE(Overlaps(d.Now()).empty()) << o.screen << ": " << Listed(Overlaps(d.Now())) << "\n"
+                                               << d.Now()["panels"];
+        Look(o.screen);
+        ASSERT_TRUE(d.ClickGadget(o.back, [](const State& s) { return s.screen() == "homescreen" && !s.modal(); }, 30))
+            << o.screen << "\n" << Why();
     }
 
     // Days on through the user's first match day: the pick is stored, the

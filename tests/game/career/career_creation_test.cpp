@@ -244,6 +244,8 @@ TEST(CareerCreation, TheQuickMatchDatabaseHasOptionsButNoCareer)
     EXPECT_EQ(dbGame, "QuickMatch");
     CreateOptionTables();
     EXPECT_EQ(CareerValue("SELECT count(*) FROM challengescores"), 12);
+    // Training matches are not offered in 3D until the game plays them so.
+    EXPECT_EQ(CareerValue("SELECT optraining3D FROM gameoptions WHERE id = 1"), 0);
     EXPECT_EQ(CareerValue("SELECT count(*) FROM sqlite_master WHERE name = 'gamedata'"), 0);
     EXPECT_GT(CareerValue("SELECT count(*) FROM tempclub"), 0);
     EXPECT_TRUE(std::filesystem::exists(career.SaveFolder() + "Save/QuickMatch.db"));
