@@ -12,6 +12,7 @@
 #include "game/shell/actor_models.h"
 #include "game/shell/colours.h"
 #include "game/shell/frame_display.h"
+#include "game/shell/game_images.h"
 #include "game/shell/loaders_3d.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
@@ -305,6 +306,18 @@ TGlobePoint StadiumGlobePoint(float latitude, float longitude, float spin)
 
 std::string CapacityText(int capacity) { return GroupThousands(capacity); }
 
+namespace {
+// The stadium whose picture the stadium panel's canvas holds (0: none).
+int gStadiumPictureOf = 0;
+} // namespace
+
+void LoadStadiumPicture(int stadiumId)
+{
+    if (stadiumId == gStadiumPictureOf && imgGlobeStadium) return;
+    LoadMyGameImage(kGameImageStadium, stadiumId);
+    gStadiumPictureOf = stadiumId;
+}
+
 int PositionStadiumPanel(TStadium& s)
 {
     if (!globeMain) return 0;
@@ -320,6 +333,7 @@ int PositionStadiumPanel(TStadium& s)
     s.m_InView = s.m_Distance < std::sqrt(cx * cx + cy * cy + cz * cz) ? 1 : 0;
 
     if (vek_ScreenName() == "loadingscreen") {
+        LoadStadiumPicture(s.m_Id);
         if (pan_GlobeStadiumProfile) {
             vek_TPanel* panel = pan_GlobeStadiumProfile;
             panel->Show();
