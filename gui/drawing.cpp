@@ -109,6 +109,11 @@ void vek_DrawText(std::string_view text, float x, float y)
     DrawText(text, x, y);
 }
 
+int TextTop(int boxHeight, int lineHeight)
+{
+    return std::clamp(boxHeight - lineHeight, 0, 3);
+}
+
 void vek_DrawLine(float x, float y, float x2, float y2)
 {
     Trace(vek_DrawCall::Line, x, y, x2, y2);

@@ -23,6 +23,11 @@ void vek_DrawImage(const ImagePtr& img, float x, float y, int frame = 0);
 void vek_DrawImageRect(const ImagePtr& img, float x, float y, float w, float h, int frame = 0);
 void vek_DrawRect(float x, float y, float w, float h);
 void vek_DrawText(std::string_view text, float x, float y);
+// Where a line of text starts below the top of a box of the given height:
+// 3 pixels in, or less where the font's line (ascent and descent) would
+// otherwise reach past the box's bottom and lose its descenders (0 at
+// least).
+int TextTop(int boxHeight, int lineHeight);
 void vek_DrawLine(float x, float y, float x2, float y2);
 
 // One traced call with the drawing state it was made in.

@@ -81,6 +81,6 @@ void vek_TProgressBar::Render(float x, float y)
     SetColor(gColour[1][0], gColour[1][1], gColour[1][2]);
     vek_DrawImageRect(gImage[4], bx + 5, by + 2, static_cast<float>(fill), gH - 4);
     SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-    vek_DrawText(gText, x + static_cast<float>(gCapX), by + 3);
+    vek_DrawText(gText, x + static_cast<float>(gCapX), by + TextTop(h, TextHeight()));
     RenderChildren(x, y);
 }

@@ -578,6 +578,7 @@ void vek_TTable::Render(float x, float y)
     vek_State::Push();
     SetImageFont(gFont);
     const float tx = x + gX, ty = y + gY;
+    const float textY = static_cast<float>(TextTop(gIH, TextHeight()));
     vek_RGB rgb;
     float alpha = 1;
 
@@ -613,7 +614,7 @@ void vek_TTable::Render(float x, float y)
             rgb = c->gTextColour[2] ? *c->gTextColour[2] : gTextColour[2];
             SetColor(rgb[0], rgb[1], rgb[2]);
             ::SetAlpha(c->HasTextAlpha(2) ? c->gTextAlpha[2] : gTextAlpha[2]);
-            vek_DrawText(c->gHeading, cx + 1 + static_cast<float>(c->gX) + shift, ty + 3);
+            vek_DrawText(c->gHeading, cx + 1 + static_cast<float>(c->gX) + shift, ty + textY);
             vek_State::Pop();
         }
     }
@@ -664,7 +665,7 @@ void vek_TTable::Render(float x, float y)
             CellColour(i, c, true, rgb, alpha);
             SetColor(rgb[0], rgb[1], rgb[2]);
             ::SetAlpha(alpha);
-            vek_DrawText(item.gText[j], static_cast<float>(cx + 1 + item.gX[j]) + shift, rowTop + 3);
+            vek_DrawText(item.gText[j], static_cast<float>(cx + 1 + item.gX[j]) + shift, rowTop + textY);
             vek_State::Pop();
         }
     }

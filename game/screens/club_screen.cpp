@@ -354,6 +354,7 @@ int ButtonClubStadium(int mode)
         SetGadgetShown(btn_GlobeStadium_Home, true);
         if (!TStadium::list.Empty()) {
             const auto& s = TStadium::list.First();
+            LoadStadiumPicture(s->m_Id);
             SetLabel(lbl_GlobeStadium_StadName, s->m_Name);
             SetLabel(lbl_GlobeStadium_ClubName, s->m_ClubName);
             SetLabel(lbl_GlobeStadium_Nation, s->m_NationName);

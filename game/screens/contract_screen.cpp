@@ -11,6 +11,7 @@
 #include "game/ports.h"
 #include "game/screens/club_screen.h"
 #include "game/screens/finance_screen.h"
+#include "game/screens/gadget_helpers.h"
 #include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
@@ -75,7 +76,6 @@ void SetAlphaOf(vek_TGadget* g, float alpha)
 
 bool Usable(const vek_TGadget* g) { return g && g->gAlpha == 1.0f; }
 
-int Selected(const vek_TComboBox* c) { return c ? c->SelectedItem() : -1; }
 
 // The amount at a list's index as a whole number; the default when out of range.
 int BandAmount(const std::vector<std::string>& bands, int index, int otherwise)
@@ -243,14 +243,14 @@ int CheckContractButtons()
     SetAlphaOf(btn_ContractOffer_Accept, 1.0f);
     int picked = 0;
     auto lights = [&](const vek_TComboBox* list) {
-        if (Selected(list) < 0) return;
+        if (SelectedItemOf(list) < 0) return;
         picked = 1;
         SetAlphaOf(btn_ContractOffer_Reset, 1.0f);
         SetAlphaOf(btn_ContractOffer_Negotiate, 1.0f);
         SetAlphaOf(btn_ContractOffer_Accept, 0.5f);
     };
     if (ViewContract && ViewContract->m_Loan != 0) {
-        const int item = Selected(cmb_ContractOffer_Length);
+        const int item = SelectedItemOf(cmb_ContractOffer_Length);
         if (item >= 0 && item < 5) {
             ViewContract->m_Length = kLoanMonths[item];
             SetBar(prg_ContractOffer_Length, Count(ViewContract->m_Length, "Month", "Months"));
@@ -286,14 +286,14 @@ int ButtonContractNegotiate()
 {
     if (!ViewContract) return 0;
     TContractOffer& o = *ViewContract;
-    const int length = Selected(cmb_ContractOffer_Length);
+    const int length = SelectedItemOf(cmb_ContractOffer_Length);
     o.m_NegLength = length >= 0 ? length + 1 : -1;
-    o.m_NegWage = BandAmount(gWageBandList, Selected(cmb_ContractOffer_Wage), o.m_NegWage);
+    o.m_NegWage = BandAmount(gWageBandList, SelectedItemOf(cmb_ContractOffer_Wage), o.m_NegWage);
     AppLog("$" + IntToText(o.m_NegWage));
-    o.m_NegBonus_Goal = BandAmount(gBonusBandList, Selected(cmb_ContractOffer_BonusGoal), o.m_NegBonus_Goal);
-    o.m_NegBonus_Assist = BandAmount(gBonusBandList, Selected(cmb_ContractOffer_BonusAssist), o.m_NegBonus_Assist);
+    o.m_NegBonus_Goal = BandAmount(gBonusBandList, SelectedItemOf(cmb_ContractOffer_BonusGoal), o.m_NegBonus_Goal);
+    o.m_NegBonus_Assist = BandAmount(gBonusBandList, SelectedItemOf(cmb_ContractOffer_BonusAssist), o.m_NegBonus_Assist);
     o.m_NegBonus_CleanSheet =
-        BandAmount(gBonusBandList, Selected(cmb_ContractOffer_BonusCleanSheet), o.m_NegBonus_CleanSheet);
+        BandAmount(gBonusBandList, SelectedItemOf(cmb_ContractOffer_BonusCleanSheet), o.m_NegBonus_CleanSheet);
     ButtonContractReset();
     // The club may break off (the offer goes through the reject handler).
     const std::shared_ptr<TContractOffer> keep = ViewContract;

@@ -241,7 +241,6 @@ int SetUpTodaysFixtureList(const TDateTime& date, int scope, int index)
         SelectFixtures(comp->m_Id, 0, date.Year, date.Month, date.Day, 1, -1);
         if (today) noofFixturesToday += static_cast<int>(TFixture::list.Count());
         if (userRow < 0) scrollRow = rows;
-        const bool knockOut = comp->m_CompetitionType == CCOMPTYPE_KO;
         for (const auto& f : TFixture::list) {
             if (IsUsersMatch(*f, nationality)) {
                 userRow = rows;
@@ -252,7 +251,9 @@ int SetUpTodaysFixtureList(const TDateTime& date, int scope, int index)
             const std::string roundText = IntToText(f->m_Round);
             if (fixtureDate != dateText) dateText = fixtureDate;
             std::string roundCell = roundText;
-            if ((roundText == lastRound && compText == lastComp) || knockOut) roundCell.clear();
+            // A cup's rows show their round too: without it a player cannot
+            // tell an early tie from the final.
+            if (roundText == lastRound && compText == lastComp) roundCell.clear();
             const std::string compCell = compText == lastComp ? std::string() : compText;
             lastComp = compText;
             lastRound = roundText;
@@ -298,9 +299,8 @@ int SetUpClubFixtureList()
         const std::string opponentName = opponent < 1 ? std::string() : TeamName(f->m_Level, opponent);
         const std::string venue = GetLocaleText(home ? "sla_Home" : "sla_Away");
         const std::string result = f->m_Result == 0 ? std::string() : GetStringScoreline(*f, home ? 0 : 1);
-        const bool knockOut = GetDatabaseInt("competitiontype", "competition", compId) == CCOMPTYPE_KO;
         tbl_Fixtures->AddItem({TDateTime::Get_String(f->m_FixtureDate, "DDD DD MMM YYYY"), compName,
-                               knockOut ? std::string() : IntToText(f->m_Round),
+                               IntToText(f->m_Round),
                                "(" + venue + ") " + opponentName, result, GetStringFixInfo(*f)},
                               f->m_Id);
         if (TDateTime::Diff("D", f->m_FixtureDate, dateGame) >= 0) focus = row;

@@ -13,6 +13,20 @@ void SetUpSlider(vek_TSlider* slider, int min, int max, int value, int increment
 
 void DiscardGuiEvents() { vek_FlushEvents(); }
 
+int SelectedItemOf(const vek_TComboBox* box) { return box ? box->SelectedItem() : -1; }
+
+void EmptyCombo(vek_TComboBox* box)
+{
+    if (box) box->ClearItems();
+    DiscardGuiEvents();
+}
+
+void SelectComboItem(vek_TComboBox* box, int item)
+{
+    if (box) box->SelectItem(item);
+    DiscardGuiEvents();
+}
+
 void MarkFieldLabel(vek_TLabel* label, TFieldMark mark)
 {
     if (!label) return;

@@ -5,6 +5,7 @@
 // screen's checks.
 #include <string>
 
+class vek_TComboBox;
 class vek_TGadget;
 class vek_TLabel;
 class vek_TSlider;
@@ -15,6 +16,13 @@ void SetUpSlider(vek_TSlider* slider, int min, int max, int value, int increment
 // Empties the GUI event queue: a combo box, table or slider refilled by the
 // program must not reach the dispatcher as the user's choice.
 void DiscardGuiEvents();
+
+// A combo box's selected item; -1 for none or a missing box.
+int SelectedItemOf(const vek_TComboBox* box);
+// Empties a box, then drops the events that raised (also when it is missing).
+void EmptyCombo(vek_TComboBox* box);
+// Selects an item, then drops the events that raised. Null: skipped.
+void SelectComboItem(vek_TComboBox* box, int item);
 
 // The colours of a checked field's label.
 enum class TFieldMark { Fine, Missing, Corrected };

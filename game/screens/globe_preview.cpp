@@ -19,6 +19,13 @@ constexpr int kLoadMyTexture = 9;
 constexpr float kAverageWeightUnits = 8 * 1.094f * 20;
 // The standing frame of the footballer's one animation.
 constexpr float kStandFrame = 1;
+// Where the figure stands before the player camera (64 degrees wide): 80
+// units ahead, a 180 cm footballer is some 320 pixels tall, in the middle
+// of the free area left of the wizard's panels; his feet stay on one line
+// so that a taller build grows upwards. (At 400 units ahead he stood 60
+// pixels tall in a 470-pixel area.)
+constexpr float kPreviewX = -25, kPreviewZ = 80;
+constexpr float kPreviewFeetY = -0.5f * 1.9f * 1.094f * 20;
 
 uint32_t Argb(int r, int g, int b) { return 0xFF000000u | uint32_t(r & 255) << 16 | uint32_t(g & 255) << 8 | uint32_t(b & 255); }
 
@@ -81,7 +88,7 @@ void TGlobePreview::Create()
     e3d::SetAnimTime(mesh_, kStandFrame, 0);
     e3d::EntityFX(mesh_, kEntityFX);
     e3d::RotateEntity(mesh_, 0, 0, 0);
-    e3d::PositionEntity(mesh_, -110, -0.5f * e3d::MeshHeight(playermesh), 400);
+    e3d::PositionEntity(mesh_, kPreviewX, kPreviewFeetY, kPreviewZ);
     gNewPlayerModel = mesh_;
 }
 

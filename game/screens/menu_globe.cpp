@@ -12,6 +12,7 @@
 #include "game/shell/actor_models.h"
 #include "game/shell/colours.h"
 #include "game/shell/frame_display.h"
+#include "game/shell/game_images.h"
 #include "game/shell/loaders_3d.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
@@ -28,6 +29,19 @@ namespace {
 // The program's texture flags for ordinary textures: colour and mipmapped.
 constexpr int kLoadMyTexture = 9;
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
+
+// The window row below the current screen's title bar (0 without one). The
+// bar is see-through: stadium names read through it would run over its
+// texts and buttons.
+int BelowTitleBar()
+{
+    const vek_TScreen* screen = vek_GUI::gCurrentScreen;
+    if (!screen) return 0;
+    for (const vek_TPanel* panel : screen->gPanels)
+        if (panel && panel->gHidden == 0 && TextLower(panel->gName) == "titlepanel")
+            return static_cast<int>(panel->gY + panel->gH);
+    return 0;
+}
 
 void ShowIf(const e3d::EntityPtr& e, bool shown)
 {
@@ -250,11 +264,14 @@ int TTVLGlobe::DrawGlobe()
         // screen was placed (and marked) by Advance.
         if (viewingtype == kGlobeEarth) {
             const bool loading = screen == "loadingscreen";
+            const int top = BelowTitleBar();
+            if (top > 0) SetViewport(0, top, screenW, screenH - top);
             bool first = true;
             for (const auto& s : TStadium::list) {
                 if (!(loading && first)) PositionStadiumPanel(*s);
                 first = false;
             }
+            if (top > 0) SetViewport(0, 0, screenW, screenH);
         }
     } else if (gNewPlayerModel) {
         e3d::TurnEntity(gNewPlayerModel, 0, speed * 1, 0);
@@ -289,6 +306,18 @@ TGlobePoint StadiumGlobePoint(float latitude, float longitude, float spin)
 
 std::string CapacityText(int capacity) { return GroupThousands(capacity); }
 
+namespace {
+// The stadium whose picture the stadium panel's canvas holds (0: none).
+int gStadiumPictureOf = 0;
+} // namespace
+
+void LoadStadiumPicture(int stadiumId)
+{
+    if (stadiumId == gStadiumPictureOf && imgGlobeStadium) return;
+    LoadMyGameImage(kGameImageStadium, stadiumId);
+    gStadiumPictureOf = stadiumId;
+}
+
 int PositionStadiumPanel(TStadium& s)
 {
     if (!globeMain) return 0;
@@ -304,6 +333,7 @@ int PositionStadiumPanel(TStadium& s)
     s.m_InView = s.m_Distance < std::sqrt(cx * cx + cy * cy + cz * cz) ? 1 : 0;
 
     if (vek_ScreenName() == "loadingscreen") {
+        LoadStadiumPicture(s.m_Id);
         if (pan_GlobeStadiumProfile) {
             vek_TPanel* panel = pan_GlobeStadiumProfile;
             panel->Show();

@@ -73,6 +73,10 @@ TGlobePoint StadiumGlobePoint(float latitude, float longitude, float spin);
 // whether it faces the camera), places and fills the stadium panel on the
 // loading screen (hides it elsewhere) and draws its ". name" marker.
 int PositionStadiumPanel(TStadium& stadium);
+// Loads the stadium's picture for the stadium panel (its own, else the
+// default one) unless the panel holds it already: its canvas draws only a
+// loaded picture.
+void LoadStadiumPicture(int stadiumId);
 // The capacity line's number: "," between thousands.
 std::string CapacityText(int capacity);
 

@@ -54,15 +54,6 @@ std::vector<std::string> rejectlist;
 
 namespace {
 
-int selected(vek_TComboBox* box) { return box ? box->SelectedItem() : -1; }
-
-void emptyCombo(vek_TComboBox* box)
-{
-    if (!box) return;
-    box->ClearItems();
-    DiscardGuiEvents();
-}
-
 // The clubs of a nation that play in a league that is played, by short name.
 void addLeagueClubs(int nationId, vek_TComboBox* box, std::vector<std::string>& ids)
 {
@@ -77,8 +68,8 @@ void addLeagueClubs(int nationId, vek_TComboBox* box, std::vector<std::string>& 
 
 void fillOtherClubs(vek_TComboBox* nationBox, vek_TComboBox* clubBox, std::vector<std::string>& ids)
 {
-    const int nation = GetSelectedIdFromList(nationlist, selected(nationBox));
-    emptyCombo(clubBox);
+    const int nation = GetSelectedIdFromList(nationlist, SelectedItemOf(nationBox));
+    EmptyCombo(clubBox);
     if (clubBox) clubBox->AddItem(GetLocaleText("None"));
     ids.assign(1, "0");
     addLeagueClubs(nation, clubBox, ids);
@@ -87,7 +78,7 @@ void fillOtherClubs(vek_TComboBox* nationBox, vek_TComboBox* clubBox, std::vecto
 }
 
 // The nation of the starting club (the chosen item of its nation box).
-std::string ownNation() { return std::to_string(GetSelectedIdFromList(nationlist, selected(cmb_NewPlayer4_ClubNat))); }
+std::string ownNation() { return std::to_string(GetSelectedIdFromList(nationlist, SelectedItemOf(cmb_NewPlayer4_ClubNat))); }
 
 void eraseAll(std::vector<std::string>& list, const std::string& id)
 {
@@ -103,7 +94,7 @@ void reloadNationsByName()
     TNation::list.Sort(true);
 }
 
-int personalityItem(vek_TComboBox* box) { return selected(box); }
+int personalityItem(vek_TComboBox* box) { return SelectedItemOf(box); }
 
 // The nation whose league screen 5 included for the starting club.
 std::string gOwnLeague;
@@ -148,7 +139,7 @@ int SetUpScreen_NewPlayer4()
     hatelist.clear();
     for (vek_TComboBox* box : {cmb_NewPlayer4_ClubNat, cmb_NewPlayer4_FavClubNat, cmb_NewPlayer4_HateClubNat,
                                cmb_NewPlayer4_FavClubTeam, cmb_NewPlayer4_HateClubTeam})
-        emptyCombo(box);
+        EmptyCombo(box);
     for (const auto& nation : TNation::list) {
         if (ClubsInThisNationCheck(nation->m_Id, 0) == 0) continue;
         nationlist.push_back(std::to_string(nation->m_Id));
@@ -158,7 +149,7 @@ int SetUpScreen_NewPlayer4()
     for (vek_TComboBox* box : {cmb_NewPlayer4_ClubNat, cmb_NewPlayer4_FavClubNat, cmb_NewPlayer4_HateClubNat})
         if (box) box->SelectItem(0);
     // The starting club's nation is the player's own when it has clubs.
-    const std::string own = std::to_string(GetSelectedIdFromList(firstnatlist, selected(cmb_NewPlayer_FirstNat)));
+    const std::string own = std::to_string(GetSelectedIdFromList(firstnatlist, SelectedItemOf(cmb_NewPlayer_FirstNat)));
     const auto at = std::find(nationlist.begin(), nationlist.end(), own);
     if (at != nationlist.end() && cmb_NewPlayer4_ClubNat)
         cmb_NewPlayer4_ClubNat->SelectItem(static_cast<int>(at - nationlist.begin()));
@@ -173,8 +164,8 @@ int SetUpScreen_NewPlayer4()
 
 int UpdateClubCmb()
 {
-    const int nation = GetSelectedIdFromList(nationlist, selected(cmb_NewPlayer4_ClubNat));
-    emptyCombo(cmb_NewPlayer4_ClubTeam);
+    const int nation = GetSelectedIdFromList(nationlist, SelectedItemOf(cmb_NewPlayer4_ClubNat));
+    EmptyCombo(cmb_NewPlayer4_ClubTeam);
     clublist.clear();
     addLeagueClubs(nation, cmb_NewPlayer4_ClubTeam, clublist);
     if (cmb_NewPlayer4_ClubTeam) cmb_NewPlayer4_ClubTeam->SelectItem(0);
@@ -197,7 +188,7 @@ int DetailsOk4()
 {
     // A nation whose clubs all play outside the leagues offers no club: the
     // user must choose another one to start at.
-    const bool club = GetSelectedIdFromList(clublist, selected(cmb_NewPlayer4_ClubTeam)) > 0;
+    const bool club = GetSelectedIdFromList(clublist, SelectedItemOf(cmb_NewPlayer4_ClubTeam)) > 0;
     MarkFieldLabel(lbl_NewPlayer4_Club, club ? TFieldMark::Fine : TFieldMark::Missing);
     return club ? 1 : 0;
 }
@@ -346,20 +337,20 @@ TNewCareer NewCareerFromWizard()
     c.lastName = text(txt_NewPlayer_LName);
     c.knownName = text(txt_NewPlayer_NName);
     c.placeOfBirth = text(txt_NewPlayer_BirthPlace);
-    c.nationId = GetSelectedIdFromList(firstnatlist, selected(cmb_NewPlayer_FirstNat));
-    c.clubId = GetSelectedIdFromList(clublist, selected(cmb_NewPlayer4_ClubTeam));
-    c.favouriteClubId = GetSelectedIdFromList(favlist, selected(cmb_NewPlayer4_FavClubTeam));
-    c.dislikedClubId = GetSelectedIdFromList(hatelist, selected(cmb_NewPlayer4_HateClubTeam));
-    c.dobDayIndex = selected(cmb_NewPlayer_DOBDay);
-    c.dobMonthIndex = selected(cmb_NewPlayer_DOBMonth);
-    c.ageIndex = selected(cmb_NewPlayer_Age);
-    c.footIndex = selected(cmb_NewPlayer_Foot);
-    c.sideIndex = selected(cmb_NewPlayer_Side);
-    c.squadNoIndex = selected(cmb_NewPlayer_SquadNo);
-    c.positionIndex = selected(cmb_NewPlayer_Position);
-    c.hairColIndex = selected(cmb_NewPlayer_HairCol);
-    c.skinColIndex = selected(cmb_NewPlayer_SkinCol);
-    c.eyeColIndex = selected(cmb_NewPlayer_EyeCol);
+    c.nationId = GetSelectedIdFromList(firstnatlist, SelectedItemOf(cmb_NewPlayer_FirstNat));
+    c.clubId = GetSelectedIdFromList(clublist, SelectedItemOf(cmb_NewPlayer4_ClubTeam));
+    c.favouriteClubId = GetSelectedIdFromList(favlist, SelectedItemOf(cmb_NewPlayer4_FavClubTeam));
+    c.dislikedClubId = GetSelectedIdFromList(hatelist, SelectedItemOf(cmb_NewPlayer4_HateClubTeam));
+    c.dobDayIndex = SelectedItemOf(cmb_NewPlayer_DOBDay);
+    c.dobMonthIndex = SelectedItemOf(cmb_NewPlayer_DOBMonth);
+    c.ageIndex = SelectedItemOf(cmb_NewPlayer_Age);
+    c.footIndex = SelectedItemOf(cmb_NewPlayer_Foot);
+    c.sideIndex = SelectedItemOf(cmb_NewPlayer_Side);
+    c.squadNoIndex = SelectedItemOf(cmb_NewPlayer_SquadNo);
+    c.positionIndex = SelectedItemOf(cmb_NewPlayer_Position);
+    c.hairColIndex = SelectedItemOf(cmb_NewPlayer_HairCol);
+    c.skinColIndex = SelectedItemOf(cmb_NewPlayer_SkinCol);
+    c.eyeColIndex = SelectedItemOf(cmb_NewPlayer_EyeCol);
     if (sld_NewPlayer_Height) c.heightSlider = sld_NewPlayer_Height->GetValue();
     if (sld_NewPlayer_Weight) c.weightSlider = sld_NewPlayer_Weight->GetValue();
     c.egoIndex = personalityItem(cmb_NewPlayer_Ego);
@@ -417,10 +408,10 @@ void AddNewPlayerClubsDispatchRows(std::vector<TDispatchRow>& rows)
     rows.push_back(DispatchRow(kSelect, cmb_NewPlayer4_FavClubNat, false, [](TFixture*) { UpdateFavClubCmb(); }));
     rows.push_back(DispatchRow(kSelect, cmb_NewPlayer4_HateClubNat, false, [](TFixture*) { UpdateHateClubCmb(); }));
     rows.push_back(DispatchRow(kSelect, cmb_NewPlayer4_ClubTeam, false, [](TFixture*) {
-        UpdateNewPlayerColours(selected(cmb_NewPlayer_SkinCol), selected(cmb_NewPlayer_HairCol),
-                               selected(cmb_NewPlayer_HairStyle), selected(cmb_NewPlayer_EyeCol),
-                               GetSelectedIdFromList(clublist, selected(cmb_NewPlayer4_ClubTeam)),
-                               selected(cmb_NewPlayer_SquadNo) + 1);
+        UpdateNewPlayerColours(SelectedItemOf(cmb_NewPlayer_SkinCol), SelectedItemOf(cmb_NewPlayer_HairCol),
+                               SelectedItemOf(cmb_NewPlayer_HairStyle), SelectedItemOf(cmb_NewPlayer_EyeCol),
+                               GetSelectedIdFromList(clublist, SelectedItemOf(cmb_NewPlayer4_ClubTeam)),
+                               SelectedItemOf(cmb_NewPlayer_SquadNo) + 1);
     }));
     rows.push_back(DispatchRow(kSelect, tbl_SelectLeagues_Include, false, [](TFixture*) { CheckLeagueIncRejLists(1); }));
     rows.push_back(DispatchRow(kSelect, tbl_SelectLeagues_Reject, false, [](TFixture*) { CheckLeagueIncRejLists(2); }));

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 vek_TLabel* lbl_NewPlayer_FName = nullptr;
 vek_TLabel* lbl_NewPlayer_LName = nullptr;
@@ -71,14 +72,6 @@ template <class T>
 T* gadget(const std::string& path)
 {
     return vek_GetGadgetAs<T>(path);
-}
-
-// Empties a box and drops the events that raised.
-void emptyCombo(vek_TComboBox* box)
-{
-    if (!box) return;
-    box->ClearItems();
-    DiscardGuiEvents();
 }
 
 void addItem(vek_TComboBox* box, const std::string& text)
@@ -158,6 +151,24 @@ void SetUpNewPlayer3Globals()
     DiscardGuiEvents();
 }
 
+int PreselectedNationalityItem(const std::vector<std::string>& nationIds)
+{
+    constexpr int kItem = 65;
+    if (static_cast<int>(nationIds.size()) > kItem) return kItem;
+    // A smaller world has no such item: its first nation (the lowest id)
+    // rather than an empty choice.
+    int best = -1;
+    long long bestId = 0;
+    for (size_t i = 0; i < nationIds.size(); ++i) {
+        const long long id = std::atoll(nationIds[i].c_str());
+        if (id > 0 && (best < 0 || id < bestId)) {
+            best = static_cast<int>(i);
+            bestId = id;
+        }
+    }
+    return best;
+}
+
 int SetUpScreen_NewPlayer1()
 {
     SetUpTitleBar();
@@ -171,22 +182,22 @@ int SetUpScreen_NewPlayer1()
     TNation::SelectNationsAll();
     TNation::m_SortBy = 6;
     TNation::list.Sort(true);
-    emptyCombo(cmb_NewPlayer_FirstNat);
+    EmptyCombo(cmb_NewPlayer_FirstNat);
     firstnatlist.clear();
     for (const auto& nation : TNation::list) {
         addItem(cmb_NewPlayer_FirstNat, nation->m_Nationality);
         firstnatlist.push_back(std::to_string(nation->m_Id));
     }
 
-    emptyCombo(cmb_NewPlayer_DOBDay);
+    EmptyCombo(cmb_NewPlayer_DOBDay);
     for (int day = 1; day <= 31; ++day) addItem(cmb_NewPlayer_DOBDay, std::to_string(day));
-    emptyCombo(cmb_NewPlayer_DOBMonth);
+    EmptyCombo(cmb_NewPlayer_DOBMonth);
     // lang-keys
     static constexpr std::array<const char*, 12> months = {"January", "February", "March",     "April",
                                                            "May",     "June",     "July",      "August",
                                                            "September", "October", "November", "December"};
     for (const char* month : months) addItem(cmb_NewPlayer_DOBMonth, GetLocaleText(month));
-    emptyCombo(cmb_NewPlayer_Age);
+    EmptyCombo(cmb_NewPlayer_Age);
     for (int age = 15; age <= 21; ++age) addItem(cmb_NewPlayer_Age, std::to_string(age));
 
     // A new career starts from empty fields, not the last career's entries.
@@ -197,9 +208,7 @@ int SetUpScreen_NewPlayer1()
         if (txt_NewPlayer_LName) txt_NewPlayer_LName->SetText(GetRandomName("lastname", 61));
     }
 
-    // A world with fewer nations has no item 65: nothing is chosen and the
-    // user chooses.
-    selectItem(cmb_NewPlayer_FirstNat, 65);
+    selectItem(cmb_NewPlayer_FirstNat, PreselectedNationalityItem(firstnatlist));
     selectItem(cmb_NewPlayer_DOBDay, Rand(1, 30)); // never the 1st
     selectItem(cmb_NewPlayer_DOBMonth, Rand(1, 12) - 1);
     selectItem(cmb_NewPlayer_Age, 0);
@@ -215,15 +224,15 @@ int SetUpScreen_NewPlayer1()
 int SetUpScreen_NewPlayer2()
 {
     SetUpTitleBar();
-    emptyCombo(cmb_NewPlayer_Foot);
+    EmptyCombo(cmb_NewPlayer_Foot);
     for (int foot : {0, 1}) addItem(cmb_NewPlayer_Foot, GetStringFoot(foot));
-    emptyCombo(cmb_NewPlayer_Position);
+    EmptyCombo(cmb_NewPlayer_Position);
     for (int position : {1, 3, 4, 5, 6, 7}) addItem(cmb_NewPlayer_Position, GetStringPositionName(position));
-    emptyCombo(cmb_NewPlayer_Side);
+    EmptyCombo(cmb_NewPlayer_Side);
     for (int side : {0, 1, 2}) addItem(cmb_NewPlayer_Side, GetStringSideOnly(side, 0));
-    emptyCombo(cmb_NewPlayer_SquadNo);
+    EmptyCombo(cmb_NewPlayer_SquadNo);
     for (int number = 1; number <= 30; ++number) addItem(cmb_NewPlayer_SquadNo, std::to_string(number));
-    emptyCombo(cmb_NewPlayer_Position2);
+    EmptyCombo(cmb_NewPlayer_Position2);
     selectItem(cmb_NewPlayer_Foot, 1);
     selectItem(cmb_NewPlayer_Position, 5);
     selectItem(cmb_NewPlayer_Side, 2);
@@ -236,13 +245,13 @@ int SetUpScreen_NewPlayer2()
 int SetUpScreen_NewPlayer3()
 {
     SetUpTitleBar();
-    emptyCombo(cmb_NewPlayer_HairCol);
+    EmptyCombo(cmb_NewPlayer_HairCol);
     for (int code = 0; code <= 6; ++code) addItem(cmb_NewPlayer_HairCol, GetStringHairColour(code));
-    emptyCombo(cmb_NewPlayer_HairStyle);
+    EmptyCombo(cmb_NewPlayer_HairStyle);
     for (int code = 0; code <= 6; ++code) addItem(cmb_NewPlayer_HairStyle, GetStringHairStyle(code));
-    emptyCombo(cmb_NewPlayer_SkinCol);
+    EmptyCombo(cmb_NewPlayer_SkinCol);
     for (int code = 0; code <= 4; ++code) addItem(cmb_NewPlayer_SkinCol, GetStringSkinColour(code));
-    emptyCombo(cmb_NewPlayer_EyeCol);
+    EmptyCombo(cmb_NewPlayer_EyeCol);
     for (int code : {2, 11, 7}) addItem(cmb_NewPlayer_EyeCol, GetStringColour(code));
     SetUpSlider(sld_NewPlayer_Height, 1, 100, 50, 1);
     SetUpSlider(sld_NewPlayer_Weight, 1, 100, 50, 1);

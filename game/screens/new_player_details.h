@@ -63,6 +63,11 @@ void SetUpNewPlayer1Globals();
 void SetUpNewPlayer2Globals();
 void SetUpNewPlayer3Globals();
 
+// The nationality item chosen before the user chooses (nation ids in item
+// order): item 65, or in a world with fewer nations its first nation's
+// item; -1 for an empty list.
+int PreselectedNationalityItem(const std::vector<std::string>& nationIds);
+
 // Screen 1 makes the new career's database and the preview; 0, or -1 when
 // the database cannot be made (reported; nothing is left open).
 int SetUpScreen_NewPlayer1();

@@ -37,7 +37,6 @@ void setUpOnce(const std::string& screen, const std::function<void()>& setUp)
     else SetUpTitleBar();
 }
 
-int selected(vek_TComboBox* box) { return box ? box->SelectedItem() : -1; }
 
 std::string text(vek_TTextField* field) { return field ? field->GetText() : std::string(); }
 
@@ -51,7 +50,7 @@ void showStep(const std::string& screen, int globeView)
 // Marks a box's label by whether an item is chosen; true when one is.
 bool checkChosen(vek_TComboBox* box, vek_TLabel* label)
 {
-    const bool chosen = selected(box) >= 0;
+    const bool chosen = SelectedItemOf(box) >= 0;
     MarkFieldLabel(label, chosen ? TFieldMark::Fine : TFieldMark::Missing);
     return chosen;
 }
@@ -159,8 +158,8 @@ int DetailsOk1()
     if (!checkChosen(cmb_NewPlayer_FirstNat, lbl_NewPlayer_FirstNat)) ok = 0;
 
     // A day past the month's end becomes its last day (29 February).
-    const int month = selected(cmb_NewPlayer_DOBMonth);
-    const int day = selected(cmb_NewPlayer_DOBDay);
+    const int month = SelectedItemOf(cmb_NewPlayer_DOBMonth);
+    const int day = SelectedItemOf(cmb_NewPlayer_DOBDay);
     int corrected = -1;
     if (month == 1 && (day == 29 || day == 30)) corrected = 28;
     if ((month == 3 || month == 5 || month == 8 || month == 10) && day == 30) corrected = 29;
@@ -169,11 +168,11 @@ int DetailsOk1()
         DiscardGuiEvents();
         MarkFieldLabel(lbl_NewPlayer_DOB, TFieldMark::Corrected);
     }
-    if (month < 0 || selected(cmb_NewPlayer_DOBDay) < 0) {
+    if (month < 0 || SelectedItemOf(cmb_NewPlayer_DOBDay) < 0) {
         MarkFieldLabel(lbl_NewPlayer_DOB, TFieldMark::Missing);
         ok = 0;
     }
-    SetNewPlayerAllowances(selected(cmb_NewPlayer_Age));
+    SetNewPlayerAllowances(SelectedItemOf(cmb_NewPlayer_Age));
     UpdateNewPlayerProgressBars();
     return ok;
 }
@@ -220,9 +219,9 @@ void AddNewPlayerDispatchRows()
     constexpr int kSelect = vek_EventGadgetSelect;
     constexpr int kAction = vek_EventGadgetAction;
     auto looks = [](TFixture*) {
-        UpdateNewPlayerColours(selected(cmb_NewPlayer_SkinCol), selected(cmb_NewPlayer_HairCol),
-                               selected(cmb_NewPlayer_HairStyle), selected(cmb_NewPlayer_EyeCol), -1,
-                               selected(cmb_NewPlayer_SquadNo) + 1);
+        UpdateNewPlayerColours(SelectedItemOf(cmb_NewPlayer_SkinCol), SelectedItemOf(cmb_NewPlayer_HairCol),
+                               SelectedItemOf(cmb_NewPlayer_HairStyle), SelectedItemOf(cmb_NewPlayer_EyeCol), -1,
+                               SelectedItemOf(cmb_NewPlayer_SquadNo) + 1);
     };
     std::vector<TDispatchRow> rows = {
         DispatchRow(kSelect, btn_Fwd, true, [](TFixture*) { ButtonForward(); }),
@@ -234,7 +233,7 @@ void AddNewPlayerDispatchRows()
         DispatchRow(kSelect, cmb_NewPlayer_SkinCol, false, looks),
         DispatchRow(kSelect, cmb_NewPlayer_EyeCol, false, looks),
         DispatchRow(kSelect, cmb_NewPlayer_SquadNo, false,
-                    [](TFixture*) { UpdateNewPlayerColours(0, 0, 0, 0, -1, selected(cmb_NewPlayer_SquadNo) + 1); }),
+                    [](TFixture*) { UpdateNewPlayerColours(0, 0, 0, 0, -1, SelectedItemOf(cmb_NewPlayer_SquadNo) + 1); }),
         DispatchRow(kSelect, cmb_NewPlayer_SkillPreset, false, [](TFixture*) { ComboNewPlayerPreset(); }),
     };
     // Each slider of screen 7 balances its group, with its number in it.

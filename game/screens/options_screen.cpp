@@ -75,11 +75,6 @@ void FillCombo(vek_TComboBox* combo, std::initializer_list<const char*> items, b
     for (const char* item : items) combo->AddItem(localised ? GetLocaleText(item) : std::string(item));
 }
 
-int Selected(const vek_TComboBox* combo)
-{
-    return combo ? combo->SelectedItem() : -1;
-}
-
 int CheckState(const vek_TCheckBox* box)
 {
     return box ? box->GetState() : 0;
@@ -304,7 +299,7 @@ bool ClubKitColours(int clubId, TGuiColours& out)
 
 int ComboOptionsDefaultColours()
 {
-    const int item = Selected(cmb_Options_DefaultColours);
+    const int item = SelectedItemOf(cmb_Options_DefaultColours);
     if (item < 0) return 0;
     OpPanelAlpha = 0.75f;
     TGuiColours colours = {Col1, Col2, Col3, Col4};
@@ -337,7 +332,7 @@ int ItemOfAlpha(float alpha)
 
 int ButtonOptionsAlpha()
 {
-    const float alpha = AlphaOfItem(Selected(cmb_Options_Alpha));
+    const float alpha = AlphaOfItem(SelectedItemOf(cmb_Options_Alpha));
     if (alpha < 0) return 0;
     OpPanelAlpha = alpha;
     ApplyColours();
@@ -367,7 +362,7 @@ int UpdateComboCurrency()
 
 int ComboOptionsCurrency()
 {
-    if (Selected(cmb_Options_Currency) < 0) return 0;
+    if (SelectedItemOf(cmb_Options_Currency) < 0) return 0;
     OpCurrency = cmb_Options_Currency->SelectedText();
     UpdateDatabaseString("gameoptions", "opcurrency", OpCurrency, 1);
     SetLabelText(lbl_Options_Currency, TCurrency::GetDescription(OpCurrency));
@@ -411,7 +406,7 @@ void ApplyOptionBoxStates(int training3D, int buttonTips, int globe)
 
 int ComboOptionsPrefPosition()
 {
-    const int item = Selected(cmb_Options_PrefPos);
+    const int item = SelectedItemOf(cmb_Options_PrefPos);
     if (item < 0) return 0;
     UpdateDatabaseInt("gameoptions", "spare2", item, 1);
     PlayerPrefPos = item;
@@ -420,7 +415,7 @@ int ComboOptionsPrefPosition()
 
 int ComboOptionsPrefSide()
 {
-    const int item = Selected(cmb_Options_PrefSide);
+    const int item = SelectedItemOf(cmb_Options_PrefSide);
     if (item < 0) return 0;
     const int side = GetDatabaseInt("side", "person", PlayerId);
     // Two-sided players cannot choose the side they do not play.

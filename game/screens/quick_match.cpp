@@ -15,6 +15,7 @@
 #include "game/model/nation.h"
 #include "game/model/screen_message.h"
 #include "game/ports.h"
+#include "game/screens/gadget_helpers.h"
 #include "game/screens/start_screen.h"
 #include "game/season/day_loop.h"
 #include "game/season/match_day.h"
@@ -59,20 +60,6 @@ int CreationDate(const std::string& path)
     return st.Ok() && st.Next() ? st.Int(0) : 0;
 }
 
-void ClearCombo(vek_TComboBox* combo)
-{
-    if (combo) combo->ClearItems();
-    vek_FlushEvents();
-}
-
-void SelectCombo(vek_TComboBox* combo, int index)
-{
-    if (combo) combo->SelectItem(index);
-    vek_FlushEvents();
-}
-
-int Selected(const vek_TComboBox* combo) { return combo ? combo->SelectedItem() : -1; }
-
 struct TSide {
     vek_TComboBox*& nation;
     vek_TComboBox*& club;
@@ -94,8 +81,8 @@ TSide Side(int n)
 int UpdateClubCombo(int n, int clubId)
 {
     TSide side = Side(n);
-    const int nationId = GetSelectedIdFromList(side.nations, Selected(side.nation));
-    ClearCombo(side.club);
+    const int nationId = GetSelectedIdFromList(side.nations, SelectedItemOf(side.nation));
+    EmptyCombo(side.club);
     side.clubs.clear();
     TClub::list.Make();
     TClub::list.Clear();
@@ -116,7 +103,7 @@ int UpdateClubCombo(int n, int clubId)
     }
     vek_FlushEvents();
     // A nation chosen by the user (club 0) leaves the club unchosen.
-    if (clubId != 0 && chosen >= 0) SelectCombo(side.club, chosen);
+    if (clubId != 0 && chosen >= 0) SelectComboItem(side.club, chosen);
     return 0;
 }
 
@@ -211,7 +198,7 @@ int UpdateQuickMatchPanel()
     TScreenMessage::Clear();
     for (vek_TComboBox* combo : {cmb_QuickMatch_Nation1, cmb_QuickMatch_Club1, cmb_QuickMatch_Nation2,
                                  cmb_QuickMatch_Club2})
-        ClearCombo(combo);
+        EmptyCombo(combo);
     for (auto* list : {&qnationlist1, &qnationlist2, &qclublist1, &qclublist2}) list->clear();
     if (OpenQuickMatchDatabase(true) != 0) return 0;
     // Read afresh from this database: a list left by a career may be a
@@ -256,8 +243,8 @@ int UpdateQuickMatchPanel()
             if (combo) combo->AddItem(nation->m_Name);
     }
     vek_FlushEvents();
-    SelectCombo(cmb_QuickMatch_Nation1, index1);
-    SelectCombo(cmb_QuickMatch_Nation2, index2);
+    SelectComboItem(cmb_QuickMatch_Nation1, index1);
+    SelectComboItem(cmb_QuickMatch_Nation2, index2);
     UpdateQuickMatchClub1Cmb(club1);
     UpdateQuickMatchClub2Cmb(club2);
     UpdateQuickMatchIntClubButtons();
@@ -282,7 +269,7 @@ int QuickMatchChoiceComplete()
 {
     for (int n : {1, 2}) {
         TSide side = Side(n);
-        if (side.international == 0 && Selected(side.club) < 0) return 0;
+        if (side.international == 0 && SelectedItemOf(side.club) < 0) return 0;
     }
     return 1;
 }
@@ -292,8 +279,8 @@ TFixture QuickMatchFixture()
     TFixture f;
     const auto team = [](int n) {
         TSide side = Side(n);
-        return side.international == 1 ? GetSelectedIdFromList(side.nations, Selected(side.nation))
-                                       : GetSelectedIdFromList(side.clubs, Selected(side.club));
+        return side.international == 1 ? GetSelectedIdFromList(side.nations, SelectedItemOf(side.nation))
+                                       : GetSelectedIdFromList(side.clubs, SelectedItemOf(side.club));
     };
     f.m_HomeTeam = team(1);
     f.m_AwayTeam = team(2);
@@ -306,8 +293,8 @@ TFixture QuickMatchFixture()
 int ButtonQuickMatchPlay()
 {
     if (QuickMatchChoiceComplete() == 0) return 0;
-    if (Selected(cmb_QuickMatch_Nation1) == Selected(cmb_QuickMatch_Nation2) &&
-        Selected(cmb_QuickMatch_Club1) == Selected(cmb_QuickMatch_Club2)) {
+    if (SelectedItemOf(cmb_QuickMatch_Nation1) == SelectedItemOf(cmb_QuickMatch_Nation2) &&
+        SelectedItemOf(cmb_QuickMatch_Club1) == SelectedItemOf(cmb_QuickMatch_Club2)) {
         UpdateQuickMatchPanel();
         return 0;
     }

@@ -57,16 +57,28 @@ struct TTakerKind {
     vek_TComboBox** combo;
     std::vector<std::string>* ids;
     int key;
+    int ratingKey;
     int TPerson::*order;
 };
-const TTakerKind kKinds[3] = {{&cmb_FreeKickTaker, &lst_FrKTaker, kFreeKickKey, &TPerson::m_FreeKickOrder},
-                              {&cmb_CornerTaker, &lst_CrnTaker, kCornerKey, &TPerson::m_CornerOrder},
-                              {&cmb_PenaltyTaker, &lst_PenTaker, kPenaltyKey, &TPerson::m_PenaltyOrder}};
+const TTakerKind kKinds[3] = {
+    {&cmb_FreeKickTaker, &lst_FrKTaker, kFreeKickKey, SortKey::FreeKickRating, &TPerson::m_FreeKickOrder},
+    {&cmb_CornerTaker, &lst_CrnTaker, kCornerKey, SortKey::CornerRating, &TPerson::m_CornerOrder},
+    {&cmb_PenaltyTaker, &lst_PenTaker, kPenaltyKey, SortKey::PenaltyRating, &TPerson::m_PenaltyOrder}};
 
 void SortSquad(int key)
 {
     TPerson::m_SortBy = key;
     ViewClub->l_Squad.Sort(true);
+}
+
+// By the kind's order; persons of the same order (a new career's squad has
+// none chosen) by their rating for it, best first, so that a keeper (rated
+// 0) is never listed as the first taker for want of an order.
+void SortForTakers(const TTakerKind& kind)
+{
+    TPerson::m_SortBy = kind.ratingKey;
+    ViewClub->l_Squad.Sort(false);
+    SortSquad(kind.key);
 }
 
 int ChooseTaker(const TTakerKind& kind)
@@ -81,7 +93,7 @@ int ChooseTaker(const TTakerKind& kind)
     if (combo->gAlpha < 1.0f) return 0;
     const int chosen = GetSelectedIdFromList(*kind.ids, combo->SelectedItem());
     if (const TPerson::Ptr p = ViewClub->SelectPersonFromSquadById(chosen)) (*p).*kind.order = 0;
-    SortSquad(kind.key);
+    SortForTakers(kind);
     int rank = 1;
     for (const auto& p : ViewClub->l_Squad) (*p).*kind.order = rank++;
     ViewClub->UpdateSquadSelectionNos();
@@ -249,7 +261,7 @@ int UpdateTakerLists()
     vek_FlushEvents();
     if (!ViewClub) return 0;
     for (const TTakerKind& k : kKinds) {
-        SortSquad(k.key);
+        SortForTakers(k);
         int rank = 1;
         for (const auto& p : ViewClub->l_Squad) {
             if (*k.combo) (*k.combo)->AddItem(std::to_string(rank) + " " + p->GetInitialDotLastName(), p->m_Id);

@@ -597,3 +597,30 @@ TEST_F(GuiTable, ColourSchemeColoursTheColumnsNormalCells)
 }
 
 } // namespace
+
+namespace {
+
+// A line of text starts 3 pixels into its row or box, higher where the
+// font's line would reach past the bottom (its descenders cut off).
+TEST(GuiTextTop, ThreePixelsInUnlessTheLineWouldPassTheBottom)
+{
+    const int cases[][3] = {{20, 12, 3}, {15, 12, 3}, {14, 12, 2}, {13, 12, 1}, {12, 12, 0}, {10, 12, 0}};
+    for (const auto& [box, line, top] : cases) EXPECT_EQ(TextTop(box, line), top) << box << " / " << line;
+}
+
+TEST_F(GuiTable, TextOfLowRowsEndsInsideTheRow)
+{
+    panel_ = vek_CreatePanel("p", 100, 100, 500, 400);
+    vek_TTable* t = vek_CreateTable("tbl", 10, 10, 200, "", 100, nullptr, 0, 14, 1, panel_);
+    t->AddItem({"Ray"}, 1);
+    ShowPanels({panel_});
+    const auto calls = TraceFrame();
+    const vek_DrawCall* text = TextOf(calls, "Ray");
+    ASSERT_TRUE(text);
+    // Rows start below the 14-pixel header and its 2-pixel gap.
+    const float rowTop = 100 + 10 + 14 + 2;
+    EXPECT_GE(text->y, rowTop);
+    EXPECT_LE(text->y + static_cast<float>(TextHeight(t->gFont)), rowTop + 14);
+}
+
+} // namespace

@@ -5,8 +5,9 @@
 // the screens back; on the contract screen a wage picked and reset lights
 // Accept again and the clean-sheet bonus can be asked; the awards screen
 // shows its won and not-won pictures; after a match day the squad table and
-// the tactics pitch name the picked eleven; no two panels of a career screen
-// lie over each other. A second career, of a player-manager, switches
+// the tactics pitch name the picked eleven; no two panels of any career
+// screen lie over each other; the home stadium shows its picture. A second
+// career, of a player-manager, switches
 // Edit Tactics twice outside a match: the team-control button stays hidden.
 // The test runs a copy of this program as the game.
 #include "app/datetime.h"
@@ -252,6 +253,25 @@ const std::pair<const char*, const char*> kCareerScreens[] = {
     {"navpanel/btn_Tournaments", "tournamentscreen"}, {"navpanel/btn_Awards", "awardscreen"},
 };
 
+// The other career screens with a panel of their own: how each is opened
+// from the home screen (through the club screen for the fixtures) and left.
+struct OtherScreen {
+    const char* via;
+    const char* viaScreen;
+    const char* button;
+    const char* screen;
+    const char* back;
+};
+const OtherScreen kOtherScreens[] = {
+    {nullptr, nullptr, "titlepanel/btn_Search", "searchscreen", "navpanel/btn_Home"},
+    {"navpanel/btn_Club", "clubscreen", "clubprofile/btn_ClubFixtures", "fixturescreen", "navpanel/btn_Home"},
+    {nullptr, nullptr, "navpanel/btn_Casino", "casinoscreen", "casinonavpanel/btn_CasinoHome"},
+    {nullptr, nullptr, "navpanel/btn_Stable", "stablescreen", "stablenavpanel/btn_StableHome"},
+    {nullptr, nullptr, "titlepanel/btn_Options", "optionscreen", "optionnavpanel/btn_Play"},
+};
+
+constexpr const char* kStadium = "clubprofile/btn_ClubStadium";
+constexpr const char* kStadiumBack = "globestadium/btn_GlobeStadium_Home";
 constexpr const char* kSpendFamily = "relations_Family/btn_action";
 constexpr const char* kWage = "pan_contractoffer/cmb_wage";
 constexpr const char* kCleanSheet = "pan_contractoffer/cmb_bonus3";
@@ -277,8 +297,12 @@ protected:
     static std::vector<std::string> Watch()
     {
         std::vector<std::string> watch(std::begin(kNavButtons), std::end(kNavButtons));
+        for (const OtherScreen& o : kOtherScreens) {
+            watch.push_back(o.button);
+            watch.push_back(o.back);
+        }
         for (const char* path : {"pan_incident/btn_option1", "navpanelincident/btn_IncidentPlay", "pan_sponsors",
-                                 kSpendFamily, kWage, kCleanSheet, kReset, kAccept, kContractExit, kAchievements,
+                                 kStadium, kStadiumBack, "globestadium", kSpendFamily, kWage, kCleanSheet, kReset, kAccept, kContractExit, kAchievements,
                                  kExpand, kTacEdit, kTeamControl, kTeamControlLabel, "tacticspanel", "tacticspanel/btn_tacsave",
                                  WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})
             watch.push_back(path);
@@ -365,6 +389,8 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(false));
     WindowDriver& d = *d_;
+    EXPECT_TRUE(Overlaps(d.Now()).empty()) << "incidentscreen: " << Listed(Overlaps(d.Now())) << "\n"
+                                           << d.Now()["panels"];
 
     // An incident answered, then the finance screen with its sponsors.
     ASSERT_TRUE(d.ClickGadget("pan_incident/btn_option1",
@@ -434,6 +460,34 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
         EXPECT_TRUE(Overlaps(d.Now()).empty()) << screen << ": " << Listed(Overlaps(d.Now())) << "\n"
                                                << d.Now()["panels"];
     }
+    for (const OtherScreen& o : kOtherScreens) {
+        ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
+        if (o.via) ASSERT_TRUE(Open(o.via, o.viaScreen)) << Why();
+        ASSERT_TRUE(Open(o.button, o.screen)) << o.screen << "\n" << Why();
+        d.MoveAway();
+        EXPECT_TRUE(Overlaps(d.Now()).empty()) << o.screen << ": " << Listed(Overlaps(d.Now())) << "\n"
+                                               << d.Now()["panels"];
+        Look(o.screen);
+        ASSERT_TRUE(d.ClickGadget(o.back, [](const State& s) { return s.screen() == "homescreen" && !s.modal(); }, 30))
+            << o.screen << "\n" << Why();
+    }
+
+    // The home stadium from the club card: its picture, not a grey box (the
+    // default picture's grass at the bottom of the canvas).
+    ASSERT_TRUE(d.ClickGadget(kStadium, [](const State& s) { return s.rect("globestadium").shown; }, 30)) << Why();
+    {
+        const Shot shot = Look("home_stadium");
+        const Rect panel = d.Now().rect("globestadium");
+        int grass = 0, total = 0;
+        for (int y = panel.y + 98 + 130; y < panel.y + 98 + 168; y += 3)
+            for (int x = panel.x + 12; x < panel.x + 240; x += 3) {
+                const Rgb c = RgbOf(shot.at(x, y));
+                grass += c.g > c.r + 30 && c.g > c.b + 30;
+                ++total;
+            }
+        EXPECT_GT(grass, total / 2) << grass << " of " << total;
+    }
+    ASSERT_TRUE(d.ClickGadget(kStadiumBack, [](const State& s) { return s.screen() == "homescreen"; }, 30)) << Why();
 
     // Days on through the user's first match day: the pick is stored, the
     // squad table's tactical column and the pitch name the eleven.
@@ -448,16 +502,19 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
     ASSERT_TRUE(d.ClickGadget(kExpand, [](const State& s) { return s.rect("tacticspanel").shown; }, 20)) << Why();
     {
         const State now = d.Now();
-        const std::vector<std::string> pos = Words(now["sqpos"]);
-        // The eleven and the five substitutes have a place; the rest none.
-        const int placed = static_cast<int>(
-            std::count_if(pos.begin(), pos.end(), [](const std::string& p) { return !p.empty(); }));
-        EXPECT_GE(placed, 16) << now["sqpos"];
         // A starter hurt or sent off in the match leaves the eleven when
-        // the squad is loaded again (he may not play): one tag may be empty.
+        // the squad is loaded again (he may not play): one tag may be empty,
+        // and his place in the squad table with it.
         const std::vector<std::string> pitch = Words(now["pitch"]);
         ASSERT_EQ(pitch.size(), 11u) << now["pitch"];
-        EXPECT_LE(std::count(pitch.begin(), pitch.end(), std::string()), 1) << now["pitch"];
+        const int gone = static_cast<int>(std::count(pitch.begin(), pitch.end(), std::string()));
+        EXPECT_LE(gone, 1) << now["pitch"];
+        // The rest of the eleven and the five substitutes have a place; the
+        // others none.
+        const std::vector<std::string> pos = Words(now["sqpos"]);
+        const int placed = static_cast<int>(
+            std::count_if(pos.begin(), pos.end(), [](const std::string& p) { return !p.empty(); }));
+        EXPECT_EQ(placed + gone, 16) << now["sqpos"] << "\n" << now["pitch"];
         Look("squad_after_match_day");
     }
 }

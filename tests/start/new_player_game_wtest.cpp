@@ -496,9 +496,9 @@ TEST_F(NewPlayerGameWindow, ANewSkinChangesThePreviewsFace)
     Rgb background{};
     PreviewPlace place;
     ASSERT_TRUE(FaceShots(d, g, "preview_face", first, background, place, 120)) << d.Now()["pv"] << "\n" << why();
-    // The figure stands left of the panels, whole and tall enough to show a
-    // face; the box is on it, not on the scene's clear colour.
-    EXPECT_GT(place.footY - place.topY, 40) << d.Now()["pv"];
+    // The figure stands left of the panels, whole and filling most of the
+    // free area's height; the box is on it, not on the scene's clear colour.
+    EXPECT_GT(place.footY - place.topY, 250) << d.Now()["pv"];
     EXPECT_LT(place.topX, 395);
     EXPECT_GT(place.topY, 62);
     EXPECT_LT(place.footY, 538);

@@ -244,3 +244,17 @@ TEST_F(StartTest, CreditsComeFromTheEmbeddedText)
     EXPECT_EQ(credits, lines);
     EXPECT_FALSE(credits.empty());
 }
+
+TEST_F(StartTest, EverySharedPictureIsInTheDataFolder)
+{
+    folders_.App(testsupport::dataDir());
+    LoadSharedImages();
+    const std::pair<const char*, const ImagePtr*> pictures[] = {
+        {"Ostrel", &imgOstrel},          {"Tessix", &imgTessix},           {"bg_main", &imgBg_Main},
+        {"bg_stable", &imgBg_Stable},    {"bg_casino", &imgBg_Casino},     {"bg_felt", &imgBg_Felt},
+        {"bg_feltblue", &imgBg_FeltBlue}, {"bg_machine", &imgBg_SlotMachine},
+        {"bg_minimachine", &imgBg_SlotMachineMini}, {"ColourPick", &imgColourPicker},
+        {"tbl_Inj", &img_TableInj},      {"tbl_Red", &img_TableRed},       {"tbl_Yel", &img_TableYel},
+        {"tbl_Int", &img_TableInt},      {"tbl_Star", &img_TableStar},     {"CompShine", &imgCompetitionShine}};
+    for (const auto& [name, picture] : pictures) EXPECT_TRUE(*picture) << name;
+}

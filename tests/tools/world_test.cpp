@@ -206,6 +206,11 @@ TEST(DefaultWorld, HoldsWhatTheGameNeeds)
     // Every continental club competition that starts first has its clubs.
     EXPECT_EQ(intOf(db, "SELECT count(*) FROM club WHERE continentalcompetition1 = 501"), 16);
     EXPECT_EQ(intOf(db, "SELECT count(*) FROM club WHERE continentalcompetition1 = 503"), 24);
+    // Competitions are named whole in the fixture lists (30 characters at
+    // most; longer names show the three-letter name), and three-letter
+    // names tell competitions apart.
+    EXPECT_EQ(intOf(db, "SELECT count(*) FROM competition WHERE length(name) > 30"), 0);
+    EXPECT_EQ(intOf(db, "SELECT count(*) - count(DISTINCT tla) FROM competition"), 0);
     // A formation row for every tactics file the game loads by id.
     for (int id = 1; id <= 11; ++id) {
         auto st = db.Prepare("SELECT name FROM formation WHERE id = ?", id);

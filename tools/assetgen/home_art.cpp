@@ -1,6 +1,7 @@
 #include "tools/assetgen/home_art.h"
 
 #include <cmath>
+#include <vector>
 
 #include "tools/assetgen/art_support.h"
 #include "tools/assetgen/random.h"
@@ -196,6 +197,71 @@ Image machine(const Record& r, int w, int h)
     return img;
 }
 
+// The studio's mark for the first splash: a round badge with a bird in
+// flight, two wings and a body drawn from plain shapes.
+Image studioMark(const Record& r)
+{
+    const int s = int(r.num("size"));
+    const Rgba badge = recordColour(r, "badge"), rim = recordColour(r, "rim"), bird = recordColour(r, "bird");
+    Image img(s, s);
+    const float c = s / 2.0f, k = s / 56.0f;
+    img.fillSdf([&](float x, float y) { return sdCircle(x, y, c, c, c - 1.5f); },
+                [&](float, float y) { return mix(mix(badge, grey(1), 0.25f), mix(badge, grey(0), 0.3f), y / s); });
+    img.strokeSdf([&](float x, float y) { return sdCircle(x, y, c, c, c - 1.5f); }, 2.5f * k, -1.2f * k, rim);
+    auto wings = [&](float x, float y) {
+        const float left = sdPolygon(x, y, {{28 * k, 31 * k}, {9 * k, 19 * k}, {15 * k, 30 * k}, {25 * k, 36 * k}});
+        const float right = sdPolygon(x, y, {{28 * k, 31 * k}, {47 * k, 16 * k}, {42 * k, 29 * k}, {31 * k, 36 * k}});
+        const float body = sdCapsule(x, y, 24 * k, 35 * k, 34 * k, 34 * k, 3.2f * k);
+        const float tail = sdPolygon(x, y, {{22 * k, 34 * k}, {15 * k, 41 * k}, {24 * k, 38 * k}});
+        return sdUnion(sdUnion(left, right), sdUnion(body, tail));
+    };
+    img.fillSdf(wings, bird);
+    return img;
+}
+
+// The engine's mark for the first splash: three hexagons laid edge to edge.
+Image engineMark(const Record& r)
+{
+    const int w = int(r.num("width")), h = int(r.num("height"));
+    const Rgba a = recordColour(r, "first"), b = recordColour(r, "second"), line = recordColour(r, "line");
+    Image img(w, h);
+    const float rad = h * 0.3f, dx = rad * 1.7320508f;
+    auto hexagon = [&](float cx, float cy) {
+        std::vector<std::pair<float, float>> pts;
+        for (int i = 0; i < 6; ++i) {
+            const float t = 3.14159265f / 3 * i + 3.14159265f / 6;
+            pts.push_back({cx + rad * std::cos(t), cy + rad * std::sin(t)});
+        }
+        return pts;
+    };
+    const float cy = h / 2.0f, x0 = (w - 2 * dx) / 2.0f;
+    const float centres[3][2] = {{x0, cy - rad * 0.5f}, {x0 + dx, cy + rad * 0.5f}, {x0 + 2 * dx, cy - rad * 0.5f}};
+    for (int i = 0; i < 3; ++i) {
+        const auto pts = hexagon(centres[i][0], centres[i][1]);
+        img.fillSdf([&](float x, float y) { return sdPolygon(x, y, pts); }, i == 1 ? b : a);
+        img.strokeSdf([&](float x, float y) { return sdPolygon(x, y, pts); }, 1.5f, 0, line);
+    }
+    return img;
+}
+
+// A gloss laid over a competition's logo: clear but for a soft white band
+// across the upper left and a faint glow along the top.
+Image competitionShine(const Record& r)
+{
+    const int s = int(r.num("size"));
+    const float strength = float(r.num("alpha")) / 255.0f;
+    Image img(s, s);
+    img.paint(
+        [&](float x, float y) {
+            const float u = (x + y) / (2.0f * s);          // 0 top left .. 1 bottom right
+            const float band = clamp01(1 - std::fabs(u - 0.32f) / 0.14f);
+            const float top = clamp01(1 - y / (s * 0.25f)) * 0.4f;
+            return clamp01(band * band + top) * strength;
+        },
+        [](float, float) { return grey(1); });
+    return img;
+}
+
 } // namespace
 
 void buildHomeArt(const std::string& paramsPath, const std::string& dataOut)
@@ -204,6 +270,9 @@ void buildHomeArt(const std::string& paramsPath, const std::string& dataOut)
     const std::string d = dataOut + "/";
     savePng(d + "Skin/Graphics/Buttons/TrashSmall.png", trash(findRecord(recs, "trash")));
     savePng(d + "Media/Interface/ColourPick.png", picker(findRecord(recs, "picker")));
+    savePng(d + "Media/Interface/Ostrel.png", studioMark(findRecord(recs, "studio")));
+    savePng(d + "Media/Interface/Tessix.png", engineMark(findRecord(recs, "engine")));
+    savePng(d + "Media/Club/CompShine.png", competitionShine(findRecord(recs, "shine")));
     const Record& st = findRecord(recs, "stadium");
     saveJpeg(d + "Media/Stadiums/Small/StadiumIm.jpg", stadium(st), int(st.num("quality")));
     const Record& bo = findRecord(recs, "boss");

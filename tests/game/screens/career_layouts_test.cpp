@@ -130,14 +130,16 @@ TEST_F(CareerLayoutsTest, NoTableDropsThePicturesOfItsRows)
 // sideways): the last column's right edge within the panel's width.
 TEST_F(CareerLayoutsTest, CompactTablesFitTheirPanels)
 {
-    for (const char* path : {"personabilities/tbl_playerabilities"}) {
+    const std::pair<const char*, size_t> tables[] = {{"personabilities/tbl_playerabilities", 10},
+                                                     {"personstats/tbl_playerstats", 14}};
+    for (const auto& [path, columns] : tables) {
         auto* table = dynamic_cast<vek_TTable*>(vek_FindGadget(path));
         ASSERT_TRUE(table) << path;
         int right = static_cast<int>(table->gX) - 3;
         for (const auto& column : table->gColumns) right += column->gWidth + 3;
         ASSERT_TRUE(table->gParent);
         EXPECT_LE(right, static_cast<int>(table->gParent->gW) - 4) << path;
-        EXPECT_EQ(table->gColumns.size(), 10u) << path;
+        EXPECT_EQ(table->gColumns.size(), columns) << path;
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(FixturesTest, DayListBlanksRepeatsAndSelectsTheUsersMatch)
     const int cupFirst = tbl_Fixtures->FindData(1401);
     ASSERT_GE(cupFirst, 0);
     EXPECT_EQ(row(cupFirst)[0], compName(kAssociationCup));
-    EXPECT_EQ(row(cupFirst)[1], ""); // knock-out: never a round
+    EXPECT_EQ(row(cupFirst)[1], "1"); // a cup's round is shown as a league's
     EXPECT_EQ(row(cupFirst + 1)[1], "");
 
     // The filter: one competition only, and back to all.
@@ -238,7 +238,7 @@ TEST_F(FixturesTest, SeasonListReadsFromTheClubsSide)
     EXPECT_EQ(row(1)[3], "(" + away + ") " + GetClubNameFromId(third_, 1));
     EXPECT_EQ(row(1)[4], "1-3");
     EXPECT_EQ(row(2)[1], "TAC");
-    EXPECT_EQ(row(2)[2], ""); // knock-out
+    EXPECT_EQ(row(2)[2], "1"); // the cup tie's round
     EXPECT_EQ(row(2)[4], "");
     EXPECT_EQ(row(3)[2], "3");
     // The focus: the last fixture on or before today.

@@ -96,8 +96,10 @@ TEST_F(GlobePreviewTest, CopyOfTheFootballerPlacedDressedAndFreed)
     ASSERT_TRUE(preview_.Exists());
     EXPECT_EQ(gNewPlayerModel, preview_.Mesh());
     EXPECT_FALSE(preview_.Mesh()->Hidden());
-    EXPECT_FLOAT_EQ(e3d::EntityX(preview_.Mesh()), -110);
-    EXPECT_FLOAT_EQ(e3d::EntityZ(preview_.Mesh()), 400);
+    // Left of the middle and near enough to the camera to fill the free
+    // area's height (the window test measures it).
+    EXPECT_FLOAT_EQ(e3d::EntityX(preview_.Mesh()), -25);
+    EXPECT_FLOAT_EQ(e3d::EntityZ(preview_.Mesh()), 80);
     float depth = 0, width = 0, height = 0;
     preview_.ModelSize(depth, width, height);
     EXPECT_GT(depth * width * height, 0);

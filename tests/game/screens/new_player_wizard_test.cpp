@@ -73,8 +73,9 @@ TEST_F(NewPlayerTest, DetailsOk1NamesNationalityAndTheDayCorrection)
 {
     ButtonNewGame();
     ASSERT_EQ(cmb_NewPlayer_FirstNat->CountItems(), 6);
-    // Fewer than 66 nations: the preselection chooses nothing.
-    EXPECT_EQ(cmb_NewPlayer_FirstNat->SelectedItem(), -1);
+    // Fewer than 66 nations: the world's first nation (England) is chosen.
+    EXPECT_EQ(cmb_NewPlayer_FirstNat->SelectedItem(), 2);
+    EXPECT_EQ(cmb_NewPlayer_FirstNat->GetText(2), "English");
 
     struct Case {
         const char* first;
@@ -103,6 +104,19 @@ TEST_F(NewPlayerTest, DetailsOk1NamesNationalityAndTheDayCorrection)
         EXPECT_EQ(colour(lbl_NewPlayer_FirstNat), c.natColour);
         EXPECT_EQ(colour(lbl_NewPlayer_DOB), kWhite);
     }
+}
+
+TEST(NewPlayerNationality, PreselectionByPositionOrTheFirstNation)
+{
+    std::vector<std::string> big;
+    for (int id = 200; id > 100; --id) big.push_back(std::to_string(id));
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {big, 65},
+        {{"22", "21", "1", "4"}, 2},
+        {{"7"}, 0},
+        {{}, -1},
+    };
+    for (const auto& [ids, item] : cases) EXPECT_EQ(PreselectedNationalityItem(ids), item) << ids.size();
 }
 
 TEST_F(NewPlayerTest, DetailsOk1CorrectsDaysPastTheMonthsEnd)

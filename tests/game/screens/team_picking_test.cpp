@@ -248,6 +248,28 @@ TEST_F(TeamPickingTest, SetPieceTakers)
     EXPECT_EQ(cmb_FreeKickTaker->SelectedItem(), 0);
 }
 
+TEST_F(TeamPickingTest, WithoutChosenTakersTheBestRatedComeFirstAndNoKeeper)
+{
+    // A new career's squad: nobody has a set-piece order yet.
+    for (const auto& p : ViewClub->l_Squad) p->m_FreeKickOrder = p->m_CornerOrder = p->m_PenaltyOrder = 99;
+    UpdateTakerLists();
+    const std::pair<const std::vector<std::string>*, float (TPerson::*)() const> kinds[] = {
+        {&lst_FrKTaker, &TPerson::GetPlayerFreeKickRating},
+        {&lst_CrnTaker, &TPerson::GetPlayerCornerRating},
+        {&lst_PenTaker, &TPerson::GetPlayerPenaltyRating}};
+    for (const auto& [ids, rating] : kinds) {
+        ASSERT_GE(ids->size(), 2u);
+        float last = 1e9f;
+        for (const std::string& id : *ids) {
+            const TPerson::Ptr p = ViewClub->SelectPersonFromSquadById(std::stoi(id));
+            ASSERT_TRUE(p);
+            EXPECT_LE(((*p).*rating)(), last) << id;
+            last = ((*p).*rating)();
+        }
+        EXPECT_NE(ViewClub->SelectPersonFromSquadById(std::stoi(ids->front()))->m_Position, 1);
+    }
+}
+
 TEST_F(TeamPickingTest, TacticsCanvasAndHitTest)
 {
     // A 400 x 300 panel: the canvas at 5, 34 of 390 x 260, the control

@@ -1,5 +1,6 @@
-// The shell's pictures: the delete-all button, the colour picker, the default
-// stadium and manager pictures and the backgrounds.
+// The shell's pictures: the delete-all button, the colour picker, the
+// splash marks, the competition gloss, the default stadium and manager
+// pictures and the backgrounds.
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ namespace {
 
 const char* const kFiles[] = {
     "Skin/Graphics/Buttons/TrashSmall.png", "Media/Interface/ColourPick.png",
+    "Media/Interface/Ostrel.png",           "Media/Interface/Tessix.png",
+    "Media/Club/CompShine.png",
     "Media/Stadiums/Small/StadiumIm.jpg",   "Media/Player/BossIm.jpg",
     "Media/Backgrounds/bg_stable.jpg",      "Media/Backgrounds/bg_casino.jpg",
     "Media/Backgrounds/bg_felt.png",        "Media/Backgrounds/bg_feltblue.png",
@@ -35,6 +38,8 @@ TEST(GeneratedHomeArt, SizesAndLooks)
         int w, h;
     };
     for (const Size& s : {Size{"Skin/Graphics/Buttons/TrashSmall.png", 20, 20}, Size{"Media/Interface/ColourPick.png", 112, 98},
+                          Size{"Media/Interface/Ostrel.png", 56, 56}, Size{"Media/Interface/Tessix.png", 84, 44},
+                          Size{"Media/Club/CompShine.png", 128, 128},
                           Size{"Media/Backgrounds/bg_felt.png", 800, 600}, Size{"Media/Backgrounds/bg_feltblue.png", 800, 600},
                           Size{"Media/Backgrounds/bg_machine.png", 800, 600},
                           Size{"Media/Backgrounds/bg_minimachine.png", 350, 260}}) {
@@ -64,6 +69,20 @@ TEST(GeneratedHomeArt, SizesAndLooks)
     const unsigned char* g = pick.at(108, 60);
     EXPECT_EQ(g[0], g[1]);
     EXPECT_EQ(g[1], g[2]);
+
+    // The splash marks: solid in the middle, clear in the corners; the
+    // gloss is white, clear at the bottom right and strongest along its band.
+    for (const char* mark : {"Media/Interface/Ostrel.png", "Media/Interface/Tessix.png"}) {
+        assettest::Png m = assettest::readPng(data + mark);
+        ASSERT_TRUE(m.ok) << mark;
+        EXPECT_EQ(m.at(0, 0)[3], 0) << mark;
+        EXPECT_EQ(m.at(m.width / 2, m.height / 2)[3], 255) << mark;
+    }
+    assettest::Png shine = assettest::readPng(data + "Media/Club/CompShine.png");
+    ASSERT_TRUE(shine.ok);
+    EXPECT_EQ(shine.at(127, 127)[3], 0);
+    EXPECT_GT(shine.at(40, 40)[3], 150);
+    EXPECT_GE(shine.at(40, 40)[0], 250);
 
     // The button and the slot machine keep clear parts.
     EXPECT_EQ(assettest::readPng(data + "Skin/Graphics/Buttons/TrashSmall.png").at(0, 19)[3], 0);
