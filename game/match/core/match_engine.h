@@ -13,6 +13,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_tuning.h"
 #include "game/match/core/my_vector.h"
+#include "game/match/core/pathfinder.h"
 #include "game/match/core/tuning.h"
 #include "game/ports.h"
 
@@ -169,6 +170,9 @@ public:
     long long lastSwitchTime = 0; // match clock of the last switch a press made
     long long energySecond = -1;  // the match second energy was last drained for
     SoundPtr soundCalling1, soundCalling2, soundCalling3;
+
+    // ---- 15. the dribbler's path finder over Grid (core/pathfinder.h) --------------------
+    TPathfinder pathfinder;
 
 private:
     void construct();
