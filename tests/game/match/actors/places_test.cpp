@@ -458,8 +458,11 @@ TEST_F(PlacesTest, KickOffPlacesStayInTheOwnHalfAndSpreadTheMiddle)
         for (int n = 1; n <= 10; ++n) {
             TPlayer& p = On(team, n, 0, 0);
             p.UpdateDestination();
-            if (team == 1) EXPECT_LE(p.m_desZ, -b) << n;
-            else EXPECT_GE(p.m_desZ, b) << n;
+            if (team == 1) {
+                EXPECT_LE(p.m_desZ, -b) << n;
+            } else {
+                EXPECT_GE(p.m_desZ, b) << n;
+            }
         }
     struct Case {
         int selectionNo;
@@ -783,6 +786,17 @@ TEST_F(RouteTest, TheDirectTargetWhereNoRouteIsSought)
         d.UpdateDestination();
         EXPECT_EQ(direct, 1);
     }
+}
+
+TEST_F(RouteTest, ANewMatchStartsWithAFreshPathFinder)
+{
+    Dribbler().UpdateDestination();
+    ASSERT_GE(engine_->pathfinder.Paths, 2);
+    NewEngine();
+    EXPECT_EQ(engine_->pathfinder.Paths, 0);
+    EXPECT_TRUE(engine_->pathfinder.Route.empty());
+    EXPECT_EQ(engine_->pathfinder.MapWidth(), 0);
+    EXPECT_EQ(engine_->pathfinder.Diagonals, 0);
 }
 
 } // namespace
