@@ -2,32 +2,17 @@
 // opponents between him and his target: TPlayer::FindPath (grid rebuilt,
 // opponents marked, A* from the target back to him) and the search alone.
 // The counter "nodes" is the nodes the search made.
-#include "app/program_constants.h"
-#include "app/volumes.h"
-#include "engine3d/scene/global.h"
-#include "game/match/actors/player.h"
-#include "game/match/core/match_engine.h"
-#include "game/model/person.h"
+#include "engine3d/engine_api.h"
+#include "footballer_world.h"
 #include "game/world/core/pitch_geometry.h"
-#include "platform/system.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <vector>
-
 namespace {
 
-struct Dribble {
+struct Dribble : TFootballerWorld {
     Dribble()
     {
-        SetNullBackend(true);
-        e3d::TGlobal::InitEngineModule();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
-        ResetPlayerModel();
-        gAppLoc = TVL_DATA_DIR;
-        cUpdatesPerSec = 100;
-        engine = std::make_unique<TMatchEngine>(TEngineIni::FromLines({}));
         TMatchEngine& e = *engine;
         // The shipped pitch: 680 x 1040 units, 13.6 a yard.
         e.PitchWidth = 680, e.PitchLength = 1040, e.pitchscale = 13.6f;
@@ -41,40 +26,23 @@ struct Dribble {
         e.m_PlayStatus = 1;
         // Side 1 attacks GoalLine1; its dribbler 60 yards out, the other
         // side's ten in two lines across his way.
-        dribbler = Add(1, 9, 0, 520 - Yards(60));
+        dribbler = On(1, 9, 0, 520 - Yards(60));
         dribbler->m_DistanceToGoalOpp = 60;
         dribbler->m_DistToNearestOpponentAhead = 10;
         for (int n = 1; n <= 10; ++n) {
             const float x = Yards(static_cast<float>((n - 1) % 5 * 6 - 12) + (n > 5 ? 3.0f : 0.0f));
             const float z = 520 - Yards(n <= 5 ? 48.0f : 52.0f);
-            TPlayer* o = Add(2, n, x, z);
-            o->m_DistanceToGoalOwn = 20;
+            On(2, n, x, z)->m_DistanceToGoalOwn = 20;
         }
     }
-    ~Dribble()
+    ~Dribble() { SetPitchScale(0); }
+    TPlayer* On(int team, int selectionNo, float x, float z)
     {
-        TGameObject::FreeObjectsAll();
-        engine.reset();
-        ResetPlayerModel();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
-    }
-    TPlayer* Add(int team, int selectionNo, float x, float z)
-    {
-        auto p = std::make_unique<TPerson>();
-        p->m_Id = 100 + static_cast<int>(people.size());
-        p->m_LastName = "Bench";
-        p->m_SelectionNo = selectionNo;
-        p->m_Height = 180;
-        p->m_Weight = 75;
-        TPlayer* f = TPlayer::Create(*p, 0);
-        f->m_team = team;
+        TPlayer* f = Add(team, selectionNo);
         e3d::PositionEntity(f->mesh, x, 0, z);
         e3d::PositionEntity(f->meta_entity, x, 0, z);
-        people.push_back(std::move(p));
         return f;
     }
-    std::unique_ptr<TMatchEngine> engine;
-    std::vector<std::unique_ptr<TPerson>> people;
     TPlayer* dribbler = nullptr;
 };
 

@@ -59,13 +59,6 @@ protected:
         engine_->Club2 = &club2_;
         ball_ = TBall::Create(1);
     }
-    TPlayer& On(int team, int selectionNo, float px, float pz)
-    {
-        TPlayer& p = Footballer(selectionNo);
-        p.m_team = team;
-        e3d::PositionEntity(p.mesh, px, 0, pz);
-        return p;
-    }
     void BallAt(float px, float pz)
     {
         e3d::PositionEntity(ball_->mesh, px, 0, pz);

@@ -93,6 +93,14 @@ protected:
         p->m_team = 1;
         return *p;
     }
+    // A footballer of side team standing at (px, 0, pz).
+    TPlayer& On(int team, int selectionNo, float px, float pz)
+    {
+        TPlayer& p = Footballer(selectionNo);
+        p.m_team = team;
+        e3d::PositionEntity(p.mesh, px, 0, pz);
+        return p;
+    }
     // The engine's animation state of a mesh.
     static const e3d::TEntity& Anim(const TPlayer& p) { return *p.mesh; }
     // Runs the 3D world until the mesh stops animating (at most n updates).

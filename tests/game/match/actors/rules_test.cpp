@@ -53,13 +53,6 @@ protected:
         engine_->m_PlayStatus = 1;
         ball_ = TBall::Create(1);
     }
-    TPlayer& On(int team, int selectionNo, float px, float pz)
-    {
-        TPlayer& p = Footballer(selectionNo);
-        p.m_team = team;
-        e3d::PositionEntity(p.mesh, px, 0, pz);
-        return p;
-    }
     float Y(float yards) const { return yards * engine_->pitchscale; }
     static void Step(int n = 1)
     {
