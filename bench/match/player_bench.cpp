@@ -1,53 +1,25 @@
 // 22 footballers on the footballer model, headless: the animation choice of
 // a step (DoAnim for all 22) and the 3D world's update of their bones, and
 // what making one footballer costs.
-#include "bench_world.h"
-
-#include "app/program_constants.h"
-#include "app/volumes.h"
 #include "engine3d/engine_api.h"
-#include "engine3d/scene/global.h"
-#include "game/match/actors/player.h"
-#include "game/match/core/match_engine.h"
-#include "game/model/person.h"
-#include "platform/system.h"
+#include "footballer_world.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-struct Match22 {
+struct Match22 : TFootballerWorld {
     Match22()
     {
-        StartBenchWorld();
-        engine = std::make_unique<TMatchEngine>(TEngineIni::FromLines({}));
         for (int i = 0; i < 22; ++i) {
-            auto p = std::make_unique<TPerson>();
-            p->m_Id = 100 + i;
-            p->m_LastName = "Bench";
-            p->m_SelectionNo = i % 11;
-            p->m_Height = 180;
-            p->m_Weight = 75;
-            TPlayer* f = TPlayer::Create(*p, 0);
-            f->m_team = 1 + i / 11;
+            TPlayer* f = Add(1 + i / 11, i % 11);
             // Walking, running and sprinting mixed, so sequences end and restart.
             f->vecVelocity.X = 0.03 * (i % 5);
             players.push_back(f);
-            people.push_back(std::move(p));
         }
     }
-    ~Match22()
-    {
-        TGameObject::FreeObjectsAll();
-        engine.reset();
-        ResetPlayerModel();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
-    }
-    std::unique_ptr<TMatchEngine> engine;
-    std::vector<std::unique_ptr<TPerson>> people;
     std::vector<TPlayer*> players;
 };
 

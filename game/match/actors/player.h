@@ -248,6 +248,64 @@ public:
         TNamedHook<void()> newBallPlease{"newBallPlease"};
     };
     static TMotionHooks& MotionHooks();
+    // ---- places: destination, set pieces, celebrations, tunnel, route (player_places.cpp, player_route.cpp)
+    // The destination (m_desX, m_desZ) of this step by m_state. Returns 0.
+    int UpdateDestination();
+    // Formation or set-piece place by the referee's play status.
+    int GetFormationLocation();
+    // Place of the set-piece taker or his buddy.
+    int GetSetPieceLocation();
+    // Place in the defensive wall; sets m_InWall.
+    int GetWallLocation();
+    // The run and the animation after a goal.
+    int GetCelebrateLocation();
+    // One of CANIM_CELEBRATE1..4 with equal chance (the game's generator).
+    int GetRandomCelebration() const;
+    // Place on the line from the own goal to the ball (flag 1: the ball
+    // carrier's situation counts whatever the distance to goal).
+    int GetCoveringLocation(int flag);
+    int GetTunnelPosition(float& outX, float& outZ, int half) const;
+    int GetHuddlePosition(float& outX, float& outZ) const;
+    // Keeps a kick-off place in the own half and spreads central players.
+    int CheckCentrePositions(int flag);
+    static int ResetCelebrations();
+    // 1 when every footballer that counts stands within 3 yards of his
+    // destination (the set-piece taker and buddy do not count).
+    static int CheckAllPlayersInPosition();
+    // The n-th outfield starter of the team by descending selection number
+    // (the last one when fewer, null when none). The object list is left
+    // in its order.
+    static TPlayer* SelectPenaltyTaker(int team, int n);
+    static int SetTunnelPositions(int half);
+    // Everyone at his place of the set piece at once, at rest; nothing
+    // while anyone lies on the ground.
+    static int QuickSetPositions();
+    // The dribbler's destination: the next cell of a route round the
+    // opponents, or the direct dribbling target. Returns 0.
+    int FindPath();
+    // mode 0: his own cell; 1: the cell of his target ahead.
+    int GetAStarXY(int& cellX, int& cellY, int mode) const;
+    // The cell of his look-ahead point.
+    int GetAStarXY_Dest(int& cellX, int& cellY) const;
+
+    // What the places ask of parts built later. Each unset hook does
+    // nothing (answers 0) and logs its name once through NullMemberReached.
+    struct TPlacesHooks {
+        std::function<void(TPlayer&)> getKeeperLocation;
+        std::function<void(TPlayer&)> makeWay;
+        std::function<void(TPlayer&)> motion;
+        std::function<void(TPlayer&)> checkDashSpace;
+        std::function<void(TPlayer&, int flag)> checkMarking;
+        std::function<void(TPlayer&, int flag)> checkOffsideTrap;
+        std::function<void(TPlayer&)> doDribbling;
+        std::function<void(TPlayer&)> checkEncroachment;
+        std::function<void(TPlayer&, float yards)> moveYardsClear;
+        // 1 when this keeper holds the ball (may turn him to dribbling).
+        std::function<int(TPlayer&)> checkKeeperHoldingBall;
+        // 1 when a keeper controls the active ball.
+        std::function<int()> checkEitherKeeperHasBall;
+    };
+    static TPlacesHooks& PlacesHooks();
 
 protected:
     void FreeObjectSpecifics() override;

@@ -13,6 +13,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_tuning.h"
 #include "game/match/core/my_vector.h"
+#include "game/match/core/pathfinder.h"
 #include "game/match/core/tuning.h"
 #include "game/ports.h"
 
@@ -196,6 +197,8 @@ public:
     bool replaying = false;          // a replay file is being shown (replayfile)
     // ---- 16. footballers' fundamentals (actors/player_fundamentals.cpp) ---------------------
     int lastSecond = 0; // matchsec at the previous pass: energy drains once per match second
+    // ---- 17. the dribbler's path finder over Grid (core/pathfinder.h) --------------------
+    TPathfinder pathfinder;
 
 private:
     void construct();
