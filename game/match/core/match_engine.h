@@ -170,6 +170,11 @@ public:
     long long energySecond = -1;  // the match second energy was last drained for
     SoundPtr soundCalling1, soundCalling2, soundCalling3;
 
+    // ---- 15. touches and kicks of the ball (pitch/ball_touch.cpp, pitch/kick.cpp) --------
+    int dribbleTouchCount = 0;         // counted touches of the footballer in control
+    long long dribbleTouchTime = 0;    // match clock of the last counted touch
+    SoundPtr soundBooShort, soundCheer, soundKick;
+
 private:
     void construct();
     TEngineIni ini_;
