@@ -160,8 +160,8 @@ int TBall::Dribble(TPlayer& p, int fast)
             vecVelocity.Z += std::sin(j * kRad) * 2 * t;
             cap = sprinting ? 12 : 12 * 0.65;
         } else {
-            const float top = m.cMaxTopSpeed > 0 ? m.cMaxTopSpeed : 1;
-            const float r = std::clamp(1.6f / top * (1 + speed), 0.25f, 1.5f);
+            // A top speed of 0 (the key's floor) puts the ball at the far end of the range.
+            const float r = m.cMaxTopSpeed > 0 ? std::clamp(1.6f / m.cMaxTopSpeed * (1 + speed), 0.25f, 1.5f) : 1.5f;
             const double f = p.m_facing * kRad;
             // The facing is a velocity heading: its z runs against the world's.
             Smooth(p.GetX() + static_cast<float>(std::cos(f) * Yards(r)), GetY(),
