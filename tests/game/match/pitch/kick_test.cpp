@@ -148,7 +148,6 @@ TEST_F(KickTest, AGoalKickAbove60IsScaledAfterTheCap)
 
 TEST_F(KickTest, BookkeepingSoundAndCamera)
 {
-    const int savedVolume = OpVolumeFX;
     OpVolumeFX = 50;
     engine_->soundKick = std::make_shared<TSound>(std::vector<int16_t>{0}, 1, 22050, 0);
     e3d::PositionEntity(kicker->mesh, 33.6f, 0, -12.2f);
@@ -188,7 +187,6 @@ TEST_F(KickTest, BookkeepingSoundAndCamera)
     KickIt(3, 40, 0);
     EXPECT_EQ(view.cameraCalls.size(), 1u);
     EXPECT_FLOAT_EQ(audio.ballVolumes.back(), 0.0f);
-    OpVolumeFX = savedVolume;
 }
 
 TEST_F(KickTest, TheWallWithinThreeOfItsPlaceTrainsTheDefendingKeeper)

@@ -84,6 +84,7 @@ protected:
         Start(playertest::Body::Real);
         savedPlayerId_ = PlayerId;
         savedProgression_ = cSkillProgression;
+        savedVolume_ = OpVolumeFX;
         cSkillProgression = 0.1f; // gains large enough to see
         PlayerId = 0;
         camera_match = e3d::CreateCamera();
@@ -101,6 +102,7 @@ protected:
         SetMatchView(nullptr);
         PlayerId = savedPlayerId_;
         cSkillProgression = savedProgression_;
+        OpVolumeFX = savedVolume_;
         PlayerTest::TearDown();
     }
     // A fresh engine on the test tuning, first half, open play, side 1
@@ -186,7 +188,7 @@ protected:
     float diveAB = -1;
 
 private:
-    int savedPlayerId_ = 0;
+    int savedPlayerId_ = 0, savedVolume_ = 0;
     float savedProgression_ = 0;
 };
 
