@@ -171,6 +171,11 @@ private:
     std::vector<TReplayFrame> ring_; // fixed ring of the replay window
     size_t ringStart_ = 0, ringCount_ = 0;
     int predictionPasses_ = 0;
+
+    // A deflection's or chest-down's credit first, its rules last (hadIt:
+    // he controlled the ball before the touch).
+    void StartBodyTouch(TPlayer& p);
+    void EndBodyTouch(TPlayer& p, bool hadIt);
 };
 
 // The seven ids of the active ball across a substitution.

@@ -183,30 +183,20 @@ int TBall::Dribble(TPlayer& p, int fast)
 
 int TBall::Deflect(TPlayer& p)
 {
-    if (m_iMatchPlayStatusWhenKicked == 7) m_iMatchPlayStatusWhenKicked = 1;
-    p.m_kicktype = 0;
-    p.m_kickpower = 0;
-    SetAssister(p);
-    SetPasser(p);
+    StartBodyTouch(p);
     m_iLastTouchedBy = p.PersonId();
     const double half = GetSpeed() / 2;
     direction = -direction;
     VerifyAngle(direction);
     vecVelocity.X = std::cos(direction * kRad) * half;
     vecVelocity.Z = std::sin(direction * kRad) * half;
-    if (OpenPlay()) CheckSetPieceFoul(p);
-    if (matchengine) matchengine->m_iAttackingTeam = p.m_team;
-    if (m_iControlledBy != p.PersonId()) CheckOffside(p);
+    EndBodyTouch(p, m_iControlledBy == p.PersonId());
     return 0;
 }
 
 int TBall::Chest(TPlayer& p)
 {
-    if (m_iMatchPlayStatusWhenKicked == 7) m_iMatchPlayStatusWhenKicked = 1;
-    p.m_kicktype = 0;
-    p.m_kickpower = 0;
-    SetAssister(p);
-    SetPasser(p);
+    StartBodyTouch(p);
     const int id = p.PersonId();
     const bool hadIt = m_iControlledBy == id;
     m_iControlledBy = m_iLastTouchedBy = m_iLastKickedBy = id;
@@ -215,10 +205,24 @@ int TBall::Chest(TPlayer& p)
     vecVelocity.X = std::cos(direction * kRad) * 3;
     vecVelocity.Z = std::sin(direction * kRad) * 3;
     vecVelocity.Y *= 0.6;
+    EndBodyTouch(p, hadIt);
+    return 0;
+}
+
+void TBall::StartBodyTouch(TPlayer& p)
+{
+    if (m_iMatchPlayStatusWhenKicked == 7) m_iMatchPlayStatusWhenKicked = 1;
+    p.m_kicktype = 0;
+    p.m_kickpower = 0;
+    SetAssister(p);
+    SetPasser(p);
+}
+
+void TBall::EndBodyTouch(TPlayer& p, bool hadIt)
+{
     if (OpenPlay()) CheckSetPieceFoul(p);
     if (matchengine) matchengine->m_iAttackingTeam = p.m_team;
     if (!hadIt) CheckOffside(p);
-    return 0;
 }
 
 int TBall::CatchIt(TPlayer& keeper)
