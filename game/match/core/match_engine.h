@@ -199,6 +199,10 @@ public:
     int lastSecond = 0; // matchsec at the previous pass: energy drains once per match second
     // ---- 17. the dribbler's path finder over Grid (core/pathfinder.h) --------------------
     TPathfinder pathfinder;
+    // ---- 18. touches and kicks of the ball (pitch/ball_touch.cpp, pitch/kick.cpp) --------
+    int dribbleTouchCount = 0;         // counted touches of the footballer in control
+    long long dribbleTouchTime = 0;    // match clock of the last counted touch
+    SoundPtr soundBooShort, soundCheer, soundKick;
 
 private:
     void construct();

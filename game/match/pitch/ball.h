@@ -29,6 +29,8 @@ struct TBallTuning {
 TBallTuning ReadBallTuning(const TEngineIni& ini);
 
 class TPerson;
+class TPlayer;
+struct TInterceptPoint;
 
 class TBall : public TGameObject, public TBallTuning {
 public:
@@ -115,6 +117,48 @@ public:
     // kept): at the smallest step it could otherwise take a million.
     static constexpr int kMaxPredictionPasses = 20000;
 
+    // ---- touches and kicks (ball_touch.cpp, kick.cpp) ------------------------------------
+    // What a touch or a kick asks of parts built elsewhere. Unset: the
+    // neutral answer (no set piece, not in the crossing zone, not holding),
+    // and the hook's name logged once.
+    struct TTouchHooks {
+        std::function<int()> setPiece; // a set piece is being taken
+        std::function<void(int x, int z, int type, int team, int mode)> setUpFreeKick;
+        std::function<void(TBall& ball)> resetJumpSpots;
+        std::function<int(const TPlayer& kicker)> checkCrossZone;
+        std::function<void(TPlayer& keeper, const TInterceptPoint& point, int type)> keeperDive;
+        std::function<void(TPlayer& header)> jumpHeader2;
+        std::function<int(const TPlayer& keeper)> checkKeeperHoldingBall;
+        std::function<void(TPlayer& kicker)> resetKickButtons;
+        std::function<void(TPlayer& kicker)> resetQuickKick;
+    };
+    static TTouchHooks& TouchHooks();
+
+    // fast 1: a heavy first touch of a fast ball. Returns 0.
+    int Dribble(TPlayer& p, int fast);
+    int Deflect(TPlayer& p);
+    int Chest(TPlayer& p);
+    int CatchIt(TPlayer& keeper);
+    int Parry(TPlayer& keeper);
+    // Only for a ball faster than 10: the save, its statistic and gains.
+    int DoSaveEvent(TPlayer& keeper);
+    // hand 0 left, 1 right, 2 both.
+    int AttachBallToHand(TPlayer& p, int hand);
+    int AttachBallToHead(TPlayer& p, float dir);
+    // kind: the m_kicktype codes; curlDelay in ms. Returns 0.
+    int Kick(TPlayer& kicker, int kind, int curlDelay);
+    int DoKickSkillCheck(TPlayer& kicker);
+    int SetAssister(TPlayer& kicker);
+    int SetPasser(TPlayer& receiver);
+    // 1 when he was offside at the last kick (a free kick is given).
+    int CheckOffside(TPlayer& p);
+    // 1 when the set-piece taker touched it twice (a free kick is given).
+    int CheckSetPieceFoul(TPlayer& kicker);
+    int CheckCross(const TPlayer& kicker);
+    int Crossing() const;
+    // +1 travelling toward GoalLine1, -1 toward GoalLine2, 0 not moving.
+    int GetShootingDirection() const;
+
 protected:
     void FreeObjectSpecifics() override;
     void ClearReplayFrames() override;
@@ -127,6 +171,11 @@ private:
     std::vector<TReplayFrame> ring_; // fixed ring of the replay window
     size_t ringStart_ = 0, ringCount_ = 0;
     int predictionPasses_ = 0;
+
+    // A deflection's or chest-down's credit first, its rules last (hadIt:
+    // he controlled the ball before the touch).
+    void StartBodyTouch(TPlayer& p);
+    void EndBodyTouch(TPlayer& p, bool hadIt);
 };
 
 // The seven ids of the active ball across a substitution.
