@@ -169,7 +169,9 @@ int DoDisplay(int flip)
     if (flip == 1) {
         Flip(cFlipGlobal);
         // A match in play keeps its frame rate however still the player sits.
-        gPacer.Wait(!matchExists);
+        // The loading screen draws between stretches of work: the time since
+        // its last frame is the work's, and resting on it would slow the work.
+        gPacer.Wait(!matchExists && screen != "loadingscreen");
     }
     return 0;
 }

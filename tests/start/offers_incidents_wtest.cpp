@@ -1,4 +1,5 @@
-// The contract offers and incident screens in a real window, as a person
+// The contract offers and incident screens in a real window on the game's own
+// start-up (testsupport::StartGameInWindow), as a person
 // uses them: a career of the small test world with one due offer. Real
 // clicks (xdotool) open it from the home screen's contract button, pick a
 // wage band (accept dims), negotiate, and after the club's answer accept
@@ -20,6 +21,7 @@
 #include "game/ports.h"
 #include "game/screens/contract_screen.h"
 #include "game/screens/incident_screen.h"
+#include "game/screens/menu_globe.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/unattended_ui.h"
@@ -34,6 +36,8 @@
 #include "game/shell/shell_install.h"
 #include "gui/window_test_support.h"
 #include "support/career_db.h"
+#include "career_child_support.h"
+#include "support/game_start.h"
 #include "game/screens/tournaments_window_support.h"
 // Last: X11's macros (None, Success) would clash with names above.
 #include "game_window_support.h"
@@ -71,20 +75,15 @@ protected:
         if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
         career_ = std::make_unique<testsupport::TestCareer>(13);
         ASSERT_NO_FATAL_FAILURE(OpenGameWindow(kTitle));
-        LoadSharedFonts();
-        MakeDrawGlobals();
-        MakeWindowHomeGlobals();
-        SetUpHomeScreenGlobals();
-        SetUpMessageBoxGlobals();
-        SetUpPersonGlobals();
-        SetUpIncidentGlobals();
-        SetUpContractGlobals();
-        ClearDispatchTable();
-        InstallShell();
+        testsupport::StartGameInWindow();
+        // Nobody stands at the kit screen of the matches played on the way:
+        // its play button is pressed as a click would press it.
+        PlayThroughKitScreens();
+        // A dimmed button lets the background through: the pictures this
+        // test reads lie over a still one, the turning globe behind the
+        // screens off (as its option lets a user set it).
+        SetGlobeActive(0);
         SetScreens(&ui_);
-        InstallIncidentScreen();
-        AddIncidentDispatchRows();
-        AddContractDispatchRows();
         SetUpWageBands(100000);
     }
     void TearDown() override
@@ -180,6 +179,7 @@ TEST_F(OffersIncidentsWindow, NegotiateAndAcceptAnOfferThenAnswerAnIncident)
     for (int i = 0; i < 5; ++i) frame();
     const Shot picked(g);
     picked.SavePng(testsupport::binDir() + "/../tests/offers_incidents_wtest_offer.png");
+    EXPECT_EQ(btn_ContractOffer_Accept->gAlpha, 0.5f);
     EXPECT_LT(brightness(picked, btn_ContractOffer_Accept), lit * 9 / 10) << "accept is not dimmed";
     EXPECT_EQ(btn_ContractOffer_Negotiate->gAlpha, 1.0f);
 
