@@ -113,15 +113,18 @@ protected:
         const int y = g->GetPanel()->gY + g->AbsoluteY() + static_cast<int>(g->gH) / 2;
         click(x, y);
     }
-    // The sum of a gadget's pixel brightness (a dimmed button is darker).
-    long long brightness(const Shot& shot, vek_TGadget* g) const
+    // How green a gadget's pixels are, summed (green over the larger of red
+    // and blue): a dimmed button lets the blue panel behind it through, which
+    // may leave it no darker but always less green.
+    long long greenness(const Shot& shot, vek_TGadget* g) const
     {
         const int x0 = g->GetPanel()->gX + g->AbsoluteX(), y0 = g->GetPanel()->gY + g->AbsoluteY();
         long long sum = 0;
         for (int y = y0 + 2; y < y0 + static_cast<int>(g->gH) - 2; ++y)
             for (int x = x0 + 2; x < x0 + static_cast<int>(g->gW) - 2; ++x) {
                 const uint32_t p = shot.at(x, y);
-                sum += (p >> 16 & 255) + (p >> 8 & 255) + (p & 255);
+                const int r = p >> 16 & 255, gr = p >> 8 & 255, b = p & 255;
+                sum += std::max(0, gr - std::max(r, b));
             }
         return sum;
     }
@@ -166,7 +169,7 @@ TEST_F(OffersIncidentsWindow, NegotiateAndAcceptAnOfferThenAnswerAnIncident)
     for (int i = 0; i < 5; ++i) frame();
     Xdo("mousemove --window " + window_ + " 700 200");
     for (int i = 0; i < 5; ++i) frame();
-    const long long lit = brightness(Shot(g), btn_ContractOffer_Accept);
+    const long long lit = greenness(Shot(g), btn_ContractOffer_Accept);
 
     // The wage list, then its first band.
     clickOn(cmb_ContractOffer_Wage);
@@ -180,7 +183,7 @@ TEST_F(OffersIncidentsWindow, NegotiateAndAcceptAnOfferThenAnswerAnIncident)
     const Shot picked(g);
     picked.SavePng(testsupport::binDir() + "/../tests/offers_incidents_wtest_offer.png");
     EXPECT_EQ(btn_ContractOffer_Accept->gAlpha, 0.5f);
-    EXPECT_LT(brightness(picked, btn_ContractOffer_Accept), lit * 9 / 10) << "accept is not dimmed";
+    EXPECT_LT(greenness(picked, btn_ContractOffer_Accept), lit * 7 / 10) << "accept is not dimmed: " << greenness(picked, btn_ContractOffer_Accept) << " of " << lit;
     EXPECT_EQ(btn_ContractOffer_Negotiate->gAlpha, 1.0f);
 
     clickOn(btn_ContractOffer_Negotiate);
