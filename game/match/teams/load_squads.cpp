@@ -130,7 +130,7 @@ int TMatchEngine::LoadSquads()
         SetUpCollisions();
         m_iAttackingTeam = 2;
         CallHook(TeamsHooks().setUpCentre, "setUpCentre", *this);
-        CallHook(TeamsHooks().setTunnelPositions, "setTunnelPositions", 1);
+        TPlayer::SetTunnelPositions(1);
         SetUpLocalPlayer();
         for (TClub* club : {Club1, Club2})
             if (club) club->UpdateHarmony();
@@ -170,7 +170,7 @@ int TMatchEngine::LoadSquads()
             SetUpLocalPlayer();
         } else {
             CallHook(TeamsHooks().setUpCentre, "setUpCentre", *this);
-            CallHook(TeamsHooks().setTunnelPositions, "setTunnelPositions", 1);
+            TPlayer::SetTunnelPositions(1);
         }
     }
 
@@ -222,6 +222,9 @@ int TMatchEngine::SetUpAStar()
 {
     astar_tsx = static_cast<int>(PitchWidth / static_cast<float>(astar_cols));
     astar_tsy = static_cast<int>(PitchLength / static_cast<float>(astar_rows));
-    CallHook(TeamsHooks().pathfinderSetMap, "pathfinderSetMap", *this);
+    // The dribbler's route: diagonal steps allowed, no random costs in a match.
+    pathfinder.SetMap(Grid, astar_cols, astar_rows);
+    pathfinder.Diagonals = 1;
+    pathfinder.Randomity = 0;
     return 0;
 }

@@ -17,8 +17,6 @@ class TPerson;
 struct TTeamsHooks {
     // TMatchEngine::SetUpCentre: the kick-off places.
     std::function<int(TMatchEngine&)> setUpCentre;
-    // TPlayer::SetTunnelPositions(first): the footballers in the tunnel.
-    std::function<int(int)> setTunnelPositions;
     // TMatchEngine::SetUpChallenge: the exercise of a skill challenge.
     std::function<int(TMatchEngine&)> setUpChallenge;
     // TMatchEngine::SetUpStadium and SetUpFans.
@@ -28,8 +26,6 @@ struct TTeamsHooks {
     // TFlag::Create of a nation's waving flag into flagTeam<side> (picture
     // path, front 1 for side 1 and 0 for side 2).
     std::function<int(TMatchEngine&, int side, const std::string& path, int front)> createFlag;
-    // TPathfinder: diagonal steps on, randomness off, the engine's Grid as its map.
-    std::function<int(TMatchEngine&)> pathfinderSetMap;
     // TReplay::LoadReplayFrames: the replay's footballers and frames.
     std::function<int(TMatchEngine&)> loadReplayFrames;
 };

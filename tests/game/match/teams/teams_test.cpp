@@ -431,11 +431,6 @@ TEST_F(TeamsLiveTest, ALiveMatchPutsBallAndTwentyTwoOnThePitchWithTheUserSteered
 {
     std::vector<std::string> hooks;
     TeamsHooks().setUpCentre = [&](TMatchEngine&) { return hooks.push_back("centre"), 0; };
-    TeamsHooks().setTunnelPositions = [&](int first) { return hooks.push_back("tunnel" + std::to_string(first)), 0; };
-    TeamsHooks().pathfinderSetMap = [&](TMatchEngine& me) {
-        hooks.push_back("map" + std::to_string(me.astar_cols) + "x" + std::to_string(me.astar_rows));
-        return 0;
-    };
     TMatchEngine& e = Engine(1, 0, PlayerClubId, kOtherClub);
     e.SetUpSides();
     ASSERT_NE(e.Club1, nullptr);
@@ -451,7 +446,19 @@ TEST_F(TeamsLiveTest, ALiveMatchPutsBallAndTwentyTwoOnThePitchWithTheUserSteered
     EXPECT_EQ(e.localPlayer->m_team, 1);
     EXPECT_EQ(e.astar_tsx, 27);
     EXPECT_EQ(e.astar_tsy, 20);
-    EXPECT_EQ(hooks, (std::vector<std::string>{"map25x50", "centre", "tunnel1"}));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"centre"}));
+    // The path finder works on the engine's grid, diagonals on, no random costs.
+    EXPECT_EQ(e.pathfinder.Diagonals, 1);
+    EXPECT_EQ(e.pathfinder.Randomity, 0.0f);
+    // Before kick-off everyone heads for the tunnel of the first half.
+    for (TGameObject* o : TGameObject::List())
+        if (o->obType == TGameObject::kPlayer) {
+            auto* p = static_cast<TPlayer*>(o);
+            float x = 0, z = 0;
+            p->GetTunnelPosition(x, z, 1);
+            EXPECT_FLOAT_EQ(p->m_desX, x);
+            EXPECT_FLOAT_EQ(p->m_desZ, z);
+        }
     ASSERT_NE(e.matchreport, nullptr);
     e.FreeEngine();
     EXPECT_EQ(TGameObject::Count(), 0);
