@@ -75,7 +75,9 @@ void TPlayer::Update()
     TMotionHooks& h = MotionHooks();
     TJoyDevice& joy = Joy();
     TBall* ball = TBall::SelectActiveBall();
-    h.updateDestination(*this);
+    // A test may steer him to its own spots; in a match the places decide.
+    if (h.updateDestination) h.updateDestination(*this);
+    else UpdateDestination();
     const int ps = me->m_PlayStatus;
     const int id = PersonId();
 

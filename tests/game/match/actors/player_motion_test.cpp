@@ -433,6 +433,8 @@ TEST_F(MotionTest, InputIsDampedByState)
                                      {TPlayer::kCelebrate, 1}};
     TPlayer& p = On(1, 5, 0, -Y(20));
     Steer(0, 1);
+    // The places would end the timed states at once: each state stays as set.
+    TPlayer::MotionHooks().updateDestination = [](TPlayer&) {};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         p.m_state = c.state;
