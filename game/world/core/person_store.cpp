@@ -171,6 +171,14 @@ bool TPersonStore::ensureRow(int id)
 {
     if (id <= 0 || id > 50'000'000) return false;
     if (static_cast<std::size_t>(id) >= state_.size()) {
+        // Grow only for a person who exists: a damaged log's id must not
+        // make the arrays as large as any number it holds.
+        const bool wasBusy = busy_;
+        busy_ = true;
+        TStatement st = db.Prepare("SELECT 1 FROM person WHERE id = ?", id);
+        const bool exists = st.Ok() && st.Next();
+        busy_ = wasBusy;
+        if (!exists) return false;
         state_.resize(static_cast<std::size_t>(id) + 1, 0);
         dirty_.resize(state_.size(), 0);
         values_.resize(state_.size() * Count, kNull);

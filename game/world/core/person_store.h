@@ -41,6 +41,9 @@ public:
     // The person's value (NaN for NULL); NaN too for a person who is not
     // there.
     double Value(int id, int column);
+    // How many ids the arrays have room for (they grow with the largest
+    // person id met).
+    std::size_t IdRoom() const { return state_.size(); }
     // The value when the store holds one that the person row does not (a
     // change not folded yet); false otherwise: the row's value holds.
     bool Changed(int id, int column, double& value);

@@ -170,3 +170,33 @@ TEST_F(PersonStoreTest, TheGuardRefusesSqlOnTheColumnsOutsideTheStore)
     EXPECT_TRUE(s.GuardViolations().empty());
     EXPECT_DOUBLE_EQ(s.Value(2, TPersonStore::Loyalty), 11);
 }
+
+TEST_F(PersonStoreTest, ADamagedLogRowWithAHugeIdIsPassedOver)
+{
+    // One packed change (id, column, value) naming a person who does not
+    // exist, with an id near the store's limit, beside a sound one.
+    const std::int32_t ids[2] = {40'000'000, 1};
+    std::string blob;
+    for (std::int32_t id : ids) {
+        const double value = 44.5;
+        blob.append(reinterpret_cast<const char*>(&id), 4);
+        blob.push_back(static_cast<char>(TPersonStore::TacklingF));
+        blob.append(reinterpret_cast<const char*>(&value), 8);
+    }
+    {
+        const TPersonStore::TLogScope day;
+        PersonStore().Set(2, TPersonStore::Determination, 52); // makes the log table
+    }
+    {
+        const TPersonStore::TSqlScope raw(false);
+        TStatement st = db.Prepare("INSERT INTO personlog (changes) VALUES (?)");
+        sqlite3_bind_blob(st.Handle(), 1, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+        ASSERT_EQ(st.Run(), SQLITE_OK);
+    }
+    reopen();
+    TPersonStore& s = PersonStore();
+    EXPECT_DOUBLE_EQ(s.Value(1, TPersonStore::TacklingF), 44.5);
+    EXPECT_DOUBLE_EQ(s.Value(2, TPersonStore::Determination), 52);
+    EXPECT_TRUE(std::isnan(s.Value(40'000'000, TPersonStore::TacklingF))) << "nobody of that id";
+    EXPECT_LT(s.IdRoom(), 1000u) << "the arrays grew to the damaged id";
+}
