@@ -20,6 +20,7 @@ class TBall;
 class TClub;
 class TJoyDevice;
 class TPerson;
+struct TInterceptPoint;
 
 class TPlayer : public TGameObject, public TPersonActor {
 public:
@@ -306,6 +307,83 @@ public:
         std::function<int()> checkEitherKeeperHasBall;
     };
     static TPlacesHooks& PlacesHooks();
+
+    // ---- ball contact and kicks (actors/player_kick.cpp) ------------------------------------
+    int ResetKickButtons();
+    // This step's decision between him and the ball: power build-up, the
+    // touching bone's action, curl, slides and headers.
+    int CheckKick();
+    int CheckWall();
+    int ConvertKickToHeader();
+    int CheckDribbleOrDeflect(TBall& ball);
+    int CheckCatchOrParry(TBall& ball);
+    int KickBall();
+    int CheckBlockTackle();
+    int ApplyCurl(TBall& ball, TJoyDevice& device);
+    // The bone touching the active ball, or none.
+    e3d::EntityPtr CheckTouchingBall();
+    int CheckShotStat();
+    int ResetQuickKick();
+    static int ResetKicksAll();
+    static int ResetQuickIdPassAll();
+
+    // ---- assisted aiming, slides and headers (actors/player_aim.cpp, actors/player_slide.cpp) --
+    int UpdateQuickPassId();
+    // Bearings in whole degrees.
+    int QuickPass();
+    int QuickCross();
+    int CheckCrossZone() const;
+    int QuickShot();
+    int CheckJumpOrSlide();
+    int Slide();
+    int JumpHeader();
+    int JumpHeader2();
+    int DiveHeader();
+
+    // ---- goalkeeping (actors/player_keeper.cpp) ---------------------------------------------
+    int GetKeeperLocation();
+    int CheckKeeperDiveCPU();
+    int CheckKeeperKickCPU();
+    // kind: 0 low, 1 at dive height, 2 at jump height, 3 none.
+    int KeeperDive(const TInterceptPoint& point, int kind);
+    int KeeperJump();
+    int PenaltyDive();
+    int KeeperCatchLow();
+    int KeeperCatchHigh();
+
+    // ---- the computer's running and kicking (actors/player_cpu_run.cpp, player_cpu_kick.cpp) --
+    int UpdateJoyDeviceRunningCPU();
+    int MakeWay();
+    int DoDribbling();
+    int DoRepulsion(float x, float z, float& desX, float& desZ, double strength);
+    // a raised to n + 1 (n below 1: a).
+    static int pow(int a, int n);
+    int Motion();
+    int CheckDashSpace();
+    int CheckOffsideTrap(int withBall);
+    int CheckMarking(int withBall);
+    int CanSeeEntity(const e3d::EntityPtr& target);
+    int UpdateJoyDeviceKickingCPU();
+    int CheckQuickPassCPU(int forced);
+    int CheckKnocking();
+    int CheckHoofItCPU();
+    int CheckCrossItCPU();
+    int CheckShootCPU();
+    int QuickShotCPU();
+    int GetHeaderTypeCPU();
+
+    // ---- fouls, cards, injuries, encroachment, keeper handling (actors/player_fouls.cpp) ----
+    int CheckFoulOnOpponent(TPlayer& opponent);
+    int AddCard(int kind);
+    int DoPossibleInjury();
+    int FallOver(int injury);
+    static int CheckEncroachmentAll();
+    int CheckEncroachment();
+    int MoveYardsClear(float yards);
+    int TrapYardsClear(float yards);
+    int CheckKeeperHoldingBall();
+    static int CheckEitherKeeperHasBall();
+    int CheckBackPass();
 
 protected:
     void FreeObjectSpecifics() override;

@@ -22,7 +22,7 @@ void CellOf(float x, float z, int& cellX, int& cellY)
     cellY = std::clamp(cellY, 0, rows - 1);
 }
 
-void DoDribbling(TPlayer& p)
+void DoDribblingHooked(TPlayer& p)
 {
     if (TPlayer::PlacesHooks().doDribbling) TPlayer::PlacesHooks().doDribbling(p);
     else NullMemberReached("TPlayer::DoDribbling");
@@ -51,7 +51,7 @@ int TPlayer::FindPath()
     if (!matchengine) return 0;
     TMatchEngine& me = *matchengine;
     if (GetDistanceToByline(1) < 50 || CleanThrough() || m_DistToNearestOpponentAhead < 8) {
-        DoDribbling(*this);
+        DoDribblingHooked(*this);
         return 0;
     }
     const int cols = std::clamp(me.astar_cols, 1, TMatchEngine::kGridCols);
@@ -75,7 +75,7 @@ int TPlayer::FindPath()
     TPathfinder& finder = me.pathfinder;
     finder.FindPath(tx, ty, sx, sy);
     if (finder.Paths < 2 || finder.Route.size() < 4) {
-        DoDribbling(*this);
+        DoDribblingHooked(*this);
         return 0;
     }
     m_desX = static_cast<float>(me.astar_tsx / 2 + finder.Route[2] * me.astar_tsx) - me.PitchWidth / 2;

@@ -31,6 +31,7 @@ class TFixture;
 class TMatchReport;
 class TGameObject;
 class TPlayer;
+class TJoyDevice;
 
 class TMatchEngine : public TMatchTuning, public TMatchPort {
 public:
@@ -203,6 +204,49 @@ public:
     int dribbleTouchCount = 0;         // counted touches of the footballer in control
     long long dribbleTouchTime = 0;    // match clock of the last counted touch
     SoundPtr soundBooShort, soundCheer, soundKick;
+
+    // ---- 19. the referee: play status and set pieces (core/referee.cpp) ---------------------
+    int UpdatePlayStatus();
+    int SetUpCentre();
+    int SetUpThrowIn(int x);
+    int SetUpGoalKick(int z);
+    int SetUpCorner(int z);
+    // kind 1 foul, 2 offside; the fifth argument is not read.
+    int SetUpFreeKick(int x, int z, int kind, int team, int unused);
+    // status 6 penalty or 10 shoot-out kick; index: the taker in penalty order.
+    int SetUpPenalty(int x, int z, int team, int status, int index);
+    int GetSetPieceTaker(int code, int index);
+    // Whole yards to the nearest eligible footballer; his person id in id.
+    int GetDistanceToNearestPlayer(float x, float z, int mode, int& id, int team, int leaveOut, int keeper);
+    int KeepersOnFeet() const;
+    int SkipToTunnel();
+    int SkipToSetPiece();
+    // 1 for play status 2..7 and 10.
+    int SetPiece() const;
+    std::string GetPlayStatusAsString() const;
+    int SpotInBox(float x, float z) const;
+    int SpotOnPitch(float x, float z, int margin) const;
+    TJoyDevice& GetGlobalJoyDevice();
+    int CheckTenYardsAreClear();
+
+    // ---- 20. clock, goals and full time (core/match_time.cpp, core/full_time.cpp) -------------
+    int UpdateMatchTime();
+    // 1 while play may go on, else 0.
+    int CheckMatchTime();
+    int HalfTimeOranges();
+    // goal 1: the goal at GoalLine1, 2: at GoalLine2.
+    int GoalScored(int goal);
+    int DoShootOut(int scored);
+    int FullTime(int resultType);
+    int UpdateHumanTrainingData();
+    int UpdateHumanSkillsProgress();
+
+    // ---- 21. the engine's loop without screens (core/match_loop.cpp) ---------------------------
+    int LoadMatchOptions();
+    int CheckComManagement();
+    int UpdateAfterSubs(int changed);
+    int UnPauseMatch();
+    int EndMatch();
 
 private:
     void construct();

@@ -159,6 +159,19 @@ public:
     // +1 travelling toward GoalLine1, -1 toward GoalLine2, 0 not moving.
     int GetShootingDirection() const;
 
+    // ---- set-piece readiness and challenge balls (pitch/set_piece.cpp) ------------------------
+    // 1 when the set piece may be taken (or play is on), else 0.
+    int CheckSetPiece();
+    void SetSetPieceDelay(int seconds);
+    void ValidateSetPiecePosition();
+    static void QuickSetPositions();
+    // 0 outside, 1 or 2: the box at GoalLine1 or GoalLine2.
+    int CheckSetPieceInsideBox() const;
+    int BallInBox() const;
+    void ResetJumpSpots();
+    static int NewBallPlease();
+    int CheckTargetBounce();
+
 protected:
     void FreeObjectSpecifics() override;
     void ClearReplayFrames() override;
