@@ -165,7 +165,11 @@ int PlayMatches(const TDateTime& date)
     AppLog("PlayMatches:" + date.mGet_String("DDMMYYYY"));
     TMatchDaySeams& seams = MatchDaySeams();
     const int userClub = PlayerId > 0 ? GetCurrentClubId() : 0;
-    const int userNation = PlayerId > 0 ? GetDatabaseInt("nationality", "person", PlayerId) : 0;
+    // His nation's match is his only when he is in its squad for this date.
+    const bool calledUp =
+        PlayerId > 0 && GetDatabaseInt("selected", "personstatsinternational", PlayerId) >=
+                            TDateTime::Conv_Date2Julian(date);
+    const int userNation = calledUp ? GetDatabaseInt("nationality", "person", PlayerId) : 0;
     // Only the text matches of a day the user plays load squads quickly.
     std::vector<int> squadClubs;
     if (userPlaysToday(userClub, userNation, squadClubs))

@@ -97,6 +97,32 @@ TEST_F(MatchDayTest, TheUsersMatchGoesToTheMatchRunner)
     EXPECT_EQ(count("SELECT sum(played) FROM league11"), 4);
 }
 
+TEST_F(MatchDayTest, HisNationsMatchIsHisOnlyWhenHeIsInItsSquad)
+{
+    PlayerId = count("SELECT id FROM person WHERE club = 1 LIMIT 1");
+    PlayerClubId = 1;
+    const int nation = count("SELECT nationality FROM person WHERE id = " + std::to_string(PlayerId));
+    const int other = count("SELECT id FROM nation WHERE id <> " + std::to_string(nation) + " LIMIT 1");
+    exec("UPDATE competition SET simulate = 1 WHERE id = 51");
+    db_->createFixturesTable(51);
+    addFixture(51, 1, 2008, 6, 1, nation, other);
+    exec("DELETE FROM fixtures11 WHERE hometeam = 1 OR awayteam = 1");
+    const int today = TDateTime::Conv_Date2Julian(dateGame);
+    struct Case {
+        int selected;
+        bool his;
+    };
+    for (const Case c : {Case{0, false}, Case{today - 1, false}, Case{today, true}, Case{today + 30, true}}) {
+        exec("UPDATE personstatsinternational SET selected = " + std::to_string(c.selected) +
+             " WHERE id = " + std::to_string(PlayerId));
+        exec("UPDATE fixtures51 SET result = 0");
+        seams.userMatches.clear();
+        PlayMatches(dateGame);
+        EXPECT_EQ(seams.userMatches, c.his ? std::vector<int>{1} : std::vector<int>{}) << c.selected;
+        EXPECT_EQ(fixture(51, 1).result, 1) << c.selected;
+    }
+}
+
 TEST_F(MatchDayTest, CatchUpPlaysEveryFixtureUpToTheGameDate)
 {
     dateGame = TDateTime::Add("D", 7, dateGame);
