@@ -128,6 +128,27 @@ TEST_F(FoulsTest, NoFoulOutsideOpenPlayInChallengesForALateOrNoSlideOrWhenHeWonT
     }
 }
 
+TEST_F(FoulsTest, ASlidingOpponentWhoKnocksHimDownIsJudged)
+{
+    for (bool sliding : {false, true}) {
+        SCOPED_TRACE(sliding);
+        Fresh();
+        TPlayer& a = On(1, 5, 0, -Y(20));
+        TPlayer& b = On(2, 6, 3, -Y(20));
+        a.vecVelocity.SetXYZ(1, 0, 0);
+        b.vecVelocity.SetXYZ(-2, 0, 0);
+        b.mass = a.mass * 2;
+        a.m_DistanceToBall = b.m_DistanceToBall = 5;
+        a.m_facing = 180; // b comes from behind him
+        a.m_DistanceToGoalOpp = 60, b.m_DistanceToGoalOwn = 30;
+        if (sliding) b.m_state = TPlayer::kSliding, b.m_fallcount = static_cast<int>(MatchMillisecs());
+        TPlayer::CheckCollisions();
+        EXPECT_EQ(a.m_state, TPlayer::kFallenOver);
+        EXPECT_EQ(b.m_Person->m_MatchYellows, sliding ? 1 : 0);
+        EXPECT_EQ(a.m_Person->m_MatchYellows, 0);
+    }
+}
+
 // ---- which card ---------------------------------------------------------------------------
 
 TEST_F(FoulsTest, TheCardFollowsDistanceAngleAndTheOpponentsChance)
