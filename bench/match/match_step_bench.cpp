@@ -75,7 +75,6 @@ public:
             if (p.m_DistanceToBall < 1.5f && ball_->GetY() < Yards(2))
                 ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -p.GetShootingDirection() * Rnd(5, 25));
         };
-        h.fallOver = [](TPlayer& p, int) { p.m_state = TPlayer::kFallenOver; };
         // Every hook above reached once, so nothing logs while timing.
         for (int i = 0; i < 10; ++i) Step(true);
     }

@@ -199,7 +199,7 @@ void TPlayer::DoAnim()
         else {
             restart = true;
             if (IsKeeper()) {
-                const bool holding = BallHooks().keeperHoldingBall && BallHooks().keeperHoldingBall(*this);
+                const bool holding = CheckKeeperHoldingBall() != 0;
                 if (holding) MyAnimSeq = s > cWalkSpeed ? CANIM_GK_BALLWALK : CANIM_GK_BALLSTAND;
                 else MyAnimSeq = s > cRunSpeed ? CANIM_GK_SPRINT : s > cWalkSpeed ? CANIM_GK_WALK : CANIM_GK_STAND;
             } else {

@@ -64,7 +64,7 @@ void Measure(TPlayer& p, TBall& ball, TMatchEngine& me)
     if (Rand(1, 200) == 1 && me.m_PlayStatus == kInPlay) {
         const int a = Rand(1, p.m_Person ? static_cast<int>(p.m_Person->m_Alcohol) : 0);
         const int b = Rand(20, 200);
-        if (a > b) TPlayer::MotionHooks().fallOver(p, 1);
+        if (a > b) p.FallOver(1);
     }
 }
 
@@ -198,7 +198,7 @@ int TPlayer::UpdatePlayerFundamentals()
         if (p->m_team == 1 || p->m_team == 2) sides[p->m_team - 1].push_back(p);
     }
     me->lastSecond = me->matchsec;
-    const bool keeperHasBall = MotionHooks().checkEitherKeeperHasBall();
+    const bool keeperHasBall = CheckEitherKeeperHasBall() != 0;
     Roles(1, sides[0], *ball, *me, keeperHasBall);
     Roles(2, sides[1], *ball, *me, keeperHasBall);
     return 0;
@@ -209,7 +209,7 @@ void TPlayer::InstallUpdateAllPasses()
     THooks& passes = TGameObject::Hooks();
     passes.fundamentals = [] {
         UpdatePlayerFundamentals();
-        MotionHooks().checkEncroachmentAll();
+        CheckEncroachmentAll();
     };
     passes.collisions = [] { CheckCollisions(); };
 }

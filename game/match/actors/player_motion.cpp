@@ -161,7 +161,7 @@ void TPlayer::Update()
         m_kickdirection = static_cast<float>(m_DirectionToBall);
 
     const float gs = Gs();
-    if (joy.b_sprinting && ps == kInPlay && !h.checkEitherKeeperHasBall())
+    if (joy.b_sprinting && ps == kInPlay && !CheckEitherKeeperHasBall())
         m_SprintTank -= me->cSprintTankRate * gs;
     else if (m_Person && m_Person->m_EnergyF > 1)
         m_SprintTank += (3 + m_Person->m_AbStaminaF) / 150 * gs;
@@ -224,7 +224,7 @@ void TPlayer::MoveAndGroove()
     const int id = PersonId();
     const bool controls = Controls(ball, *this);
     const bool keeper = IsKeeper();
-    const bool holding = h.checkKeeperHoldingBall(*this);
+    const bool holding = CheckKeeperHoldingBall() != 0;
 
     // Where he runs.
     if (ps == kInPlay && m_Encroaching == 0 && !KeeperDiving() && !holding) {
@@ -357,7 +357,7 @@ void TPlayer::MoveAndGroove()
         if (m_state == kJumping) {
             m_state = kFormation;
             e3d::PositionEntity(mesh, nx, ny, nz);
-            h.checkKeeperHoldingBall(*this);
+            CheckKeeperHoldingBall();
         }
     }
     nx += static_cast<float>(vecVelocity.X * gs);
@@ -414,7 +414,6 @@ int TPlayer::CheckCollisions()
     for (TGameObject* o : List())
         if (o->obType == kPlayer)
             if (auto* p = dynamic_cast<TPlayer*>(o)) all.push_back(p);
-    TMotionHooks& h = MotionHooks();
     const TBall* ball = TBall::SelectActiveBall();
     const bool indoor = me->FixtureMatchType() == 6;
     const float sideL = static_cast<float>(me->SideLineL), sideR = static_cast<float>(me->SideLineR);
@@ -422,7 +421,7 @@ int TPlayer::CheckCollisions()
     const auto out = [](int state) { return state == kFallenOver || state == kSentOff; };
     const auto fixed = [&](TPlayer& p) {
         const int id = p.PersonId();
-        return (ball && id != 0 && ball->m_iSetPieceTaker == id) || h.checkKeeperHoldingBall(p);
+        return (ball && id != 0 && ball->m_iSetPieceTaker == id) || p.CheckKeeperHoldingBall() != 0;
     };
     for (TPlayer* p : all) {
         if (indoor) {
@@ -464,8 +463,8 @@ int TPlayer::CheckCollisions()
                 a.vecVelocity.X += momB.X;
                 a.vecVelocity.Z += momB.Z;
                 if (a.m_DistanceToBall < 10 && speedB > 0.8f * speedA) {
-                    h.fallOver(a, 1);
-                    h.checkFoulOnOpponent(b, a);
+                    a.FallOver(1);
+                    b.CheckFoulOnOpponent(a);
                 }
             };
             knock(*p, speedP, *q, speedQ, momQ);

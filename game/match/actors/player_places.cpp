@@ -112,7 +112,7 @@ int TPlayer::UpdateDestination()
     }
     case kCovering: GetCoveringLocation(0); break;
     case kDribbling:
-        if (Ask(hooks.checkKeeperHoldingBall, "TPlayer::CheckKeeperHoldingBall", *this)) {
+        if (CheckKeeperHoldingBall()) {
             const TBall* ball = TBall::SelectActiveBall();
             if (ball && ball->m_iHeld != 0 && now - ball->m_iHeld > 1000 && GetDistanceToByline(0) < 15) FindPath();
         } else {
@@ -142,12 +142,12 @@ int TPlayer::UpdateDestination()
     case kDiving: {
         const float heading = m_Person ? m_Person->m_AbHeadingF : 0.0f;
         if (Past(now, m_fallcount, me.cSlideWait * (1 - 0.005 * heading))) m_state = kFormation;
-        Ask(hooks.checkKeeperHoldingBall, "TPlayer::CheckKeeperHoldingBall", *this);
+        CheckKeeperHoldingBall();
         break;
     }
     case kCatching:
         if (e3d::AnimTime(mesh) == 0) m_state = kFormation;
-        Ask(hooks.checkKeeperHoldingBall, "TPlayer::CheckKeeperHoldingBall", *this);
+        CheckKeeperHoldingBall();
         break;
     case kSentOff:
         // Off the pitch: the destination is not kept inside the lines.
@@ -206,7 +206,7 @@ int TPlayer::GetFormationLocation()
     switch (ps) {
     case 1: {
         float x = ballX, negZ = -ballZ;
-        if (Ask(hooks.checkEitherKeeperHasBall, "TPlayer::CheckEitherKeeperHasBall")) x = 0, negZ = 0;
+        if (CheckEitherKeeperHasBall()) x = 0, negZ = 0;
         if (me.challenge_type == 4 || me.challenge_type == 6) {
             flag = 0;
             negZ = std::min(negZ, -(me.GoalLine1 - Yards(17)));
@@ -258,7 +258,7 @@ int TPlayer::GetFormationLocation()
             for (const auto& row : kWall)
                 if (SelectionNo() == row.selectionNo && d < Yards(row.below)) GetWallLocation();
         }
-        Run(hooks.checkEncroachment, "TPlayer::CheckEncroachment", *this);
+        CheckEncroachment();
         break;
     }
     case 6:
@@ -490,7 +490,7 @@ int TPlayer::CheckCentrePositions(int /*flag*/)
         else if (dir == -1) m_desZ = std::max(m_desZ, b);
     };
     ownHalf();
-    Run(PlacesHooks().moveYardsClear, "TPlayer::MoveYardsClear", *this, 11.0f);
+    MoveYardsClear(11.0f);
     ownHalf();
     const int n = SelectionNo();
     if (n > 0 && m_desX > -Yards(2) && m_desX < Yards(2)) m_desX += Yards(static_cast<float>(n - 5));
@@ -573,7 +573,7 @@ int TPlayer::QuickSetPositions()
             if (p->GetX() < matchengine->SideLineL && p->mesh)
                 e3d::PositionEntity(p->mesh, static_cast<float>(matchengine->SideLineL), p->GetY(), p->GetZ());
             p->UpdateDestination();
-            Run(PlacesHooks().checkEncroachment, "TPlayer::CheckEncroachment", *p);
+            p->CheckEncroachment();
             p->ValidatePitchPosition(p->m_desX, p->m_desZ, 4);
         }
         if (p->mesh) {

@@ -248,6 +248,9 @@ public:
     int UnPauseMatch();
     int EndMatch();
 
+    // ---- 24. fouls, cards and falls (actors/player_fouls.cpp) ---------------------------------
+    SoundPtr soundBoo, soundOof; // the crowd at a card, a footballer going down
+
 private:
     void construct();
     TEngineIni ini_;

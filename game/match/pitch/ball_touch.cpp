@@ -122,9 +122,7 @@ int TBall::Dribble(TPlayer& p, int fast)
     const float speed = p.GetSpeed();
     const TJoyDevice* dev = p.joydevice.get();
 
-    const bool holding = TouchHooks().checkKeeperHoldingBall
-                             ? TouchHooks().checkKeeperHoldingBall(p) != 0
-                             : (NullMemberReached("TBall::TouchHooks::checkKeeperHoldingBall"), false);
+    const bool holding = p.CheckKeeperHoldingBall() != 0;
     if (holding) {
         // The keeper's hands keep it.
     } else if (p.m_state == TPlayer::kSliding) {

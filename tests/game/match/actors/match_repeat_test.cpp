@@ -15,7 +15,7 @@ using motiontest::MotionTest;
 
 struct Outcome {
     std::vector<double> values;
-    int falls = 0, fouls = 0, kicks = 0;
+    int falls = 0, kicks = 0;
     float farthest = 0; // yards the most travelled footballer moved from his spot
 };
 
@@ -66,13 +66,13 @@ protected:
             ball_->m_iLastTouchedBy = p.PersonId();
             ++out.kicks;
         };
-        h.fallOver = [&out](TPlayer& p, int) {
-            p.m_state = TPlayer::kFallenOver;
-            ++out.falls;
-        };
-        h.checkFoulOnOpponent = [&out](TPlayer&, TPlayer&) { ++out.fouls; };
+        // A fall stamps its time: a new stamp on a fallen footballer is a new fall.
+        std::map<TPlayer*, int> fellAt;
+        for (const auto& [p, spot] : home) fellAt[p] = p->m_fallcount;
         for (int step = 0; step < steps; ++step) {
             StepMatch(*engine_);
+            for (auto& [p, at] : fellAt)
+                if (p->m_state == TPlayer::kFallenOver && p->m_fallcount != at) at = p->m_fallcount, ++out.falls;
             const float bx = ball_->GetX(), bz = ball_->GetZ();
             if (bx < engine_->SideLineL || bx > engine_->SideLineR || bz < engine_->GoalLine2 || bz > engine_->GoalLine1) {
                 e3d::PositionEntity(ball_->mesh, 0, ball_->radius, 0);

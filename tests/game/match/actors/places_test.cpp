@@ -107,12 +107,13 @@ TEST_F(PlacesTest, FormationPlaceIsRecomputedAtThePositioningPaceInPlayAndEveryS
 TEST_F(PlacesTest, WithAKeeperHoldingTheBallOutfieldPlacesAreThoseForTheCentreSpot)
 {
     int keeperHasBall = 0;
-    TPlayer::PlacesHooks().checkEitherKeeperHasBall = [&] { return keeperHasBall; };
     for (int team : {1, 2}) {
         SCOPED_TRACE(team);
         TPlayer& p = On(team, 7, 0, 0);
+        const TPlayer& keeper = On(3 - team, 0, 0, Y(40));
         const auto place = [&](float bx, float bz) {
             BallAt(bx, bz);
+            ball_->m_iControlledBy = keeperHasBall ? keeper.PersonId() : 0;
             p.m_positioningtime = 0;
             p.UpdateDestination();
             return std::pair{p.m_desX, p.m_desZ};
@@ -461,6 +462,8 @@ TEST_F(PlacesTest, KickOffPlacesStayInTheOwnHalfAndSpreadTheMiddle)
         int selectionNo;
         float fromX, toX; // yards
     };
+    // The spread, with the set-piece spot far off: nobody is in its way.
+    ball_->m_iSetPieceX = static_cast<int>(Y(60));
     for (const Case c : {Case{7, 0, 2}, Case{3, 0, -2}, Case{5, 1, 1}, Case{8, 2, 2}, Case{1, -1.9f, -5.9f}}) {
         SCOPED_TRACE(c.selectionNo);
         TPlayer& p = On(1, c.selectionNo, 0, 0);
@@ -470,6 +473,13 @@ TEST_F(PlacesTest, KickOffPlacesStayInTheOwnHalfAndSpreadTheMiddle)
         EXPECT_NEAR(p.m_desX, Y(c.toX), 1e-3f);
         EXPECT_FLOAT_EQ(p.m_desZ, -b);
     }
+    // Near the spot he is sent clear of it, still in his own half.
+    ball_->m_iSetPieceX = 0;
+    TPlayer& near = On(1, 6, 0, 0);
+    near.m_desX = Y(4), near.m_desZ = -Y(2);
+    near.CheckCentrePositions(0);
+    EXPECT_GT(GetDistance(near.m_desX, near.m_desZ, 0, 0), Y(11));
+    EXPECT_LE(near.m_desZ, -b);
     // Still beyond the touch line: out of the tunnel first.
     TPlayer& late = On(2, 4, engine_->SideLineL - Y(30), 0);
     late.UpdateDestination();
@@ -676,8 +686,7 @@ TEST_F(PlacesTest, UnsetHooksAreNamedOnce)
         p.UpdateDestination();
     }
     const std::vector<std::string> reached = NullMembersReached();
-    for (const char* name : {"TPlayer::GetKeeperLocation", "TPlayer::Motion", "TPlayer::CheckMarking",
-                             "TPlayer::CheckEncroachment"})
+    for (const char* name : {"TPlayer::GetKeeperLocation", "TPlayer::Motion", "TPlayer::CheckMarking"})
         EXPECT_EQ(std::count(reached.begin(), reached.end(), name), 1) << name;
     ClearNullMembersReached();
 }

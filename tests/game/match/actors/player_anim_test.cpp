@@ -176,7 +176,10 @@ TEST_F(AnimTest, SpeedChoosesTheGait)
         TGameObject::FreeObjectsAll();
         TPlayer& p = Footballer(c.keeper ? 0 : 5);
         p.m_Person->m_MatchInjured = c.injured;
-        TPlayer::BallHooks().keeperHoldingBall = [&c](const TPlayer&) { return c.holding; };
+        // Holding: in play, the ball his, inside a penalty area (the lines of no pitch meet at the centre).
+        e3d::PositionEntity(p.mesh, 0, 0, 0);
+        engine_->m_PlayStatus = 1;
+        TBall::Create(1)->m_iControlledBy = c.holding ? p.PersonId() : 0;
         Speed(p, c.speed);
         p.DoAnim(); // a fresh body plays nothing: the step chooses
         EXPECT_EQ(e3d::AnimSeq(p.mesh), p.*c.want) << p.GetAnimName(e3d::AnimSeq(p.mesh));

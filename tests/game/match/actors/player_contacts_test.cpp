@@ -10,13 +10,6 @@ using motiontest::MotionTest;
 
 class ContactsTest : public MotionTest {
 protected:
-    void SetUp() override
-    {
-        MotionTest::SetUp();
-        auto& h = TPlayer::MotionHooks();
-        h.fallOver = [this](TPlayer& p, int how) { falls.push_back({p.PersonId(), how}); };
-        h.checkFoulOnOpponent = [this](TPlayer& by, TPlayer& on) { fouls.push_back({by.PersonId(), on.PersonId()}); };
-    }
     // Two footballers 3 units apart along x (their reach is 8), each running at the other.
     std::pair<TPlayer*, TPlayer*> Pair(int teamB)
     {
@@ -34,8 +27,7 @@ protected:
         p.MoveAndGroove();
     }
     static float Apart(const TPlayer& a, const TPlayer& b) { return GetDistance(a.GetX(), a.GetZ(), b.GetX(), b.GetZ()); }
-
-    std::vector<std::pair<int, int>> falls, fouls;
+    static bool Down(const TPlayer& p) { return p.m_state == TPlayer::kFallenOver; }
 };
 
 TEST_F(ContactsTest, TeamMatesArePushedApartWithoutAFallOrAFoulCheck)
@@ -50,8 +42,8 @@ TEST_F(ContactsTest, TeamMatesArePushedApartWithoutAFallOrAFoulCheck)
     EXPECT_FLOAT_EQ(a->GetZ(), -Y(20));
     EXPECT_EQ(a->vecVelocity.X, 1.0);
     EXPECT_EQ(b->vecVelocity.X, -1.0);
-    EXPECT_TRUE(falls.empty());
-    EXPECT_TRUE(fouls.empty());
+    EXPECT_FALSE(Down(*a));
+    EXPECT_FALSE(Down(*b));
 }
 
 TEST_F(ContactsTest, OpponentsOfEqualMassPushApartWithoutMomentum)
@@ -62,8 +54,8 @@ TEST_F(ContactsTest, OpponentsOfEqualMassPushApartWithoutMomentum)
     EXPECT_FLOAT_EQ(Apart(*a, *b), 13);
     EXPECT_EQ(a->vecVelocity.X, 1.0);
     EXPECT_EQ(b->vecVelocity.X, -1.0);
-    EXPECT_TRUE(falls.empty());
-    EXPECT_TRUE(fouls.empty());
+    EXPECT_FALSE(Down(*a));
+    EXPECT_FALSE(Down(*b));
 }
 
 TEST_F(ContactsTest, AHeavierOpponentKnocksTheLighterOne)
@@ -82,22 +74,17 @@ TEST_F(ContactsTest, AHeavierOpponentKnocksTheLighterOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        falls.clear(), fouls.clear();
         auto [a, b] = Pair(2);
         b->mass = a->mass * 2;
         b->vecVelocity.SetXYZ(-c.speedB, 0, 0);
         a->m_DistanceToBall = c.distanceToBall;
         const double gain = -c.speedB * b->mass * engine_->cCollision;
         TPlayer::CheckCollisions();
-        EXPECT_DOUBLE_EQ(a->vecVelocity.X, 1 + gain) << "the heavier one's momentum";
+        // The heavier one's momentum; a fall then takes seven tenths of his speed.
+        EXPECT_DOUBLE_EQ(a->vecVelocity.X, (1 + gain) * (c.fall ? 0.3 : 1.0));
         EXPECT_EQ(b->vecVelocity.X, -c.speedB) << "the lighter one gives none";
-        if (c.fall) {
-            EXPECT_EQ(falls, (std::vector<std::pair<int, int>>{{a->PersonId(), 1}}));
-            EXPECT_EQ(fouls, (std::vector<std::pair<int, int>>{{b->PersonId(), a->PersonId()}}));
-        } else {
-            EXPECT_TRUE(falls.empty());
-            EXPECT_TRUE(fouls.empty());
-        }
+        EXPECT_EQ(Down(*a), c.fall);
+        EXPECT_FALSE(Down(*b)) << "he was not sliding: no foul";
         a->FreeObject();
         b->FreeObject();
     }
@@ -127,7 +114,7 @@ TEST_F(ContactsTest, NoContactForTheFallenTheSentOffTheTakerAndAtTheCentre)
         TPlayer::CheckCollisions();
         EXPECT_FLOAT_EQ(Apart(*a, *b), 3);
         EXPECT_EQ(a->vecVelocity.X, 1.0);
-        EXPECT_TRUE(falls.empty());
+        EXPECT_EQ(Down(*a), c.stateA == TPlayer::kFallenOver);
         a->FreeObject();
         b->FreeObject();
     }

@@ -95,15 +95,16 @@ protected:
         p->m_team = 1;
         return *p;
     }
-    // A fresh engine on the shipped tuning file (or the lines given) and
-    // pitch, first half, side 1 attacking, in play, and its match ball.
+    // A fresh engine (of a test's own kind, if given) on the shipped tuning
+    // file (or the lines given) and pitch, first half, side 1 attacking, in
+    // play, and its match ball.
+    template <class Engine = TMatchEngine>
     void NewEngine(int matchType = 0, const std::vector<std::string>* lines = nullptr)
     {
         TGameObject::FreeObjectsAll();
         engine_.reset();
         fixture_.m_MatchType = matchType;
-        engine_ = lines ? std::make_unique<TMatchEngine>(TEngineIni::FromLines(*lines))
-                        : std::make_unique<TMatchEngine>();
+        engine_ = lines ? std::make_unique<Engine>(TEngineIni::FromLines(*lines)) : std::make_unique<Engine>();
         engine_->SetUpEngine(&fixture_, 0, 0, 0);
         engine_->SetUpPitch();
         engine_->half = 1;

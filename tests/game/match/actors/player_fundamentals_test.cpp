@@ -14,11 +14,6 @@ using motiontest::MotionTest;
 
 class FundamentalsTest : public MotionTest {
 protected:
-    void SetUp() override
-    {
-        MotionTest::SetUp();
-        TPlayer::MotionHooks().fallOver = [this](TPlayer&, int) { ++falls; };
-    }
     void Ball(float bx, float bz)
     {
         e3d::PositionEntity(ball_->mesh, bx, ball_->radius, bz);
@@ -33,7 +28,6 @@ protected:
         };
     }
     static void Pass() { TPlayer::UpdatePlayerFundamentals(); }
-    int falls = 0;
 };
 
 // ---- measures -------------------------------------------------------------------------------
@@ -234,7 +228,6 @@ TEST_F(RolesTest, WhileAKeeperHoldsTheBallNobodyChasesOrCoversAndHeDribbles)
     Defence d = Defenders();
     TPlayer& keeper = On(2, 0, 0, ball_->GetZ());
     ball_->m_iControlledBy = keeper.PersonId();
-    TPlayer::MotionHooks().checkEitherKeeperHasBall = [] { return true; };
     TPlayer& opponent = On(1, 9, Y(1), ball_->GetZ() - Y(2));
     Pass();
     for (TPlayer* p : {d.a, d.b, d.c, &opponent}) EXPECT_EQ(p->m_state, TPlayer::kFormation);
@@ -436,10 +429,14 @@ TEST_F(FundamentalsTest, AlcoholBelowTwentyOneNeverFellsAndTwoHundredDoes)
     for (const Case& c : std::vector<Case>{{0.5f, false}, {20, false}, {200, true}}) {
         SCOPED_TRACE(c.alcohol);
         SeedRnd(20260);
-        falls = 0;
+        int falls = 0;
         TPlayer& p = On(1, 5, 0, -Y(20));
         p.m_Person->m_Alcohol = c.alcohol;
-        for (int i = 0; i < 100000; ++i) Pass();
+        for (int i = 0; i < 100000; ++i) {
+            p.MyAnimSeq = p.CANIM_STAND;
+            Pass();
+            falls += p.MyAnimSeq == p.CANIM_FALL;
+        }
         if (c.falls) EXPECT_GT(falls, 50);
         else EXPECT_EQ(falls, 0);
         p.FreeObject();

@@ -305,11 +305,6 @@ TEST_F(MotionTest, JumpingStatesEndWhenHeLands)
     for (int state : {TPlayer::kJumpingHeader, TPlayer::kJumping}) {
         SCOPED_TRACE(state);
         TPlayer& p = On(1, 5, 0, -Y(20));
-        int holdingChecks = 0;
-        TPlayer::MotionHooks().checkKeeperHoldingBall = [&](TPlayer&) {
-            ++holdingChecks;
-            return false;
-        };
         p.m_state = state;
         e3d::PositionEntity(p.mesh, p.GetX(), Y(1), p.GetZ());
         p.vecVelocity.Y = 1;
@@ -325,8 +320,6 @@ TEST_F(MotionTest, JumpingStatesEndWhenHeLands)
         EXPECT_EQ(p.m_state, TPlayer::kFormation);
         EXPECT_EQ(p.GetY(), 0.0f);
         EXPECT_EQ(p.vecVelocity.Y, 0.0);
-        // Each step checks the hold once; the landing of a jump once more.
-        EXPECT_EQ(holdingChecks, airborne + 1 + (state == TPlayer::kJumping ? 1 : 0));
         p.FreeObject();
     }
 }
@@ -379,7 +372,8 @@ TEST_F(MotionTest, TheSprintTankEmptiesInPlayAndRefillsOtherwise)
     Step(p, 10);
     EXPECT_NEAR(p.m_SprintTank, 100 - 10 * engine_->cSprintTankRate * gs, 1e-3);
     // While a keeper holds the ball the tank refills, by stamina.
-    TPlayer::MotionHooks().checkEitherKeeperHasBall = [] { return true; };
+    const TPlayer& keeper = On(2, 0, 0, Y(40));
+    ball_->m_iControlledBy = keeper.PersonId();
     const float before = p.m_SprintTank;
     Step(p);
     EXPECT_NEAR(p.m_SprintTank, before + (3 + 50) / 150.0f * gs, 1e-4);
@@ -387,7 +381,7 @@ TEST_F(MotionTest, TheSprintTankEmptiesInPlayAndRefillsOtherwise)
     p.m_Person->m_EnergyF = 1;
     Step(p);
     EXPECT_NEAR(p.m_SprintTank, before + (3 + 50) / 150.0f * gs, 1e-4);
-    TPlayer::MotionHooks().checkEitherKeeperHasBall = [] { return false; };
+    ball_->m_iControlledBy = 0;
     Step(p, 2000);
     EXPECT_EQ(p.m_SprintTank, 0.0f);
 }

@@ -139,7 +139,6 @@ protected:
             diveAB = ip.intercept_AB;
         };
         TBall::TouchHooks().jumpHeader2 = [this](TPlayer&) { ++jumpHeaders; };
-        TBall::TouchHooks().checkKeeperHoldingBall = [](const TPlayer&) { return 0; };
         TBall::TouchHooks().resetKickButtons = [this](TPlayer&) { ++kickButtonResets; };
         TBall::TouchHooks().resetQuickKick = [](TPlayer&) {};
     }
