@@ -248,6 +248,9 @@ public:
     int UnPauseMatch();
     int EndMatch();
 
+    // ---- 23. assisted aiming (actors/player_aim.cpp) --------------------------------------
+    long long quickPassSearchTime = 0; // match clock of the last full search for a pass target
+
 private:
     void construct();
     TEngineIni ini_;
