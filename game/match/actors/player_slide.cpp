@@ -32,12 +32,17 @@ void HeadAt(const TPlayer& p, float& hx, float& hy, float& hz)
 
 float Heading(const TPlayer& p) { return p.m_Person ? p.m_Person->m_AbHeadingF : 0.0f; }
 
-// The horizontal speed of a jump or dive towards a bearing.
-void Launch(TPlayer& p, float direction)
+// A header's start towards a spot of the ball: a computer footballer first
+// asks which header he plays (none: no start); then the horizontal speed.
+bool LaunchAt(TPlayer& p, int spotX, int spotZ)
 {
+    if (!matchengine) return false;
+    if (p.m_controller == TPlayer::kComputer && p.GetHeaderTypeCPU() == 0) return false;
+    const double d = GetDirection(p.GetX(), p.GetZ(), static_cast<float>(spotX), static_cast<float>(spotZ));
     const double s = matchengine->cDiveSpeed * (0.5 + 0.5 * Heading(p) / 100);
-    p.vecVelocity.X = std::cos(-direction * kRad) * s;
-    p.vecVelocity.Z = std::sin(-direction * kRad) * s;
+    p.vecVelocity.X = std::cos(-d * kRad) * s;
+    p.vecVelocity.Z = std::sin(-d * kRad) * s;
+    return true;
 }
 
 bool HasSpot(int x, int z) { return x != 0 || z != 0; }
@@ -144,12 +149,8 @@ int TPlayer::Slide()
 int TPlayer::JumpHeader()
 {
     const TBall* ball = TBall::SelectActiveBall();
-    if (!matchengine || !ball) return 0;
-    if (m_controller == kComputer && GetHeaderTypeCPU() == 0) return 0;
-    const float d = GetDirection(GetX(), GetZ(), static_cast<float>(ball->m_iJumpSpotX),
-                                 static_cast<float>(ball->m_iJumpSpotZ));
+    if (!ball || !LaunchAt(*this, ball->m_iJumpSpotX, ball->m_iJumpSpotZ)) return 0;
     vecVelocity.Y = matchengine->cJumpHeight * (0.5 + 0.5 * Heading(*this) / 100);
-    Launch(*this, d);
     e3d::PositionEntity(mesh, GetX(), GetY() + 1, GetZ());
     m_state = kJumpingHeader;
     MyAnimSeq = CANIM_JUMPINGHEADER;
@@ -169,11 +170,7 @@ int TPlayer::JumpHeader2()
 int TPlayer::DiveHeader()
 {
     const TBall* ball = TBall::SelectActiveBall();
-    if (!matchengine || !ball) return 0;
-    if (m_controller == kComputer && GetHeaderTypeCPU() == 0) return 0;
-    const float d = GetDirection(GetX(), GetZ(), static_cast<float>(ball->m_iDiveSpotX),
-                                 static_cast<float>(ball->m_iDiveSpotZ));
-    Launch(*this, d);
+    if (!ball || !LaunchAt(*this, ball->m_iDiveSpotX, ball->m_iDiveSpotZ)) return 0;
     m_state = kDivingHeader;
     MyAnimSeq = CANIM_DIVINGHEADER;
     m_fallcount = static_cast<int>(MatchMillisecs());
