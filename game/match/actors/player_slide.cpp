@@ -67,12 +67,7 @@ int TPlayer::CheckJumpOrSlide()
     if (mode == 0 && ownKick && now < ball->m_iCurlCountDown + 500) return 0;
     if (CheckEitherKeeperHasBall()) return 0;
 
-    float hx = 0, hy = 0, hz = 0;
-    HeadAt(*this, hx, hy, hz);
     const float bx = ball->GetX(), by = ball->GetY(), bz = ball->GetZ();
-    const float h = GetDistance3D(hx, hy, hz, bx, by, bz);
-    const float j = GetDistance(GetX(), GetZ(), static_cast<float>(ball->m_iJumpSpotX),
-                                static_cast<float>(ball->m_iJumpSpotZ));
     const bool human = m_controller == kHuman;
     const float myDirection = GetMyDirection();
 
@@ -111,8 +106,17 @@ int TPlayer::CheckJumpOrSlide()
     }
 
     const bool falling = ball->vecVelocity.Y < 0;
+    const bool jumpSpot = HasSpot(ball->m_iJumpSpotX, ball->m_iJumpSpotZ);
+    const bool diveSpot = HasSpot(ball->m_iDiveSpotX, ball->m_iDiveSpotZ);
+    if (!falling || (!jumpSpot && !diveSpot)) return 0;
+    // The head bone is placed only when a header is possible at all.
+    float hx = 0, hy = 0, hz = 0;
+    HeadAt(*this, hx, hy, hz);
+    const float h = GetDistance3D(hx, hy, hz, bx, by, bz);
     const bool kickReady = m_kicktype >= 1 && m_kicktype <= 3;
-    if (HasSpot(ball->m_iJumpSpotX, ball->m_iJumpSpotZ) && falling) {
+    if (jumpSpot) {
+        const float j = GetDistance(GetX(), GetZ(), static_cast<float>(ball->m_iJumpSpotX),
+                                    static_cast<float>(ball->m_iJumpSpotZ));
         if ((j < Yards(1) || human) && h < Yards(2) && by < hy + Yards(0.75f) && (!human || kickReady)) {
             JumpHeader();
             if (m_state == kJumpingHeader) return 0;
@@ -120,8 +124,7 @@ int TPlayer::CheckJumpOrSlide()
     }
 
     const float speed = ball->GetSpeed();
-    if (speed > 5 && std::fabs(ball->vecVelocity.Y) < 8 && HasSpot(ball->m_iDiveSpotX, ball->m_iDiveSpotZ) &&
-        falling) {
+    if (speed > 5 && std::fabs(ball->vecVelocity.Y) < 8 && diveSpot) {
         const float toSpot = -GetDirection(GetX(), GetZ(), static_cast<float>(ball->m_iDiveSpotX),
                                            static_cast<float>(ball->m_iDiveSpotZ));
         if ((speed > 0.8f * ball->TopSpeed || human) &&
