@@ -113,7 +113,7 @@ void TPlayer::Update()
                     !(PlayerId != 0 && ball->m_iControlledBy == PlayerId))
                     h.newBallPlease();
             }
-            h.updateQuickPassId(*this);
+            UpdateQuickPassId();
             if (gDebugMode && ball) {
                 TInputSource& in = ControlInput();
                 const bool give = joy.DeviceType == TJoyDevice::kJoystick ? in.JoyDown(kGiveBallButton, 0)
@@ -124,19 +124,19 @@ void TPlayer::Update()
                     e3d::ResetEntity(ball->mesh);
                 }
             }
-            if (IsKeeper()) h.checkJumpOrSlide(*this);
+            if (IsKeeper()) CheckJumpOrSlide();
         } else {
             h.updateJoyDeviceRunningCPU(*this);
         }
         if (!me->manualmovement) h.updateJoyDeviceRunningCPU(*this);
         if (!me->manualkicks) {
             h.updateJoyDeviceKickingCPU(*this);
-            h.checkJumpOrSlide(*this);
+            CheckJumpOrSlide();
         }
     } else if (m_controller == kComputer) {
         h.updateJoyDeviceRunningCPU(*this);
         h.updateJoyDeviceKickingCPU(*this);
-        h.checkJumpOrSlide(*this);
+        CheckJumpOrSlide();
     }
 
     switch (m_state) {

@@ -250,6 +250,8 @@ public:
 
     // ---- 24. fouls, cards and falls (actors/player_fouls.cpp) ---------------------------------
     SoundPtr soundBoo, soundOof; // the crowd at a card, a footballer going down
+    // ---- 23. assisted aiming (actors/player_aim.cpp) --------------------------------------
+    long long quickPassSearchTime = 0; // match clock of the last full search for a pass target
 
 private:
     void construct();

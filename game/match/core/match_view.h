@@ -15,6 +15,9 @@ public:
     virtual void RenderMatch(TMatchEngine& engine) {}
     // The match screen's panels after a pause or a change of the match.
     virtual void UpdateScreenMatch(TMatchEngine& engine) {}
+    // The camera's effective mode (0 vertical, 1 horizontal, 2 player), which
+    // the aim of a shot reads. Without a camera: the user's chosen mode.
+    virtual int GetCamDirection(const TMatchEngine& engine) const;
 };
 
 TMatchView& MatchView();

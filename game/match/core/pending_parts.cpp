@@ -97,69 +97,6 @@ int TPlayer::ResetQuickIdPassAll()
 
 // ==== (end kick)
 
-// ==== aim (assisted aiming, slides, headers) ====  (begin aim)
-int TPlayer::UpdateQuickPassId()
-{
-    NullMemberReached("TPlayer::UpdateQuickPassId");
-    return 0;
-}
-
-int TPlayer::QuickPass()
-{
-    NullMemberReached("TPlayer::QuickPass");
-    return 0;
-}
-
-int TPlayer::QuickCross()
-{
-    NullMemberReached("TPlayer::QuickCross");
-    return 0;
-}
-
-int TPlayer::CheckCrossZone() const
-{
-    NullMemberReached("TPlayer::CheckCrossZone");
-    return 0;
-}
-
-int TPlayer::QuickShot()
-{
-    NullMemberReached("TPlayer::QuickShot");
-    return 0;
-}
-
-int TPlayer::CheckJumpOrSlide()
-{
-    NullMemberReached("TPlayer::CheckJumpOrSlide");
-    return 0;
-}
-
-int TPlayer::Slide()
-{
-    NullMemberReached("TPlayer::Slide");
-    return 0;
-}
-
-int TPlayer::JumpHeader()
-{
-    NullMemberReached("TPlayer::JumpHeader");
-    return 0;
-}
-
-int TPlayer::JumpHeader2()
-{
-    NullMemberReached("TPlayer::JumpHeader2");
-    return 0;
-}
-
-int TPlayer::DiveHeader()
-{
-    NullMemberReached("TPlayer::DiveHeader");
-    return 0;
-}
-
-// ==== (end aim)
-
 // ==== keeper (goalkeeping) ====  (begin keeper)
 int TPlayer::GetKeeperLocation()
 {

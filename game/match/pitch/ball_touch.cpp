@@ -354,7 +354,6 @@ int TBall::AttachBallToHand(TPlayer& p, int hand)
 int TBall::AttachBallToHead(TPlayer& p, float /*dir*/)
 {
     if (e3d::AnimSeq(p.mesh) == p.CANIM_DIVINGHEADER || p.PlayerThrowing()) return 0;
-    if (TouchHooks().jumpHeader2) TouchHooks().jumpHeader2(p);
-    else NullMemberReached("TBall::TouchHooks::jumpHeader2");
+    p.JumpHeader2();
     return 0;
 }

@@ -313,10 +313,7 @@ int TBall::CheckSetPieceFoul(TPlayer& kicker)
 int TBall::CheckCross(const TPlayer& kicker)
 {
     if (kicker.m_kicktype >= 4 && kicker.m_kicktype <= 7) return 0;
-    int zone = 0;
-    if (TouchHooks().checkCrossZone) zone = TouchHooks().checkCrossZone(kicker);
-    else NullMemberReached("TBall::TouchHooks::checkCrossZone");
-    if (!zone || kicker.m_kickpower <= 20) return 0;
+    if (!kicker.CheckCrossZone() || kicker.m_kickpower <= 20) return 0;
     const float d = Wrapped(direction);
     return d < 45 || d > 315 || (d > 135 && d < 225) ? 1 : 0;
 }

@@ -20,8 +20,7 @@ protected:
     {
         MotionTest::SetUp();
         auto& h = TPlayer::MotionHooks();
-        for (auto* hook : {&h.updateJoyDeviceRunningCPU, &h.updateJoyDeviceKickingCPU, &h.checkJumpOrSlide,
-                           &h.updateQuickPassId})
+        for (auto* hook : {&h.updateJoyDeviceRunningCPU, &h.updateJoyDeviceKickingCPU})
             *hook = [this, name = hook->Name()](TPlayer&) { calls.push_back(name); };
         h.newBallPlease = [this] { calls.push_back("newBallPlease"); };
     }
@@ -41,13 +40,12 @@ TEST_F(HumanTest, HisControllerIsReadAndOnlyTheOptionsHandPartsToTheComputer)
     using V = std::vector<std::string>;
     TPlayer& p = User();
     p.Update();
-    EXPECT_EQ(calls, V{"updateQuickPassId"});
+    EXPECT_EQ(calls, V{});
     calls.clear();
     engine_->manualmovement = 0;
     engine_->manualkicks = 0;
     p.Update();
-    EXPECT_EQ(calls, (V{"updateQuickPassId", "updateJoyDeviceRunningCPU", "updateJoyDeviceKickingCPU",
-                        "checkJumpOrSlide"}));
+    EXPECT_EQ(calls, (V{"updateJoyDeviceRunningCPU", "updateJoyDeviceKickingCPU"}));
     // Encroaching or sent off, the computer runs him and his controller is not read.
     engine_->manualmovement = engine_->manualkicks = 1;
     for (int state : {int(TPlayer::kFormation), int(TPlayer::kSentOff)}) {
@@ -60,11 +58,6 @@ TEST_F(HumanTest, HisControllerIsReadAndOnlyTheOptionsHandPartsToTheComputer)
         EXPECT_EQ(calls, V{"updateJoyDeviceRunningCPU"});
         EXPECT_EQ(p.Joy().axis_x, 0) << "not read";
     }
-    // His keeper's controller also asks for jumps and slides.
-    calls.clear();
-    TPlayer& keeper = User(0);
-    keeper.Update();
-    EXPECT_EQ(calls, (V{"updateQuickPassId", "checkJumpOrSlide"}));
 }
 
 TEST_F(HumanTest, InASkillChallengeANewCallServesANewBallUnlessHeHasIt)

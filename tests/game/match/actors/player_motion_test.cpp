@@ -462,11 +462,10 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     h.updateDestination = [&](TPlayer&) { calls.push_back("destination"); };
     h.updateJoyDeviceRunningCPU = [&](TPlayer&) { calls.push_back("running"); };
     h.updateJoyDeviceKickingCPU = [&](TPlayer&) { calls.push_back("kicking"); };
-    h.checkJumpOrSlide = [&](TPlayer&) { calls.push_back("jump"); };
     h.checkKick = [&](TPlayer&) { calls.push_back("kick"); };
     h.checkWall = [&](TPlayer&) { calls.push_back("wall"); };
     p.Update();
-    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "running", "kicking", "jump", "kick", "wall"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "running", "kicking", "kick", "wall"}));
     // Set back, a hook is unset again.
     TPlayer::TMotionHooks saved = h;
     h = {};

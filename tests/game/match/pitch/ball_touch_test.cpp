@@ -565,15 +565,16 @@ TEST_F(TouchTest, AHeadingKickStartsTheSecondJumpUnlessDivingOrThrowing)
 {
     TPlayer& p = On(1, 7, 0, 0);
     ball->AttachBallToHead(p, 0);
-    EXPECT_EQ(jumpHeaders, 1);
+    EXPECT_EQ(p.MyAnimSeq, p.CANIM_JUMPINGHEADER2);
+    EXPECT_FLOAT_EQ(p.GetY(), 1) << "off the ground";
     p.MyAnimSeq = p.CANIM_THROWLIFT;
     ball->AttachBallToHead(p, 0);
-    EXPECT_EQ(jumpHeaders, 1);
+    EXPECT_EQ(p.MyAnimSeq, p.CANIM_THROWLIFT);
     p.MyAnimSeq = 0;
     e3d::Animate(p.mesh, 3, 1, p.CANIM_DIVINGHEADER);
     ASSERT_EQ(e3d::AnimSeq(p.mesh), p.CANIM_DIVINGHEADER);
     ball->AttachBallToHead(p, 0);
-    EXPECT_EQ(jumpHeaders, 1);
+    EXPECT_EQ(p.MyAnimSeq, 0);
 }
 
 } // namespace

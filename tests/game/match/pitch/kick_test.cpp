@@ -58,7 +58,7 @@ TEST_F(KickTest, VelocityByKind)
         SCOPED_TRACE(k.kind);
         Put(0, ball->radius, 0, x0, y0, z0);
         ball->m_iControlledBy = kicker->PersonId();
-        const int headers = jumpHeaders;
+        kicker->MyAnimSeq = 0;
         KickIt(k.kind, P, d);
         if (std::isnan(k.y)) {
             EXPECT_LE(std::fabs(ball->vecVelocity.Y), 6 * 0.25);
@@ -70,7 +70,7 @@ TEST_F(KickTest, VelocityByKind)
         EXPECT_FLOAT_EQ(kicker->m_kickpower, k.powerAfter);
         EXPECT_EQ(ball->m_iLastKickType, k.kind);
         EXPECT_EQ(ball->m_iControlledBy, 0);
-        EXPECT_EQ(jumpHeaders - headers, k.header ? 1 : 0);
+        EXPECT_EQ(kicker->MyAnimSeq == kicker->CANIM_JUMPINGHEADER2, k.header) << "the second hop";
         EXPECT_GE(ball->GetY(), ball->radius + 1) << "lifted off the ground";
         EXPECT_EQ(engine_->m_PlayStatus, 1);
     }
@@ -274,7 +274,7 @@ TEST_F(KickTest, TheErrorShrinksWithSkillAndTheWeakFoot)
         kicker->m_Person->m_AbShootingF = c.shooting;
         kicker->m_Person->m_AbWeakFootF = c.weak;
         kicker->m_Person->m_AbCrossingF = c.crossing;
-        crossZone = c.cross ? 1 : 0;
+        CrossZone(*kicker, c.cross);
         SeedRnd(17);
         const double error = Rnd(-c.a, c.a);
         SeedRnd(17);
@@ -586,7 +586,7 @@ TEST_F(KickTest, CrossAtItsBorders)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dir << " kind " << c.kind << " power " << c.power);
-        crossZone = c.zone;
+        CrossZone(*kicker, c.zone != 0);
         kicker->m_kicktype = c.kind;
         kicker->m_kickpower = c.power;
         ball->direction = c.dir;
@@ -597,7 +597,7 @@ TEST_F(KickTest, CrossAtItsBorders)
 TEST_F(KickTest, ACrossTrainsTheUsersCrossing)
 {
     PlayerId = kicker->PersonId();
-    crossZone = 1;
+    CrossZone(*kicker, true);
     const float before = kicker->m_Person->m_AbCrossingF;
     KickIt(2, 50, 170);
     EXPECT_GT(kicker->m_Person->m_AbCrossingF, before);

@@ -124,7 +124,7 @@ protected:
         ball = TBall::Create(1);
         ball->m_iMatchPlayStatusWhenKicked = 1;
         freeKicks.clear();
-        jumpHeaders = dives = 0;
+        dives = 0;
         TBall::TouchHooks() = {};
         TBall::TouchHooks().setPiece = [this] { return setPiece; };
         TBall::TouchHooks().setUpFreeKick = [this](int x, int z, int type, int team, int mode) {
@@ -132,13 +132,11 @@ protected:
             engine_->m_PlayStatus = 5;
         };
         TBall::TouchHooks().resetJumpSpots = [](TBall&) {};
-        TBall::TouchHooks().checkCrossZone = [this](const TPlayer&) { return crossZone; };
         TBall::TouchHooks().keeperDive = [this](TPlayer&, const TInterceptPoint& ip, int type) {
             ++dives;
             diveType = type;
             diveAB = ip.intercept_AB;
         };
-        TBall::TouchHooks().jumpHeader2 = [this](TPlayer&) { ++jumpHeaders; };
         TBall::TouchHooks().resetKickButtons = [this](TPlayer&) { ++kickButtonResets; };
         TBall::TouchHooks().resetQuickKick = [](TPlayer&) {};
     }
@@ -168,6 +166,12 @@ protected:
         ball->direction = ball->GetMyDirection();
     }
     float Y(float yards) const { return Yards(yards); }
+    // Puts p wide of the box 5 yards from the byline side 1 attacks in the
+    // first half (a crossing position), or out of it at the centre spot.
+    void CrossZone(TPlayer& p, bool in)
+    {
+        e3d::PositionEntity(p.mesh, in ? engine_->PenBoxR + Y(2) : 0, 0, in ? engine_->GoalLine1 - Y(5) : 0);
+    }
     static void Step(int n = 1)
     {
         for (int i = 0; i < n; ++i) MatchClock().Advance();
@@ -183,7 +187,7 @@ protected:
     TRecordingAudio audio;
     TRecordingView view;
     std::vector<TFreeKick> freeKicks;
-    int setPiece = 0, crossZone = 0, jumpHeaders = 0, dives = 0, diveType = 0, kickButtonResets = 0;
+    int setPiece = 0, dives = 0, diveType = 0, kickButtonResets = 0;
     float diveAB = -1;
 
 private:
