@@ -676,8 +676,7 @@ TEST_F(PlacesTest, UnsetHooksAreNamedOnce)
         p.UpdateDestination();
     }
     const std::vector<std::string> reached = NullMembersReached();
-    for (const char* name : {"TPlayer::GetKeeperLocation", "TPlayer::Motion", "TPlayer::CheckMarking",
-                             "TPlayer::CheckEncroachment"})
+    for (const char* name : {"TPlayer::Motion", "TPlayer::CheckMarking", "TPlayer::CheckEncroachment"})
         EXPECT_EQ(std::count(reached.begin(), reached.end(), name), 1) << name;
     ClearNullMembersReached();
 }

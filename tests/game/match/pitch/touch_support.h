@@ -124,7 +124,7 @@ protected:
         ball = TBall::Create(1);
         ball->m_iMatchPlayStatusWhenKicked = 1;
         freeKicks.clear();
-        jumpHeaders = dives = 0;
+        jumpHeaders = 0;
         TBall::TouchHooks() = {};
         TBall::TouchHooks().setPiece = [this] { return setPiece; };
         TBall::TouchHooks().setUpFreeKick = [this](int x, int z, int type, int team, int mode) {
@@ -133,11 +133,6 @@ protected:
         };
         TBall::TouchHooks().resetJumpSpots = [](TBall&) {};
         TBall::TouchHooks().checkCrossZone = [this](const TPlayer&) { return crossZone; };
-        TBall::TouchHooks().keeperDive = [this](TPlayer&, const TInterceptPoint& ip, int type) {
-            ++dives;
-            diveType = type;
-            diveAB = ip.intercept_AB;
-        };
         TBall::TouchHooks().jumpHeader2 = [this](TPlayer&) { ++jumpHeaders; };
         TBall::TouchHooks().checkKeeperHoldingBall = [](const TPlayer&) { return 0; };
         TBall::TouchHooks().resetKickButtons = [this](TPlayer&) { ++kickButtonResets; };
@@ -184,8 +179,7 @@ protected:
     TRecordingAudio audio;
     TRecordingView view;
     std::vector<TFreeKick> freeKicks;
-    int setPiece = 0, crossZone = 0, jumpHeaders = 0, dives = 0, diveType = 0, kickButtonResets = 0;
-    float diveAB = -1;
+    int setPiece = 0, crossZone = 0, jumpHeaders = 0, kickButtonResets = 0;
 
 private:
     int savedPlayerId_ = 0, savedVolume_ = 0;
