@@ -4,14 +4,13 @@
 // with a shot at one goal or the other every second; its landing
 // prediction and the footballers' distances are refreshed each step outside
 // the timed part (the figure is the decisions' time alone).
-#include "bench_world.h"
+#include "footballer_world.h"
 
 #include "app/random.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/pitch/ball.h"
-#include "game/model/person.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,10 +25,12 @@ class AIMatch {
 public:
     AIMatch()
     {
-        StartBenchWorld();
         SeedRnd(1);
         camera_match = e3d::CreateCamera();
-        engine_ = std::make_unique<TMatchEngine>();
+        // The shipped tuning file and pitch.
+        world_.engine.reset();
+        world_.engine = std::make_unique<TMatchEngine>();
+        engine_ = world_.engine.get();
         engine_->SetUpEngine(nullptr, 0, 1, 0);
         engine_->SetUpPitch();
         engine_->matchstatus = TMatchEngine::kPlaying;
@@ -38,40 +39,27 @@ public:
         ball_ = TBall::Create(1);
         const float s = engine_->pitchscale;
         for (int i = 0; i < 22; ++i) {
-            auto p = std::make_unique<TPerson>();
-            p->m_Id = 100 + i;
-            p->m_LastName = "Bench";
-            p->m_SelectionNo = i % 11;
-            p->m_Height = 180;
-            p->m_Weight = 75;
-            for (float* a : {&p->m_AbPaceF, &p->m_AbAccelerationF, &p->m_AbStrengthF, &p->m_AbStaminaF,
-                             &p->m_AbTacklingF, &p->m_AbCrossingF, &p->m_AbPassingF, &p->m_AbShootingF,
-                             &p->m_AbPositioningF})
+            TPlayer* f = world_.Add(1 + i / 11, i % 11);
+            TPerson& p = *f->m_Person;
+            for (float* a : {&p.m_AbPaceF, &p.m_AbAccelerationF, &p.m_AbStrengthF, &p.m_AbStaminaF,
+                             &p.m_AbTacklingF, &p.m_AbCrossingF, &p.m_AbPassingF, &p.m_AbShootingF,
+                             &p.m_AbPositioningF})
                 *a = 50;
-            p->m_EnergyF = 100;
-            TPlayer* f = TPlayer::Create(*p, 0);
-            f->m_team = 1 + i / 11;
+            p.m_EnergyF = 100;
             const float side = f->m_team == 1 ? -1.0f : 1.0f;
             const float z = i % 11 == 0 ? side * (static_cast<float>(engine_->GoalLine1) - s * 2)
                                         : side * s * static_cast<float>(5 + (i % 11 / 4) * 12);
             e3d::PositionEntity(f->mesh, i % 11 == 0 ? 0.0f : s * static_cast<float>((i % 11 % 4) * 12 - 18), 0, z);
             players_.push_back(f);
-            people_.push_back(std::move(p));
         }
         // Every stub still standing in for a part logs once before timing.
         for (int i = 0; i < 200; ++i) {
             Prepare();
             Decide();
         }
+        dives = 0;
     }
-    ~AIMatch()
-    {
-        TGameObject::FreeObjectsAll();
-        engine_.reset();
-        ResetPlayerModel();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
-        camera_match = nullptr;
-    }
+    ~AIMatch() { camera_match = nullptr; }
     // The clock, the ball's loop and the distances the decisions read.
     void Prepare()
     {
@@ -85,7 +73,7 @@ public:
             const float end = (step_ / 100) % 2 ? 1.0f : -1.0f;
             e3d::PositionEntity(ball_->mesh, s * 6 * static_cast<float>(std::sin(t)), ball_->radius,
                                 end * (static_cast<float>(engine_->GoalLine1) - s * 18));
-            ball_->vecVelocity.SetXYZ(-2 * std::sin(t), 3, end * 25);
+            ball_->vecVelocity.SetXYZ(-2 * std::sin(t), 3, -end * 25);
         } else if (phase == 40) {
             // Loose in midfield, rolling.
             e3d::PositionEntity(ball_->mesh, s * 20 * static_cast<float>(std::cos(t)), ball_->radius,
@@ -104,6 +92,8 @@ public:
             if (p->m_state == TPlayer::kDiving || p->m_state == TPlayer::kJumping || p->m_state == TPlayer::kCatching)
                 p->m_state = TPlayer::kFormation;
     }
+    // Steps in which a keeper's check started a dive, a jump or a catch.
+    long long dives = 0;
     void Decide()
     {
         for (TPlayer* p : players_) {
@@ -112,13 +102,14 @@ public:
             if (p->SelectionNo() == 0) {
                 p->GetKeeperLocation();
                 p->CheckKeeperDiveCPU();
+                dives += p->m_state >= 12 && p->m_state <= 14;
             }
         }
     }
 
 private:
-    std::unique_ptr<TMatchEngine> engine_;
-    std::vector<std::unique_ptr<TPerson>> people_;
+    TFootballerWorld world_;
+    TMatchEngine* engine_ = nullptr;
     std::vector<TPlayer*> players_;
     TBall* ball_ = nullptr;
     long long step_ = 0;
@@ -134,6 +125,7 @@ void BM_AIPhase22(benchmark::State& state)
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
     }
+    state.counters["keeper_actions"] = static_cast<double>(m.dives);
 }
 BENCHMARK(BM_AIPhase22)->Unit(benchmark::kMicrosecond)->UseManualTime();
 

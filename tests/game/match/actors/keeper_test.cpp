@@ -229,6 +229,13 @@ protected:
         OnDiveLine(bx, bz, along, ix, iz);
         Ball(bx, 0, bz, speed, 2 * ix - bx, 2 * iz - bz);
     }
+    // He stands `yards` out, the ball at rest half a yard in front of him.
+    void AtFeet(float yards)
+    {
+        e3d::PositionEntity(keeper->mesh, 0, 0, gz + Y(yards));
+        BallAt(Y(0.5f), gz + Y(yards + 0.5f));
+        keeper->m_DistanceToBall = 0.7f;
+    }
     float kx = 0, kz = 0;
 };
 
@@ -289,9 +296,7 @@ TEST_F(KeeperDiveTest, AtHimHeCatchesOrJumpsByWhereTheFlightCanBeReached)
 
 TEST_F(KeeperDiveTest, ABallAtHisFeetIsCaughtLow)
 {
-    e3d::PositionEntity(keeper->mesh, 0, 0, gz + Y(8));
-    Ball(Y(0.5f), 0, gz + Y(8.5f), 2, Y(0.5f), gz + Y(8.5f));
-    keeper->m_DistanceToBall = 0.7f;
+    AtFeet(8);
     keeper->CheckKeeperDiveCPU();
     EXPECT_EQ(keeper->m_state, TPlayer::kCatching);
     EXPECT_EQ(keeper->MyAnimSeq, keeper->CANIM_GK_CATCH_LOW);
@@ -299,16 +304,11 @@ TEST_F(KeeperDiveTest, ABallAtHisFeetIsCaughtLow)
 
 TEST_F(KeeperDiveTest, NothingOutsideHisAreaOrJustAfterHisOwnKick)
 {
-    // Out of his area.
-    e3d::PositionEntity(keeper->mesh, 0, 0, gz + Y(25));
-    Ball(Y(0.5f), 0, gz + Y(25.5f), 2, Y(0.5f), gz + Y(25.5f));
-    keeper->m_DistanceToBall = 0.7f;
+    AtFeet(25); // out of his area
     keeper->CheckKeeperDiveCPU();
     EXPECT_EQ(keeper->m_state, TPlayer::kFormation);
     // His own kick, curl stamp not yet 250 ms old.
-    e3d::PositionEntity(keeper->mesh, 0, 0, gz + Y(8));
-    Ball(Y(0.5f), 0, gz + Y(8.5f), 2, Y(0.5f), gz + Y(8.5f));
-    keeper->m_DistanceToBall = 0.7f;
+    AtFeet(8);
     ball_->m_iLastKickedBy = keeper->PersonId();
     ball_->m_iCurlCountDown = MatchMillisecs() - 100;
     keeper->CheckKeeperDiveCPU();
