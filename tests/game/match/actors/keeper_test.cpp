@@ -460,12 +460,26 @@ TEST_F(KeeperTest, APenaltyStruckAtHimThrowsHimOnceInPlay)
 
 // ---- the ball in his hands ------------------------------------------------------------------
 
+bool Reached(const char* name)
+{
+    const std::vector<std::string> r = NullMembersReached();
+    return std::find(r.begin(), r.end(), name) != r.end();
+}
+
+TEST_F(KeeperTest, MoreThan16YardsOutHeShootsItAway)
+{
+    ClearNullMembersReached();
+    e3d::PositionEntity(keeper->mesh, 0, 0, gz + Y(17));
+    keeper->m_DistToNearestOpponent = 3;
+    keeper->CheckKeeperKickCPU();
+    // The shot's choice sets the kick; while it is not built it is at least asked.
+    EXPECT_TRUE(keeper->m_kicktype != 0 || Reached("TPlayer::QuickShotCPU"));
+    EXPECT_FALSE(Reached("TPlayer::CheckHoofItCPU"));
+    ClearNullMembersReached();
+}
+
 TEST_F(KeeperTest, WithAnOpponentWithin10YardsHeKeepsTheBall)
 {
-    const auto reached = [](const char* name) {
-        const std::vector<std::string> r = NullMembersReached();
-        return std::find(r.begin(), r.end(), name) != r.end();
-    };
     struct Case {
         float opponent;
         bool releases;
@@ -475,14 +489,16 @@ TEST_F(KeeperTest, WithAnOpponentWithin10YardsHeKeepsTheBall)
         ClearNullMembersReached();
         keeper->m_kicktype = 0;
         keeper->m_DistToNearestOpponent = c.opponent;
-        TPlayer& mate = On(1, 4, Y(10), gz + Y(25));
+        // A team-mate free in front of him, in his view.
+        TPlayer& mate = On(1, 4, Y(3), gz + Y(20));
+        keeper->m_facing = static_cast<int>(-GetDirection(keeper->GetX(), keeper->GetZ(), mate.GetX(), mate.GetZ()));
         keeper->CheckKeeperKickCPU();
         // A clearance or a pass sets the kick; while those choices are not
         // built they are at least asked.
-        const bool asked = keeper->m_kicktype != 0 || reached("TPlayer::CheckHoofItCPU");
+        const bool asked = keeper->m_kicktype != 0 || Reached("TPlayer::CheckHoofItCPU");
         EXPECT_EQ(asked, c.releases);
         if (!c.releases) {
-            EXPECT_FALSE(reached("TPlayer::CheckQuickPassCPU"));
+            EXPECT_FALSE(Reached("TPlayer::CheckQuickPassCPU"));
         }
         mate.FreeObject();
     }
