@@ -74,8 +74,12 @@ int TPlayer::GetKeeperLocation()
     }
     if (m_team != me.m_iAttackingTeam && ball && ps == kInPlay &&
         (ball->m_iMatchPlayStatusWhenKicked == kPenalty || ball->m_iMatchPlayStatusWhenKicked == kShootOut)) {
-        PenaltyDive();
-        return 0;
+        // One dive for the kick: back on his feet he plays on (the ball keeps
+        // its kick's status until the next kick).
+        if (m_fallcount < ball->m_iTimeWhenKicked) {
+            PenaltyDive();
+            return 0;
+        }
     }
     if (ps == kShootOut && GetShootingDirection() == 1) {
         GetHuddlePosition(m_desX, m_desZ);

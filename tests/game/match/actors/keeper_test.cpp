@@ -447,15 +447,24 @@ TEST_F(KeeperTest, AHumanKeeperWithTheStickStillKeepsHisDirection)
 
 TEST_F(KeeperTest, APenaltyStruckAtHimThrowsHimOnceInPlay)
 {
+    for (int i = 0; i < 10; ++i) MatchClock().Advance();
     BallAt(0, gz + Y(12));
     engine_->m_iAttackingTeam = 2;
     ball_->m_iMatchPlayStatusWhenKicked = 6;
+    ball_->m_iTimeWhenKicked = MatchMillisecs();
     engine_->m_PlayStatus = 6;
     keeper->GetKeeperLocation();
     EXPECT_EQ(keeper->m_state, TPlayer::kFormation);
+    EXPECT_EQ(keeper->m_desZ, gz);
     engine_->m_PlayStatus = 1;
     keeper->GetKeeperLocation();
     EXPECT_EQ(keeper->m_state, TPlayer::kDiving);
+    // Back on his feet with the ball loose, not kicked since: he plays on.
+    for (int i = 0; i < 10; ++i) MatchClock().Advance();
+    keeper->m_state = TPlayer::kFormation;
+    keeper->GetKeeperLocation();
+    EXPECT_EQ(keeper->m_state, TPlayer::kFormation);
+    EXPECT_NEAR(GetDirection(0, gz, keeper->m_desX, keeper->m_desZ), 90, 1e-2) << "on the line to the ball";
 }
 
 // ---- the ball in his hands ------------------------------------------------------------------
