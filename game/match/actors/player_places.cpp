@@ -175,7 +175,7 @@ int TPlayer::GetFormationLocation()
     TMatchEngine& me = *matchengine;
     TPlacesHooks& hooks = PlacesHooks();
     if (SelectionNo() == 0) {
-        Run(hooks.getKeeperLocation, "TPlayer::GetKeeperLocation", *this);
+        GetKeeperLocation();
         return 0;
     }
     const int ps = me.m_PlayStatus;
@@ -354,7 +354,7 @@ int TPlayer::GetCelebrateLocation()
     if (!matchengine) return 0;
     const TMatchEngine& me = *matchengine;
     if (me.half != 3 && SelectionNo() == 0) {
-        Run(PlacesHooks().getKeeperLocation, "TPlayer::GetKeeperLocation", *this);
+        GetKeeperLocation();
         return 0;
     }
     const int lead = m_team == 1 ? me.matchscore1 - me.matchscore2 : me.matchscore2 - me.matchscore1;

@@ -97,56 +97,6 @@ int TPlayer::ResetQuickIdPassAll()
 
 // ==== (end kick)
 
-// ==== keeper (goalkeeping) ====  (begin keeper)
-int TPlayer::GetKeeperLocation()
-{
-    NullMemberReached("TPlayer::GetKeeperLocation");
-    return 0;
-}
-
-int TPlayer::CheckKeeperDiveCPU()
-{
-    NullMemberReached("TPlayer::CheckKeeperDiveCPU");
-    return 0;
-}
-
-int TPlayer::CheckKeeperKickCPU()
-{
-    NullMemberReached("TPlayer::CheckKeeperKickCPU");
-    return 0;
-}
-
-int TPlayer::KeeperDive(const TInterceptPoint&, int)
-{
-    NullMemberReached("TPlayer::KeeperDive");
-    return 0;
-}
-
-int TPlayer::KeeperJump()
-{
-    NullMemberReached("TPlayer::KeeperJump");
-    return 0;
-}
-
-int TPlayer::PenaltyDive()
-{
-    NullMemberReached("TPlayer::PenaltyDive");
-    return 0;
-}
-
-int TPlayer::KeeperCatchLow()
-{
-    NullMemberReached("TPlayer::KeeperCatchLow");
-    return 0;
-}
-
-int TPlayer::KeeperCatchHigh()
-{
-    NullMemberReached("TPlayer::KeeperCatchHigh");
-    return 0;
-}
-
-// ==== (end keeper)
 
 // ==== cpu (the computer's running and kicking) ====  (begin cpu)
 int TPlayer::UpdateJoyDeviceRunningCPU()

@@ -287,8 +287,7 @@ int TBall::Parry(TPlayer& k)
         e3d::TranslateEntity(k.mesh, 0, Yards(0.5f), 0);
         TInterceptPoint point;
         point.intercept_AB = 0;
-        if (TouchHooks().keeperDive) TouchHooks().keeperDive(k, point, 3);
-        else NullMemberReached("TBall::TouchHooks::keeperDive");
+        k.KeeperDive(point, 3);
     }
     if (OpenPlay()) CheckSetPieceFoul(k);
     return 0;

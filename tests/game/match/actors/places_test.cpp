@@ -686,7 +686,7 @@ TEST_F(PlacesTest, UnsetHooksAreNamedOnce)
         p.UpdateDestination();
     }
     const std::vector<std::string> reached = NullMembersReached();
-    for (const char* name : {"TPlayer::GetKeeperLocation", "TPlayer::Motion", "TPlayer::CheckMarking"})
+    for (const char* name : {"TPlayer::Motion", "TPlayer::CheckMarking"})
         EXPECT_EQ(std::count(reached.begin(), reached.end(), name), 1) << name;
     ClearNullMembersReached();
 }

@@ -451,6 +451,8 @@ TEST_F(SaveTest, ACatchTakesTheBallIntoHisHands)
 TEST_F(SaveTest, AKeeperWithNoSideKeepsTheDirectionAtThreeTenthsOfTheSpeed)
 {
     keeper->m_team = 0;
+    keeper->m_facing = 40;
+    keeper->vecVelocity.Y = 3;
     Put(0, 20, keeper->GetZ() + Y(1), 20 * std::cos(30 * kRad), 2, 20 * std::sin(30 * kRad));
     const float y0 = keeper->GetY();
     ball->Parry(*keeper);
@@ -459,14 +461,17 @@ TEST_F(SaveTest, AKeeperWithNoSideKeepsTheDirectionAtThreeTenthsOfTheSpeed)
     EXPECT_EQ(ball->vecVelocity.Y, 2);
     EXPECT_EQ(ball->m_iLastTouchedBy, keeper->PersonId());
     EXPECT_EQ(keeper->m_kicktime, MatchMillisecs());
-    EXPECT_EQ(dives, 1);
-    EXPECT_EQ(diveType, 3);
-    EXPECT_EQ(diveAB, 0);
+    // He goes down to his left, his vertical speed left as it was.
+    EXPECT_EQ(keeper->m_state, TPlayer::kDiving);
+    EXPECT_EQ(keeper->MyAnimSeq, keeper->CANIM_GK_DIVE_L);
+    EXPECT_EQ(keeper->direction, -50);
+    EXPECT_EQ(keeper->vecVelocity.Y, 3);
+    EXPECT_EQ(keeper->m_fallcount, MatchMillisecs());
     EXPECT_NEAR(keeper->GetY() - y0, Y(0.5f), 1e-4);
     // Already diving: no lift, no new dive.
-    keeper->m_state = TPlayer::kDiving;
+    keeper->m_fallcount = -1;
     ball->Parry(*keeper);
-    EXPECT_EQ(dives, 1);
+    EXPECT_EQ(keeper->m_fallcount, -1);
     EXPECT_NEAR(keeper->GetY() - y0, Y(0.5f), 1e-4);
 }
 

@@ -124,7 +124,6 @@ protected:
         ball = TBall::Create(1);
         ball->m_iMatchPlayStatusWhenKicked = 1;
         freeKicks.clear();
-        dives = 0;
         TBall::TouchHooks() = {};
         TBall::TouchHooks().setPiece = [this] { return setPiece; };
         TBall::TouchHooks().setUpFreeKick = [this](int x, int z, int type, int team, int mode) {
@@ -132,11 +131,6 @@ protected:
             engine_->m_PlayStatus = 5;
         };
         TBall::TouchHooks().resetJumpSpots = [](TBall&) {};
-        TBall::TouchHooks().keeperDive = [this](TPlayer&, const TInterceptPoint& ip, int type) {
-            ++dives;
-            diveType = type;
-            diveAB = ip.intercept_AB;
-        };
         TBall::TouchHooks().resetKickButtons = [this](TPlayer&) { ++kickButtonResets; };
         TBall::TouchHooks().resetQuickKick = [](TPlayer&) {};
     }
@@ -187,8 +181,7 @@ protected:
     TRecordingAudio audio;
     TRecordingView view;
     std::vector<TFreeKick> freeKicks;
-    int setPiece = 0, dives = 0, diveType = 0, kickButtonResets = 0;
-    float diveAB = -1;
+    int setPiece = 0, kickButtonResets = 0;
 
 private:
     int savedPlayerId_ = 0, savedVolume_ = 0;
