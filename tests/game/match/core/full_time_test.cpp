@@ -309,6 +309,9 @@ TEST_F(FullTimeTest, LeavingAMatchHandsTheRestToTheTextMatch)
     EXPECT_GE(e.possession1 + e.possession2, 30); // one per simulated minute
     ASSERT_FALSE(e.matchInfo.empty());
     EXPECT_EQ(e.matchInfo.back().time, "");
+    // The simulated events carry the minutes they happened in.
+    for (const TMatchInfoLine& l : e.matchInfo)
+        if (!l.time.empty()) EXPECT_GT(std::stoi(l.time), 60) << l.time << " " << l.text;
 }
 
 TEST_F(FullTimeTest, TheUserComingOnResumesTheMatchWithAThrowIn)
