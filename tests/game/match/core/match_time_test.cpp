@@ -446,6 +446,32 @@ TEST_F(MatchTimeTest, AChallengeGoalCountsOncePerKickAndNotFromBehindTheLine)
     e.GoalScored(1);
     EXPECT_EQ(e.challenge_points, 34); // at least 10
     EXPECT_EQ(e.matchscore1, 0);
+
+    // The next challenge's clock starts afresh, and so does the counted kick.
+    TMatchEngine& next = Fresh(8);
+    next.challenge_type = 1;
+    TPlayer& again = On(1, 9, 0, 0);
+    PlayerId = again.m_Person->m_Id;
+    again.m_DistanceToOppGoalWhenKicked = 15;
+    ball_->m_iPosWhenKickedZ = 0;
+    ball_->m_iTimeWhenKicked = MatchMillisecs();
+    next.GoalScored(1);
+    EXPECT_EQ(next.challenge_points, 15);
+}
+
+TEST_F(MatchTimeTest, TheChallengeCountsDownBySecondsAndEndsAtNought)
+{
+    TMatchEngine& e = Fresh(8);
+    e.challenge_time = 2;
+    e.matchstatus = TMatchEngine::kPlaying;
+    Run(50);
+    EXPECT_EQ(e.challenge_time, 1);
+    EXPECT_EQ(e.half, 1);
+    Run(100);
+    EXPECT_EQ(e.challenge_time, 0);
+    EXPECT_EQ(e.half, 0);
+    EXPECT_EQ(e.matchstatus, TMatchEngine::kMenu);
+    EXPECT_EQ(Seconds(), 0); // the match clock does not run in a challenge
 }
 
 // ---- the event table ----------------------------------------------------------------------------
