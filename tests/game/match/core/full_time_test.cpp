@@ -64,6 +64,16 @@ public:
     }
 };
 
+// The match screen's buttons as last set, and the abilities panel's person.
+class TRecordingMatchScreen : public TMatchScreen {
+public:
+    std::map<std::string, bool> buttons;
+    int abilitiesOf = 0, playerStats = 0;
+    void SetButtonVisible(const std::string& button, bool visible) override { buttons[button] = visible; }
+    void DisplayPlayerStats(TMatchEngine&) override { ++playerStats; }
+    void ShowPersonAbilities(TPerson& person) override { abilitiesOf = person.m_Id; }
+};
+
 class FullTimeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -75,6 +85,7 @@ protected:
         previousWorld_ = &World();
         SetWorld(&world_);
         SetScreens(&screens_);
+        SetMatchScreen(&matchScreen_);
     }
     void TearDown() override
     {
@@ -82,11 +93,12 @@ protected:
         TGameObject::FreeObjectsAll();
         SetWorld(previousWorld_);
         SetScreens(nullptr);
+        SetMatchScreen(nullptr);
         e3d::TGlobal::ClearWorld(1, 1, 1);
     }
     // A new engine for a club match of the user's club at home, both sides
     // loaded; the eleven of each side appeared with a rating of 5.
-    TMatchEngine& Engine(int kind = 1, int teammode = 0)
+    TMatchEngine& Engine(int kind = 1, int teammode = 0, int quick = 0)
     {
         engine_.reset();
         TGameObject::FreeObjectsAll();
@@ -96,7 +108,7 @@ protected:
         fixture_.m_AwayTeam = kOtherClub;
         fixture_.m_FixtureDate = dateGame;
         engine_ = std::make_unique<TMatchEngine>();
-        engine_->SetUpEngine(&fixture_, teammode, 0, 0);
+        engine_->SetUpEngine(&fixture_, teammode, quick, 0);
         engine_->SetUpSides();
         engine_->matchreport = TMatchReport::CreateMatchReport(PlayerClubId, kOtherClub);
         engine_->half = 2;
@@ -139,6 +151,7 @@ protected:
     std::unique_ptr<TMatchEngine> engine_;
     TRecordingWorld world_;
     TRecordingScreens screens_;
+    TRecordingMatchScreen matchScreen_;
     TWorldPort* previousWorld_ = nullptr;
 };
 
@@ -210,6 +223,41 @@ TEST_F(FullTimeTest, TheMatchGoesIntoTheCareer)
     EXPECT_EQ(report->l_MatchReport->front().m_PlayerId1, scorer.m_Id);
     EXPECT_EQ(report->l_MatchReport->back().m_EventType, 1); // full time in normal time
     EXPECT_TRUE(screens_.messages.empty());
+    const std::map<std::string, bool> buttons = {{"btn_Match_SubOff", false}, {"btn_MatchQuit", false},
+                                                 {"btn_MatchOptions", false}, {"btn_MatchRematch", false},
+                                                 {"btn_MatchHelp", true},     {"btn_Match_SwapShirts", true}};
+    EXPECT_EQ(matchScreen_.buttons, buttons);
+    EXPECT_EQ(matchScreen_.playerStats, 1);
+}
+
+TEST_F(FullTimeTest, AQuickMatchOffersARematchAndWritesNothing)
+{
+    TMatchEngine& e = Engine(1, 0, 1);
+    MeStarting();
+    DeleteFile(TMatchReport::ReportPath());
+    e.FullTime(1);
+    EXPECT_EQ(fixture_.m_Result, 1);
+    const std::map<std::string, bool> buttons = {
+        {"btn_Match_SubOff", false}, {"btn_MatchPlay", false}, {"btn_MatchHelp", false}, {"btn_MatchRematch", true}};
+    EXPECT_EQ(matchScreen_.buttons, buttons);
+}
+
+TEST_F(FullTimeTest, TheUsersFootballerIsSavedAfterTrainingAndAfterTheMatch)
+{
+    TMatchEngine& match = Engine(1);
+    MeStarting();
+    TLogCapture log;
+    match.UpdateHumanTrainingData();
+    EXPECT_EQ(log.Count("UpdateHumanTrainingData"), 0);
+    EXPECT_EQ(matchScreen_.abilitiesOf, 0);
+    match.UpdateHumanSkillsProgress();
+    EXPECT_EQ(log.Count("UpdateHumanSkillsProgress"), 1);
+    EXPECT_GE(log.Count(Me().m_LastName), 1);
+
+    TMatchEngine& training = Engine(7);
+    training.UpdateHumanTrainingData();
+    EXPECT_EQ(log.Count("UpdateHumanTrainingData"), 1);
+    EXPECT_EQ(matchScreen_.abilitiesOf, PlayerId);
 }
 
 TEST_F(FullTimeTest, AGoalkeepersGoalsAreThoseHeConceded)
