@@ -231,12 +231,14 @@ int TMatchEngine::FullTime(int resultType)
 
     if (appeared && Club1) {
         const bool nation1 = Club1->m_NationalTeam != 0;
-        const int side = (PlayerClubId == Club1->m_Id && !nation1) || (me->m_Nationality == Club1->m_Id && nation1) ? 1 : 2;
+        const bool home = (PlayerClubId == Club1->m_Id && !nation1) || (me->m_Nationality == Club1->m_Id && nation1);
+        const int side = home ? 1 : 2;
         const int mine = side == 1 ? matchscore1 : matchscore2, theirs = side == 1 ? matchscore2 : matchscore1;
         const int minePens = side == 1 ? penscore1 : penscore2, theirPens = side == 1 ? penscore2 : penscore1;
         if (theirs == 0) TAchievement::CheckAchievement(3);
         if (mine + minePens > theirs + theirPens) {
-            if (TCompetition::Ptr comp = fixture ? TCompetition::SelectCompetition(fixture->m_CompetitionId) : nullptr) {
+            const TCompetition::Ptr comp = fixture ? TCompetition::SelectCompetition(fixture->m_CompetitionId) : nullptr;
+            if (comp) {
                 if (comp->m_Level == 1)
                     TAchievement::CheckAchievement(8);
                 else if (comp->m_Locale != 0)

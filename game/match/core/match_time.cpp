@@ -139,7 +139,8 @@ int TMatchEngine::CheckMatchTime()
                 half = 2;
                 AddInfoLine("", GetLocaleText("CMESSAGE_HALFTIME"));
                 HalfTimeOranges();
-                if (matchreport) matchreport->AddEvent(kEventHalfTime, matchmin, matchscore1, matchscore2, 0, 0, 0, 0, 0, 0);
+                if (matchreport)
+                    matchreport->AddEvent(kEventHalfTime, matchmin, matchscore1, matchscore2, 0, 0, 0, 0, 0, 0);
             }
             if (matchmin >= 105 + injurytime / 10 && matchmin < 120) {
                 endPeriod();
