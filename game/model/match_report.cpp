@@ -200,7 +200,10 @@ int TMatchReport::SaveMatchReport()
     const std::string path = ReportPath();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (!WriteTextLines(path, lines)) AppLog("Could not write match report: " + path, LOG_ERROR);
+    if (!WriteTextLines(path, lines)) {
+        AppLog("Could not write match report: " + path, LOG_ERROR);
+        return -1;
+    }
     return 0;
 }
 

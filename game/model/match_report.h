@@ -117,11 +117,12 @@ public:
     int AddEvent(int type, int matchTime, int score1, int score2, int playerId1, int playerId2, int passCount,
                  int kickType, int kickPower, int goalDist);
     // Stores the full-time statistics and the user's figures (none: he did
-    // not take part) and writes the report file.
+    // not take part) and writes the report file: SaveMatchReport's answer.
     int FinalizeReport(const TMatchFigures* person, const TMatchStats& stats);
     int FinalizeReport(const TPerson* person, const TMatchStats& stats);
     // A person's figures of the match just played.
     static TMatchFigures FiguresOf(const TPerson& person);
+    // 0, or -1 when the file could not be written (logged).
     int SaveMatchReport();
     static std::unique_ptr<TMatchReport> LoadMatchReport();
     // The report file of the user's player.

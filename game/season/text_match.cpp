@@ -71,9 +71,10 @@ int posCode(const TClub& club, int selectionNo)
     return selectionNo == 0 ? 11 : 18;
 }
 
-void stat(int live, int code, int team, const std::string& name = {})
+// A live event reaches the 3D match with the minute it happened in.
+void stat(int live, int code, int team, int minute, const std::string& name = {})
 {
-    if (live) Match().AddStat(code, team, name, 0);
+    if (live) Match().AddStat(code, team, name, minute);
 }
 
 // lang-keys
@@ -187,20 +188,20 @@ int DoShot(TPerson& shooter, TPerson* keeper, TFixture& f, float chance, int tea
         ++own;
         ++shooter.m_MatchGoals;
         if (live) {
-            stat(live, team == 1 ? 15 : 22, team, shooter.GetFullName());
-            stat(live, 16, team, shooter.GetFullName());
+            stat(live, team == 1 ? 15 : 22, team, minute, shooter.GetFullName());
+            stat(live, 16, team, minute, shooter.GetFullName());
         }
     };
     if (!keeper) {
         if (!DiceRoll(r * 10, static_cast<int>(chance * 20))) return 0;
         ++shooter.m_MatchShots;
-        stat(live, 2, team, shooter.GetFullName());
+        stat(live, 2, team, minute, shooter.GetFullName());
         if (DiceRoll(r * 10, 150)) goal();
         return 0;
     }
     if (!DiceRoll(r * 10, static_cast<int>(chance * 10))) return 0;
     ++shooter.m_MatchShots;
-    stat(live, 2, team, shooter.GetFullName());
+    stat(live, 2, team, minute, shooter.GetFullName());
     if (!DiceRoll(r * 10, 120)) return 0;
     const int d = Rand(1, std::max(1, r * 10));
     const int e = Rand(1, std::max(1, keeper->m_MatchRating * 15));
@@ -212,7 +213,7 @@ int DoShot(TPerson& shooter, TPerson* keeper, TFixture& f, float chance, int tea
     } else {
         ++keeper->m_MatchSaves;
         if (DiceRoll(static_cast<int>(keeper->m_AbTacklingF), 150)) ++keeper->m_MatchTackles;
-        stat(live, 3, team, keeper->GetFullName());
+        stat(live, 3, team, minute, keeper->GetFullName());
     }
     return 0;
 }
@@ -225,7 +226,7 @@ int DoSub(TPerson& out, TClub& club, int minute, int live, int team)
     const int s = out.m_SelectionNo;
     out.m_SelectionNo = club.m_SubsUsed + 100;
     out.m_MatchSubbedOff = minute;
-    stat(live, 19, team, out.GetFullName());
+    stat(live, 19, team, minute, out.GetFullName());
     static const int near[9][2] = {{0, 0}, {1, 1}, {3, 4}, {2, 4}, {3, 5}, {4, 6}, {6, 7}, {6, 8}, {7, 7}};
     const int pos = out.m_Position;
     TPerson* found = nullptr;
@@ -251,7 +252,7 @@ int DoSub(TPerson& out, TClub& club, int minute, int live, int team)
     found->m_MatchSubbedOn = minute;
     found->m_MatchAppearance = 1;
     found->m_SelectionNo = s;
-    stat(live, 12, team, found->GetFullName());
+    stat(live, 12, team, minute, found->GetFullName());
     return found->m_Id;
 }
 
@@ -360,11 +361,11 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
         const double x1 = Rnd(0.0, ta1), x2 = Rnd(0.0, ta2);
         const int attacking = x2 <= x1 ? 1 : 2;
         if (live) {
-            stat(live, 1, attacking);
-            if (Rand(1, 6) == 1) stat(live, 4, attacking);
-            if (Rand(1, 6) == 1) stat(live, 6, attacking);
-            if (Rand(1, 6) == 1) stat(live, 7, 3 - attacking);
-            if (Rand(1, 6) == 1) stat(live, 8, 3 - attacking);
+            stat(live, 1, attacking, minute);
+            if (Rand(1, 6) == 1) stat(live, 4, attacking, minute);
+            if (Rand(1, 6) == 1) stat(live, 6, attacking, minute);
+            if (Rand(1, 6) == 1) stat(live, 7, 3 - attacking, minute);
+            if (Rand(1, 6) == 1) stat(live, 8, 3 - attacking, minute);
         }
         for (int side = 1; side <= 2; ++side) {
             TClub& club = side == 1 ? *c1 : *c2;
@@ -388,11 +389,11 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
                 case 16:
                     shot = t.high;
                     passDie = 2 * t.high;
-                    if (live && Rand(1, 150) == 1) stat(live, 5, side, p.GetFullName());
+                    if (live && Rand(1, 150) == 1) stat(live, 5, side, minute, p.GetFullName());
                     break;
                 case 17:
                     shot = t.high;
-                    if (live && Rand(1, 100) == 1) stat(live, 5, side, p.GetFullName());
+                    if (live && Rand(1, 100) == 1) stat(live, 5, side, minute, p.GetFullName());
                     break;
                 default: break;
                 }
@@ -401,7 +402,7 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
                 if (DiceRoll(r * 10, passDie)) ++p.m_MatchPasses;
                 if (attacking == side && shot > 0)
                     DoShot(p, k, fixture, static_cast<float>(shot), side, club, live, minute);
-                if (live && p.m_MatchPasses > passesBefore) stat(live, 14, side, p.GetFullName());
+                if (live && p.m_MatchPasses > passesBefore) stat(live, 14, side, minute, p.GetFullName());
                 bool injured = false;
                 if (p.m_SelectionNo > 0 && Rand(1, 5000) == 1) {
                     injured = true;
@@ -412,7 +413,7 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
                     if (n > 95) { p.m_InjuryType = 3; p.m_InjuryLength = Rand(61, 180); }
                     if (n == 100) { p.m_InjuryType = 4; p.m_InjuryLength = Rand(181, 365); }
                     p.m_MatchInjured = 1;
-                    stat(live, 13, side, p.GetFullName());
+                    stat(live, 13, side, minute, p.GetFullName());
                     const int sel = p.m_SelectionNo;
                     if (userCameOn(DoSub(p, club, minute, live, side), club, sel, minute)) return minute;
                 }
@@ -422,11 +423,11 @@ int CalculateResult(TFixture& fixture, const TDateTime& date, int start, TClub* 
                         ++p.m_MatchYellows;
                         if (p.m_MatchYellows == 2) {
                             ++p.m_MatchReds;
-                            stat(live, 21, side, p.GetFullName());
+                            stat(live, 21, side, minute, p.GetFullName());
                         }
                     } else if (Rand(1, std::max(1, 2 * w)) == 1) {
                         ++p.m_MatchReds;
-                        stat(live, 11, side, p.GetFullName());
+                        stat(live, 11, side, minute, p.GetFullName());
                     }
                 }
                 if (minute > 60 && p.m_SelectionNo > 0 && CheckOnPitch(p)) {

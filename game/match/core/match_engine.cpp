@@ -36,6 +36,7 @@ void TMatchEngine::construct()
     update_time = cUpdatesPerSec > 0 ? 1000 / cUpdatesPerSec : 100;
     MatchClock().Reset(update_time, cGameSpeed);
     TBall::ResetForNewEngine();
+    ResetClockState();
     // The clock starts afresh, so must the keyboard's last use.
     TJoyDevice::lastkeyboard = 0;
     if (matchengine) AppLog("TMatchEngine: a second engine replaces the first", LOG_ERROR);

@@ -11,6 +11,7 @@
 // skeleton the match's parts extend: each adds its fields and its steps to
 // UpdateMatch and FreeEngine.
 #include "game/match/core/match_clock.h"
+#include "game/match/core/match_stats.h"
 #include "game/match/core/match_tuning.h"
 #include "game/match/core/my_vector.h"
 #include "game/match/core/pathfinder.h"
@@ -240,6 +241,17 @@ public:
     int FullTime(int resultType);
     int UpdateHumanTrainingData();
     int UpdateHumanSkillsProgress();
+    // code 1..24; team 0, 1 or 2; minute -1 keeps the clock.
+    void AddStat(int code, int team, const std::string& name, int minute) override;
+    // Adds a line to the event table.
+    void AddInfoLine(const std::string& time, const std::string& text);
+    // The clock's tick, the last counted challenge kick and the shoot-out
+    // turn start afresh with each engine.
+    static void ResetClockState();
+    std::vector<TMatchInfoLine> matchInfo; // the event table, oldest first
+    std::vector<std::string> lScorer1, lScorer2;         // scorer lines per side
+    std::vector<std::string> l_PenScores1, l_PenScores2; // "score" / "miss" per shoot-out kick
+    SoundPtr soundWhistle, soundFinalWhistle, soundGoal, soundGroan, snd_ChallengeTick;
 
     // ---- 21. the engine's loop without screens (core/match_loop.cpp) ---------------------------
     int LoadMatchOptions();

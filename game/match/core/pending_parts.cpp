@@ -365,57 +365,6 @@ int TBall::CheckTargetBounce()
 
 // ==== (end referee)
 
-// ==== clock (clock, goals, full time) ====  (begin clock)
-int TMatchEngine::UpdateMatchTime()
-{
-    NullMemberReached("TMatchEngine::UpdateMatchTime");
-    return 0;
-}
-
-int TMatchEngine::CheckMatchTime()
-{
-    NullMemberReached("TMatchEngine::CheckMatchTime");
-    return 0;
-}
-
-int TMatchEngine::HalfTimeOranges()
-{
-    NullMemberReached("TMatchEngine::HalfTimeOranges");
-    return 0;
-}
-
-int TMatchEngine::GoalScored(int)
-{
-    NullMemberReached("TMatchEngine::GoalScored");
-    return 0;
-}
-
-int TMatchEngine::DoShootOut(int)
-{
-    NullMemberReached("TMatchEngine::DoShootOut");
-    return 0;
-}
-
-int TMatchEngine::FullTime(int)
-{
-    NullMemberReached("TMatchEngine::FullTime");
-    return 0;
-}
-
-int TMatchEngine::UpdateHumanTrainingData()
-{
-    NullMemberReached("TMatchEngine::UpdateHumanTrainingData");
-    return 0;
-}
-
-int TMatchEngine::UpdateHumanSkillsProgress()
-{
-    NullMemberReached("TMatchEngine::UpdateHumanSkillsProgress");
-    return 0;
-}
-
-// ==== (end clock)
-
 // ==== engine (the loop without screens) ====  (begin engine)
 int TMatchEngine::LoadMatchOptions()
 {
