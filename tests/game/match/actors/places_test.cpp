@@ -112,7 +112,9 @@ TEST_F(PlacesTest, WithAKeeperHoldingTheBallOutfieldPlacesAreThoseForTheCentreSp
         SCOPED_TRACE(team);
         TPlayer& p = On(team, 7, 0, 0);
         const auto place = [&](float bx, float bz) {
-            BallAt(bx, bz);
+            // Only where the ball is heading moves: the ball itself, which
+            // team-mates make way for, stays on the spot.
+            e3d::PositionEntity(ball_->meta_entity, bx, 0, bz);
             p.m_positioningtime = 0;
             p.UpdateDestination();
             return std::pair{p.m_desX, p.m_desZ};
@@ -326,7 +328,9 @@ TEST_F(PlacesTest, TheFourthCelebrationIsTakenUpWithinFiveYards)
 
 TEST_F(PlacesTest, CoveringStandsOnTheLineFromGoalToBall)
 {
-    // Side 1 defends GoalLine2 in the first half.
+    // Side 1 defends GoalLine2 in the first half; the other side has the
+    // ball (an attacking side's footballers make way for it).
+    engine_->m_iAttackingTeam = 2;
     const float gz = static_cast<float>(engine_->GoalLine2);
     struct Case {
         float yards, expected;
@@ -676,8 +680,7 @@ TEST_F(PlacesTest, UnsetHooksAreNamedOnce)
         p.UpdateDestination();
     }
     const std::vector<std::string> reached = NullMembersReached();
-    for (const char* name : {"TPlayer::GetKeeperLocation", "TPlayer::Motion", "TPlayer::CheckMarking",
-                             "TPlayer::CheckEncroachment"})
+    for (const char* name : {"TPlayer::GetKeeperLocation", "TPlayer::CheckEncroachment"})
         EXPECT_EQ(std::count(reached.begin(), reached.end(), name), 1) << name;
     ClearNullMembersReached();
 }
@@ -699,11 +702,17 @@ protected:
         engine_->pathfinder.SetMap(engine_->Grid, engine_->astar_cols, engine_->astar_rows);
         engine_->pathfinder.Diagonals = 1;
         engine_->pathfinder.Randomity = 0;
-        TPlayer::PlacesHooks().doDribbling = [this](TPlayer& p) {
-            ++direct;
-            p.m_desX = p.GetX();
-            p.m_desZ = p.GetZ() + Y(5);
-        };
+    }
+    // The direct dribbling target from where he stands, kept on the pitch
+    // as every destination is.
+    std::pair<float, float> DirectTarget(TPlayer& d)
+    {
+        const float x = d.m_desX, z = d.m_desZ;
+        d.DoDribbling();
+        std::pair<float, float> out{d.m_desX, d.m_desZ};
+        d.ValidatePitchPosition(out.first, out.second, 0);
+        d.m_desX = x, d.m_desZ = z;
+        return out;
     }
     // Side 1 attacks GoalLine1: a dribbler 60 yards out with an opponent 10 yards ahead.
     TPlayer& Dribbler(float x = 0, float yardsOut = 60)
@@ -718,7 +727,6 @@ protected:
         blocker->m_DistanceToGoalOwn = yardsOut - 10;
         return d;
     }
-    int direct = 0;
     TPlayer* blocker = nullptr;
 };
 
@@ -726,7 +734,7 @@ TEST_F(RouteTest, TheDribblerHeadsForTheNextCellOfARouteRoundTheOpponents)
 {
     TPlayer& d = Dribbler();
     d.UpdateDestination();
-    EXPECT_EQ(direct, 0);
+    EXPECT_NE(std::pair(d.m_desX, d.m_desZ), DirectTarget(d));
     const TPathfinder& f = engine_->pathfinder;
     ASSERT_GE(f.Paths, 2);
     int sx = 0, sy = 0, tx = 0, ty = 0, bx = 0, by = 0;
@@ -772,12 +780,12 @@ TEST_F(RouteTest, TheDirectTargetWhereNoRouteIsSought)
         SCOPED_TRACE(c.name);
         NewEngine();
         UseGrid();
-        direct = 0;
         TPlayer& d = Dribbler(c.x < 0 ? static_cast<float>(engine_->SideLineL) + 1 : c.x, c.yardsOut);
         d.m_DistToNearestOpponentAhead = c.ahead;
         if (c.blockerToOwnGoal >= 0) blocker->m_DistanceToGoalOwn = c.blockerToOwnGoal;
+        const auto direct = DirectTarget(d);
         d.UpdateDestination();
-        EXPECT_EQ(direct, 1);
+        EXPECT_EQ(std::pair(d.m_desX, d.m_desZ), direct);
     }
 }
 
