@@ -18,7 +18,7 @@
 namespace {
 
 constexpr double kRad = 3.14159265358979323846 / 180.0;
-constexpr int kNone = 99999999;
+constexpr int kNoPotential = 99999999;
 
 float Scale() { return matchengine && matchengine->pitchscale != 0 ? matchengine->pitchscale : 1.0f; }
 
@@ -107,7 +107,7 @@ int TPlayer::CheckQuickPassCPU(int forced)
     TMatchEngine& me = *matchengine;
     const int self = PersonId();
     m_iQuickPassId = self;
-    int lowest = kNone, second = kNone, secondId = 0;
+    int lowest = kNoPotential, second = kNoPotential, secondId = 0;
     for (TGameObject* o : List()) {
         auto* p = dynamic_cast<TPlayer*>(o);
         if (!p || p->m_team != m_team || p->m_state == kSentOff) continue;
