@@ -1065,6 +1065,37 @@ TEST_F(CpuTest, ClearanceTable)
     }
 }
 
+TEST_F(CpuTest, HeCrossesFromTheZoneToATeamMateNearTheFarPointOrFromCloseToTheLine)
+{
+    struct Case {
+        const char* name;
+        float fromLine;
+        bool mate;
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {"8 yards from the line, nobody in the middle", 8, false, 1},
+        {"12 yards from the line, nobody in the middle", 12, false, 0},
+        {"12 yards from the line, a team-mate in the middle", 12, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPlayer& p = At(1, 7, static_cast<float>(engine_->PenBoxR) + Y(3), Line1() - Y(c.fromLine));
+        if (!p.CheckCrossZone()) GTEST_SKIP() << "needs the crossing zone";
+        if (c.mate && !RefereeAnswers()) GTEST_SKIP() << "needs the referee's nearest footballer";
+        TPlayer* mate = c.mate ? &At(1, 9, -Y(2), Line1() - Y(6)) : nullptr;
+        p.m_kickpower = 0.5f;
+        EXPECT_EQ(p.CheckCrossItCPU(), c.want);
+        EXPECT_EQ(p.m_kicktype, c.want ? 3 : 0);
+        EXPECT_EQ(p.m_iQuickPassId, mate ? mate->PersonId() : 0);
+        if (c.want) {
+            EXPECT_EQ(p.m_kickpower, 0);
+        }
+        TGameObject::FreeObjectsAll();
+        ball_ = TBall::Create(1);
+    }
+}
+
 TEST_F(CpuTest, TheHeaderKindGoesByTheDistanceToEitherGoal)
 {
     struct Case {
