@@ -344,7 +344,7 @@ TEST_F(CpuTest, AFullBackStepsUpToHisDeepestCentreBackInTheOwnHalf)
         TPlayer& right = At(team, 4, Y(20), -s * Y(20));
         TPlayer& mid = At(team, 5, 0, -s * Y(45));
         At(team, 2, -Y(5), -s * Y(30.3f));
-        TPlayer& cb = At(team, 3, Y(5), -s * Y(25));
+        At(team, 3, Y(5), -s * Y(25));
         for (TPlayer* p : {&left, &right, &mid}) {
             p->m_desZ = Y(7);
             p->CheckOffsideTrap(0);
@@ -359,7 +359,6 @@ TEST_F(CpuTest, AFullBackStepsUpToHisDeepestCentreBackInTheOwnHalf)
         left.m_desZ = Y(7);
         left.CheckOffsideTrap(0);
         EXPECT_EQ(left.m_desZ, Y(7));
-        (void)cb;
         TGameObject::FreeObjectsAll();
         ball_ = TBall::Create(1);
     }
