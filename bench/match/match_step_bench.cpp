@@ -1,6 +1,7 @@
 // One step of a match on the shipped pitch and tuning file at 10 ms steps:
 // 22 footballers and a ball, each footballer running at the ball or at his
-// spot (simple rules stand in for the computer's decisions). "Logic" is the
+// spot (simple rules stand in for the places and the kicks; the computer's
+// running is its own). "Logic" is the
 // engine's update (fundamentals, every object's update and motion, the
 // contacts); "Step" adds the 3D world's update of the bodies. The counter
 // "steps_per_s" is steps per wall second.
@@ -61,15 +62,13 @@ public:
         }
         auto& h = TPlayer::MotionHooks();
         h.updateDestination = [this](TPlayer& p) {
+            if (p.m_state == TPlayer::kChasing || p.m_state == TPlayer::kDribbling) {
+                p.m_desX = ball_->GetX();
+                p.m_desZ = ball_->GetZ();
+                return;
+            }
             p.m_desX = ball_->GetX() * 0.5f;
             p.m_desZ = ball_->GetZ() * 0.5f + (p.m_team == 1 ? -1.0f : 1.0f) * Yards(15);
-        };
-        h.updateJoyDeviceRunningCPU = [](TPlayer& p) {
-            TJoyDevice& joy = p.Joy();
-            const bool chase = p.m_state == TPlayer::kChasing || p.m_state == TPlayer::kDribbling;
-            joy.direction = chase ? static_cast<float>(p.m_DirectionToBall)
-                                  : -GetDirection(p.GetX(), p.GetZ(), p.m_desX, p.m_desZ);
-            joy.inputvectorlength = 1;
         };
         h.checkKick = [this](TPlayer& p) {
             if (p.m_DistanceToBall < 1.5f && ball_->GetY() < Yards(2))

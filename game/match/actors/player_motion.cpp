@@ -126,16 +126,16 @@ void TPlayer::Update()
             }
             if (IsKeeper()) CheckJumpOrSlide();
         } else {
-            h.updateJoyDeviceRunningCPU(*this);
+            UpdateJoyDeviceRunningCPU();
         }
-        if (!me->manualmovement) h.updateJoyDeviceRunningCPU(*this);
+        if (!me->manualmovement) UpdateJoyDeviceRunningCPU();
         if (!me->manualkicks) {
-            h.updateJoyDeviceKickingCPU(*this);
+            UpdateJoyDeviceKickingCPU();
             CheckJumpOrSlide();
         }
     } else if (m_controller == kComputer) {
-        h.updateJoyDeviceRunningCPU(*this);
-        h.updateJoyDeviceKickingCPU(*this);
+        UpdateJoyDeviceRunningCPU();
+        UpdateJoyDeviceKickingCPU();
         CheckJumpOrSlide();
     }
 

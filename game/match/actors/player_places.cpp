@@ -162,7 +162,7 @@ int TPlayer::UpdateDestination()
         if (m_state != kFallenOver && m_Person->m_MatchInjured) m_state = kSentOff;
         if (m_state != kSliding && (m_Person->m_MatchReds > 0 || m_Person->m_MatchYellows > 1)) m_state = kSentOff;
     }
-    if (me.m_PlayStatus == 1) Run(hooks.makeWay, "TPlayer::MakeWay", *this);
+    if (me.m_PlayStatus == 1) MakeWay();
     ValidatePitchPosition(m_desX, m_desZ, 0);
     return 0;
 }
@@ -212,9 +212,9 @@ int TPlayer::GetFormationLocation()
             negZ = std::min(negZ, -(me.GoalLine1 - Yards(17)));
         }
         place(x, negZ, flag);
-        Run(hooks.checkDashSpace, "TPlayer::CheckDashSpace", *this);
-        Run(hooks.checkMarking, "TPlayer::CheckMarking", *this, flag);
-        Run(hooks.checkOffsideTrap, "TPlayer::CheckOffsideTrap", *this, flag);
+        CheckDashSpace();
+        CheckMarking(flag);
+        CheckOffsideTrap(flag);
         break;
     }
     case 2:
@@ -224,29 +224,29 @@ int TPlayer::GetFormationLocation()
             m_desX += (ballX - m_desX) / 2;
             m_desZ += (ballZ - m_desZ) / 2;
         }
-        Run(hooks.motion, "TPlayer::Motion", *this);
-        Run(hooks.checkMarking, "TPlayer::CheckMarking", *this, flag);
+        Motion();
+        CheckMarking(flag);
         break;
     case 3:
         place(0, 0, flag);
-        Run(hooks.checkDashSpace, "TPlayer::CheckDashSpace", *this);
-        Run(hooks.checkMarking, "TPlayer::CheckMarking", *this, flag);
-        Run(hooks.checkOffsideTrap, "TPlayer::CheckOffsideTrap", *this, flag);
+        CheckDashSpace();
+        CheckMarking(flag);
+        CheckOffsideTrap(flag);
         break;
     case 4:
         if (m_Encroaching) break;
         place(0, static_cast<float>(-sz), flag);
         m_desX /= 2;
-        Run(hooks.motion, "TPlayer::Motion", *this);
+        Motion();
         m_desZ += Yards(5) * static_cast<float>(dir) * (flag ? 1.0f : -1.0f);
-        Run(hooks.checkMarking, "TPlayer::CheckMarking", *this, flag);
+        CheckMarking(flag);
         break;
     case 5: {
         if (m_Encroaching) break;
         const float ahead = Yards(30) * static_cast<float>(dir);
         place(0, flag ? -(static_cast<float>(sz) + ahead) : -(static_cast<float>(sz) - ahead), flag);
-        Run(hooks.motion, "TPlayer::Motion", *this);
-        Run(hooks.checkMarking, "TPlayer::CheckMarking", *this, flag);
+        Motion();
+        CheckMarking(flag);
         if (!flag) {
             // The wall: one to five defenders by the spot's distance from goal.
             const float d = GetDistance(static_cast<float>(sx), static_cast<float>(sz), static_cast<float>(GetGoalX()),

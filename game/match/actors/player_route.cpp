@@ -3,7 +3,6 @@
 // 20 yards ahead back to his own, and he heads for the route's next cell.
 #include "game/match/actors/player.h"
 #include "game/match/core/match_engine.h"
-#include "game/model/null_member.h"
 #include "game/world/core/pitch_geometry.h"
 
 #include <algorithm>
@@ -20,12 +19,6 @@ void CellOf(float x, float z, int& cellX, int& cellY)
     cellY = me.astar_tsy > 0 ? static_cast<int>((z + me.PitchLength / 2) / static_cast<float>(me.astar_tsy)) : 0;
     cellX = std::clamp(cellX, 0, cols - 1);
     cellY = std::clamp(cellY, 0, rows - 1);
-}
-
-void DoDribblingHooked(TPlayer& p)
-{
-    if (TPlayer::PlacesHooks().doDribbling) TPlayer::PlacesHooks().doDribbling(p);
-    else NullMemberReached("TPlayer::DoDribbling");
 }
 
 } // namespace
@@ -51,7 +44,7 @@ int TPlayer::FindPath()
     if (!matchengine) return 0;
     TMatchEngine& me = *matchengine;
     if (GetDistanceToByline(1) < 50 || CleanThrough() || m_DistToNearestOpponentAhead < 8) {
-        DoDribblingHooked(*this);
+        DoDribbling();
         return 0;
     }
     const int cols = std::clamp(me.astar_cols, 1, TMatchEngine::kGridCols);
@@ -75,7 +68,7 @@ int TPlayer::FindPath()
     TPathfinder& finder = me.pathfinder;
     finder.FindPath(tx, ty, sx, sy);
     if (finder.Paths < 2 || finder.Route.size() < 4) {
-        DoDribblingHooked(*this);
+        DoDribbling();
         return 0;
     }
     m_desX = static_cast<float>(me.astar_tsx / 2 + finder.Route[2] * me.astar_tsx) - me.PitchWidth / 2;

@@ -1,6 +1,7 @@
 // Twenty-two footballers and a ball for a minute of match time, twice from
 // the same seed: every position, velocity and state comes out the same.
-// The computer's decisions are stood in for by simple seeded rules.
+// Simple seeded rules stand in for the places and the kicks; the computer's
+// running is its own.
 #include "motion_fixture.h"
 
 #include "app/random.h"
@@ -40,23 +41,16 @@ protected:
         }
         auto& h = TPlayer::MotionHooks();
         h.updateDestination = [&home, this](TPlayer& p) {
+            if (p.m_state == TPlayer::kFallenOver && Rand(1, 100) == 1) p.m_state = TPlayer::kFormation;
+            if (p.m_state == TPlayer::kChasing || p.m_state == TPlayer::kDribbling) {
+                // At the ball, give or take a little.
+                p.m_desX = ball_->GetX() + Yards(static_cast<float>(Rand(-1, 1)));
+                p.m_desZ = ball_->GetZ() + Yards(static_cast<float>(Rand(-1, 1)));
+                return;
+            }
             const auto [hx, hz] = home[&p];
             p.m_desX = hx + (ball_->GetX() - hx) * 0.3f;
             p.m_desZ = hz + (ball_->GetZ() - hz) * 0.3f;
-        };
-        h.updateJoyDeviceRunningCPU = [](TPlayer& p) {
-            TJoyDevice& joy = p.Joy();
-            if (p.m_state == TPlayer::kFallenOver && Rand(1, 100) == 1) p.m_state = TPlayer::kFormation;
-            if (p.m_state == TPlayer::kChasing || p.m_state == TPlayer::kDribbling) {
-                joy.direction = static_cast<float>(p.m_DirectionToBall + Rand(-20, 20));
-                joy.inputvectorlength = 1;
-                joy.b_sprinting = Rand(1, 3) == 1;
-            } else {
-                const float d = GetDistance(p.GetX(), p.GetZ(), p.m_desX, p.m_desZ);
-                joy.direction = -GetDirection(p.GetX(), p.GetZ(), p.m_desX, p.m_desZ);
-                joy.inputvectorlength = std::min(1.0f, d / Yards(5));
-                joy.b_sprinting = 0;
-            }
         };
         h.checkKick = [&out, this](TPlayer& p) {
             if (p.m_DistanceToBall > 1.5f || ball_->GetY() > Yards(2)) return;

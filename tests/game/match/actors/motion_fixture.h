@@ -2,7 +2,8 @@
 // Footballers on the shipped pitch and tuning file at 10 ms steps and game
 // speed 60 (gs 0.6), with a match ball at the centre spot, first half, side 1
 // attacking, in play. The parts built elsewhere answer through
-// TPlayer::MotionHooks only where a test sets them.
+// TPlayer::MotionHooks only where a test sets them; a computer footballer
+// runs by the computer's running rule toward his destination.
 #include "player_fixture.h"
 
 #include "app/globals.h"
@@ -74,13 +75,17 @@ protected:
             p.MoveAndGroove();
         }
     }
-    // A computer footballer's input: always this heading and strength.
+    // A computer footballer's input through the computer's own running rule:
+    // his destination kept at this heading from him, as far as the strength
+    // asks (D / 3.75 yards; strength 1 is ten yards off, a sprint in play
+    // forty yards off).
     static void Steer(float heading, float strength, bool sprint = false)
     {
-        TPlayer::MotionHooks().updateJoyDeviceRunningCPU = [=](TPlayer& p) {
-            p.Joy().direction = heading;
-            p.Joy().inputvectorlength = strength;
-            p.Joy().b_sprinting = sprint;
+        TPlayer::MotionHooks().updateDestination = [=](TPlayer& p) {
+            const float yards = strength <= 0 ? 0.0f : sprint ? 40.0f : strength >= 1 ? 10.0f : strength * 3.75f;
+            const double a = heading * 3.14159265358979323846 / 180.0;
+            p.m_desX = p.GetX() + Yards(yards) * static_cast<float>(std::cos(a));
+            p.m_desZ = p.GetZ() - Yards(yards) * static_cast<float>(std::sin(a));
         };
     }
 

@@ -112,7 +112,9 @@ TEST_F(PlacesTest, WithAKeeperHoldingTheBallOutfieldPlacesAreThoseForTheCentreSp
         TPlayer& p = On(team, 7, 0, 0);
         const TPlayer& keeper = On(3 - team, 0, 0, Y(40));
         const auto place = [&](float bx, float bz) {
-            BallAt(bx, bz);
+            // Only where the ball is heading moves: the ball itself, which
+            // team-mates make way for, stays on the spot.
+            e3d::PositionEntity(ball_->meta_entity, bx, 0, bz);
             ball_->m_iControlledBy = keeperHasBall ? keeper.PersonId() : 0;
             p.m_positioningtime = 0;
             p.UpdateDestination();
@@ -327,7 +329,9 @@ TEST_F(PlacesTest, TheFourthCelebrationIsTakenUpWithinFiveYards)
 
 TEST_F(PlacesTest, CoveringStandsOnTheLineFromGoalToBall)
 {
-    // Side 1 defends GoalLine2 in the first half.
+    // Side 1 defends GoalLine2 in the first half; the other side has the
+    // ball (an attacking side's footballers make way for it).
+    engine_->m_iAttackingTeam = 2;
     const float gz = static_cast<float>(engine_->GoalLine2);
     struct Case {
         float yards, expected;
@@ -674,7 +678,7 @@ TEST_F(PlacesTest, ResetCelebrationsReturnsEveryoneToFormation)
 
 // ---- hooks of later parts -------------------------------------------------------------------
 
-TEST_F(PlacesTest, UnsetHooksAreNamedOnce)
+TEST_F(PlacesTest, ThePlacesReachNoStandIn)
 {
     ClearNullMembersReached();
     engine_->m_PlayStatus = 5;
@@ -686,8 +690,9 @@ TEST_F(PlacesTest, UnsetHooksAreNamedOnce)
         p.UpdateDestination();
     }
     const std::vector<std::string> reached = NullMembersReached();
-    for (const char* name : {"TPlayer::Motion", "TPlayer::CheckMarking"})
-        EXPECT_EQ(std::count(reached.begin(), reached.end(), name), 1) << name;
+    for (const char* name : {"TPlayer::GetKeeperLocation", "TPlayer::CheckEncroachment", "TPlayer::Motion",
+                             "TPlayer::CheckMarking"})
+        EXPECT_EQ(std::count(reached.begin(), reached.end(), name), 0) << name;
     ClearNullMembersReached();
 }
 
@@ -708,11 +713,17 @@ protected:
         engine_->pathfinder.SetMap(engine_->Grid, engine_->astar_cols, engine_->astar_rows);
         engine_->pathfinder.Diagonals = 1;
         engine_->pathfinder.Randomity = 0;
-        TPlayer::PlacesHooks().doDribbling = [this](TPlayer& p) {
-            ++direct;
-            p.m_desX = p.GetX();
-            p.m_desZ = p.GetZ() + Y(5);
-        };
+    }
+    // The direct dribbling target from where he stands, kept on the pitch
+    // as every destination is.
+    std::pair<float, float> DirectTarget(TPlayer& d)
+    {
+        const float x = d.m_desX, z = d.m_desZ;
+        d.DoDribbling();
+        std::pair<float, float> out{d.m_desX, d.m_desZ};
+        d.ValidatePitchPosition(out.first, out.second, 0);
+        d.m_desX = x, d.m_desZ = z;
+        return out;
     }
     // Side 1 attacks GoalLine1: a dribbler 60 yards out with an opponent 10 yards ahead.
     TPlayer& Dribbler(float x = 0, float yardsOut = 60)
@@ -727,7 +738,6 @@ protected:
         blocker->m_DistanceToGoalOwn = yardsOut - 10;
         return d;
     }
-    int direct = 0;
     TPlayer* blocker = nullptr;
 };
 
@@ -735,7 +745,7 @@ TEST_F(RouteTest, TheDribblerHeadsForTheNextCellOfARouteRoundTheOpponents)
 {
     TPlayer& d = Dribbler();
     d.UpdateDestination();
-    EXPECT_EQ(direct, 0);
+    EXPECT_NE(std::pair(d.m_desX, d.m_desZ), DirectTarget(d));
     const TPathfinder& f = engine_->pathfinder;
     ASSERT_GE(f.Paths, 2);
     int sx = 0, sy = 0, tx = 0, ty = 0, bx = 0, by = 0;
@@ -781,12 +791,12 @@ TEST_F(RouteTest, TheDirectTargetWhereNoRouteIsSought)
         SCOPED_TRACE(c.name);
         NewEngine();
         UseGrid();
-        direct = 0;
         TPlayer& d = Dribbler(c.x < 0 ? static_cast<float>(engine_->SideLineL) + 1 : c.x, c.yardsOut);
         d.m_DistToNearestOpponentAhead = c.ahead;
         if (c.blockerToOwnGoal >= 0) blocker->m_DistanceToGoalOwn = c.blockerToOwnGoal;
+        const auto direct = DirectTarget(d);
         d.UpdateDestination();
-        EXPECT_EQ(direct, 1);
+        EXPECT_EQ(std::pair(d.m_desX, d.m_desZ), direct);
     }
 }
 

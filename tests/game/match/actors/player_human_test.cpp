@@ -20,8 +20,6 @@ protected:
     {
         MotionTest::SetUp();
         auto& h = TPlayer::MotionHooks();
-        for (auto* hook : {&h.updateJoyDeviceRunningCPU, &h.updateJoyDeviceKickingCPU})
-            *hook = [this, name = hook->Name()](TPlayer&) { calls.push_back(name); };
         h.newBallPlease = [this] { calls.push_back("newBallPlease"); };
     }
     TPlayer& User(int selectionNo = 5)
@@ -39,14 +37,26 @@ TEST_F(HumanTest, HisControllerIsReadAndOnlyTheOptionsHandPartsToTheComputer)
 {
     using V = std::vector<std::string>;
     TPlayer& p = User();
+    // After a goal, the taker at the centre: the computer's running would send
+    // him at full strength to his place 20 yards off, its kicking would end
+    // the quick placing.
+    engine_->m_PlayStatus = 8;
+    engine_->QuickSet = 1;
+    p.m_state = TPlayer::kSetPieceTaker;
+    ball_->m_bSetPieceReady = 1;
     p.Update();
     EXPECT_EQ(calls, V{});
+    EXPECT_EQ(p.Joy().inputvectorlength, 0.0f);
+    EXPECT_EQ(engine_->QuickSet, 1);
     calls.clear();
     engine_->manualmovement = 0;
     engine_->manualkicks = 0;
     p.Update();
-    EXPECT_EQ(calls, (V{"updateJoyDeviceRunningCPU", "updateJoyDeviceKickingCPU"}));
+    EXPECT_EQ(calls, V{});
+    EXPECT_EQ(p.Joy().inputvectorlength, 1.0f);
+    EXPECT_EQ(engine_->QuickSet, 0);
     // Encroaching or sent off, the computer runs him and his controller is not read.
+    engine_->m_PlayStatus = 1;
     engine_->manualmovement = engine_->manualkicks = 1;
     for (int state : {int(TPlayer::kFormation), int(TPlayer::kSentOff)}) {
         calls.clear();
@@ -54,8 +64,13 @@ TEST_F(HumanTest, HisControllerIsReadAndOnlyTheOptionsHandPartsToTheComputer)
         p.m_state = state;
         input.Press(p.Joy().btn_right);
         p.Joy().axis_x = 0;
+        p.Joy().inputvectorlength = 0;
         p.Update();
-        EXPECT_EQ(calls, V{"updateJoyDeviceRunningCPU"});
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(p.Joy().inputvectorlength, 1.0f);
+        if (state == TPlayer::kSentOff) {
+            EXPECT_EQ(p.Joy().b_sprinting, 1);
+        }
         EXPECT_EQ(p.Joy().axis_x, 0) << "not read";
     }
 }

@@ -21,16 +21,19 @@ TEST_F(MotionTest, TheStepRunsAtGameSpeedPointSix) { EXPECT_FLOAT_EQ(MatchClock(
 TEST_F(MotionTest, AWeakInputWhoseThrustStaysUnderOneTenthNeverStartsHim)
 {
     TPlayer& p = On(1, 5, 0, -Y(20));
-    const float a = p.MoveAcceleration(false);
-    const float weak = 0.099f / (a * MatchClock().GameSpeed());
-    Steer(90, weak);
+    // A slow starter given the weakest input (his spot under a yard away):
+    // a quarter of his acceleration, raised near his spot, stays under 0.1.
+    p.m_AbAcceleration = 0.25f;
+    Steer(90, 0.25f);
     const float x = p.GetX(), z = p.GetZ();
     Step(p, 200);
+    EXPECT_NEAR(p.Joy().inputvectorlength, 0.25f, 1e-5f);
+    EXPECT_LT(p.Joy().inputvectorlength * p.MoveAcceleration(false) * MatchClock().GameSpeed(), 0.1f);
     EXPECT_EQ(p.GetSpeed(), 0.0f);
     EXPECT_FLOAT_EQ(p.GetX(), x);
     EXPECT_FLOAT_EQ(p.GetZ(), z);
     // A firm one starts him.
-    Steer(90, 0.5f);
+    Steer(90, 1);
     Step(p);
     EXPECT_GT(p.GetSpeed(), 0.0f);
 }
@@ -69,12 +72,8 @@ TEST_F(MotionTest, AFootballerSentToASpotTwentyYardsAwayArrivesWithinAYardAndSto
 {
     TPlayer& p = On(1, 5, -Y(10), -Y(10));
     p.m_desX = p.GetX() + Y(12), p.m_desZ = p.GetZ() - Y(16);
-    // Runs at his spot, easing off as he nears it.
-    TPlayer::MotionHooks().updateJoyDeviceRunningCPU = [](TPlayer& f) {
-        const float d = GetDistance(f.GetX(), f.GetZ(), f.m_desX, f.m_desZ);
-        f.Joy().direction = -GetDirection(f.GetX(), f.GetZ(), f.m_desX, f.m_desZ);
-        f.Joy().inputvectorlength = std::clamp(d / Yards(3) - 0.2f, 0.0f, 1.0f);
-    };
+    // His spot stays where it is; he runs at it, easing off as he nears it.
+    TPlayer::MotionHooks().updateDestination = [](TPlayer&) {};
     Step(p, 30);
     EXPECT_GT(GetDistance(p.GetX(), p.GetZ(), p.m_desX, p.m_desZ), Y(5)) << "0.3 s is not enough";
     Step(p, 1470);
@@ -440,7 +439,7 @@ TEST_F(MotionTest, InputIsDampedByState)
 TEST_F(MotionTest, TheSetPieceTakerKicksTowardTheBallExceptAtAThrowIn)
 {
     TPlayer& p = On(1, 5, 0, -Y(20));
-    TPlayer::MotionHooks().updateJoyDeviceKickingCPU = [](TPlayer& f) { f.Joy().direction2 = 33; };
+    p.Joy().direction2 = 33;
     p.m_DirectionToBall = 77;
     p.Update();
     EXPECT_EQ(p.m_kickdirection, 33);
@@ -460,12 +459,16 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     std::vector<std::string> calls;
     auto& h = TPlayer::MotionHooks();
     h.updateDestination = [&](TPlayer&) { calls.push_back("destination"); };
-    h.updateJoyDeviceRunningCPU = [&](TPlayer&) { calls.push_back("running"); };
-    h.updateJoyDeviceKickingCPU = [&](TPlayer&) { calls.push_back("kicking"); };
     h.checkKick = [&](TPlayer&) { calls.push_back("kick"); };
     h.checkWall = [&](TPlayer&) { calls.push_back("wall"); };
+    // The computer's running and kicking answer for him: toward his spot 50
+    // yards off at full strength, no kick prepared while he holds his place.
+    p.Joy().inputvectorlength = 0;
+    p.m_kickpower = 0.5f;
     p.Update();
-    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "running", "kicking", "kick", "wall"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "kick", "wall"}));
+    EXPECT_EQ(p.Joy().inputvectorlength, 1.0f);
+    EXPECT_EQ(p.m_kickpower, 0.0f);
     // Set back, a hook is unset again.
     TPlayer::TMotionHooks saved = h;
     h = {};
@@ -478,7 +481,9 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     // No controller input: nothing asked.
     calls.clear();
     p.m_controller = 1;
+    p.Joy().inputvectorlength = 0;
     p.Update();
+    EXPECT_EQ(p.Joy().inputvectorlength, 0.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"destination", "kick", "wall"}));
 }
 
