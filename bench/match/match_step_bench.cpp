@@ -71,10 +71,6 @@ public:
                                   : -GetDirection(p.GetX(), p.GetZ(), p.m_desX, p.m_desZ);
             joy.inputvectorlength = 1;
         };
-        h.checkKick = [this](TPlayer& p) {
-            if (p.m_DistanceToBall < 1.5f && ball_->GetY() < Yards(2))
-                ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -p.GetShootingDirection() * Rnd(5, 25));
-        };
         h.fallOver = [](TPlayer& p, int) { p.m_state = TPlayer::kFallenOver; };
         // Every hook above reached once, so nothing logs while timing.
         for (int i = 0; i < 10; ++i) Step(true);
@@ -94,6 +90,12 @@ public:
         else {
             MatchClock().Advance();
             engine_->UpdateMatch();
+        }
+        // Whoever is at the ball boots it on.
+        for (TGameObject* o : TGameObject::List()) {
+            const auto* p = dynamic_cast<const TPlayer*>(o);
+            if (p && p->m_DistanceToBall < 1.5f && ball_->GetY() < Yards(2))
+                ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -p->GetShootingDirection() * Rnd(5, 25));
         }
         const float bx = ball_->GetX(), bz = ball_->GetZ();
         if (bx < engine_->SideLineL || bx > engine_->SideLineR || bz < engine_->GoalLine2 || bz > engine_->GoalLine1) {

@@ -1,6 +1,7 @@
 // Twenty-two footballers and a ball for a minute of match time, twice from
 // the same seed: every position, velocity and state comes out the same.
-// The computer's decisions are stood in for by simple seeded rules.
+// The computer's decisions and its kicks are stood in for by simple seeded
+// rules.
 #include "motion_fixture.h"
 
 #include "app/random.h"
@@ -58,13 +59,16 @@ protected:
                 joy.b_sprinting = 0;
             }
         };
-        h.checkKick = [&out, this](TPlayer& p) {
-            if (p.m_DistanceToBall > 1.5f || ball_->GetY() > Yards(2)) return;
-            // Toward the other goal, roughly.
-            const double dir = p.GetShootingDirection();
-            ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -dir * Rnd(5, 25));
-            ball_->m_iLastTouchedBy = p.PersonId();
-            ++out.kicks;
+        // After each step, whoever is at the ball boots it toward the other goal, roughly.
+        const auto boot = [&out, this] {
+            for (TGameObject* o : TGameObject::List()) {
+                auto* p = dynamic_cast<TPlayer*>(o);
+                if (!p || p->m_DistanceToBall > 1.5f || ball_->GetY() > Yards(2)) continue;
+                const double dir = p->GetShootingDirection();
+                ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -dir * Rnd(5, 25));
+                ball_->m_iLastTouchedBy = p->PersonId();
+                ++out.kicks;
+            }
         };
         h.fallOver = [&out](TPlayer& p, int) {
             p.m_state = TPlayer::kFallenOver;
@@ -73,6 +77,7 @@ protected:
         h.checkFoulOnOpponent = [&out](TPlayer&, TPlayer&) { ++out.fouls; };
         for (int step = 0; step < steps; ++step) {
             StepMatch(*engine_);
+            boot();
             const float bx = ball_->GetX(), bz = ball_->GetZ();
             if (bx < engine_->SideLineL || bx > engine_->SideLineR || bz < engine_->GoalLine2 || bz > engine_->GoalLine1) {
                 e3d::PositionEntity(ball_->mesh, 0, ball_->radius, 0);

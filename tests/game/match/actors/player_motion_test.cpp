@@ -469,10 +469,8 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     h.updateJoyDeviceRunningCPU = [&](TPlayer&) { calls.push_back("running"); };
     h.updateJoyDeviceKickingCPU = [&](TPlayer&) { calls.push_back("kicking"); };
     h.checkJumpOrSlide = [&](TPlayer&) { calls.push_back("jump"); };
-    h.checkKick = [&](TPlayer&) { calls.push_back("kick"); };
-    h.checkWall = [&](TPlayer&) { calls.push_back("wall"); };
     p.Update();
-    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "running", "kicking", "jump", "kick", "wall"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "running", "kicking", "jump"}));
     // Set back, a hook is unset again.
     TPlayer::TMotionHooks saved = h;
     h = {};
@@ -481,12 +479,12 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     EXPECT_TRUE(h.updateDestination);
     // One that no test filled logs its name once however often it is reached.
     Step(p, 3);
-    EXPECT_EQ(log.Count("No real version installed: checkTouchingBall"), 1);
+    EXPECT_EQ(log.Count("No real version installed: checkKeeperHoldingBall"), 1);
     // No controller input: nothing asked.
     calls.clear();
     p.m_controller = 1;
     p.Update();
-    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "kick", "wall"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destination"}));
 }
 
 } // namespace

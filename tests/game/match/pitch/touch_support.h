@@ -140,8 +140,6 @@ protected:
         };
         TBall::TouchHooks().jumpHeader2 = [this](TPlayer&) { ++jumpHeaders; };
         TBall::TouchHooks().checkKeeperHoldingBall = [](const TPlayer&) { return 0; };
-        TBall::TouchHooks().resetKickButtons = [this](TPlayer&) { ++kickButtonResets; };
-        TBall::TouchHooks().resetQuickKick = [](TPlayer&) {};
     }
     // A footballer of a side at (x, z) with every ability 50.
     TPlayer& On(int team, int selectionNo, float px, float pz, int controller = TPlayer::kComputer)
@@ -184,7 +182,7 @@ protected:
     TRecordingAudio audio;
     TRecordingView view;
     std::vector<TFreeKick> freeKicks;
-    int setPiece = 0, crossZone = 0, jumpHeaders = 0, dives = 0, diveType = 0, kickButtonResets = 0;
+    int setPiece = 0, crossZone = 0, jumpHeaders = 0, dives = 0, diveType = 0;
     float diveAB = -1;
 
 private:
