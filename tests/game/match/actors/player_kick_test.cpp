@@ -44,7 +44,7 @@ TEST_F(KickTest, OneHeldStepAddsPowerByTheFullnessOfTheBar)
         NewMatch();
         TPlayer& p = On(1, 5, 0, Y(-30));
         TJoyDevice& joy = p.Joy();
-        Tick();
+        Step();
         joy.b_shooting = c.shoot, joy.b_passing = c.pass, joy.b_lobbing = c.lob, joy.b_knocking = c.knock;
         p.m_kicktype = c.typeBefore, p.m_kickpower = c.before;
         p.m_kicktime = static_cast<int>(Now());
@@ -60,7 +60,7 @@ TEST_F(KickTest, APreparedKickExpiresOneSecondAfterTheLastHeldStep)
     TPlayer& p = On(1, 5, 0, Y(-30));
     TJoyDevice& joy = p.Joy();
     for (int i = 0; i < 5; ++i) {
-        Tick();
+        Step();
         joy.b_passing = 1;
         p.CheckKick();
     }
@@ -68,12 +68,12 @@ TEST_F(KickTest, APreparedKickExpiresOneSecondAfterTheLastHeldStep)
     const float power = p.m_kickpower;
     joy.b_passing = 0;
     while (Now() < held + 1000) {
-        Tick();
+        Step();
         p.CheckKick();
         ASSERT_EQ(p.m_kicktype, 2) << Now() - held;
     }
     EXPECT_FLOAT_EQ(p.m_kickpower, power);
-    Tick();
+    Step();
     p.CheckKick();
     EXPECT_EQ(p.m_kicktype, 0);
     EXPECT_EQ(p.m_kickpower, 0);
@@ -103,7 +103,7 @@ TEST_F(KickTest, APreparedKickIsDroppedWhenHeMayNotKick)
         SCOPED_TRACE(c.name);
         NewMatch();
         TPlayer& p = On(1, c.keeper ? 0 : 5, 0, Y(-30));
-        Tick();
+        Step();
         engine_->m_PlayStatus = c.status;
         p.m_Encroaching = c.encroaching;
         p.Joy().b_calling = c.calling ? Now() : 0;
@@ -127,12 +127,12 @@ TEST_F(KickTest, ATapReleasedBesideTheBallKicksAtTheLeastPower)
         engine_->autopass = 0;
         TPlayer& p = On(1, 5, 0, Y(-30), TPlayer::kHuman);
         TJoyDevice& joy = p.Joy();
-        Tick();
+        Step();
         (c.control == 1 ? joy.b_shooting : c.control == 2 ? joy.b_passing : joy.b_lobbing) = 1;
         p.CheckKick();
         ASSERT_GT(p.m_kickpower, 0);
         ASSERT_LT(p.m_kickpower, 8);
-        Tick();
+        Step();
         joy.ResetKicks();
         PutAt(p.m_RightFoot, kBeside);
         p.CheckKick();
@@ -154,7 +154,7 @@ TEST_F(KickTest, HoldingShootWhileDribblingKicksAsTheBarFillsWithoutRelease)
     int steps = 0;
     for (float power = 0; power < 100; ++steps) power += Gs() * (3 + power * engine_->powerbarspeed);
     for (int i = 1; i <= steps; ++i) {
-        Tick();
+        Step();
         joy.b_shooting = 1;
         PutAt(p.m_RightFoot, kBeside);
         p.CheckKick();
@@ -201,7 +201,7 @@ TEST_F(KickTest, TheTouchingBoneDecidesBetweenKickHeaderChestDeflectionAndDribbl
         NewMatch();
         TPlayer& p = On(1, 5, 0, Y(-30));
         p.m_state = c.state;
-        Tick();
+        Step();
         PutAt(p.*c.bone, c.dx, c.dy);
         ball->vecVelocity.SetXYZ(0, 0, -4);
         ball->direction = ball->GetMyDirection();
@@ -252,7 +252,7 @@ TEST_F(KickTest, AGoalkeeperInOpenPlayCatchesOrParriesWhicheverBoneMeetsTheBall)
         SCOPED_TRACE(c.name);
         NewMatch();
         TPlayer& k = On(1, 0, 0, Y(-30));
-        Tick();
+        Step();
         PutAt(k.*c.bone, c.dx, c.dy);
         ASSERT_EQ(k.CheckTouchingBall(), k.*c.bone);
         // Kicked from where he stands: always caught.
@@ -268,7 +268,7 @@ TEST_F(KickTest, AGoalkeeperInOpenPlayCatchesOrParriesWhicheverBoneMeetsTheBall)
     engine_->m_PlayStatus = 5;
     k.m_state = TPlayer::kSetPieceTaker;
     k.m_kicktype = 2, k.m_kickpower = 40;
-    Tick();
+    Step();
     PutAt(k.m_RightHand, 7);
     k.CheckKick();
     EXPECT_EQ(ball->m_iLastKickedBy, k.PersonId());
@@ -285,7 +285,7 @@ TEST_F(KickTest, ABlockTackleOnTheDribblerMakesTheKickAKnock)
     b.m_DistanceToBall = 1;
     a.m_kicktype = 1, a.m_kickpower = 30;
     a.Joy().b_shooting = 0;
-    Tick();
+    Step();
     PutAt(a.m_RightFoot, kBeside);
     a.CheckKick();
     EXPECT_EQ(ball->m_iLastKickedBy, a.PersonId());
@@ -445,10 +445,10 @@ TEST_F(KickTest, AKickIsAShotWhenInRangeAndTowardTheGoal)
         p.m_kickdirection = toGoal + c.offset;
         p.CheckShotStat();
         EXPECT_EQ(p.m_Person->m_MatchShots, c.shot ? 1 : 0);
-        ASSERT_EQ(stats->Count(2), c.shot ? 1 : 0);
+        ASSERT_EQ(stats_->Count(2), c.shot ? 1 : 0);
         if (c.shot) {
-            EXPECT_EQ(stats->stats.back().team, 1);
-            EXPECT_EQ(stats->stats.back().name, p.m_Person->GetKnownName());
+            EXPECT_EQ(stats_->stats.back().team, 1);
+            EXPECT_EQ(stats_->stats.back().name, p.m_Person->GetKnownName());
         }
     }
 }

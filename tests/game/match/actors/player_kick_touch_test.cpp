@@ -106,7 +106,7 @@ TEST_F(KickTest, NobodyTouchesTheBallWhileHeMayNot)
         SCOPED_TRACE(c.name);
         NewMatch();
         TPlayer& p = On(1, c.keeper ? 0 : 5, 0, Y(-30));
-        Tick();
+        Step();
         engine_->m_PlayStatus = c.status;
         p.m_state = c.state;
         p.m_Encroaching = c.encroaching;
@@ -219,6 +219,7 @@ TEST_F(KickTest, TheUsersFootballerLearnsFromTheBallsHeControls)
         TPlayer& mate = On(1, 6, Y(10), Y(-30));
         TPlayer& opp = On(2, 6, Y(-10), Y(-30));
         PlayerId = p.PersonId();
+        p.m_Person->m_AbPositioningF = 50;
         if (c.local) engine_->localPlayer = &p;
         p.m_DistToNearestOpponent = c.nearestOpponent;
         ball->m_iLastTouchedBy = c.from == 1 ? mate.PersonId() : c.from == 2 ? opp.PersonId() : c.from == 3 ? p.PersonId() : 0;
@@ -290,7 +291,7 @@ TEST_F(KickTest, TheKeeperDoesNotCatchHisOwnKickAtOnceNorOutOfPlay)
 {
     TPlayer& k = On(1, 0, 0, 0);
     ball->m_iPosWhenKickedX = 0, ball->m_iPosWhenKickedZ = static_cast<int>(k.GetZ());
-    Tick();
+    Step();
     ball->m_iLastTouchedBy = k.PersonId();
     k.m_kicktime = static_cast<int>(Now() - 140);
     Put(0, Y(1), 0, 0, 0, 3);
@@ -502,7 +503,7 @@ TEST_F(KickTest, TheDeviceThatCurlsHisKickDependsOnTheControlMode)
         if (c.local != NoLocal) engine_->localPlayer = &l;
         // The match's device is the local player's own.
         globaljoydevice1 = l.joydevice.get();
-        Tick();
+        Step();
         ball->m_iLastTouchedBy = c.otherToucher ? 999 : p.PersonId();
         ball->m_iCurlCountDown = Now() - (c.windowPast ? ball->cCurlTime : ball->cCurlTime - 10);
         ball->m_iBallQuickPassId = c.quickId;

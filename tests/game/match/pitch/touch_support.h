@@ -105,14 +105,14 @@ protected:
         OpVolumeFX = savedVolume_;
         PlayerTest::TearDown();
     }
-    // A fresh engine on the test tuning, first half, open play, side 1
-    // attacking, with recording hooks.
-    void NewEngine(int matchType = 0)
+    // A fresh engine on the test tuning (shipped: the data folder's tuning
+    // file), first half, open play, side 1 attacking, with recording hooks.
+    void NewEngine(int matchType = 0, bool shipped = false)
     {
         TGameObject::FreeObjectsAll();
         engine_.reset();
         fixture_.m_MatchType = matchType;
-        auto e = std::make_unique<TStatEngine>(TEngineIni::FromLines(kTuning));
+        auto e = shipped ? std::make_unique<TStatEngine>() : std::make_unique<TStatEngine>(TEngineIni::FromLines(kTuning));
         stats_ = e.get();
         engine_ = std::move(e);
         engine_->SetUpEngine(&fixture_, 0, 0, 0);
