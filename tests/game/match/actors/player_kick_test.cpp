@@ -403,7 +403,9 @@ TEST_F(KickTest, InTeamModeTheUsersControlFollowsHisQuickPassToAnOutfieldTeamMat
         k.KickBall();
         EXPECT_EQ(engine_->localPlayer, c.switched ? &t : &k);
         EXPECT_EQ(t.m_controller, c.switched ? TPlayer::kHuman : TPlayer::kComputer);
-        if (c.switched) EXPECT_EQ(t.m_kicktime, static_cast<int>(Now() + 500));
+        if (c.switched) {
+            EXPECT_EQ(t.m_kicktime, static_cast<int>(Now() + 500));
+        }
     }
 }
 
