@@ -50,10 +50,8 @@ e3d::EntityPtr TPlayer::CheckTouchingBall()
 
     const float bx = ball->GetX(), bz = ball->GetZ();
     const float mine = GetDistance(GetX(), GetZ(), bx, bz);
-    for (TGameObject* o : List()) {
-        const auto* p = dynamic_cast<const TPlayer*>(o);
-        if (p && p != this && GetDistance(p->GetX(), p->GetZ(), bx, bz) < mine) return {};
-    }
+    for (const TGameObject* o : List())
+        if (o->obType == kPlayer && o != this && GetDistance(o->GetX(), o->GetZ(), bx, bz) < mine) return {};
     if (CheckKeeperHoldingBall()) return m_RightHand;
 
     const float reach = Whole(Yards(m_team == me.m_iAttackingTeam ? ball->cTouchingFeetWithBall
