@@ -70,10 +70,6 @@ public:
             p.m_desX = ball_->GetX() * 0.5f;
             p.m_desZ = ball_->GetZ() * 0.5f + (p.m_team == 1 ? -1.0f : 1.0f) * Yards(15);
         };
-        h.checkKick = [this](TPlayer& p) {
-            if (p.m_DistanceToBall < 1.5f && ball_->GetY() < Yards(2))
-                ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -p.GetShootingDirection() * Rnd(5, 25));
-        };
         // Every hook above reached once, so nothing logs while timing.
         for (int i = 0; i < 10; ++i) Step(true);
     }
@@ -92,6 +88,12 @@ public:
         else {
             MatchClock().Advance();
             engine_->UpdateMatch();
+        }
+        // Whoever is at the ball boots it on.
+        for (TGameObject* o : TGameObject::List()) {
+            const auto* p = dynamic_cast<const TPlayer*>(o);
+            if (p && p->m_DistanceToBall < 1.5f && ball_->GetY() < Yards(2))
+                ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -p->GetShootingDirection() * Rnd(5, 25));
         }
         const float bx = ball_->GetX(), bz = ball_->GetZ();
         if (bx < engine_->SideLineL || bx > engine_->SideLineR || bz < engine_->GoalLine2 || bz > engine_->GoalLine1) {

@@ -154,8 +154,8 @@ void TPlayer::Update()
         if (MatchMillisecs() < ball->m_iTimeWhenKicked + 2500) joy.inputvectorlength = 0;
         else ball->m_iMatchPlayStatusWhenKicked = kInPlay;
     }
-    h.checkKick(*this);
-    h.checkWall(*this);
+    CheckKick();
+    CheckWall();
     m_kickdirection = joy.direction2;
     if (ball && id != 0 && ball->m_iSetPieceTaker == id && ps != kThrowIn)
         m_kickdirection = static_cast<float>(m_DirectionToBall);
@@ -217,7 +217,7 @@ void TPlayer::MoveAndGroove()
     TMotionHooks& h = MotionHooks();
     TJoyDevice& joy = Joy();
     const float gs = Gs();
-    const e3d::EntityPtr touch = h.checkTouchingBall(*this);
+    const e3d::EntityPtr touch = CheckTouchingBall();
     TBall* ball = TBall::SelectActiveBall();
     direction = joy.direction;
     const int ps = me->m_PlayStatus;

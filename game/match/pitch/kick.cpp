@@ -258,10 +258,8 @@ int TBall::SetAssister(TPlayer& kicker)
     if (prev <= 0 || prev == kicker.PersonId()) return 0;
     TPlayer* before = TPlayer::SelectPlayerById(prev);
     if (!before) return 0;
-    if (TouchHooks().resetKickButtons) TouchHooks().resetKickButtons(*before);
-    else NullMemberReached("TBall::TouchHooks::resetKickButtons");
-    if (TouchHooks().resetQuickKick) TouchHooks().resetQuickKick(*before);
-    else NullMemberReached("TBall::TouchHooks::resetQuickKick");
+    before->ResetKickButtons();
+    before->ResetQuickKick();
     m_iAssistedBy = before->m_team == kicker.m_team && m_iMatchPlayStatusWhenKicked == 1 ? prev : 0;
     return 0;
 }

@@ -1,7 +1,7 @@
 // Twenty-two footballers and a ball for a minute of match time, twice from
 // the same seed: every position, velocity and state comes out the same.
-// Simple seeded rules stand in for the places and the kicks; the computer's
-// running is its own.
+// Simple seeded rules stand in for the places, and whoever is at the ball
+// boots it on after each step; the computer's running and kicks are its own.
 #include "motion_fixture.h"
 
 #include "app/random.h"
@@ -52,13 +52,16 @@ protected:
             p.m_desX = hx + (ball_->GetX() - hx) * 0.3f;
             p.m_desZ = hz + (ball_->GetZ() - hz) * 0.3f;
         };
-        h.checkKick = [&out, this](TPlayer& p) {
-            if (p.m_DistanceToBall > 1.5f || ball_->GetY() > Yards(2)) return;
-            // Toward the other goal, roughly.
-            const double dir = p.GetShootingDirection();
-            ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -dir * Rnd(5, 25));
-            ball_->m_iLastTouchedBy = p.PersonId();
-            ++out.kicks;
+        // After each step, whoever is at the ball boots it toward the other goal, roughly.
+        const auto boot = [&out, this] {
+            for (TGameObject* o : TGameObject::List()) {
+                auto* p = dynamic_cast<TPlayer*>(o);
+                if (!p || p->m_DistanceToBall > 1.5f || ball_->GetY() > Yards(2)) continue;
+                const double dir = p->GetShootingDirection();
+                ball_->vecVelocity.SetXYZ(Rnd(-15, 15), Rnd(0, 6), -dir * Rnd(5, 25));
+                ball_->m_iLastTouchedBy = p->PersonId();
+                ++out.kicks;
+            }
         };
         // A fall stamps its time: a new stamp on a fallen footballer is a new fall.
         std::map<TPlayer*, int> fellAt;
@@ -67,6 +70,7 @@ protected:
             StepMatch(*engine_);
             for (auto& [p, at] : fellAt)
                 if (p->m_state == TPlayer::kFallenOver && p->m_fallcount != at) at = p->m_fallcount, ++out.falls;
+            boot();
             const float bx = ball_->GetX(), bz = ball_->GetZ();
             if (bx < engine_->SideLineL || bx > engine_->SideLineR || bz < engine_->GoalLine2 || bz > engine_->GoalLine1) {
                 e3d::PositionEntity(ball_->mesh, 0, ball_->radius, 0);

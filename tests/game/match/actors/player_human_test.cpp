@@ -167,6 +167,8 @@ TEST_F(HumanTest, InDebugModeTheGiveBallKeyHandsHimTheBall)
 {
     const int saved = gDebugMode;
     TPlayer& p = User();
+    // A stoppage: in open play he would play the ball on in the same step.
+    engine_->m_PlayStatus = 5;
     input.Press(8);
     gDebugMode = 0;
     p.Update();

@@ -459,14 +459,12 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     std::vector<std::string> calls;
     auto& h = TPlayer::MotionHooks();
     h.updateDestination = [&](TPlayer&) { calls.push_back("destination"); };
-    h.checkKick = [&](TPlayer&) { calls.push_back("kick"); };
-    h.checkWall = [&](TPlayer&) { calls.push_back("wall"); };
     // The computer's running and kicking answer for him: toward his spot 50
     // yards off at full strength, no kick prepared while he holds his place.
     p.Joy().inputvectorlength = 0;
     p.m_kickpower = 0.5f;
     p.Update();
-    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "kick", "wall"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destination"}));
     EXPECT_EQ(p.Joy().inputvectorlength, 1.0f);
     EXPECT_EQ(p.m_kickpower, 0.0f);
     // Set back, a hook is unset again.
@@ -477,14 +475,14 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     EXPECT_TRUE(h.updateDestination);
     // One that no test filled logs its name once however often it is reached.
     Step(p, 3);
-    EXPECT_EQ(log.Count("No real version installed: checkTouchingBall"), 1);
+    EXPECT_EQ(log.Count("No real version installed: checkKeeperHoldingBall"), 1);
     // No controller input: nothing asked.
     calls.clear();
     p.m_controller = 1;
     p.Joy().inputvectorlength = 0;
     p.Update();
     EXPECT_EQ(p.Joy().inputvectorlength, 0.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"destination", "kick", "wall"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destination"}));
 }
 
 } // namespace

@@ -464,11 +464,20 @@ TEST_F(KickTest, AnAssistIsKeptOnlyForAnOpenPlayKickByATeamMate)
         ball->m_iLastKickedBy = prevId;
         ball->m_iMatchPlayStatusWhenKicked = c.statusAtPrevKick;
         ball->m_iAssistedBy = 555;
+        // The previous kicker's held control and prepared kick.
+        TPlayer& before = c.prevIsKicker ? k : prev;
+        before.joydevice->b_shooting = 1;
+        before.m_kicktype = 1, before.m_kickpower = 40, before.m_kicktime = 77;
         if (c.prevOff) prev.FreeObject();
-        kickButtonResets = 0;
         ball->SetAssister(k);
         EXPECT_EQ(ball->m_iAssistedBy, c.assisted == 1 ? prevId : c.assisted == 0 ? 0 : 555);
-        EXPECT_EQ(kickButtonResets, c.assisted == -1 ? 0 : 1);
+        if (!c.prevOff) {
+            const bool reset = c.assisted != -1;
+            EXPECT_EQ(before.joydevice->b_shooting, reset ? 0 : 1);
+            EXPECT_EQ(before.m_kicktype, reset ? 0 : 1);
+            EXPECT_EQ(before.m_kickpower, reset ? 0 : 40);
+            EXPECT_EQ(before.m_kicktime, reset ? 0 : 77);
+        }
     }
 }
 

@@ -105,14 +105,14 @@ protected:
         OpVolumeFX = savedVolume_;
         PlayerTest::TearDown();
     }
-    // A fresh engine on the test tuning, first half, open play, side 1
-    // attacking, with recording hooks.
-    void NewEngine(int matchType = 0)
+    // A fresh engine on the test tuning (shipped: the data folder's tuning
+    // file), first half, open play, side 1 attacking, with recording hooks.
+    void NewEngine(int matchType = 0, bool shipped = false)
     {
         TGameObject::FreeObjectsAll();
         engine_.reset();
         fixture_.m_MatchType = matchType;
-        auto e = std::make_unique<TStatEngine>(TEngineIni::FromLines(kTuning));
+        auto e = shipped ? std::make_unique<TStatEngine>() : std::make_unique<TStatEngine>(TEngineIni::FromLines(kTuning));
         stats_ = e.get();
         engine_ = std::move(e);
         engine_->SetUpEngine(&fixture_, 0, 0, 0);
@@ -131,8 +131,6 @@ protected:
             engine_->m_PlayStatus = 5;
         };
         TBall::TouchHooks().resetJumpSpots = [](TBall&) {};
-        TBall::TouchHooks().resetKickButtons = [this](TPlayer&) { ++kickButtonResets; };
-        TBall::TouchHooks().resetQuickKick = [](TPlayer&) {};
     }
     // A footballer of a side at (x, z) with every ability 50.
     TPlayer& On(int team, int selectionNo, float px, float pz, int controller = TPlayer::kComputer)
@@ -181,7 +179,7 @@ protected:
     TRecordingAudio audio;
     TRecordingView view;
     std::vector<TFreeKick> freeKicks;
-    int setPiece = 0, kickButtonResets = 0;
+    int setPiece = 0;
 
 private:
     int savedPlayerId_ = 0, savedVolume_ = 0;
