@@ -199,7 +199,7 @@ TEST_F(KickTest, TheTouchingBoneDecidesBetweenKickHeaderChestDeflectionAndDribbl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewMatch();
-        TPlayer& p = On(1, 5, 0, Y(-30));
+        TPlayer& p = On(1, 5, 0, Y(20));
         p.m_state = c.state;
         Step();
         PutAt(p.*c.bone, c.dx, c.dy);
@@ -208,6 +208,8 @@ TEST_F(KickTest, TheTouchingBoneDecidesBetweenKickHeaderChestDeflectionAndDribbl
         ASSERT_EQ(p.CheckTouchingBall(), p.*c.bone);
         p.m_kicktype = c.power > 0 ? 1 : 0, p.m_kickpower = c.power;
         p.m_kicktime = static_cast<int>(Now());
+        // Far from the goal he attacks, the automatic aim keeps the kick he chose.
+        p.m_DistanceToGoalOpp = p.GetDistanceFromGoal(1);
         p.CheckKick();
         const int id = p.PersonId();
         switch (c.outcome) {
@@ -251,7 +253,7 @@ TEST_F(KickTest, AGoalkeeperInOpenPlayCatchesOrParriesWhicheverBoneMeetsTheBall)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewMatch();
-        TPlayer& k = On(1, 0, 0, Y(-30));
+        TPlayer& k = On(1, 0, 0, Y(-65));
         Step();
         PutAt(k.*c.bone, c.dx, c.dy);
         ASSERT_EQ(k.CheckTouchingBall(), k.*c.bone);

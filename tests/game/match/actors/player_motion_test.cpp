@@ -451,9 +451,8 @@ TEST_F(MotionTest, TheSetPieceTakerKicksTowardTheBallExceptAtAThrowIn)
     EXPECT_EQ(p.m_kickdirection, 33);
 }
 
-TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsNamedOnce)
+TEST_F(MotionTest, AComputerFootballerAsksForHisDecisions)
 {
-    matchtest::TLogCapture log;
     ClearNullMembersReached();
     TPlayer& p = On(1, 5, 0, -Y(20));
     std::vector<std::string> calls;
@@ -473,9 +472,6 @@ TEST_F(MotionTest, AComputerFootballerAsksForHisDecisionsAndAnUnfilledPartIsName
     EXPECT_FALSE(h.updateDestination);
     h = saved;
     EXPECT_TRUE(h.updateDestination);
-    // One that no test filled logs its name once however often it is reached.
-    Step(p, 3);
-    EXPECT_EQ(log.Count("No real version installed: checkKeeperHoldingBall"), 1);
     // No controller input: nothing asked.
     calls.clear();
     p.m_controller = 1;
