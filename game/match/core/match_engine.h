@@ -240,6 +240,9 @@ public:
         kCornerAt1, kCornerAt2, kShootOutMiss
     };
     int BallCall(const TBall& ball) const;
+    // Acts on BallCall: the goal, the indoor walls, the throw-in, goal kick
+    // or corner, or the shoot-out miss. Returns the call.
+    int CallPlay(TBall& ball);
     // 1 when the shoot-out kick is over as a miss: the ball no longer heads
     // for the goal between the posts, or stopped, and nobody holds it but
     // a keeper who is still diving.

@@ -128,10 +128,17 @@ int TMatchEngine::UpdatePlayStatus()
     QuickSet = 0;
     if (CheckMatchTime() == 0) return 0;
 
-    switch (BallCall(*ball)) {
+    CallPlay(*ball);
+    return 0;
+}
+
+int TMatchEngine::CallPlay(TBall& ball)
+{
+    const int call = BallCall(ball);
+    switch (call) {
     case kGoalAt1: GoalScored(1); break;
     case kGoalAt2: GoalScored(2); break;
-    case kIndoorWalls: CheckIndoorBoundaries(*ball, ball->BounceCoRest); break;
+    case kIndoorWalls: CheckIndoorBoundaries(ball, ball.BounceCoRest); break;
     case kThrowInLeft: SetUpThrowIn(SideLineL); break;
     case kThrowInRight: SetUpThrowIn(SideLineR); break;
     case kGoalKickAt1: SetUpGoalKick(GoalLine1); break;
@@ -141,7 +148,7 @@ int TMatchEngine::UpdatePlayStatus()
     case kShootOutMiss: DoShootOut(0); break;
     default: break;
     }
-    return 0;
+    return call;
 }
 
 int TMatchEngine::LastToucherSide(const TBall& ball) const
