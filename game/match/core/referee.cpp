@@ -56,7 +56,7 @@ constexpr int kInPlay = 1, kGoal = 8, kTunnel = 9, kShootOutHalf = 3;
 constexpr int kIndoorTraining = 6;
 
 // Debug mode's keys (Windows key codes).
-constexpr int kKeyEsc = 27, kKeyTab = 9, kKeyP = 80, kKeyM = 77, kKeyF = 70, kKey1 = 49, kKey2 = 50,
+constexpr int kKeyEsc = 27, kKeyTab = 9, kKeyP = 80, kKeyM = 77, kKey1 = 49, kKey2 = 50,
               kKeyLControl = 162, kKeyRControl = 163;
 
 void DebugKeys(TMatchEngine& m, TInputSource& in)
@@ -117,7 +117,6 @@ int TMatchEngine::UpdatePlayStatus()
         return 0;
     }
 
-    if (gDebugMode && in.KeyHit(kKeyF) > 0) AppLog("Debug key: the training free kick is not part of a match");
     if (!ball) return 0;
     if (ball->m_iLastTouchedBy != 0)
         if (const TPlayer* p = TPlayer::SelectPlayerById(ball->m_iLastTouchedBy)) AddStat(1, p->m_team, "", -1);

@@ -10,6 +10,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
+#include "game/match/core/referee_support.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/club.h"
 #include "game/model/person.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr int kInPlay = 1, kThrowIn = 2, kFreeKick = 5, kPenalty = 6, kCentre = 7, kGoal = 8, kTunnel = 9,
               kShootOut = 10;
 constexpr int kSkillChallenge = 8, kIndoorTraining = 6;
-
-std::vector<TPlayer*> Footballers()
-{
-    std::vector<TPlayer*> out;
-    for (TGameObject* o : TGameObject::List())
-        if (auto* p = dynamic_cast<TPlayer*>(o)) out.push_back(p);
-    return out;
-}
 
 int SelectionOf(const TPlayer& p) { return p.m_Person ? p.m_Person->m_SelectionNo : -1; }
 
@@ -70,7 +63,7 @@ int TBall::CheckSetPiece()
     const int ps = m.m_PlayStatus;
     if (ps == kInPlay) return 1;
     ValidateSetPiecePosition();
-    const std::vector<TPlayer*> all = Footballers();
+    const std::vector<TPlayer*> all = referee::Footballers();
     for (const TPlayer* p : all)
         if (p->m_state == TPlayer::kSentOff && p->GetX() > m.SideLineL) {
             AppLog("Waiting for sent off player");

@@ -2,11 +2,9 @@
 // spot, side, statistic and taker, added time at kick-offs, the dead ball's
 // skips and the referee's queries, on the test pitch with both squads.
 #include "../actors/scripted_input.h"
-#include "../pitch/touch_support.h"
+#include "../pitch/squad_support.h"
 
 #include "app/applog.h"
-#include "game/model/club.h"
-#include "game/model/screen_message.h"
 #include "platform/system.h"
 
 #include <memory>
@@ -15,38 +13,16 @@
 
 namespace {
 
-using touchtest::TouchTest;
+using touchtest::SquadTest;
 
-class RefereeTest : public TouchTest {
+class RefereeTest : public SquadTest {
 protected:
     void SetUp() override
     {
-        TouchTest::SetUp();
+        SquadTest::SetUp();
         Fresh();
     }
-    void TearDown() override
-    {
-        engine_->Club1 = engine_->Club2 = nullptr;
-        TouchTest::TearDown();
-    }
-    // A new engine (first half, in play, being played) with empty squads.
-    void Fresh(int matchType = 0)
-    {
-        NewEngine(matchType);
-        club1_.l_Squad.Clear();
-        club2_.l_Squad.Clear();
-        engine_->Club1 = &club1_;
-        engine_->Club2 = &club2_;
-        engine_->matchstatus = TMatchEngine::kPlaying;
-        TScreenMessage::Clear();
-    }
-    // A footballer on the pitch and in his side's squad.
-    TPlayer& Member(int team, int selectionNo, float px, float pz)
-    {
-        TPlayer& p = On(team, selectionNo, px, pz);
-        (team == 1 ? club1_ : club2_).l_Squad.Append(std::shared_ptr<TPerson>(p.m_Person, [](TPerson*) {}));
-        return p;
-    }
+    void Fresh(int matchType = 0) { FreshSquads(matchType); }
     std::string LastMessage() const
     {
         return TScreenMessage::list.Empty() ? std::string() : TScreenMessage::list.Items().back()->message;
@@ -59,7 +35,6 @@ protected:
     }
     TMatchEngine& E() { return *engine_; }
 
-    TClub club1_, club2_;
     matchtest::TScriptedInput input; // nothing pressed unless a test presses
 };
 
@@ -482,7 +457,9 @@ TEST_F(RefereeTest, TheSkipControlWaitsForTheKeepersAndAQuickPlacement)
         E().UpdatePlayStatus();
         input.Release(call);
         EXPECT_EQ(ball->GetX() == ball->m_iSetPieceX && ball->GetZ() == ball->m_iSetPieceZ, c.skips);
-        if (c.playStatus != 1) EXPECT_EQ(E().QuickSet, c.skips || c.quickSet ? 1 : 0);
+        if (c.playStatus != 1) {
+            EXPECT_EQ(E().QuickSet, c.skips || c.quickSet ? 1 : 0);
+        }
     }
 }
 

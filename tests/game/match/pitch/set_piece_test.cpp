@@ -1,12 +1,10 @@
 // The ball's readiness test for a set piece (delay ticks, the ball's rest
 // and spot, taker, keepers, wall, buddy, and the waits that end), the box
 // queries, and the skill challenges' served balls and target rings.
-#include "touch_support.h"
+#include "squad_support.h"
 
 #include "app/applog.h"
 #include "game/match/core/match_fixture.h"
-#include "game/model/club.h"
-#include "game/model/screen_message.h"
 
 #include <memory>
 #include <string>
@@ -14,30 +12,20 @@
 
 namespace {
 
-using touchtest::TouchTest;
+using touchtest::SquadTest;
 
-class SetPieceTest : public TouchTest {
+class SetPieceTest : public SquadTest {
 protected:
     void SetUp() override
     {
-        TouchTest::SetUp();
+        SquadTest::SetUp();
         Fresh();
-    }
-    void TearDown() override
-    {
-        engine_->Club1 = engine_->Club2 = nullptr;
-        TouchTest::TearDown();
     }
     // A free kick for side 1 at (0, 20 yards) with its taker beside the
     // ball and everybody else on his destination; delay as given.
     void Fresh(int matchType = 0, int delay = 2)
     {
-        NewEngine(matchType);
-        club1_.l_Squad.Clear();
-        club2_.l_Squad.Clear();
-        engine_->Club1 = &club1_;
-        engine_->Club2 = &club2_;
-        engine_->matchstatus = TMatchEngine::kPlaying;
+        FreshSquads(matchType);
         engine_->m_PlayStatus = 5;
         engine_->m_iAttackingTeam = 1;
         taker = &Member(1, 7, Y(1), Y(20));
@@ -45,13 +33,6 @@ protected:
         ball->m_iSetPieceTaker = taker->PersonId();
         Put(0, ball->radius, static_cast<float>(ball->m_iSetPieceZ));
         ball->SetSetPieceDelay(delay);
-    }
-    TPlayer& Member(int team, int selectionNo, float px, float pz)
-    {
-        TPlayer& p = On(team, selectionNo, px, pz);
-        p.m_desX = px, p.m_desZ = pz;
-        (team == 1 ? club1_ : club2_).l_Squad.Append(std::shared_ptr<TPerson>(p.m_Person, [](TPerson*) {}));
-        return p;
     }
     // Steps of the clock with a readiness test each; the first step that
     // was ready (0 when none in n).
@@ -65,7 +46,6 @@ protected:
     }
     static int StepsOf(int ms) { return ms / MatchClock().UpdateTime(); }
 
-    TClub club1_, club2_;
     TPlayer* taker = nullptr;
 };
 
