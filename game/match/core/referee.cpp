@@ -194,7 +194,10 @@ int TMatchEngine::GetDistanceToNearestPlayer(float x, float z, int mode, int& id
 {
     id = 0;
     float best = 999999999.0f;
-    for (TPlayer* p : Footballers()) {
+    // Every footballer asks this twice per step: the list is walked in place.
+    for (TGameObject* o : TGameObject::List()) {
+        const auto* p = dynamic_cast<const TPlayer*>(o);
+        if (!p) continue;
         const TPerson* person = p->m_Person;
         if (p->m_team != team || !person || person->m_SelectionNo >= 11 || person->m_Id == leaveOut) continue;
         if (person->m_MatchYellows >= 2 || person->m_MatchReds != 0 || person->m_MatchInjured != 0) continue;

@@ -19,6 +19,7 @@
 #include "game/world/core/pitch_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
