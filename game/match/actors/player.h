@@ -155,8 +155,8 @@ public:
     int ValidatePitchPosition(float& x, float& z, int margin) const;
     int CleanThrough() const;
     float GetDistanceOfNearestOpponentAhead();
-    // The side's goalkeeper's person id, 0 none: the installed answer, else
-    // the first squad member with selection number 0.
+    // The side's goalkeeper's person id, 0 none: the first squad member with
+    // selection number 0 (the referee's answer too). The hook is not read.
     static std::function<int(int team)>& KeeperIdHook();
     static int GetKeeperId(int team);
 
@@ -241,8 +241,8 @@ public:
         TNamedHook<void()> checkEncroachmentAll{"checkEncroachmentAll"};
         TNamedHook<bool(TPlayer&)> checkKeeperHoldingBall{"checkKeeperHoldingBall"};
         TNamedHook<bool()> checkEitherKeeperHasBall{"checkEitherKeeperHasBall"};
-        // The engine's nearest footballer of a side to (x, z): whole yards,
-        // id written; neutral: none found.
+        // Not called any more: the engine's GetDistanceToNearestPlayer,
+        // SetPiece and TBall::NewBallPlease are direct.
         TNamedHook<float(float x, float z, int mode, int& id, int side, int leaveOut, int keeper)>
             getDistanceToNearestPlayer{"getDistanceToNearestPlayer"};
         TNamedHook<bool()> setPiece{"setPiece"};

@@ -31,13 +31,8 @@ bool Controls(const TBall& ball, const TPlayer& p)
 
 float NearestOpponent(TPlayer& p, int mode)
 {
-    TPlayer::TMotionHooks& h = TPlayer::MotionHooks();
-    if (!h.getDistanceToNearestPlayer) {
-        h.getDistanceToNearestPlayer.Unset();
-        p.m_NearestOpponentId = 0;
-        return 999999999.0f / Scale();
-    }
-    return h.getDistanceToNearestPlayer(p.GetX(), p.GetZ(), mode, p.m_NearestOpponentId, p.GetOpponentTeam(), 0, 0);
+    return static_cast<float>(matchengine->GetDistanceToNearestPlayer(p.GetX(), p.GetZ(), mode, p.m_NearestOpponentId,
+                                                                      p.GetOpponentTeam(), 0, 0));
 }
 
 // Phase 1 for one footballer.

@@ -111,7 +111,7 @@ void TPlayer::Update()
                 const int ct = me->challenge_type;
                 if (me->FixtureMatchType() == 8 && ct != 7 && ct != 8 && ball &&
                     !(PlayerId != 0 && ball->m_iControlledBy == PlayerId))
-                    h.newBallPlease();
+                    TBall::NewBallPlease();
             }
             UpdateQuickPassId();
             if (gDebugMode && ball) {
@@ -176,7 +176,7 @@ float TPlayer::MoveAcceleration(bool controlsBall) const
     const float top = me.cMaxAcceleration;
     const bool chaser = m_controller == kComputer && m_state == kChasing && m_DistanceToIntercept < 5;
     float a;
-    if (MotionHooks().setPiece() || chaser || IsKeeper()) {
+    if (me.SetPiece() || chaser || IsKeeper()) {
         a = top;
     } else {
         a = m_AbAcceleration / (1 + GetSpeed());

@@ -157,7 +157,6 @@ std::function<int(int)>& TPlayer::KeeperIdHook()
 
 int TPlayer::GetKeeperId(int team)
 {
-    if (KeeperIdHook()) return KeeperIdHook()(team);
     if (!matchengine || (team != 1 && team != 2)) return 0;
     const TClub* club = team == 1 ? matchengine->Club1 : matchengine->Club2;
     if (!club) return 0;

@@ -33,6 +33,7 @@ class TMatchReport;
 class TGameObject;
 class TPlayer;
 class TJoyDevice;
+class TBall;
 
 class TMatchEngine : public TMatchTuning, public TMatchPort {
 public:
@@ -229,6 +230,27 @@ public:
     int SpotOnPitch(float x, float z, int margin) const;
     TJoyDevice& GetGlobalJoyDevice();
     int CheckTenYardsAreClear();
+    // The side's goalkeeper's person id, 0 none (TPlayer::GetKeeperId).
+    int GetKeeperId(int team) const;
+    // What the ball's place calls for during play, before any action: a
+    // goal, a throw-in, a goal kick or corner at an end (by the half and
+    // the last toucher's side), a shoot-out miss, the indoor walls, or
+    // nothing. UpdatePlayStatus acts on it.
+    enum TBallCall {
+        kPlayOn = 0, kGoalAt1, kGoalAt2, kIndoorWalls, kThrowInLeft, kThrowInRight, kGoalKickAt1, kGoalKickAt2,
+        kCornerAt1, kCornerAt2, kShootOutMiss
+    };
+    int BallCall(const TBall& ball) const;
+    // Acts on BallCall: the goal, the indoor walls, the throw-in, goal kick
+    // or corner, or the shoot-out miss. Returns the call.
+    int CallPlay(TBall& ball);
+    // 1 when the shoot-out kick is over as a miss: the ball no longer heads
+    // for the goal between the posts, or stopped, and nobody holds it but
+    // a keeper who is still diving.
+    int ShootOutKickMissed(const TBall& ball) const;
+    // The side that last touched the ball, 1 when nobody did.
+    int LastToucherSide(const TBall& ball) const;
+    SoundPtr soundWhistle, soundGroan, snd_ChallengeTarget;
 
     // ---- 20. clock, goals and full time (core/match_time.cpp, core/full_time.cpp) -------------
     int UpdateMatchTime();

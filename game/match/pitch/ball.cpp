@@ -166,7 +166,7 @@ void TBall::Update()
 {
     if (!m_bActiveBall || !matchengine) return;
     const TMatchEngine& m = *matchengine;
-    m_bSetPieceReady = Hooks().checkSetPiece ? Hooks().checkSetPiece(*this) : 0;
+    m_bSetPieceReady = CheckSetPiece();
     const int half = m.half;
     int goal = m.GoalLine1;
     if (m.m_iAttackingTeam == 1) goal = half == 2 ? m.GoalLine2 : m.GoalLine1;
@@ -283,7 +283,7 @@ void TBall::MoveAndGroove()
         vecVelocity.Y = -vecVelocity.Y * BounceCoRest;
         MatchAudio().SetVolume(TMatchChannel::Ball, OpVolumeFX < 5 ? 0.0f : float(vecVelocity.Y / 2));
         if (m) MatchAudio().Play(TMatchChannel::Ball, m->soundBounce);
-        if (Hooks().checkTargetBounce) Hooks().checkTargetBounce(*this);
+        CheckTargetBounce();
     }
     UpdateBallRotation(float(speed), direction);
     UpdateMetaEntity();

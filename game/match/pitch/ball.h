@@ -56,9 +56,8 @@ public:
     struct THooks {
         // The footballer with a person id, when he is on the pitch.
         std::function<bool(int id, TFootballer& out)> footballer;
-        // The set piece may be taken (Update). Unset: 0.
+        // Not called any more: Update runs CheckSetPiece, a bounce CheckTargetBounce.
         std::function<int(TBall& ball)> checkSetPiece;
-        // A ground bounce during a challenge. Unset: nothing.
         std::function<void(TBall& ball)> checkTargetBounce;
         // A held ball kept in its holder's hands. Unset: nothing held.
         std::function<void(TBall& ball)> updateBallPosition;
@@ -122,7 +121,8 @@ public:
     // neutral answer (no set piece, not in the crossing zone, not holding),
     // and the hook's name logged once.
     struct TTouchHooks {
-        std::function<int()> setPiece; // a set piece is being taken
+        // Not called any more (the referee's SetPiece, SetUpFreeKick and ResetJumpSpots are direct).
+        std::function<int()> setPiece;
         std::function<void(int x, int z, int type, int team, int mode)> setUpFreeKick;
         std::function<void(TBall& ball)> resetJumpSpots;
         std::function<int(const TPlayer& kicker)> checkCrossZone;
@@ -171,6 +171,11 @@ public:
     void ResetJumpSpots();
     static int NewBallPlease();
     int CheckTargetBounce();
+    // Match clock when the readiness test began waiting for a stuck wall or
+    // buddy, and for a missing taker (0: not waiting). After kWaitLimit ms
+    // the wall and buddy are put on their places and a taker is named.
+    long long m_iWallWaitSince = 0, m_iTakerWaitSince = 0;
+    static constexpr int kWaitLimit = 5000;
 
 protected:
     void FreeObjectSpecifics() override;

@@ -27,17 +27,11 @@ void AddAbility(TPlayer* p, int n, float amount)
     if (p && p->m_Person) p->m_Person->AddAbility(n, amount);
 }
 
-int SetPiece()
-{
-    if (TBall::TouchHooks().setPiece) return TBall::TouchHooks().setPiece();
-    NullMemberReached("TBall::TouchHooks::setPiece");
-    return 0;
-}
+int SetPiece() { return matchengine ? matchengine->SetPiece() : 0; }
 
 void SetUpFreeKick(int x, int z, int type, int team, int mode)
 {
-    if (TBall::TouchHooks().setUpFreeKick) TBall::TouchHooks().setUpFreeKick(x, z, type, team, mode);
-    else NullMemberReached("TBall::TouchHooks::setUpFreeKick");
+    if (matchengine) matchengine->SetUpFreeKick(x, z, type, team, mode);
 }
 
 std::string KnownName(const TPlayer& p) { return p.m_Person ? p.m_Person->GetKnownName() : std::string(); }
@@ -70,8 +64,7 @@ int TBall::Kick(TPlayer& kicker, int kind, int curlDelay)
     m_iLastTouchedBy = m_iLastKickedBy = id;
     m_iCurlCountDown = now + curlDelay;
     direction = kicker.m_kickdirection;
-    if (TouchHooks().resetJumpSpots) TouchHooks().resetJumpSpots(*this);
-    else NullMemberReached("TBall::TouchHooks::resetJumpSpots");
+    ResetJumpSpots();
 
     m.m_iAttackingTeam = kicker.m_team;
     const int offside = CheckOffside(kicker);

@@ -129,7 +129,7 @@ int TMatchEngine::LoadSquads()
         SetUpAStar();
         SetUpCollisions();
         m_iAttackingTeam = 2;
-        CallHook(TeamsHooks().setUpCentre, "setUpCentre", *this);
+        SetUpCentre();
         TPlayer::SetTunnelPositions(1);
         SetUpLocalPlayer();
         for (TClub* club : {Club1, Club2})
@@ -169,7 +169,7 @@ int TMatchEngine::LoadSquads()
             challenge_time = teams::ChallengeTime(challenge_type, ability);
             SetUpLocalPlayer();
         } else {
-            CallHook(TeamsHooks().setUpCentre, "setUpCentre", *this);
+            SetUpCentre();
             TPlayer::SetTunnelPositions(1);
         }
     }

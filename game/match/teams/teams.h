@@ -15,7 +15,7 @@ class TPerson;
 // What LoadSquads and SetUpClub ask of the parts built beside them. Unset,
 // a member logs its name once (NullMemberReached) and does nothing.
 struct TTeamsHooks {
-    // TMatchEngine::SetUpCentre: the kick-off places.
+    // Not called any more: LoadSquads calls TMatchEngine::SetUpCentre.
     std::function<int(TMatchEngine&)> setUpCentre;
     // TMatchEngine::SetUpChallenge: the exercise of a skill challenge.
     std::function<int(TMatchEngine&)> setUpChallenge;

@@ -6,6 +6,8 @@
 #include "app/random.h"
 #include "game/model/person.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -19,13 +21,15 @@ protected:
         e3d::PositionEntity(ball_->mesh, bx, ball_->radius, bz);
         ball_->UpdateMetaEntity();
     }
-    // Every opponent this many yards away (the engine's search, built elsewhere).
-    void Opponents(float yards, int id = 0)
+    // An opponent of near's side this many yards from him, along x, counted
+    // goal-side (whole yards of the search: a little more than asked).
+    TPlayer& Opponent(const TPlayer& near, float yards, float dz = 0)
     {
-        TPlayer::MotionHooks().getDistanceToNearestPlayer = [yards, id](float, float, int, int& out, int, int, int) {
-            out = id;
-            return yards;
-        };
+        const float d = Y(yards + 0.2f);
+        const float along = std::sqrt(std::max(0.0f, d * d - dz * dz));
+        TPlayer& o = On(near.m_team == 1 ? 2 : 1, 4, near.GetX() + along, near.GetZ() + dz);
+        o.m_GoalSide = 1;
+        return o;
     }
     static void Pass() { TPlayer::UpdatePlayerFundamentals(); }
 };
@@ -36,14 +40,14 @@ TEST_F(FundamentalsTest, MeasuresAreTakenForEveryFootballer)
 {
     Ball(0, Y(10));
     TPlayer& p = On(1, 5, Y(3), Y(6));
-    Opponents(7, 4242);
+    const TPlayer& o = Opponent(p, 7);
     Pass();
     EXPECT_NEAR(p.m_DistanceToBall, 5, 1e-4);
     EXPECT_NEAR(p.m_DistanceToMetaBall, 5, 1e-4);
     EXPECT_NEAR(p.m_DistanceToIntercept, 5, 1e-4);
     EXPECT_EQ(p.m_DirectionToBall, static_cast<int>(-GetDirection(Y(3), Y(6), 0, Y(10))));
     EXPECT_EQ(p.m_GoalSide, 1);
-    EXPECT_EQ(p.m_NearestOpponentId, 4242);
+    EXPECT_EQ(p.m_NearestOpponentId, o.PersonId());
     EXPECT_EQ(p.m_DistToNearestOpponent, 7);
     EXPECT_EQ(p.m_DistToNearestOpponentGoalside, 7);
     EXPECT_NEAR(p.m_DistanceToGoalOpp, GetDistance(Y(3), Y(6), 0, engine_->GoalLine1) / engine_->pitchscale, 1e-3);
@@ -60,16 +64,12 @@ TEST_F(FundamentalsTest, WithoutABallNothingChanges)
     EXPECT_EQ(p.m_state, TPlayer::kChasing);
 }
 
-TEST_F(FundamentalsTest, WithoutTheEnginesSearchNoOpponentIsNear)
+TEST_F(FundamentalsTest, WithoutOpponentsOnThePitchNoneIsNear)
 {
-    matchtest::TLogCapture log;
-    ClearNullMembersReached();
     TPlayer& p = On(1, 5, Y(3), Y(6));
     Pass();
-    Pass();
     EXPECT_EQ(p.m_NearestOpponentId, 0);
-    EXPECT_FLOAT_EQ(p.m_DistToNearestOpponent, 999999999.0f / engine_->pitchscale);
-    EXPECT_EQ(log.Count("No real version installed: getDistanceToNearestPlayer"), 1);
+    EXPECT_EQ(p.m_DistToNearestOpponent, static_cast<int>(999999999.0f / engine_->pitchscale));
 }
 
 TEST_F(FundamentalsTest, AHolderMoreThanFiveYardsFromTheBallInOpenPlayLosesIt)
@@ -341,7 +341,7 @@ TEST_F(FundamentalsTest, NearTheCentreSpotThePassPotentialIsTenThousand)
 {
     Ball(Y(20), Y(20));
     TPlayer& p = On(1, 5, Y(1), Y(2));
-    Opponents(7);
+    Opponent(p, 7);
     Pass();
     EXPECT_EQ(p.m_PassPotential, 10000);
     Ball(Y(2), -Y(2.9f));
@@ -359,7 +359,7 @@ TEST_F(FundamentalsTest, AnOffsideAttackerIsWorthAThousandWhileATeamMateHoldsThe
     TPlayer& holder = On(1, 5, 0, goal - Y(40));
     TPlayer& attacker = On(1, 9, Y(10), goal - Y(8));
     ball_->m_iControlledBy = holder.PersonId();
-    Opponents(25);
+    Opponent(attacker, 25, -Y(25.2f)); // behind him, towards halfway
     Pass();
     EXPECT_EQ(attacker.m_OffSide, 1);
     EXPECT_EQ(attacker.m_PassPotential, 1000);
@@ -376,7 +376,7 @@ TEST_F(FundamentalsTest, ATeamMateWithinEightYardsOfTheHolderIsWorthFiveThousand
     TPlayer& holder = On(1, 5, Y(10), -Y(25));
     TPlayer& near = On(1, 6, Y(10), -Y(20));
     ball_->m_iControlledBy = holder.PersonId();
-    Opponents(6);
+    Opponent(near, 6);
     near.direction = 200; // running the way his side attacks
     Pass();
     EXPECT_EQ(near.m_PassPotential, 5000);
@@ -389,7 +389,7 @@ TEST_F(FundamentalsTest, ThrowInAndGoalKickFormulas)
 {
     Ball(0, -Y(20));
     TPlayer& p = On(1, 5, Y(3), -Y(24));
-    Opponents(7);
+    Opponent(p, 7);
     engine_->m_PlayStatus = 2;
     Pass();
     EXPECT_NEAR(p.m_PassPotential, 5 - 2 * 7, 1e-3);
@@ -407,7 +407,7 @@ TEST_F(FundamentalsTest, TheCallingLocalFootballerLosesHisTeamMateRelationship)
 {
     Ball(0, -Y(20));
     TPlayer& p = On(1, 5, Y(3), -Y(24));
-    Opponents(7);
+    Opponent(p, 7, Y(7.2f)); // goal-side of the ball, as he stays through both passes
     Pass();
     const float quiet = p.m_PassPotential;
     p.m_controller = TPlayer::kHuman;

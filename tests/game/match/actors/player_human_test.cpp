@@ -19,8 +19,6 @@ protected:
     void SetUp() override
     {
         MotionTest::SetUp();
-        auto& h = TPlayer::MotionHooks();
-        h.newBallPlease = [this] { calls.push_back("newBallPlease"); };
     }
     TPlayer& User(int selectionNo = 5)
     {
@@ -78,21 +76,22 @@ TEST_F(HumanTest, HisControllerIsReadAndOnlyTheOptionsHandPartsToTheComputer)
 TEST_F(HumanTest, InASkillChallengeANewCallServesANewBallUnlessHeHasIt)
 {
     NewEngine(8);
-    engine_->challenge_type = 1;
+    engine_->challenge_type = 1; // asks for a ball, though this challenge serves none
+    matchtest::TLogCapture log;
     TPlayer& p = User();
     PlayerId = p.PersonId();
     input.Press(p.Joy().btn_call);
     p.Update();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "newBallPlease"), 1);
+    EXPECT_EQ(log.Count("NewBallPlease"), 1);
     p.Update(); // held: no new press
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "newBallPlease"), 1);
+    EXPECT_EQ(log.Count("NewBallPlease"), 1);
     input.Release(p.Joy().btn_call);
     p.Update();
     p.Joy().b_calling = 0;
     ball_->m_iControlledBy = p.PersonId();
     input.Press(p.Joy().btn_call);
     p.Update();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "newBallPlease"), 1);
+    EXPECT_EQ(log.Count("NewBallPlease"), 1);
     // Challenges 7 and 8 serve none.
     input.Release(p.Joy().btn_call);
     ball_->m_iControlledBy = 0;
@@ -101,7 +100,7 @@ TEST_F(HumanTest, InASkillChallengeANewCallServesANewBallUnlessHeHasIt)
     p.Joy().b_calling = 0;
     input.Press(p.Joy().btn_call);
     p.Update();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "newBallPlease"), 1);
+    EXPECT_EQ(log.Count("NewBallPlease"), 1);
 }
 
 TEST_F(HumanTest, InTeamModeACallPassesControlAndEndsWithTheKey)

@@ -107,7 +107,7 @@ TEST_F(MotionTest, AccelerationTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         p.vecVelocity.SetXYZ(0.3, 0, 0.4);
-        TPlayer::MotionHooks().setPiece = [&c] { return c.setPiece; };
+        engine_->m_PlayStatus = c.setPiece ? 5 : 1; // a free kick
         p.m_controller = TPlayer::kComputer;
         p.m_state = c.computerChaser ? TPlayer::kChasing : TPlayer::kFormation;
         p.m_DistanceToIntercept = c.computerChaser ? 4.9f : 5.0f;
@@ -117,7 +117,7 @@ TEST_F(MotionTest, AccelerationTable)
         p.m_SprintTank = c.tank;
         EXPECT_FLOAT_EQ(p.MoveAcceleration(c.controls), c.want);
     }
-    TPlayer::MotionHooks().setPiece = [] { return false; };
+    engine_->m_PlayStatus = 1;
     EXPECT_FLOAT_EQ(keeper.MoveAcceleration(false), top);
     // A human chaser near his intercept is not given the top.
     p.m_desX = p.GetX() + Y(50);

@@ -33,7 +33,6 @@ protected:
     }
     void TearDown() override
     {
-        TPlayer::KeeperIdHook() = nullptr;
         SetMatchAudio(nullptr);
         PlayerId = savedPlayerId_, PlayerClubId = savedClubId_;
         PlayerTest::TearDown();
@@ -95,10 +94,13 @@ TEST_F(RulesTest, OffsideTable)
         a.m_GoalSide = c.goalSide;
         if (c.lastTouch) ball_->m_iLastTouchedBy = a.PersonId();
         PlayerId = c.userIsKeeper ? keeper.PersonId() : 0;
-        TPlayer::KeeperIdHook() = [&keeper](int team) { return team == 2 ? keeper.PersonId() : 0; };
+        TClub side2;
+        side2.l_Squad.Append(std::shared_ptr<TPerson>(keeper.m_Person, [](TPerson*) {}));
+        engine_->Club2 = &side2;
         a.UpdateOffSide(0);
         EXPECT_EQ(a.m_OffSide, c.offside);
         EXPECT_EQ(a.GetLocalPlayerOffside(), c.strict);
+        engine_->Club2 = nullptr;
     }
 }
 
@@ -339,7 +341,7 @@ TEST_F(RulesTest, CleanThroughAndTheNearestOpponentAhead)
     EXPECT_EQ(a.m_NearestOpponentAheadId, keeper.PersonId());
 }
 
-TEST_F(RulesTest, TheKeeperIdComesFromTheSquadsUnlessAnswered)
+TEST_F(RulesTest, TheKeeperIdComesFromTheSquads)
 {
     TClub club;
     TPlayer& keeper = On(1, 0, 0, 0);
@@ -349,8 +351,7 @@ TEST_F(RulesTest, TheKeeperIdComesFromTheSquadsUnlessAnswered)
     EXPECT_EQ(TPlayer::GetKeeperId(1), keeper.PersonId());
     EXPECT_EQ(TPlayer::GetKeeperId(2), 0) << "no squad";
     EXPECT_EQ(TPlayer::GetKeeperId(3), 0);
-    TPlayer::KeeperIdHook() = [](int team) { return team * 7; };
-    EXPECT_EQ(TPlayer::GetKeeperId(2), 14);
+    EXPECT_EQ(engine_->GetKeeperId(1), keeper.PersonId()) << "the referee's answer is the same";
     engine_->Club1 = nullptr;
 }
 

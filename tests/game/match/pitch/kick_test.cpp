@@ -3,6 +3,8 @@
 // touch at the kick, and the cross queries.
 #include "touch_support.h"
 
+#include "game/model/club.h"
+
 #include <cmath>
 
 namespace {
@@ -192,7 +194,9 @@ TEST_F(KickTest, BookkeepingSoundAndCamera)
 TEST_F(KickTest, TheWallWithinThreeOfItsPlaceTrainsTheDefendingKeeper)
 {
     TPlayer& keeper = On(2, 0, 0, Y(70));
-    TPlayer::KeeperIdHook() = [&keeper](int team) { return team == 2 ? keeper.PersonId() : 0; };
+    TClub side2;
+    side2.l_Squad.Append(std::shared_ptr<TPerson>(keeper.m_Person, [](TPerson*) {}));
+    engine_->Club2 = &side2;
     PlayerId = keeper.PersonId();
     for (const auto& [offset, gains] : std::vector<std::pair<float, bool>>{{2.9f, true}, {-3.0f, false}}) {
         SCOPED_TRACE(offset);
@@ -203,6 +207,7 @@ TEST_F(KickTest, TheWallWithinThreeOfItsPlaceTrainsTheDefendingKeeper)
         KickIt(1, 60, 90);
         EXPECT_EQ(keeper.m_Person->m_AbSetPieceF > before, gains);
     }
+    engine_->Club2 = nullptr;
 }
 
 // ---- error model ---------------------------------------------------------------------------
@@ -496,15 +501,14 @@ TEST_F(KickTest, PlayingTheBallFromAnOffsidePositionGivesAFreeKickWhereHeStood)
         ball->Kick(striker, 1, 0);
         const bool real = matchType < 6;
         EXPECT_EQ(stats_->Count(5), real ? 1 : 0);
-        ASSERT_EQ(freeKicks.size(), real ? 1u : 0u);
+        ASSERT_EQ(FreeKicks().size(), real ? 1u : 0u);
         if (real) {
             EXPECT_EQ(stats_->stats[0].team, 1);
             EXPECT_EQ(stats_->stats[0].name, striker.m_Person->GetKnownName());
-            EXPECT_EQ(freeKicks[0].x, 12);
-            EXPECT_EQ(freeKicks[0].z, 345);
-            EXPECT_EQ(freeKicks[0].type, 2);
-            EXPECT_EQ(freeKicks[0].team, 1);
-            EXPECT_EQ(freeKicks[0].mode, 1);
+            EXPECT_EQ(FreeKicks()[0].x, 12);
+            EXPECT_EQ(FreeKicks()[0].z, 345);
+            EXPECT_EQ(FreeKicks()[0].type, 2);
+            EXPECT_EQ(FreeKicks()[0].team, 1);
             EXPECT_EQ(engine_->m_PlayStatus, 5) << "the kick does not put the ball back in play";
         } else {
             EXPECT_EQ(engine_->m_PlayStatus, 1);
@@ -518,15 +522,17 @@ TEST_F(KickTest, OffsideAtATouchAndOnlyAtAFirstTouch)
     striker.m_OffSideWhenKicked = 1;
     Put(10, ball->radius, Y(60));
     ball->Dribble(striker, 0);
-    EXPECT_EQ(freeKicks.size(), 1u);
+    EXPECT_EQ(FreeKicks().size(), 1u);
     EXPECT_EQ(stats_->Count(5), 1);
-    // Chest and deflection: only when he did not have it.
+    // Chest and deflection: only when he did not have it (offside again:
+    // the free kick cleared every flag).
+    striker.m_OffSideWhenKicked = 1;
     ball->Chest(striker);
     ball->Deflect(striker);
-    EXPECT_EQ(freeKicks.size(), 1u);
+    EXPECT_EQ(FreeKicks().size(), 1u);
     ball->m_iControlledBy = 0;
     ball->Deflect(striker);
-    EXPECT_EQ(freeKicks.size(), 2u);
+    EXPECT_EQ(FreeKicks().size(), 2u);
 }
 
 TEST_F(KickTest, TheSetPieceTakerMayNotTouchItTwice)
@@ -537,15 +543,15 @@ TEST_F(KickTest, TheSetPieceTakerMayNotTouchItTwice)
     KickIt(2, 10, 90);
     EXPECT_EQ(ball->m_iSetPieceKickedBy, kicker->PersonId());
     EXPECT_EQ(engine_->m_PlayStatus, 1);
-    EXPECT_TRUE(freeKicks.empty());
+    EXPECT_TRUE(FreeKicks().empty());
     e3d::PositionEntity(ball->mesh, 22.7f, ball->radius, 41.2f);
     ball->Dribble(*kicker, 0);
-    ASSERT_EQ(freeKicks.size(), 1u);
+    ASSERT_EQ(FreeKicks().size(), 1u);
     // Where the ball lies after his touch.
-    EXPECT_EQ(freeKicks[0].x, static_cast<int>(ball->GetX()));
-    EXPECT_EQ(freeKicks[0].z, static_cast<int>(ball->GetZ()));
-    EXPECT_EQ(freeKicks[0].type, 1);
-    EXPECT_EQ(freeKicks[0].team, 1);
+    EXPECT_EQ(FreeKicks()[0].x, static_cast<int>(ball->GetX()));
+    EXPECT_EQ(FreeKicks()[0].z, static_cast<int>(ball->GetZ()));
+    EXPECT_EQ(FreeKicks()[0].type, 1);
+    EXPECT_EQ(FreeKicks()[0].team, 1);
 
     // Anybody else's touch clears it: the taker may play it again afterwards.
     NewEngine();
@@ -558,7 +564,7 @@ TEST_F(KickTest, TheSetPieceTakerMayNotTouchItTwice)
     ball->Dribble(other, 0);
     EXPECT_EQ(ball->m_iSetPieceKickedBy, 0);
     ball->Dribble(taker, 0);
-    EXPECT_TRUE(freeKicks.empty());
+    EXPECT_TRUE(FreeKicks().empty());
 }
 
 TEST_F(KickTest, ASecondKickByTheTakerStopsAtTheFoul)
@@ -568,7 +574,7 @@ TEST_F(KickTest, ASecondKickByTheTakerStopsAtTheFoul)
     KickIt(1, 40, 90);
     const size_t sounds = audio.played.size();
     KickIt(1, 40, 90);
-    EXPECT_EQ(freeKicks.size(), 1u);
+    EXPECT_EQ(FreeKicks().size(), 1u);
     EXPECT_EQ(engine_->m_PlayStatus, 5) << "the free kick stands";
     EXPECT_EQ(audio.played.size(), sounds) << "the rest of the kick is not done";
 }

@@ -14,6 +14,8 @@
 #include "game/match/pitch/ball.h"
 #include "game/model/fixture.h"
 #include "game/model/match_report.h"
+#include "game/model/screen_message.h"
+#include "app/locale.h"
 #include "game/world/core/pitch_geometry.h"
 
 #include <cmath>
@@ -22,7 +24,14 @@
 
 namespace touchtest {
 
-// The engine with its statistics recorded.
+// A free kick the referee gave: its spot, kind (1 foul, 2 offside) and the
+// offending side.
+struct TFreeKick {
+    int x, z, type, team;
+};
+
+// The engine with its statistics recorded, and the free kicks the referee
+// counts (statistic 4) with the spot and announcement he gave them.
 class TStatEngine : public TMatchEngine {
 public:
     using TMatchEngine::TMatchEngine;
@@ -31,9 +40,15 @@ public:
         std::string name;
     };
     std::vector<TStat> stats;
+    std::vector<TFreeKick> freeKicks;
     void AddStat(int code, int team, const std::string& name, int extra) override
     {
         stats.push_back({code, team, name});
+        const TBall* ball = TBall::SelectActiveBall();
+        if (code != 4 || !ball) return;
+        const bool offside = !TScreenMessage::list.Empty() &&
+                             TScreenMessage::list.Items().back()->message == GetLocaleText("Offside");
+        freeKicks.push_back({ball->m_iSetPieceX, ball->m_iSetPieceZ, offside ? 2 : 1, team == 1 ? 2 : 1});
     }
     int Count(int code) const
     {
@@ -75,10 +90,6 @@ inline const std::vector<std::string> kTuning = {
 
 class TouchTest : public playertest::PlayerTest {
 protected:
-    struct TFreeKick {
-        int x, z, type, team, mode;
-    };
-
     void SetUp() override
     {
         Start(playertest::Body::Real);
@@ -123,14 +134,8 @@ protected:
         engine_->matchreport = std::make_unique<TMatchReport>();
         ball = TBall::Create(1);
         ball->m_iMatchPlayStatusWhenKicked = 1;
-        freeKicks.clear();
+        TScreenMessage::Clear();
         TBall::TouchHooks() = {};
-        TBall::TouchHooks().setPiece = [this] { return setPiece; };
-        TBall::TouchHooks().setUpFreeKick = [this](int x, int z, int type, int team, int mode) {
-            freeKicks.push_back({x, z, type, team, mode});
-            engine_->m_PlayStatus = 5;
-        };
-        TBall::TouchHooks().resetJumpSpots = [](TBall&) {};
     }
     // A footballer of a side at (x, z) with every ability 50.
     TPlayer& On(int team, int selectionNo, float px, float pz, int controller = TPlayer::kComputer)
@@ -178,8 +183,7 @@ protected:
     TStatEngine* stats_ = nullptr;
     TRecordingAudio audio;
     TRecordingView view;
-    std::vector<TFreeKick> freeKicks;
-    int setPiece = 0;
+    const std::vector<TFreeKick>& FreeKicks() const { return stats_->freeKicks; }
 
 private:
     int savedPlayerId_ = 0, savedVolume_ = 0;

@@ -429,8 +429,6 @@ protected:
 
 TEST_F(TeamsLiveTest, ALiveMatchPutsBallAndTwentyTwoOnThePitchWithTheUserSteered)
 {
-    std::vector<std::string> hooks;
-    TeamsHooks().setUpCentre = [&](TMatchEngine&) { return hooks.push_back("centre"), 0; };
     TMatchEngine& e = Engine(1, 0, PlayerClubId, kOtherClub);
     e.SetUpSides();
     ASSERT_NE(e.Club1, nullptr);
@@ -439,14 +437,17 @@ TEST_F(TeamsLiveTest, ALiveMatchPutsBallAndTwentyTwoOnThePitchWithTheUserSteered
     e.LoadSquads();
     EXPECT_EQ(Count(TGameObject::kBall), 1);
     EXPECT_EQ(Count(TGameObject::kPlayer), 22);
-    EXPECT_EQ(e.m_iAttackingTeam, 2);
+    // The first kick-off is set up: side 1 kicks off.
+    EXPECT_EQ(e.m_PlayStatus, 7);
+    EXPECT_EQ(e.m_iAttackingTeam, 1);
+    ASSERT_NE(TBall::SelectActiveBall(), nullptr);
+    EXPECT_NE(TBall::SelectActiveBall()->m_iSetPieceTaker, 0);
     ASSERT_NE(e.localPlayer, nullptr);
     EXPECT_EQ(e.localPlayer->m_Person->m_Id, PlayerId);
     EXPECT_EQ(e.localPlayer->m_controller, TPlayer::kHuman);
     EXPECT_EQ(e.localPlayer->m_team, 1);
     EXPECT_EQ(e.astar_tsx, 27);
     EXPECT_EQ(e.astar_tsy, 20);
-    EXPECT_EQ(hooks, (std::vector<std::string>{"centre"}));
     // The path finder works on the engine's grid, diagonals on, no random costs.
     EXPECT_EQ(e.pathfinder.Diagonals, 1);
     EXPECT_EQ(e.pathfinder.Randomity, 0.0f);
