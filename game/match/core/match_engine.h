@@ -250,7 +250,7 @@ public:
     int ShootOutKickMissed(const TBall& ball) const;
     // The side that last touched the ball, 1 when nobody did.
     int LastToucherSide(const TBall& ball) const;
-    SoundPtr soundWhistle, soundGroan, snd_ChallengeTarget;
+    SoundPtr snd_ChallengeTarget; // the whistle and the groan are with the clock's sounds
 
     // ---- 20. clock, goals and full time (core/match_time.cpp, core/full_time.cpp) -------------
     int UpdateMatchTime();

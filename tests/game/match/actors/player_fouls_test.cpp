@@ -52,11 +52,19 @@ protected:
         TScreenMessage::Clear();
     }
     TStatEngine& Engine() { return static_cast<TStatEngine&>(*engine_); }
+    // The cards' statistics; the free kick's (4) is the referee's.
     std::vector<int> StatCodes()
     {
         std::vector<int> codes;
-        for (const auto& s : Engine().stats) codes.push_back(std::get<0>(s));
+        for (const auto& s : Engine().stats)
+            if (std::get<0>(s) != 4) codes.push_back(std::get<0>(s));
         return codes;
+    }
+    int FreeKicks()
+    {
+        int n = 0;
+        for (const auto& s : Engine().stats) n += std::get<0>(s) == 4;
+        return n;
     }
     std::vector<int> Events() const
     {
@@ -124,7 +132,8 @@ TEST_F(FoulsTest, NoFoulOutsideOpenPlayInChallengesForALateOrNoSlideOrWhenHeWonT
         EXPECT_EQ(s->CheckFoulOnOpponent(*o), c.foul);
         EXPECT_EQ(o->m_state == TPlayer::kFallenOver, c.opponentFalls);
         EXPECT_EQ(Shown(*s, 0), kNone);
-        EXPECT_TRUE(Engine().stats.empty());
+        EXPECT_TRUE(StatCodes().empty());
+        EXPECT_EQ(FreeKicks(), c.foul);
     }
 }
 
@@ -234,7 +243,8 @@ TEST_F(FoulsTest, AFourthSendingOffIsNeverShownButTheFoulStands)
         EXPECT_EQ(s->CheckFoulOnOpponent(*o), 1) << "a free kick either way";
         EXPECT_EQ(Shown(*s, 0), c.card);
         EXPECT_EQ(Events().size(), c.card == kNone ? 0u : 1u);
-        EXPECT_EQ(TScreenMessage::list.Count(), c.card == kNone ? 0u : 1u);
+        // The referee announces the free kick; a card is shown beside it.
+        EXPECT_EQ(TScreenMessage::list.Count(), c.card == kNone ? 1u : 2u);
     }
 }
 
