@@ -6,6 +6,7 @@
 #include "game/match/actors/player_skeleton.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/player_anims.h"
+#include "game/match/pitch/ball.h"
 #include "game/match/core/match_globals.h"
 #include "game/model/club.h"
 #include "game/model/formation.h"
@@ -88,12 +89,6 @@ void ResetPlayerModel()
 TPlayer::TPlayer() { obType = kPlayer; }
 
 TPlayer::~TPlayer() = default;
-
-TPlayer::TBallHooks& TPlayer::BallHooks()
-{
-    static TBallHooks hooks;
-    return hooks;
-}
 
 TPlayer* TPlayer::Create(TPerson& person, int replay)
 {
@@ -201,7 +196,8 @@ void TPlayer::UpdateMetaEntity()
     if (!meta_entity) return;
     const float px = GetX(), py = GetY(), pz = GetZ();
     e3d::PositionEntity(meta_entity, px, py, pz);
-    const float top = BallHooks().topSpeed ? BallHooks().topSpeed() : 0.0f;
+    const TBall* ball = TBall::SelectActiveBall();
+    const float top = ball ? ball->TopSpeed : 0.0f;
     const float scale = matchengine ? matchengine->pitchscale : 0.0f;
     // Without a moving ball the pivot stays on him.
     const float t = top > 0 ? m_DistanceToBall * scale / (top * 0.5f) : 0.0f;

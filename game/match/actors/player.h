@@ -155,9 +155,8 @@ public:
     int ValidatePitchPosition(float& x, float& z, int margin) const;
     int CleanThrough() const;
     float GetDistanceOfNearestOpponentAhead();
-    // The side's goalkeeper's person id, 0 none: the first squad member with
-    // selection number 0 (the referee's answer too). The hook is not read.
-    static std::function<int(int team)>& KeeperIdHook();
+    // The side's goalkeeper's person id (the first squad member with
+    // selection number 0), 0 none.
     static int GetKeeperId(int team);
 
     // ---- the user's footballer (local_player.cpp) --------------------------------------------
@@ -193,15 +192,6 @@ public:
     // Cuts the link to the person both ways; true when there was one.
     bool Unlink();
 
-    // What the footballer asks of the ball, filled in by the ball's set-up;
-    // unset means there is no ball in the match.
-    struct TBallHooks {
-        std::function<bool(const TPlayer&)> keeperHoldingBall; // he holds the ball
-        std::function<int()> setPieceBuddy;                    // the set-piece buddy's person id
-        std::function<float()> topSpeed;                       // the active ball's top speed
-        std::function<int()> controlledBy;                     // the person id controlling it, 0 none
-    };
-    static TBallHooks& BallHooks();
 
     // ---- update, movement, contacts and fundamentals (player_motion.cpp, player_fundamentals.cpp) ----
     // Eases him toward (tx, tz) by rate of the distance per step once the
@@ -227,26 +217,6 @@ public:
     // unset hook gives the neutral answer and logs its name once.
     struct TMotionHooks {
         TNamedHook<void(TPlayer&)> updateDestination{"updateDestination"};
-        TNamedHook<void(TPlayer&)> updateJoyDeviceRunningCPU{"updateJoyDeviceRunningCPU"};
-        TNamedHook<void(TPlayer&)> updateJoyDeviceKickingCPU{"updateJoyDeviceKickingCPU"};
-        TNamedHook<void(TPlayer&)> checkKick{"checkKick"};
-        TNamedHook<void(TPlayer&)> checkWall{"checkWall"};
-        // The bone touching the ball, or none.
-        TNamedHook<e3d::EntityPtr(TPlayer&)> checkTouchingBall{"checkTouchingBall"};
-        TNamedHook<void(TPlayer&)> updateQuickPassId{"updateQuickPassId"};
-        TNamedHook<void(TPlayer&)> checkJumpOrSlide{"checkJumpOrSlide"};
-        TNamedHook<void(TPlayer&, int)> fallOver{"fallOver"};
-        // The first footballer checks a foul on the second.
-        TNamedHook<void(TPlayer&, TPlayer&)> checkFoulOnOpponent{"checkFoulOnOpponent"};
-        TNamedHook<void()> checkEncroachmentAll{"checkEncroachmentAll"};
-        TNamedHook<bool(TPlayer&)> checkKeeperHoldingBall{"checkKeeperHoldingBall"};
-        TNamedHook<bool()> checkEitherKeeperHasBall{"checkEitherKeeperHasBall"};
-        // Not called any more: the engine's GetDistanceToNearestPlayer,
-        // SetPiece and TBall::NewBallPlease are direct.
-        TNamedHook<float(float x, float z, int mode, int& id, int side, int leaveOut, int keeper)>
-            getDistanceToNearestPlayer{"getDistanceToNearestPlayer"};
-        TNamedHook<bool()> setPiece{"setPiece"};
-        TNamedHook<void()> newBallPlease{"newBallPlease"};
     };
     static TMotionHooks& MotionHooks();
     // ---- places: destination, set pieces, celebrations, tunnel, route (player_places.cpp, player_route.cpp)
@@ -289,24 +259,6 @@ public:
     // The cell of his look-ahead point.
     int GetAStarXY_Dest(int& cellX, int& cellY) const;
 
-    // What the places ask of parts built later. Each unset hook does
-    // nothing (answers 0) and logs its name once through NullMemberReached.
-    struct TPlacesHooks {
-        std::function<void(TPlayer&)> getKeeperLocation;
-        std::function<void(TPlayer&)> makeWay;
-        std::function<void(TPlayer&)> motion;
-        std::function<void(TPlayer&)> checkDashSpace;
-        std::function<void(TPlayer&, int flag)> checkMarking;
-        std::function<void(TPlayer&, int flag)> checkOffsideTrap;
-        std::function<void(TPlayer&)> doDribbling;
-        std::function<void(TPlayer&)> checkEncroachment;
-        std::function<void(TPlayer&, float yards)> moveYardsClear;
-        // 1 when this keeper holds the ball (may turn him to dribbling).
-        std::function<int(TPlayer&)> checkKeeperHoldingBall;
-        // 1 when a keeper controls the active ball.
-        std::function<int()> checkEitherKeeperHasBall;
-    };
-    static TPlacesHooks& PlacesHooks();
 
     // ---- ball contact and kicks (actors/player_kick.cpp) ------------------------------------
     int ResetKickButtons();

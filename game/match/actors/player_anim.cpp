@@ -9,6 +9,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/player_anims.h"
+#include "game/match/pitch/ball.h"
 #include "game/model/club.h"
 #include "game/model/person.h"
 #include "game/shell/shell_gadgets.h"
@@ -259,8 +260,8 @@ std::string TPlayer::GetStateAsString() const
                                          "Fallen Over",     "Set-Piece Taker", "Celebrate",     "Commiseration",
                                          "Sliding",         "Marking",        "Jumping Header", "Diving Header",
                                          "Diving",          "Jumping",        "Catching",      "Sent Off"};
-    if (m_state == kSetPieceTaker && m_Person && BallHooks().setPieceBuddy &&
-        BallHooks().setPieceBuddy() == m_Person->m_Id)
+    const TBall* ball = TBall::SelectActiveBall();
+    if (m_state == kSetPieceTaker && m_Person && ball && ball->m_iSetPieceBuddy == m_Person->m_Id)
         return "Set-Piece Buddy";
     if (m_state >= 0 && m_state <= kSentOff) return kTexts[m_state];
     return IntToText(m_state);

@@ -71,19 +71,12 @@ TFormationTuning FormationTuning(const TMatchEngine& e)
 
 } // namespace
 
-TPlayer::TPlacesHooks& TPlayer::PlacesHooks()
-{
-    static TPlacesHooks hooks;
-    return hooks;
-}
-
 // ---- the destination of a step --------------------------------------------------------------
 
 int TPlayer::UpdateDestination()
 {
     if (!matchengine) return 0;
     TMatchEngine& me = *matchengine;
-    TPlacesHooks& hooks = PlacesHooks();
     const long long now = MatchMillisecs();
     m_InWall = 0;
     switch (m_state) {
@@ -173,7 +166,6 @@ int TPlayer::GetFormationLocation()
 {
     if (!matchengine) return 0;
     TMatchEngine& me = *matchengine;
-    TPlacesHooks& hooks = PlacesHooks();
     if (SelectionNo() == 0) {
         GetKeeperLocation();
         return 0;

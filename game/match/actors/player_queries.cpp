@@ -149,12 +149,6 @@ float TPlayer::GetDistanceOfNearestOpponentAhead()
     return best ? bestD / Scale() : 9999999.0f / Scale();
 }
 
-std::function<int(int)>& TPlayer::KeeperIdHook()
-{
-    static std::function<int(int)> hook;
-    return hook;
-}
-
 int TPlayer::GetKeeperId(int team)
 {
     if (!matchengine || (team != 1 && team != 2)) return 0;

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/random.h"
+#include "game/match/actors/player.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
@@ -84,6 +85,19 @@ TBall::THooks& TBall::Hooks()
 {
     static THooks hooks;
     return hooks;
+}
+
+bool TBall::Footballer(int id, TFootballer& out)
+{
+    const TPlayer* p = id > 0 ? TPlayer::SelectPlayerById(id) : nullptr;
+    if (!p) return false;
+    out.vx = static_cast<float>(p->vecVelocity.X);
+    out.vz = static_cast<float>(p->vecVelocity.Z);
+    out.speed = p->GetSpeed();
+    out.shootingDirection = p->GetShootingDirection();
+    out.distanceToOppGoalWhenKicked = p->m_DistanceToOppGoalWhenKicked;
+    out.person = p->m_Person;
+    return true;
 }
 
 TBall::TBall()
@@ -292,7 +306,7 @@ void TBall::MoveAndGroove()
 void TBall::PostShot()
 {
     TFootballer kicker;
-    if (!matchengine || !Hooks().footballer || !Hooks().footballer(m_iLastKickedBy, kicker)) return;
+    if (!matchengine || !Footballer(m_iLastKickedBy, kicker)) return;
     const float bz = GetZ();
     if (!((kicker.shootingDirection == 1 && bz > 0) || (kicker.shootingDirection == -1 && bz < 0))) return;
     TMatchEngine& m = *matchengine;
@@ -321,7 +335,7 @@ void TBall::UpdateMetaEntity()
     double mx = GetX(), my = GetY(), mz = GetZ();
     const auto place = [&] { e3d::PositionEntity(meta_entity, float(mx), float(my), float(mz)); };
     TFootballer holder;
-    if (m_iControlledBy > 0 && Hooks().footballer && Hooks().footballer(m_iControlledBy, holder)) {
+    if (m_iControlledBy > 0 && Footballer(m_iControlledBy, holder)) {
         mx += holder.vx * holder.speed / 2;
         mz -= holder.vz * holder.speed / 2;
         return place();
@@ -371,7 +385,31 @@ void TBall::UpdateMetaEntity()
 void TBall::UpdateBallPosition()
 {
     if (m_iControlledBy <= 0 || (matchengine && matchengine->m_PlayStatus == 8)) return;
-    if (Hooks().updateBallPosition) Hooks().updateBallPosition(*this);
+    TPlayer* p = TPlayer::SelectPlayerById(m_iControlledBy);
+    if (!p) return;
+    const long long now = MatchMillisecs();
+    // Sequence 0 is no sequence (a body without the animation).
+    const int seq = p->MyAnimSeq;
+    const auto is = [seq](int s) { return seq != 0 && seq == s; };
+    if (is(p->CANIM_THROWLIFT)) {
+        AttachBallToHand(*p, 2);
+        m_iHeld = now;
+    } else if (is(p->CANIM_GK_THROW)) {
+        AttachBallToHand(*p, 1);
+        m_iHeld = now;
+    } else if (is(p->CANIM_GK_JUMP) || is(p->CANIM_GK_DIVE_R) || is(p->CANIM_GK_DIVE_L) ||
+               is(p->CANIM_GK_DIVEGETUP_R) || is(p->CANIM_GK_DIVEGETUP_L) || is(p->CANIM_GK_CATCH_LOW)) {
+        AttachBallToHand(*p, 2);
+        m_iHeld = now;
+    } else if (p->CheckKeeperHoldingBall()) {
+        const int current = p->mesh ? e3d::AnimSeq(p->mesh) : 0;
+        const bool both = current != 0 && (current == p->CANIM_GK_BALLWALK || current == p->CANIM_GK_BALLSTAND);
+        AttachBallToHand(*p, both ? 2 : 1);
+        if (m_iHeld == 0) m_iHeld = now;
+    } else if (p->mesh && p->CANIM_THROWLIFT != 0 && e3d::AnimSeq(p->mesh) == p->CANIM_THROWLIFT) {
+        AttachBallToHand(*p, 2);
+        m_iHeld = now;
+    }
 }
 
 void TBall::Smooth(float tx, float ty, float tz, float rate)

@@ -6,9 +6,7 @@
 // down (its meta point, where footballers run). The active ball
 // (m_bActiveBall 1) is the one in play; SelectActiveBall finds it.
 //
-// What the footballers, the referee and the weather own is reached through
-// THooks; each unset hook gives the neutral answer (no set piece, no
-// footballer, no weather).
+// The weather, built later, is reached through THooks (unset: no weather).
 #include "game/match/core/game_object.h"
 #include "game/match/core/replay_frame.h"
 #include "game/match/core/tuning.h"
@@ -46,21 +44,16 @@ public:
         cursorAngle = 0;
     }
 
-    // What the later parts answer. Unset: the neutral answer.
+    // What the ball reads of a footballer.
     struct TFootballer {
         float vx = 0, vz = 0, speed = 0; // his velocity and GetSpeed
         int shootingDirection = 0;       // +1 attacks GoalLine1, -1 GoalLine2
         float distanceToOppGoalWhenKicked = 0;
         TPerson* person = nullptr;
     };
+    // The footballer with a person id, when he is on the pitch.
+    static bool Footballer(int id, TFootballer& out);
     struct THooks {
-        // The footballer with a person id, when he is on the pitch.
-        std::function<bool(int id, TFootballer& out)> footballer;
-        // Not called any more: Update runs CheckSetPiece, a bounce CheckTargetBounce.
-        std::function<int(TBall& ball)> checkSetPiece;
-        std::function<void(TBall& ball)> checkTargetBounce;
-        // A held ball kept in its holder's hands. Unset: nothing held.
-        std::function<void(TBall& ball)> updateBallPosition;
         // The weather: active and its type (3 snow). Unset: no weather.
         std::function<bool(int& weatherType)> weather;
     };
@@ -117,22 +110,6 @@ public:
     static constexpr int kMaxPredictionPasses = 20000;
 
     // ---- touches and kicks (ball_touch.cpp, kick.cpp) ------------------------------------
-    // What a touch or a kick asks of parts built elsewhere. Unset: the
-    // neutral answer (no set piece, not in the crossing zone, not holding),
-    // and the hook's name logged once.
-    struct TTouchHooks {
-        // Not called any more (the referee's SetPiece, SetUpFreeKick and ResetJumpSpots are direct).
-        std::function<int()> setPiece;
-        std::function<void(int x, int z, int type, int team, int mode)> setUpFreeKick;
-        std::function<void(TBall& ball)> resetJumpSpots;
-        std::function<int(const TPlayer& kicker)> checkCrossZone;
-        std::function<void(TPlayer& keeper, const TInterceptPoint& point, int type)> keeperDive;
-        std::function<void(TPlayer& header)> jumpHeader2;
-        std::function<int(const TPlayer& keeper)> checkKeeperHoldingBall;
-        std::function<void(TPlayer& kicker)> resetKickButtons;
-        std::function<void(TPlayer& kicker)> resetQuickKick;
-    };
-    static TTouchHooks& TouchHooks();
 
     // fast 1: a heavy first touch of a fast ball. Returns 0.
     int Dribble(TPlayer& p, int fast);

@@ -75,12 +75,6 @@ void AddAbility(TPlayer* p, int n, float amount)
 
 } // namespace
 
-TBall::TTouchHooks& TBall::TouchHooks()
-{
-    static TTouchHooks hooks;
-    return hooks;
-}
-
 int TBall::Dribble(TPlayer& p, int fast)
 {
     if (!matchengine) return 0;

@@ -15,8 +15,6 @@ class TPerson;
 // What LoadSquads and SetUpClub ask of the parts built beside them. Unset,
 // a member logs its name once (NullMemberReached) and does nothing.
 struct TTeamsHooks {
-    // Not called any more: LoadSquads calls TMatchEngine::SetUpCentre.
-    std::function<int(TMatchEngine&)> setUpCentre;
     // TMatchEngine::SetUpChallenge: the exercise of a skill challenge.
     std::function<int(TMatchEngine&)> setUpChallenge;
     // TMatchEngine::SetUpStadium and SetUpFans.

@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override
     {
-        TPlayer::PlacesHooks() = {};
         PlayerTest::TearDown();
     }
     // A fresh engine on the shipped tuning file and pitch: first half, side 1

@@ -66,7 +66,6 @@ protected:
     void TearDown() override
     {
         TGameObject::FreeObjectsAll();
-        TPlayer::BallHooks() = {};
         TGameObject::sortby = 0;
         engine_.reset();
         people_.clear();

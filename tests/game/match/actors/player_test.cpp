@@ -3,6 +3,8 @@
 // body, and the match port that puts him on the pitch.
 #include "player_fixture.h"
 
+#include "game/match/pitch/ball.h"
+
 #include "game/match/player_anims.h"
 #include "game/model/club.h"
 #include "game/world/core/db_helpers.h"
@@ -163,7 +165,9 @@ TEST_F(PlayerTest, NamesOfSequencesStatesAndKicks)
         EXPECT_EQ(p.GetStateAsString(), text);
     }
     p.m_state = 5;
-    TPlayer::BallHooks().setPieceBuddy = [&p] { return p.m_Person->m_Id; };
+    TBall* ball = TBall::Create(1);
+    ASSERT_EQ(TBall::SelectActiveBall(), ball);
+    ball->m_iSetPieceBuddy = p.m_Person->m_Id;
     EXPECT_EQ(p.GetStateAsString(), "Set-Piece Buddy");
 
     const std::pair<int, const char*> kicks[] = {{0, "Kick Off"}, {1, "Shoot"}, {4, "Knock"}, {7, "Header Lob"},

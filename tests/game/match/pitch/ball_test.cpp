@@ -6,10 +6,13 @@
 #include "app/random.h"
 #include "app/volumes.h"
 #include "engine3d/scene/brush.h"
+#include "game/match/actors/player.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/pitch/ball.h"
+
+#include "game/match/actors/player.h"
 #include "game/model/fixture.h"
 #include "game/model/match_report.h"
 #include "game/model/person.h"
@@ -200,13 +203,11 @@ protected:
         kicker_.m_Id = PlayerId = 42;
         kicker_.m_AbShootingF = kicker_.m_AbFlairF = 50;
         kicker_.m_AbPotentialF = 80;
-        TBall::Hooks().footballer = [this](int id, TBall::TFootballer& out) {
-            if (id != 42) return false;
-            out.shootingDirection = direction_;
-            out.distanceToOppGoalWhenKicked = 20.7f;
-            out.person = &kicker_;
-            return true;
-        };
+        // The kicker stands far off without input, out of the ball's way.
+        footballer_ = TPlayer::Create(kicker_, 0);
+        footballer_->m_controller = 1;
+        footballer_->m_DistanceToOppGoalWhenKicked = 20.7f;
+        e3d::PositionEntity(footballer_->mesh, float(engine_->SideLineL) + 20, 0, float(engine_->GoalLine2) + 20);
         ball->m_iLastKickedBy = 42, ball->m_iAssistedBy = 7, ball->m_iPassCount = 3, ball->m_iLastKickType = 1,
         ball->m_iLastKickPower = 80, ball->m_iMatchPlayStatusWhenKicked = 1;
     }
@@ -219,6 +220,7 @@ protected:
     // Fires the ball into the post; true when it met it.
     bool Shoot(float curl)
     {
+        footballer_->m_team = engine_->m_iAttackingTeam = direction_ == 1 ? 1 : 2;
         ball->m_fCurlAmount = curl;
         ball->m_iCurlCountDown = MatchMillisecs() + 100000; // the curl holds
         Put(float(engine_->GoalPostR), 12, float(engine_->GoalLine1) - 30, 0, 0, -40);
@@ -228,6 +230,7 @@ protected:
     }
     size_t Events() const { return engine_->matchreport->l_MatchReport ? engine_->matchreport->l_MatchReport->size() : 0; }
     TPerson kicker_;
+    TPlayer* footballer_ = nullptr;
     int direction_ = 1;
     float oldProgression_ = 0;
 };

@@ -430,11 +430,14 @@ TEST_F(SaveTest, TheShooterGainsShootingAndFlairForACurledShot)
 
 TEST_F(SaveTest, ACatchTakesTheBallIntoHisHands)
 {
-    int held = 0;
-    TBall::Hooks().updateBallPosition = [&held](TBall&) { ++held; };
     keeper->vecVelocity.SetXYZ(1, 0, 2);
     ball->m_fCurlAmount = 3, ball->m_iCurlCountDown = 99;
     Shot(20);
+    const auto apart = [this] {
+        return GetDistance(ball->GetX(), ball->GetZ(), keeper->GetX(), keeper->GetZ()) +
+               std::fabs(ball->GetY() - e3d::EntityY(keeper->m_RightHand, 1));
+    };
+    const float before = apart();
     ball->CatchIt(*keeper);
     EXPECT_EQ(keeper->m_Person->m_MatchSaves, 1);
     EXPECT_EQ(ball->m_iControlledBy, keeper->PersonId());
@@ -445,7 +448,7 @@ TEST_F(SaveTest, ACatchTakesTheBallIntoHisHands)
     EXPECT_EQ(ball->vecVelocity.X, 1);
     EXPECT_EQ(ball->vecVelocity.Z, 2);
     EXPECT_EQ(engine_->m_iAttackingTeam, 2);
-    EXPECT_EQ(held, 1);
+    EXPECT_LT(apart(), before) << "toward his hands";
 }
 
 TEST_F(SaveTest, AKeeperWithNoSideKeepsTheDirectionAtThreeTenthsOfTheSpeed)

@@ -106,9 +106,7 @@ protected:
     }
     void TearDown() override
     {
-        TBall::TouchHooks() = {};
         TBall::Hooks() = {};
-        TPlayer::KeeperIdHook() = nullptr;
         SetMatchAudio(nullptr);
         SetMatchView(nullptr);
         PlayerId = savedPlayerId_;
@@ -135,7 +133,6 @@ protected:
         ball = TBall::Create(1);
         ball->m_iMatchPlayStatusWhenKicked = 1;
         TScreenMessage::Clear();
-        TBall::TouchHooks() = {};
     }
     // A footballer of a side at (x, z) with every ability 50.
     TPlayer& On(int team, int selectionNo, float px, float pz, int controller = TPlayer::kComputer)
