@@ -15,6 +15,11 @@ public:
     virtual void RenderMatch(TMatchEngine& engine) {}
     // The match screen's panels after a pause or a change of the match.
     virtual void UpdateScreenMatch(TMatchEngine& engine) {}
+    // After each step, what only a window has: the application sent to the
+    // background pauses, the replay keys open the viewer. Headless: nothing.
+    virtual void AfterStep(TMatchEngine& engine) {}
+    // The match screen's substitution button after a change of line-up.
+    virtual void UpdateButtonSubOff(TMatchEngine& engine) {}
 };
 
 TMatchView& MatchView();

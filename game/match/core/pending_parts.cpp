@@ -597,36 +597,3 @@ int TMatchEngine::UpdateHumanSkillsProgress()
 }
 
 // ==== (end clock)
-
-// ==== engine (the loop without screens) ====  (begin engine)
-int TMatchEngine::LoadMatchOptions()
-{
-    NullMemberReached("TMatchEngine::LoadMatchOptions");
-    return 0;
-}
-
-int TMatchEngine::CheckComManagement()
-{
-    NullMemberReached("TMatchEngine::CheckComManagement");
-    return 0;
-}
-
-int TMatchEngine::UpdateAfterSubs(int)
-{
-    NullMemberReached("TMatchEngine::UpdateAfterSubs");
-    return 0;
-}
-
-int TMatchEngine::UnPauseMatch()
-{
-    NullMemberReached("TMatchEngine::UnPauseMatch");
-    return 0;
-}
-
-int TMatchEngine::EndMatch()
-{
-    NullMemberReached("TMatchEngine::EndMatch");
-    return 0;
-}
-
-// ==== (end engine)
