@@ -263,6 +263,9 @@ public:
     // Set by the runner of computer-only matches: no footballer is ever the
     // user's, also after substitutions.
     int computerOnly = 0;
+    // The match screen's possession row: whole percentages of the two
+    // counts summing to 100 (0 and 100 before any possession is counted).
+    static void PossessionPercents(int possession1, int possession2, int& home, int& away);
     // ---- TMatchPort: the computer managers' changes, a match called off -----------------
     void AfterTeamChange() override;
     bool WantsSubstitution(const TPersonActor* actor) const override;

@@ -163,3 +163,15 @@ void TMatchEngine::PlayCurrentFixtureWithoutUser()
     if (fixture) CalculateResult(*fixture, dateGame, -1);
     matchstatus = kEnded;
 }
+
+void TMatchEngine::PossessionPercents(int possession1, int possession2, int& home, int& away)
+{
+    const float f = 100.0f / static_cast<float>(possession1 + possession2 + 1);
+    const float h = static_cast<float>(possession1) * f, a = static_cast<float>(possession2) * f;
+    home = static_cast<int>(h);
+    away = static_cast<int>(a);
+    while (home + away < 100) {
+        if (h > a) ++home;
+        else ++away;
+    }
+}
