@@ -298,6 +298,19 @@ bool writeWhole(const std::string& path, const std::string& text, std::string& e
     return true;
 }
 
+// Why a file cannot be written at path (its folder missing or closed),
+// found before any match is played; empty when it can be tried.
+std::string unwritableFolder(const std::string& path)
+{
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return "cannot write " + path + ": no folder " + folder.string();
+    if (access(folder.c_str(), W_OK) != 0) return "cannot write " + path + ": the folder is not writable";
+    if (fs::is_directory(target, ec)) return "cannot write " + path + ": it is a folder";
+    return {};
+}
+
 std::string userDocuments()
 {
     if (const char* docs = std::getenv("XDG_DOCUMENTS_DIR"); docs && *docs) return docs;
@@ -339,6 +352,12 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
             return kMatchToolBadInput;
         }
     }
+    for (const std::string* file : {&o.replayFile, &o.csvFile})
+        if (!file->empty())
+            if (const std::string why = unwritableFolder(*file); !why.empty()) {
+                err << "torvalo-match: " << why << "\n";
+                return kMatchToolFailed;
+            }
     const std::string engineIni = gAppLoc + "Settings/Engine.ini";
     {
         std::vector<std::string> lines;

@@ -171,7 +171,8 @@ std::string TReplay::FreeReplayName(const std::string& folder)
 {
     std::string stem = GetLocaleText("Replay");
     // A language text never becomes part of a path.
-    if (stem.empty() || stem.find_first_of("/\\") != std::string::npos || stem == "." || stem == "..")
+    if (stem.empty() || stem[0] == '@' || stem.find_first_of("/\\") != std::string::npos || stem == "." ||
+        stem == "..")
         stem = "Replay";
     std::set<std::string> taken;
     std::error_code ec;
