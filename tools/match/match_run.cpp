@@ -100,22 +100,24 @@ void resetProgramState()
     e3d::TGlobal::ClearWorld(1, 1, 1);
 }
 
-// A quick-match database made from the world: the world copied, the option
-// and person tables a match needs. Empty, or what went wrong.
-std::string openWorldCopy(const fs::path& world)
+} // namespace
+
+std::string OpenWorldForMatch(const std::string& world)
 {
     dbGame = "QuickMatch";
     const std::string copy = CareerFilePath(dbGame);
-    if (CopyWholeDatabaseFile(world.string(), copy) != SQLITE_OK) return "cannot copy the world " + world.string();
+    if (CopyWholeDatabaseFile(world, copy) != SQLITE_OK) return "cannot copy the world " + world;
     const std::string problem = CheckDatabaseFileIntegrity(copy);
-    if (!problem.empty()) return "the world " + world.string() + " is damaged: " + problem;
-    if (OpenMyDatabase(copy) != SQLITE_OK || SetUpPragmas() != SQLITE_OK) return "cannot open " + world.string();
+    if (!problem.empty()) return "the world " + world + " is damaged: " + problem;
+    if (OpenMyDatabase(copy) != SQLITE_OK || SetUpPragmas() != SQLITE_OK) return "cannot open " + world;
     CreateTempTables();
     CreateOptionTables();
     CreatePersonTables();
     UpdateGlobalRank(1);
     return {};
 }
+
+namespace {
 
 // The career copied into the run's save folder and loaded. Empty, or what
 // went wrong.
@@ -384,7 +386,7 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
     std::string csv = std::string(kMatchCsvHeader) + "\n";
     for (std::uint64_t seed = o.seedFirst;; ++seed) {
         resetProgramState();
-        const std::string problem = source.career ? openCareerCopy(source) : openWorldCopy(source.file);
+        const std::string problem = source.career ? openCareerCopy(source) : OpenWorldForMatch(source.file.string());
         if (!problem.empty()) {
             err << "torvalo-match: " << problem << "\n";
             return kMatchToolBadInput;

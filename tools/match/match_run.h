@@ -11,6 +11,11 @@
 // Exit codes: 0 played; 1 a match or a file failed; 2 bad input.
 enum TMatchToolExit { kMatchToolOk = 0, kMatchToolFailed = 1, kMatchToolBadInput = 2 };
 
+// A quick-match database of the save folder made from a world file and
+// left open: the world copied, the option and person tables a match needs.
+// Empty, or what went wrong.
+std::string OpenWorldForMatch(const std::string& world);
+
 int RunMatchTool(const TMatchToolOptions& options, std::ostream& out, std::ostream& err);
 
 // The header row of --csv.
