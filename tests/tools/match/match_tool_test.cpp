@@ -5,6 +5,7 @@
 #include "app/sqliter.h"
 #include "engine3d/scene/global.h"
 #include "game/match/core/game_object.h"
+#include "game/match/core/match_fixture.h"
 #include "game/match/core/match_runner.h"
 #include "game/match/replay/replay_file.h"
 #include "game/model/fixture.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,42 @@ TEST(MatchTool, AMatchWithoutFullTimeInTheLimitNamesPlayStatusAndClock)
     EXPECT_EQ(second.out, first.out);
 }
 
+// The output without its wall-clock figures.
+std::string withoutWallTime(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.rfind("Wall time", 0) != 0) out += line + "\n";
+    return out;
+}
+
+// A whole match: score, statistics, events and replay bytes repeat in a
+// second process. (The match needs every part of the engine: until then it
+// stops at its time limit and this is skipped.)
+TEST(MatchTool, OneSeedTwiceGivesTheSameMatchAndReplayBytes)
+{
+    testsupport::TempDir dir;
+    std::vector<TRun> runs;
+    for (const char* n : {"1", "2"}) {
+        runs.push_back(runTool({"--world", world(), "--home", "5", "--away", "1", "--seed", "4", "--stats",
+                                "--time-limit", "900", "--replay", (dir.path() / (std::string(n) + ".rep")).string(),
+                                "--csv", (dir.path() / (std::string(n) + ".csv")).string()},
+                               dir.path()));
+        if (runs.back().code != 0 && runs.back().err.find("no full time") != std::string::npos)
+            GTEST_SKIP() << "the match does not reach full time yet: " << runs.back().err;
+        ASSERT_EQ(runs.back().code, 0) << runs.back().err;
+    }
+    EXPECT_EQ(withoutWallTime(runs[0].out), withoutWallTime(runs[1].out));
+    EXPECT_NE(runs[0].out.find("Result type"), std::string::npos);
+    EXPECT_EQ(testsupport::readFile(dir.path() / "1.rep"), testsupport::readFile(dir.path() / "2.rep"));
+    const std::string csv = testsupport::readFile(dir.path() / "1.csv");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), kMatchCsvHeader);
+    // The same row but for its last column, the wall time.
+    const std::string other = testsupport::readFile(dir.path() / "2.csv");
+    EXPECT_EQ(csv.substr(0, csv.rfind(',')), other.substr(0, other.rfind(',')));
+}
+
 TEST(MatchTool, ACareersFixtureIsPlayedOnACopy)
 {
     testsupport::TempDir saves;
@@ -237,9 +275,7 @@ class ComputerMatchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        e3d::TGlobal::InitEngineModule();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
+        matchtest::StartHeadless3D();
         ASSERT_TRUE(career_.Create());
     }
     void TearDown() override

@@ -27,9 +27,7 @@ class MatchLoopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        e3d::TGlobal::InitEngineModule();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
+        matchtest::StartHeadless3D();
         ASSERT_TRUE(career_.Create());
     }
     void TearDown() override
