@@ -68,13 +68,14 @@ TMatchRunResult TComputerMatch::Play(const TMatchRunLimits& limits)
     long long tunnelSince = -1;
     bool tunnelSkipped = false;
     for (;;) {
-        if (e.matchstatus == TMatchEngine::kMenu) {
+        if (e.matchstatus == TMatchEngine::kMenu || e.matchstatus == TMatchEngine::kEnded) {
             // Play on the match screen: full time ends the match, else play resumes.
             if (e.half == 0) {
                 e.matchstatus = TMatchEngine::kEnded;
                 r.fullTime = true;
                 return r;
             }
+            if (e.matchstatus == TMatchEngine::kEnded) break;
             e.UnPauseMatch();
         }
         if (e.matchstatus != TMatchEngine::kPlaying) break;

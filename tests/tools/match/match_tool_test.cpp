@@ -180,6 +180,25 @@ TEST(MatchTool, OneSeedTwiceGivesTheSameMatchAndReplayBytes)
     EXPECT_EQ(csv.substr(0, csv.rfind(',')), other.substr(0, other.rfind(',')));
 }
 
+TEST(MatchTool, AMissingTuningFileIsSaidOnceAndEveryKeyTakesItsBound)
+{
+    testsupport::TempDir dir;
+    const fs::path data = dir.path() / "Data";
+    fs::create_directories(data / "Settings");
+    for (const auto& e : fs::directory_iterator(testsupport::dataDir()))
+        if (e.path().filename() != "Settings") fs::create_directory_symlink(e.path(), data / e.path().filename());
+    for (const auto& e : fs::directory_iterator(fs::path(testsupport::dataDir()) / "Settings"))
+        if (e.path().filename() != "Engine.ini") fs::copy_file(e.path(), data / "Settings" / e.path().filename());
+    const TRun r = runTool({"--data", data.string(), "--world", world(), "--home", "1", "--away", "5",
+                            "--time-limit", "1"},
+                           dir.path());
+    const std::string said = "cannot read " + (data / "Settings" / "Engine.ini").string();
+    ASSERT_NE(r.err.find(said), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "once";
+    // The match still runs on the bounds (here to its short limit).
+    EXPECT_NE(r.err.find("play status"), std::string::npos) << r.err;
+}
+
 TEST(MatchTool, ACareersFixtureIsPlayedOnACopy)
 {
     testsupport::TempDir saves;
