@@ -38,6 +38,7 @@
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -255,7 +256,7 @@ void printMatch(const TPlayed& p, bool stats, std::ostream& out)
     if (stats) {
         out << "Statistics:\n";
         for (const auto& [label, home, away] : p.rows)
-            out << "  " << std::left << std::setw(16) << GetLocaleText(label) << std::right << std::setw(5) << home
+            out << "  " << std::left << std::setw(16) << label << std::right << std::setw(5) << home
                 << std::setw(5) << away << "\n";
     }
     out << "Steps " << p.steps << "\n";
@@ -288,6 +289,10 @@ bool writeWhole(const std::string& path, const std::string& text, std::string& e
         error = "cannot write " + path + ": cannot create a file in " + folder.string();
         return false;
     }
+    // Made private by mkstemp: the file gets the usual permissions.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     const ssize_t wrote = write(fd, text.data(), text.size());
     const bool ok = wrote == static_cast<ssize_t>(text.size()) && close(fd) == 0;
     std::error_code ec;

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -142,6 +143,10 @@ bool TReplay::WriteReplayFile(const std::string& path, std::string& error)
         AppLog(error, LOG_ERROR);
         return false;
     }
+    // Made private by mkstemp: the file gets the usual permissions.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     close(fd);
     bool ok = false;
     {
