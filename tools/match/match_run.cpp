@@ -35,10 +35,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -278,33 +276,6 @@ std::string csvRow(const TPlayed& p)
     return row.str();
 }
 
-// Writes text to path through a temporary file renamed into place.
-bool writeWhole(const std::string& path, const std::string& text, std::string& error)
-{
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpl = (folder / (target.filename().string() + ".part-XXXXXX")).string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        error = "cannot write " + path + ": cannot create a file in " + folder.string();
-        return false;
-    }
-    // Made private by mkstemp: the file gets the usual permissions.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    const ssize_t wrote = write(fd, text.data(), text.size());
-    const bool ok = wrote == static_cast<ssize_t>(text.size()) && close(fd) == 0;
-    std::error_code ec;
-    if (ok) fs::rename(tmpl, target, ec);
-    if (!ok || ec) {
-        fs::remove(tmpl, ec);
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
-}
-
 // Why a file cannot be written at path (its folder missing or closed),
 // found before any match is played; empty when it can be tried.
 std::string unwritableFolder(const std::string& path)
@@ -491,7 +462,7 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
     }
     if (!o.csvFile.empty()) {
         std::string error;
-        if (!writeWhole(o.csvFile, csv, error)) {
+        if (!WriteWholeFile(o.csvFile, csv, error)) {
             err << "torvalo-match: " << error << "\n";
             return kMatchToolFailed;
         }

@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,39 +132,46 @@ int TReplay::WriteHeader(std::ostream& out)
     return 0;
 }
 
-bool TReplay::WriteReplayFile(const std::string& path, std::string& error)
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error)
 {
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmpl = (folder / (target.filename().string() + ".part-XXXXXX")).string();
     const int fd = mkstemp(tmpl.data());
     if (fd < 0) {
-        error = "Could not save replay " + path + ": cannot write in " + folder.string();
-        AppLog(error, LOG_ERROR);
+        error = "cannot write " + path + ": cannot create a file in " + folder.string();
         return false;
     }
     // Made private by mkstemp: the file gets the usual permissions.
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
-    close(fd);
-    bool ok = false;
-    {
-        std::ofstream out(tmpl, std::ios::binary | std::ios::trunc);
-        if (out) {
-            TReplay header;
-            header.WriteHeader(out);
-            for (TGameObject* o : TGameObject::List())
-                for (const TReplayFrame& f : framesOf(*o)) f.Save(out);
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
     }
+    const bool ok = close(fd) == 0 && done == bytes.size();
     std::error_code ec;
     if (ok) fs::rename(tmpl, target, ec);
     if (!ok || ec) {
         fs::remove(tmpl, ec);
-        error = "Could not save replay " + path + (ok ? ": cannot rename into place" : ": write failed");
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool TReplay::WriteReplayFile(const std::string& path, std::string& error)
+{
+    std::ostringstream out(std::ios::binary);
+    TReplay header;
+    header.WriteHeader(out);
+    for (TGameObject* o : TGameObject::List())
+        for (const TReplayFrame& f : framesOf(*o)) f.Save(out);
+    if (!WriteWholeFile(path, out.str(), error)) {
+        error = "Could not save replay: " + error;
         AppLog(error, LOG_ERROR);
         return false;
     }

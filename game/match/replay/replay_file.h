@@ -36,6 +36,10 @@ public:
     static std::string FreeReplayName(const std::string& folder);
 };
 
+// Writes bytes to path through a temporary file beside it renamed into
+// place: a failed write leaves no file. False with a message in error.
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
+
 // The replay file's encodings.
 void WriteReplayLine(std::ostream& out, const std::string& utf8);
 void WriteReplayInt(std::ostream& out, int v);
