@@ -96,6 +96,11 @@ void TGameObject::FreeObjectsAll()
     AppLogObjects();
 }
 
+void TGameObject::ClearReplayFramesAll()
+{
+    for (TGameObject* o : List()) o->ClearReplayFrames();
+}
+
 void TGameObject::AppLogObjects()
 {
     AppLog("AppLogObjects");

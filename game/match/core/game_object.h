@@ -68,6 +68,8 @@ public:
     static void DoTextAll();
     // Logs "FreeObjectsAll", frees every object, then AppLogObjects.
     static void FreeObjectsAll();
+    // Every object's recorded replay frames are dropped (the cast changed).
+    static void ClearReplayFramesAll();
     // Logs "AppLogObjects" and one line per object with its GetObName.
     static void AppLogObjects();
     // Percentages 0..100: the ball's cursor (and its bounce sprite), the

@@ -65,8 +65,14 @@ int TMatchEngine::SetUpEngine(TFixture* fixture_, int teammode_, int quickmatch_
 void TMatchEngine::UpdateMatch()
 {
     ++replayframecount;
+    UpdatePlayStatus();
+    // Every object records its frame for this step, then updates and moves.
     TGameObject::UpdateAll();
     MatchView().UpdateCamera(*this, 0);
+    UpdateMatchTime();
+    // The crowd's sound, a suspended window and the replay keys are the
+    // window's; headless nothing there changes play.
+    MatchView().AfterStep(*this);
 }
 
 void TMatchEngine::RenderMatch()
@@ -80,6 +86,7 @@ void TMatchEngine::PauseGame()
     FlushKeys();
     matchstatus = kMenu;
     MatchView().UpdateScreenMatch(*this);
+    if (m_PlayStatus == 9) SkipToTunnel();
 }
 
 void TMatchEngine::FreeEngine()
@@ -90,6 +97,11 @@ void TMatchEngine::FreeEngine()
         MatchAudio().Stop(static_cast<TMatchChannel>(c));
     if (camera_match) e3d::HideEntity(camera_match);
     FreePitchScene();
+    for (e3d::EntityPtr& target : challenge_target)
+        if (target) {
+            e3d::FreeEntity(target);
+            target.reset();
+        }
     localPlayer = nullptr;
     ClearSides();
     TGameObject::FreeObjectsAll();

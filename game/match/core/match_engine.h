@@ -276,11 +276,34 @@ public:
     SoundPtr soundWhistle, soundFinalWhistle, soundGoal, soundGroan, snd_ChallengeTick;
 
     // ---- 21. the engine's loop without screens (core/match_loop.cpp) ---------------------------
+    // The scene's part of the set-up, after SetUpEngine stored the match's
+    // arguments: the first leg's score, pitch, match options, the names of
+    // the scene's entities, both sides, and a career match's old report
+    // files gone. Returns 0.
+    int SetUpEngineScene();
+    // The user's match options from the career's tables (defaults without).
     int LoadMatchOptions();
+    // The computer managers of both sides act (not in training or challenges).
     int CheckComManagement();
+    // After the line-ups may have changed (changed 1: they did).
     int UpdateAfterSubs(int changed);
+    // Play goes on from the in-match menu: matchstatus 2, the time spent in
+    // the menu is not made up.
     int UnPauseMatch();
+    // Tears the match down without screens: the user's progress, FreeEngine.
     int EndMatch();
+    // Every footballer's controller record empties: nobody is steered.
+    void HandAllToComputer();
+    // Set by the runner of computer-only matches: no footballer is ever the
+    // user's, also after substitutions.
+    int computerOnly = 0;
+    // The match screen's possession row: whole percentages of the two
+    // counts summing to 100 (0 and 100 before any possession is counted).
+    static void PossessionPercents(int possession1, int possession2, int& home, int& away);
+    // ---- TMatchPort: the computer managers' changes, a match called off -----------------
+    void AfterTeamChange() override;
+    bool WantsSubstitution(const TPersonActor* actor) const override;
+    void PlayCurrentFixtureWithoutUser() override;
 
     // ---- 24. fouls, cards and falls (actors/player_fouls.cpp) ---------------------------------
     SoundPtr soundBoo, soundOof; // the crowd at a card, a footballer going down

@@ -18,6 +18,11 @@ public:
     // The camera's effective mode (0 vertical, 1 horizontal, 2 player), which
     // the aim of a shot reads. Without a camera: the user's chosen mode.
     virtual int GetCamDirection(const TMatchEngine& engine) const;
+    // After each step, what only a window has: the application sent to the
+    // background pauses, the replay keys open the viewer. Headless: nothing.
+    virtual void AfterStep(TMatchEngine& engine) {}
+    // The match screen's substitution button after a change of line-up.
+    virtual void UpdateButtonSubOff(TMatchEngine& engine) {}
 };
 
 TMatchView& MatchView();

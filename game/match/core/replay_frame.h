@@ -6,6 +6,7 @@
 #include "game/match/core/my_vector.h"
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct TReplayFrame {
     TMyVector vecVelocity;
     int animsequence = 0;
     float animframe = 0;
+
+    // Writes the frame in the replay file's layout: the label as a line,
+    // then 11 ints, 9 floats, an int and a float, little-endian (the
+    // label's bytes + 90). Defined with the replay file (replay/).
+    void Save(std::ostream& out) const;
 };
 
 // Frames oldest first. Grows only when more than its capacity are kept.

@@ -17,6 +17,15 @@
 
 namespace matchtest {
 
+// The null backend and an empty 3D world, as every headless match test
+// starts (and a career test ends) with.
+inline void StartHeadless3D()
+{
+    SetNullBackend(true);
+    e3d::TGlobal::InitEngineModule();
+    e3d::TGlobal::ClearWorld(1, 1, 1);
+}
+
 // The log lines written while it lives, without their line ends and the
 // "Logging ..." marks.
 class TLogCapture {

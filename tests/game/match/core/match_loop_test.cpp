@@ -1,0 +1,166 @@
+// The engine's loop without screens on a career of the small test world:
+// the computer managers, the refresh after substitutions, the match
+// options, a fixture called off to the text match, and a computer-only
+// match that steers nobody.
+#include "app/globals.h"
+#include "engine3d/scene/global.h"
+#include "game/match/actors/player.h"
+#include "game/match/core/match_fixture.h"
+#include "game/match/core/match_runner.h"
+#include "game/match/core/step_driver.h"
+#include "game/match/pitch/ball.h"
+#include "game/model/club.h"
+#include "game/model/fixture.h"
+#include "game/world/core/db_helpers.h"
+#include "platform/system.h"
+#include "support/career_db.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using matchtest::TLogCapture;
+
+class MatchLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        matchtest::StartHeadless3D();
+        ASSERT_TRUE(career_.Create());
+    }
+    void TearDown() override
+    {
+        engine_.reset();
+        PlayerClass = 0;
+        TGameObject::FreeObjectsAll();
+        e3d::TGlobal::ClearWorld(1, 1, 1);
+    }
+    // An engine with both sides on the pitch for a fixture of that kind
+    // between the user's club and club 1.
+    TMatchEngine& Live(int kind)
+    {
+        fixture_.m_MatchType = kind;
+        fixture_.m_HomeTeam = PlayerClubId;
+        fixture_.m_AwayTeam = 1;
+        engine_ = std::make_unique<TMatchEngine>();
+        engine_->SetUpEngine(&fixture_, 0, 0, 0);
+        engine_->SetUpEngineScene();
+        engine_->LoadSquads();
+        return *engine_;
+    }
+    static int FramesOfFirstFootballer()
+    {
+        for (TGameObject* o : TGameObject::List())
+            if (auto* p = dynamic_cast<TPlayer*>(o)) return static_cast<int>(p->listReplayFrames.Size());
+        return -1;
+    }
+    testsupport::TestCareer career_;
+    TFixture fixture_;
+    std::unique_ptr<TMatchEngine> engine_;
+};
+
+TEST_F(MatchLoopTest, ComputerManagersActForTheSidesTheUserDoesNotManage)
+{
+    struct Case {
+        int kind, playerClass, managers;
+    };
+    // A player leaves both sides to the computer; a player-manager keeps his
+    // own; training matches and challenges have no managers.
+    for (const Case& c : {Case{1, 0, 2}, Case{1, 1, 1}, Case{6, 0, 0}, Case{8, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.playerClass));
+        TMatchEngine& e = Live(c.kind);
+        PlayerClass = c.playerClass;
+        TLogCapture log;
+        e.CheckComManagement();
+        EXPECT_EQ(log.Count("MatchEngine.CheckComManagement"), 1);
+        EXPECT_EQ(log.Count("CheckComManagement") - 1, c.managers);
+        PlayerClass = 0;
+        engine_.reset();
+    }
+}
+
+TEST_F(MatchLoopTest, AChangedLineUpDropsTheRecordedReplayAndAnUnchangedOneKeepsIt)
+{
+    TMatchEngine& e = Live(1);
+    e.matchstatus = TMatchEngine::kPlaying;
+    for (int i = 0; i < 20; ++i) StepMatch(e);
+    const int recorded = FramesOfFirstFootballer();
+    ASSERT_GT(recorded, 10);
+    e.UpdateAfterSubs(0);
+    EXPECT_EQ(FramesOfFirstFootballer(), recorded + 1) << "kept, and one more from the refresh's update";
+    e.UpdateAfterSubs(1);
+    EXPECT_EQ(FramesOfFirstFootballer(), 1) << "dropped before the refresh's update";
+    ASSERT_NE(e.localPlayer, nullptr) << "the user's footballer is steered again";
+    EXPECT_EQ(e.localPlayer->PersonId(), PlayerId);
+}
+
+TEST_F(MatchLoopTest, AComputerManagersChangeRefreshesTheSidesAndDelaysTheSetPiece)
+{
+    TMatchEngine& e = Live(1);
+    e.QuickSet = 1;
+    Match().AfterTeamChange();
+    EXPECT_EQ(e.QuickSet, 0);
+    ASSERT_NE(TBall::SelectActiveBall(), nullptr);
+    EXPECT_EQ(TBall::SelectActiveBall()->m_iSetPieceDelay, 2000.0f);
+    // A footballer asking to come off is substituted by his manager.
+    TPlayer* p = e.localPlayer;
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(Match().WantsSubstitution(p));
+    p->m_SubMeRequest = 1;
+    EXPECT_TRUE(Match().WantsSubstitution(p));
+}
+
+TEST_F(MatchLoopTest, MatchOptionsComeFromTheCareerInWholeHundredsAndTens)
+{
+    UpdateDatabaseInt("matchoptions", "camheight", 3, 1);
+    UpdateDatabaseInt("matchoptions", "camangle", 4, 1);
+    UpdateDatabaseInt("matchoptions", "autopass", 0, 1);
+    TMatchEngine e{TEngineIni::FromLines({})};
+    e.LoadMatchOptions();
+    EXPECT_EQ(e.camy, 300);
+    EXPECT_EQ(e.camr, 40);
+    EXPECT_EQ(e.autopass, 0);
+}
+
+TEST_F(MatchLoopTest, AFixtureCalledOffIsDecidedByTheTextMatch)
+{
+    TMatchEngine& e = Live(1);
+    e.matchstatus = TMatchEngine::kLineUp;
+    Match().PlayCurrentFixtureWithoutUser();
+    EXPECT_EQ(e.matchstatus, TMatchEngine::kEnded);
+    EXPECT_GT(fixture_.m_ResultType, 0) << "a result, and no 3D step was run";
+    EXPECT_EQ(e.replayframecount, 0);
+}
+
+TEST_F(MatchLoopTest, AComputerOnlyMatchSteersNobodyEvenTheUsersFootballer)
+{
+    fixture_.m_MatchType = 1;
+    fixture_.m_HomeTeam = PlayerClubId;
+    fixture_.m_AwayTeam = 1;
+    TComputerMatch match(fixture_, 9, 0);
+    TMatchEngine& e = match.Engine();
+    EXPECT_EQ(e.localPlayer, nullptr);
+    int footballers = 0;
+    for (TGameObject* o : TGameObject::List())
+        if (auto* p = dynamic_cast<TPlayer*>(o)) {
+            ++footballers;
+            EXPECT_EQ(p->m_controller, TPlayer::kComputer);
+        }
+    EXPECT_EQ(footballers, 22);
+    EXPECT_EQ(e.matchstatus, TMatchEngine::kMenu) << "kick-off waits on the match screen";
+    e.UpdateAfterSubs(1);
+    EXPECT_EQ(e.localPlayer, nullptr);
+    TMatchRunLimits limits;
+    limits.timeLimitMs = 1000;
+    const TMatchRunResult r = match.Play(limits);
+    EXPECT_EQ(r.steps, 1000 / MatchClock().UpdateTime());
+    EXPECT_FALSE(r.fullTime) << "not in a second of play";
+    EXPECT_NE(r.error.find("play status"), std::string::npos);
+    match.End();
+    EXPECT_EQ(matchengine, nullptr);
+    EXPECT_EQ(TGameObject::Count(), 0);
+}
+
+} // namespace

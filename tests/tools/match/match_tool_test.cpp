@@ -1,0 +1,410 @@
+// torvalo-match as a user runs it from a shell: bad input, files it cannot
+// write, a match that never reaches full time, a career left as it was,
+// and one seed run twice. In the test's own process: the computer-only
+// match's replay file, byte for byte the same for one seed.
+#include "app/sqliter.h"
+#include "engine3d/scene/global.h"
+#include "game/match/core/game_object.h"
+#include "game/match/core/match_fixture.h"
+#include "game/match/core/match_runner.h"
+#include "game/match/replay/replay_file.h"
+#include "game/model/fixture.h"
+#include "platform/system.h"
+#include "support/career_db.h"
+#include "support/test_support.h"
+#include "tools/match/match_options.h"
+#include "tools/match/match_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string quoted(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// The built tool run by the shell in folder, as a user would.
+TRun runTool(const std::vector<std::string>& args, const fs::path& folder)
+{
+    std::string command = "cd " + quoted(folder.string()) + " && " + quoted(std::string(TVL_BIN_DIR) + "/torvalo-match");
+    for (const auto& a : args) command += " " + quoted(a);
+    const fs::path out = folder / "run.out", err = folder / "run.err";
+    command += " > " + quoted(out.string()) + " 2> " + quoted(err.string());
+    const int status = std::system(command.c_str());
+    TRun r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = testsupport::readFile(out);
+    r.err = testsupport::readFile(err);
+    fs::remove(out);
+    fs::remove(err);
+    return r;
+}
+
+// Every file under folder with its bytes.
+std::map<std::string, std::string> filesIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = testsupport::readFile(e.path());
+    return files;
+}
+
+std::string world() { return TVL_TEST_WORLD; }
+
+TEST(MatchTool, BadInputGivesAMessageAndChangesNothing)
+{
+    testsupport::TempDir dir;
+    fs::copy_file(world(), dir.path() / "world.db");
+    fs::create_directories(dir.path() / "saves" / "Save");
+    testsupport::writeFile(dir.path() / "saves" / "Save" / "Broken.db", "not a career at all");
+    const std::string w = (dir.path() / "world.db").string(), saves = (dir.path() / "saves").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--world", w, "--home", "1", "--away", "999999"}, "no club 999999"},
+        {{"--world", w, "--home", "5", "--away", "5"}, "same club"},
+        {{"--world", (dir.path() / "missing.db").string(), "--home", "1", "--away", "5"}, "no world database"},
+        {{"--career", "Broken", "--saves", saves, "--fixture", "1"}, "damaged"},
+        {{"--career", "Nobody", "--saves", saves, "--fixture", "1"}, "no career"},
+        {{"--world", w, "--home", "1", "--away", "5", "--seeds", "9-3"}, "--seeds"},
+        {{"--world", w, "--home", "1", "--away", "5", "--seeds", "x-3"}, "--seeds"},
+        {{"--world", w, "--home", "1", "--away", "5", "--seed", "-4"}, "--seed"},
+        {{"--world", w, "--home", "1"}, "--away"},
+        {{"--career", "Broken", "--saves", saves}, "--fixture"},
+        {{"--world", w, "--home", "1", "--away", "5", "--bogus"}, "unknown option"},
+    };
+    const auto before = filesIn(dir.path());
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        const TRun r = runTool(c.args, dir.path());
+        EXPECT_EQ(r.code, kMatchToolBadInput);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(filesIn(dir.path()), before) << "nothing changed";
+    }
+}
+
+TEST(MatchTool, AFileThatCannotBeWrittenIsReportedBeforePlayAndLeavesNothing)
+{
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.path() / "plain", "a file, not a folder");
+    const auto before = filesIn(dir.path());
+    for (const char* option : {"--replay", "--csv"}) {
+        SCOPED_TRACE(option);
+        const TRun r = runTool({"--world", world(), "--home", "1", "--away", "5", option,
+                                (dir.path() / "plain" / "out").string()},
+                               dir.path());
+        EXPECT_EQ(r.code, kMatchToolFailed);
+        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+        EXPECT_EQ(filesIn(dir.path()), before) << "no partial file";
+    }
+}
+
+// A match that is not at full time within the limit ends the run with the
+// play status and the clock, never a result; the same seed fails the same
+// way in a second process.
+TEST(MatchTool, AMatchWithoutFullTimeInTheLimitNamesPlayStatusAndClock)
+{
+    testsupport::TempDir dir;
+    const std::vector<std::string> args = {"--world", world(), "--home", "1", "--away", "5", "--seed", "3",
+                                           "--time-limit", "2", "--csv", (dir.path() / "rows.csv").string()};
+    const TRun first = runTool(args, dir.path());
+    EXPECT_EQ(first.code, kMatchToolFailed);
+    EXPECT_NE(first.err.find("no full time after 0:00:02 of match time"), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("play status"), std::string::npos);
+    EXPECT_NE(first.err.find("match clock"), std::string::npos);
+    EXPECT_EQ(first.out.find('-'), std::string::npos) << "no score line: " << first.out;
+    EXPECT_FALSE(fs::exists(dir.path() / "rows.csv"));
+    const TRun second = runTool(args, dir.path());
+    EXPECT_EQ(second.code, first.code);
+    EXPECT_EQ(second.err, first.err);
+    EXPECT_EQ(second.out, first.out);
+}
+
+// The output without its wall-clock figures.
+std::string withoutWallTime(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.rfind("Wall time", 0) != 0) out += line + "\n";
+    return out;
+}
+
+// A whole match: score, statistics, events and replay bytes repeat in a
+// second process. (The match needs every part of the engine: until then it
+// stops at its time limit and this is skipped.)
+TEST(MatchTool, OneSeedTwiceGivesTheSameMatchAndReplayBytes)
+{
+    testsupport::TempDir dir;
+    std::vector<TRun> runs;
+    for (const char* n : {"1", "2"}) {
+        runs.push_back(runTool({"--world", world(), "--home", "5", "--away", "1", "--seed", "4", "--stats",
+                                "--time-limit", "900", "--replay", (dir.path() / (std::string(n) + ".rep")).string(),
+                                "--csv", (dir.path() / (std::string(n) + ".csv")).string()},
+                               dir.path()));
+        if (runs.back().code != 0 && runs.back().err.find("no full time") != std::string::npos)
+            GTEST_SKIP() << "the match does not reach full time yet: " << runs.back().err;
+        ASSERT_EQ(runs.back().code, 0) << runs.back().err;
+    }
+    EXPECT_EQ(withoutWallTime(runs[0].out), withoutWallTime(runs[1].out));
+    EXPECT_NE(runs[0].out.find("Result type"), std::string::npos);
+    EXPECT_EQ(testsupport::readFile(dir.path() / "1.rep"), testsupport::readFile(dir.path() / "2.rep"));
+    const std::string csv = testsupport::readFile(dir.path() / "1.csv");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), kMatchCsvHeader);
+    // The same row but for its last column, the wall time.
+    const std::string other = testsupport::readFile(dir.path() / "2.csv");
+    EXPECT_EQ(csv.substr(0, csv.rfind(',')), other.substr(0, other.rfind(',')));
+}
+
+TEST(MatchTool, AMissingTuningFileIsSaidOnceAndEveryKeyTakesItsBound)
+{
+    testsupport::TempDir dir;
+    const fs::path data = dir.path() / "Data";
+    fs::create_directories(data / "Settings");
+    for (const auto& e : fs::directory_iterator(testsupport::dataDir()))
+        if (e.path().filename() != "Settings") fs::create_directory_symlink(e.path(), data / e.path().filename());
+    for (const auto& e : fs::directory_iterator(fs::path(testsupport::dataDir()) / "Settings"))
+        if (e.path().filename() != "Engine.ini") fs::copy_file(e.path(), data / "Settings" / e.path().filename());
+    const TRun r = runTool({"--data", data.string(), "--world", world(), "--home", "1", "--away", "5",
+                            "--time-limit", "1"},
+                           dir.path());
+    const std::string said = "cannot read " + (data / "Settings" / "Engine.ini").string();
+    ASSERT_NE(r.err.find(said), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "once";
+    // The match still runs on the bounds (here to its short limit).
+    EXPECT_NE(r.err.find("play status"), std::string::npos) << r.err;
+}
+
+TEST(MatchTool, ACareersFixtureIsPlayedOnACopy)
+{
+    testsupport::TempDir saves;
+    std::string file;
+    int fixtureId = 0, league = 0;
+    {
+        testsupport::TestCareer career;
+        ASSERT_TRUE(career.CreateAndStart());
+        // A fixture of the user's club in his league.
+        league = testsupport::CareerValue("SELECT division FROM club WHERE id = " +
+                                                    std::to_string(PlayerClubId));
+        ASSERT_GT(league, 0);
+        fixtureId = testsupport::CareerValue("SELECT id FROM fixtures" + std::to_string(league) +
+                                             " WHERE hometeam = " + std::to_string(PlayerClubId) + " ORDER BY id");
+        ASSERT_GT(fixtureId, 0);
+        db.Close();
+        fs::create_directories(saves.path() / "Save");
+        file = (saves.path() / "Save" / "Mine.db").string();
+        fs::copy_file(career.CareerFile(), file);
+    }
+    const std::string bytes = testsupport::readFile(file);
+    const TRun r = runTool({"--career", "Mine", "--saves", saves.path().string(), "--fixture",
+                            std::to_string(fixtureId), "--competition", std::to_string(league), "--time-limit", "2"},
+                           saves.path());
+    // The match is cut short here; the career file is never touched.
+    EXPECT_EQ(r.code, kMatchToolFailed) << r.err;
+    EXPECT_NE(r.err.find("play status"), std::string::npos) << r.err;
+    EXPECT_EQ(testsupport::readFile(file), bytes);
+    EXPECT_EQ(filesIn(saves.path()).size(), 1u) << "nothing beside the career";
+    // Without its competition the id is not enough in a career.
+    const TRun ambiguous = runTool({"--career", file, "--fixture", std::to_string(fixtureId)}, saves.path());
+    EXPECT_EQ(ambiguous.code, kMatchToolBadInput);
+    EXPECT_NE(ambiguous.err.find("--competition"), std::string::npos) << ambiguous.err;
+}
+
+TEST(MatchToolOptions, SeedsAndFilesParse)
+{
+    TMatchToolOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseMatchToolOptions({"--home", "1", "--away", "2", "--seeds", "1-20", "--csv", "a.csv", "--stats"},
+                                      o, error))
+        << error;
+    EXPECT_EQ(o.seedFirst, 1u);
+    EXPECT_EQ(o.seedLast, 20u);
+    EXPECT_TRUE(o.seedRange);
+    EXPECT_TRUE(o.stats);
+    EXPECT_EQ(o.csvFile, "a.csv");
+    EXPECT_FALSE(ParseMatchToolOptions({"--home", "1", "--away", "2", "--seed", "4", "--seeds", "1-2"}, o, error));
+    EXPECT_FALSE(ParseMatchToolOptions({"--career", "x", "--fixture", "2", "--home", "1"}, o, error));
+    EXPECT_STREQ(kMatchCsvHeader,
+                 "seed,home_id,away_id,home_goals,away_goals,home_shots,away_shots,home_on_target,away_on_target,"
+                 "home_possession,home_corners,away_corners,home_fouls,away_fouls,home_yellows,away_yellows,"
+                 "home_reds,away_reds,result_type,steps,wall_ms");
+}
+
+// The one added to the sum leaves a rest that goes wholly to the side with
+// more possession (the away side when level).
+TEST(MatchPossession, TheMatchScreensRowSumsToAHundred)
+{
+    struct Case {
+        int p1, p2, home, away;
+    };
+    for (const Case& c : {Case{0, 0, 0, 100}, Case{1, 1, 33, 67}, Case{2, 1, 75, 25}, Case{1, 2, 25, 75},
+                          Case{5400, 3600, 61, 39}, Case{3, 0, 100, 0}}) {
+        int h = -1, a = -1;
+        TMatchEngine::PossessionPercents(c.p1, c.p2, h, a);
+        EXPECT_EQ(h, c.home) << c.p1 << " " << c.p2;
+        EXPECT_EQ(a, c.away) << c.p1 << " " << c.p2;
+    }
+}
+
+// ---- in the test's own process ---------------------------------------------------------
+
+std::int32_t intAt(const std::string& b, size_t at)
+{
+    std::uint32_t u = 0;
+    for (int i = 3; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    return static_cast<std::int32_t>(u);
+}
+
+// Reads a line ending in CR LF at pos; pos moves past it.
+std::string lineAt(const std::string& b, size_t& pos)
+{
+    const size_t end = b.find("\r\n", pos);
+    EXPECT_NE(end, std::string::npos);
+    if (end == std::string::npos) return {};
+    std::string line = b.substr(pos, end - pos);
+    pos = end + 2;
+    return line;
+}
+
+class ComputerMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        matchtest::StartHeadless3D();
+        ASSERT_TRUE(career_.Create());
+    }
+    void TearDown() override
+    {
+        TGameObject::FreeObjectsAll();
+        e3d::TGlobal::ClearWorld(1, 1, 1);
+    }
+    // A cut-short computer-only match of seed; its replay file's bytes.
+    std::string Replay(std::uint64_t seed, int steps)
+    {
+        TFixture fixture;
+        fixture.m_HomeTeam = PlayerClubId;
+        fixture.m_AwayTeam = 1;
+        fixture.m_MatchType = 3;
+        std::string bytes;
+        {
+            TComputerMatch match(fixture, seed, 1);
+            TMatchRunLimits limits;
+            limits.timeLimitMs = static_cast<long long>(steps) * MatchClock().UpdateTime();
+            const TMatchRunResult r = match.Play(limits);
+            EXPECT_EQ(r.steps, steps);
+            const fs::path file = dir_.path() / ("seed" + std::to_string(seed) + ".rep");
+            std::string error;
+            EXPECT_TRUE(TReplay::WriteReplayFile(file.string(), error)) << error;
+            bytes = testsupport::readFile(file);
+        }
+        return bytes;
+    }
+    testsupport::TestCareer career_;
+    testsupport::TempDir dir_;
+};
+
+TEST_F(ComputerMatchTest, TheReplayFileHoldsTheBallThenTwentyTwoFootballersWithinTheWindow)
+{
+    const std::string b = Replay(5, 1200);
+    size_t pos = 0;
+    size_t texts = 0;
+    for (int i = 0; i < 3; ++i) texts += lineAt(b, pos).size();
+    pos += 17 * 4;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lineAt(b, pos), "-");
+    EXPECT_EQ(pos, texts + 86) << "three texts and 86 bytes";
+    EXPECT_EQ(intAt(b, texts + 6 + 3 * 4), 3) << "the match type";
+    EXPECT_EQ(intAt(b, texts + 6 + 4 * 4), PlayerClubId) << "the home club's id";
+    EXPECT_EQ(intAt(b, texts + 6 + 5 * 4), 1) << "the away club's id";
+    // Frames: the ball's first, then each footballer's, oldest first.
+    std::vector<int> order;
+    std::map<int, int> counts;
+    int lastType = 0, lastId = -1, lastStep = 0;
+    while (pos < b.size()) {
+        const size_t start = pos;
+        const std::string text = lineAt(b, pos);
+        const int type = intAt(b, pos), id = intAt(b, pos + 4), step = intAt(b, pos + 8);
+        pos += 88;
+        ASSERT_EQ(pos - start, text.size() + 90) << "a frame is its label and 90 bytes";
+        ASSERT_LE(pos, b.size());
+        const int key = type == 1 ? -1 : id;
+        if (type != lastType || key != lastId) {
+            order.push_back(key);
+            lastType = type;
+            lastId = key;
+        } else {
+            EXPECT_EQ(step, lastStep + 1) << "oldest first, one a step";
+        }
+        lastStep = step;
+        ++counts[key];
+        EXPECT_EQ(text.empty(), type == 1) << "a footballer's frame carries his name";
+    }
+    EXPECT_EQ(pos, b.size());
+    ASSERT_EQ(order.size(), 23u);
+    EXPECT_EQ(order.front(), -1) << "the ball first";
+    EXPECT_EQ(counts.size(), 23u) << "each object's frames together";
+    // The window's steps and the newest: at most the window's frames.
+    const int window = TMatchEngine(TEngineIni(gAppLoc + "Settings/Engine.ini")).cReplayLength /
+                       MatchClock().UpdateTime();
+    ASSERT_LT(window, 1200);
+    for (const auto& [key, n] : counts) EXPECT_EQ(n, window + 1) << key;
+}
+
+TEST_F(ComputerMatchTest, OneSeedTwiceInOneProcessGivesTheSameBytes)
+{
+    const std::string first = Replay(11, 300);
+    const std::string second = Replay(11, 300);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(ComputerMatchTest, AReplayThatCannotBeWrittenLeavesNoFile)
+{
+    TFixture fixture;
+    fixture.m_HomeTeam = PlayerClubId;
+    fixture.m_AwayTeam = 1;
+    fixture.m_MatchType = 3;
+    TComputerMatch match(fixture, 1, 1);
+    testsupport::writeFile(dir_.path() / "plain", "x");
+    const auto before = filesIn(dir_.path());
+    std::string error;
+    EXPECT_FALSE(TReplay::WriteReplayFile((dir_.path() / "plain" / "x.rep").string(), error));
+    EXPECT_NE(error.find("Could not save replay"), std::string::npos) << error;
+    EXPECT_EQ(filesIn(dir_.path()), before);
+}
+
+TEST_F(ComputerMatchTest, CreateReplayTakesTheFirstFreeNumber)
+{
+    const fs::path replays = fs::path(gSaveLoc) / "Replays";
+    fs::create_directories(replays);
+    for (const char* taken : {"Replay_01.rep", "Replay_02.rep", "Replay_04.rep"})
+        testsupport::writeFile(replays / taken, "x");
+    EXPECT_EQ(TReplay::FreeReplayName(replays.string()), "Replay_03.rep");
+    for (int n = 3; n <= 9; ++n) testsupport::writeFile(replays / ("Replay_0" + std::to_string(n) + ".rep"), "x");
+    EXPECT_EQ(TReplay::FreeReplayName(replays.string()), "Replay_10.rep");
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "tools/match/match_options.h"
+
+#include <charconv>
+
+namespace {
+
+bool toNumber(const std::string& text, long long& out)
+{
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::string MatchToolUsage()
+{
+    return "usage: torvalo-match [options]\n"
+           "  --home ID --away ID  the two clubs of a match of the world (a quick match)\n"
+           "  --world FILE         the world database (default: the data folder's Database/TVL4.db)\n"
+           "  --career NAME        a career (its name in the saves folder, or a path to its .db file)\n"
+           "  --fixture ID         with --career: the fixture to play\n"
+           "  --competition ID     with --fixture: its competition, when the id is in several\n"
+           "  --saves DIR          the folder holding Save/ (default: ~/Documents/Torvalo 4)\n"
+           "  --seed N             the random seed (default 1)\n"
+           "  --seeds A-B          play seeds A to B and print a summary\n"
+           "  --replay FILE        write the match's replay file (the last seed's with --seeds)\n"
+           "  --stats              print the match screen's statistics rows\n"
+           "  --csv FILE           write one row per match under a header row\n"
+           "  --time-limit S       match-clock seconds before a match without full time fails\n"
+           "                       (default 14400: four hours)\n"
+           "  --data DIR           the game's data folder (default: Data beside the program)\n"
+           "The match is played on a temporary copy of the database; nothing given is changed.\n";
+}
+
+bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptions& o, std::string& error)
+{
+    bool seedGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](long long min, long long max, long long& out) {
+            std::string text;
+            if (!value(text)) return false;
+            if (!toNumber(text, out) || out < min || out > max) {
+                error = a + ": not a number from " + std::to_string(min) + " to " + std::to_string(max) + ": " + text;
+                return false;
+            }
+            return true;
+        };
+        long long n = 0;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--world") {
+            if (!value(o.world)) return false;
+        } else if (a == "--data") {
+            if (!value(o.dataFolder)) return false;
+            if (o.dataFolder.back() != '/') o.dataFolder += '/';
+        } else if (a == "--career") {
+            if (!value(o.career)) return false;
+        } else if (a == "--saves") {
+            if (!value(o.savesFolder)) return false;
+        } else if (a == "--fixture") {
+            if (!number(1, 2147483647, n)) return false;
+            o.fixtureId = static_cast<int>(n);
+        } else if (a == "--competition") {
+            if (!number(1, 2147483647, n)) return false;
+            o.competitionId = static_cast<int>(n);
+        } else if (a == "--home") {
+            if (!number(1, 2147483647, n)) return false;
+            o.homeId = static_cast<int>(n);
+        } else if (a == "--away") {
+            if (!number(1, 2147483647, n)) return false;
+            o.awayId = static_cast<int>(n);
+        } else if (a == "--seed") {
+            if (!number(0, 4294967295LL, n)) return false;
+            o.seedFirst = o.seedLast = static_cast<std::uint64_t>(n);
+            seedGiven = true;
+        } else if (a == "--seeds") {
+            std::string text;
+            if (!value(text)) return false;
+            const auto dash = text.find('-');
+            long long first = 0, last = 0;
+            if (dash == std::string::npos || !toNumber(text.substr(0, dash), first) ||
+                !toNumber(text.substr(dash + 1), last) || first < 0 || last > 4294967295LL || first > last) {
+                error = "--seeds: a range A-B of seeds with A no greater than B is needed: " + text;
+                return false;
+            }
+            if (last - first >= 100000) {
+                error = "--seeds: at most 100000 seeds: " + text;
+                return false;
+            }
+            o.seedFirst = static_cast<std::uint64_t>(first);
+            o.seedLast = static_cast<std::uint64_t>(last);
+            o.seedRange = true;
+        } else if (a == "--replay") {
+            if (!value(o.replayFile)) return false;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--csv") {
+            if (!value(o.csvFile)) return false;
+        } else if (a == "--time-limit") {
+            if (!number(1, 24 * 3600, n)) return false;
+            o.timeLimitSeconds = n;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (o.help) return true;
+    if (seedGiven && o.seedRange) {
+        error = "--seed and --seeds do not go together";
+        return false;
+    }
+    const bool clubs = o.homeId != 0 || o.awayId != 0;
+    if (!o.career.empty()) {
+        if (clubs || !o.world.empty()) {
+            error = "--career does not go with --home, --away or --world";
+            return false;
+        }
+        if (o.fixtureId == 0) {
+            error = "--career needs --fixture ID";
+            return false;
+        }
+    } else {
+        if (o.fixtureId != 0 || o.competitionId != 0) {
+            error = "--fixture needs --career NAME";
+            return false;
+        }
+        if (o.homeId == 0 || o.awayId == 0) {
+            error = "give --home ID and --away ID (or --career NAME --fixture ID)";
+            return false;
+        }
+        if (o.homeId == o.awayId) {
+            error = "--home and --away name the same club " + std::to_string(o.homeId);
+            return false;
+        }
+    }
+    return true;
+}
