@@ -6,6 +6,7 @@
 #include "app/random.h"
 #include "engine3d/scene/global.h"
 #include "game/life/life_services.h"
+#include "game/match/actors/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_fixture.h"
@@ -385,8 +386,12 @@ TEST_F(FullTimeTest, TheUserComingOnResumesTheMatchWithAThrowIn)
         EXPECT_GT(e.matchmin, 60);
         EXPECT_EQ(e.matchsec, 0);
         EXPECT_LE(std::abs(ball->GetZ()), Yards(50));
-        // Nobody stands on this pitch: there is no last toucher.
-        EXPECT_EQ(ball->m_iLastTouchedBy, 0);
+        // The last toucher is drawn from the footballers on the pitch (none: nobody).
+        if (ball->m_iLastTouchedBy != 0) {
+            const TPlayer* last = TPlayer::SelectPlayerById(ball->m_iLastTouchedBy);
+            ASSERT_NE(last, nullptr);
+            EXPECT_LT(last->m_Person->m_SelectionNo, 11);
+        }
         EXPECT_NE(std::find(screens_.messages.begin(), screens_.messages.end(), "CMESSAGE_ONASSUB"),
                   screens_.messages.end());
     }

@@ -270,6 +270,7 @@ TEST_F(PostShotTest, NoFlairForAStraightShotNoEventForTheOwnGoalOrTheShootOut)
 
     direction_ = 1;
     engine_->half = 3;
+    engine_->m_PlayStatus = 10; // a shoot-out kick: the referee waits for it to end
     ASSERT_TRUE(Shoot(5));
     EXPECT_EQ(Events(), 0u);
     EXPECT_EQ(kicker_.m_AbShootingF, 50.0f);
@@ -279,6 +280,7 @@ TEST_F(BallTest, ASlowBallInTheNetDuringAGoalIsNotReflected)
 {
     engine_->SetUpCollisions();
     engine_->m_PlayStatus = 8;
+    engine_->iCelebrationTime = static_cast<int>(MatchMillisecs()); // just scored: the referee waits
     Put(0, 12, float(engine_->GoalLine1) - 5, 0, 0, -15); // slower than 20, into the net
     ASSERT_TRUE(StepUntilContact(3, 20));
     const double before = ball->vecVelocity.Z;
