@@ -163,4 +163,69 @@ TEST_F(MatchLoopTest, AComputerOnlyMatchSteersNobodyEvenTheUsersFootballer)
     EXPECT_EQ(TGameObject::Count(), 0);
 }
 
+// An attacker through on goal with the ball at his feet, the defenders left
+// behind: within 20 seconds of play the move ends in a goal, a save, a shot
+// or a defender's clearance, and one seed plays it the same way twice.
+TEST_F(MatchLoopTest, AnAttackerThroughOnGoalEndsTheMoveWithinTwentySeconds)
+{
+    enum { kNone, kGoal, kSave, kShot, kClearance };
+    struct TEnd {
+        int how = kNone;
+        long long ms = 0;
+        float x = 0, z = 0;
+    };
+    const auto play = [this](std::uint64_t seed) {
+        fixture_.m_MatchType = 1;
+        fixture_.m_HomeTeam = PlayerClubId;
+        fixture_.m_AwayTeam = 1;
+        TComputerMatch match(fixture_, seed, 0);
+        TMatchEngine& e = match.Engine();
+        e.matchstatus = TMatchEngine::kPlaying;
+        e.m_PlayStatus = 1;
+        TPlayer* attacker = nullptr;
+        for (TGameObject* o : TGameObject::List())
+            if (auto* p = dynamic_cast<TPlayer*>(o); p && p->m_team == 1 && !p->IsKeeper() && p->SelectionNo() < 11)
+                if (!attacker || p->SelectionNo() > attacker->SelectionNo()) attacker = p;
+        TBall* ball = TBall::SelectActiveBall();
+        EXPECT_TRUE(attacker && ball);
+        if (!attacker || !ball) return TEnd{};
+        const float dir = static_cast<float>(attacker->GetShootingDirection());
+        const float goal = dir > 0 ? static_cast<float>(e.GoalLine1) : static_cast<float>(e.GoalLine2);
+        // Everyone but the keepers 35 yards behind him.
+        float across = static_cast<float>(e.SideLineL) + Yards(5);
+        for (TGameObject* o : TGameObject::List())
+            if (auto* p = dynamic_cast<TPlayer*>(o); p && p != attacker && !p->IsKeeper()) {
+                e3d::PositionEntity(p->mesh, across, 0, goal - dir * Yards(60));
+                e3d::ResetEntity(p->mesh);
+                across += Yards(4);
+            }
+        e3d::PositionEntity(attacker->mesh, 0, 0, goal - dir * Yards(25));
+        e3d::ResetEntity(attacker->mesh);
+        e3d::PositionEntity(ball->mesh, 0, ball->radius, goal - dir * Yards(24));
+        e3d::ResetEntity(ball->mesh);
+        ball->vecVelocity.SetXYZ(0, 0, 0);
+        ball->m_iControlledBy = ball->m_iLastTouchedBy = attacker->PersonId();
+        e.m_iAttackingTeam = 1;
+        TEnd end;
+        const long long start = MatchMillisecs();
+        while (end.how == kNone && MatchMillisecs() - start < 20000) {
+            StepMatch(e);
+            const TPlayer* kicker = TPlayer::SelectPlayerById(ball->m_iLastKickedBy);
+            if (e.matchscore1 > 0) end.how = kGoal;
+            else if (e.saves2 > 0) end.how = kSave;
+            else if (e.shots1 > 0) end.how = kShot;
+            else if (kicker && kicker->m_team == 2) end.how = kClearance;
+            end.ms = MatchMillisecs() - start;
+        }
+        end.x = ball->GetX(), end.z = ball->GetZ();
+        return end;
+    };
+    const TEnd first = play(5), second = play(5);
+    EXPECT_NE(first.how, kNone) << "the move went on for 20 seconds";
+    EXPECT_EQ(first.how, second.how);
+    EXPECT_EQ(first.ms, second.ms);
+    EXPECT_EQ(first.x, second.x);
+    EXPECT_EQ(first.z, second.z);
+}
+
 } // namespace
