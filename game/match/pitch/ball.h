@@ -149,9 +149,10 @@ public:
     static int NewBallPlease();
     int CheckTargetBounce();
     // Match clock when the readiness test began waiting for a stuck wall or
-    // buddy, and for a missing taker (0: not waiting). After kWaitLimit ms
-    // the wall and buddy are put on their places and a taker is named.
-    long long m_iWallWaitSince = 0, m_iTakerWaitSince = 0;
+    // buddy, a missing taker, or a keeper off his place at a penalty (0: not
+    // waiting). After kWaitLimit ms the wall, buddy and computer keepers are
+    // put on their places and a taker is named.
+    long long m_iWallWaitSince = 0, m_iTakerWaitSince = 0, m_iKeeperWaitSince = 0;
     static constexpr int kWaitLimit = 5000;
 
 protected:

@@ -139,12 +139,24 @@ int TBall::CheckSetPiece()
         if (taker->GetX() != tx || taker->GetZ() != m_iSetPieceZ)
             e3d::PositionEntity(taker->mesh, static_cast<float>(tx), taker->GetY(), static_cast<float>(m_iSetPieceZ));
     }
-    if ((ps == kPenalty || ps == kShootOut) && m_iSetPieceDelay > 0)
-        for (const TPlayer* p : all)
-            if (SelectionOf(*p) == 0 && ToDestination(*p) > Yards(0.75f)) {
-                AppLog("Keeper Not Ready For Penalty");
-                return 0;
-            }
+    if ((ps == kPenalty || ps == kShootOut) && m_iSetPieceDelay > 0) {
+        const auto offPlace = [&all] {
+            for (const TPlayer* p : all)
+                if (SelectionOf(*p) == 0 && ToDestination(*p) > Yards(0.75f)) return true;
+            return false;
+        };
+        if (offPlace()) {
+            AppLog("Keeper Not Ready For Penalty");
+            // A computer keeper who cannot reach his place is put there after
+            // a while, as the wall and the buddy are.
+            if (!WaitedTooLong(m_iKeeperWaitSince, now)) return 0;
+            for (TPlayer* p : all)
+                if (SelectionOf(*p) == 0 && p->m_controller != TPlayer::kHuman && ToDestination(*p) > Yards(0.75f))
+                    PutOnDestination(*p);
+            if (offPlace()) return 0;
+        }
+    }
+    m_iKeeperWaitSince = 0;
 
     // A wall or buddy who cannot reach his place is put there after a
     // while, as the free kick's keeper is at once.
@@ -192,7 +204,7 @@ void TBall::SetSetPieceDelay(int seconds)
     m_iSetPieceTime = MatchMillisecs();
     m_iSetPieceKickedBy = matchengine && matchengine->m_PlayStatus == kCentre ? 0 : -1;
     m_iKeeperReady = 0;
-    m_iWallWaitSince = m_iTakerWaitSince = 0;
+    m_iWallWaitSince = m_iTakerWaitSince = m_iKeeperWaitSince = 0;
 }
 
 void TBall::ValidateSetPiecePosition()

@@ -170,6 +170,28 @@ TEST_F(SetPieceTest, AStuckWallOrBuddyIsPutOnHisPlaceAfterFiveSeconds)
     }
 }
 
+TEST_F(SetPieceTest, APenaltyKeeperOffHisPlaceIsPutThereAfterFiveSecondsUnlessTheUserHasHim)
+{
+    for (int controller : {int(TPlayer::kComputer), int(TPlayer::kHuman)}) {
+        SCOPED_TRACE(controller);
+        Fresh(0, 8);
+        engine_->m_PlayStatus = 10;
+        TPlayer& k = Member(2, 0, Y(5), engine_->GoalLine1 - Y(1));
+        k.m_controller = controller;
+        k.m_desX = 0;
+        const auto advance = [](int ms) {
+            for (int i = 0; i < StepsOf(ms); ++i) MatchClock().Advance();
+        };
+        EXPECT_EQ(ball->CheckSetPiece(), 0);
+        advance(4900);
+        ball->CheckSetPiece();
+        EXPECT_EQ(k.GetX(), Y(5)) << "waited for";
+        advance(100);
+        ball->CheckSetPiece();
+        EXPECT_EQ(k.GetX(), controller == TPlayer::kComputer ? 0.0f : Y(5));
+    }
+}
+
 TEST_F(SetPieceTest, ATakerWhoLeftIsReplacedByTheSidesNearestFootballerAfterFiveSeconds)
 {
     Fresh(0, 0);
