@@ -1,4 +1,6 @@
 #include "game/match/kit_match_loop.h"
+#include "game/match/view/match_looks.h"
+#include "game/match/view/match_window_view.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/teams/teams.h"
@@ -160,5 +162,7 @@ void InstallMatch()
 {
     static TPlatformMatchAudio audio;
     SetMatchAudio(&audio);
+    InstallMatchWindowView();
+    InstallMatchLooks();
     InstallKitScreenMatchLoop();
 }

@@ -9,6 +9,11 @@ class TMatchEngine;
 class TMatchView {
 public:
     virtual ~TMatchView() = default;
+    // Once when the window's match sets up, after the scene: the pictures of
+    // the heads-up display and the footballers' overlays. Headless: nothing.
+    virtual void SetUpView(TMatchEngine& engine) {}
+    // When the match is freed: what SetUpView made.
+    virtual void FreeView(TMatchEngine& engine) {}
     // Once per step: the match camera follows play (instant: jump there).
     virtual void UpdateCamera(TMatchEngine& engine, int instant) {}
     // Once per drawn frame after the 3D render: the heads-up display.
