@@ -18,6 +18,7 @@
 #include "tools/assetgen/tactics_art.h"
 #include "tools/assetgen/training_art.h"
 #include "tools/assetgen/life_art.h"
+#include "tools/assetgen/match_hud_art.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ int usage()
                "  assetgen tactics <tactics.txt> <data folder>\n"
                "  assetgen lifeart <life.txt> <data folder>\n"
                "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n"
-               "  assetgen trainingart <training.txt> <data folder>\n",
+               "  assetgen trainingart <training.txt> <data folder>\n"
+               "  assetgen matchhud <match_hud.txt> <data folder>\n",
                stderr);
     return 2;
 }
@@ -72,6 +74,8 @@ int main(int argc, char** argv)
             assetgen::buildCasinoArt(a[1], a[2], a[3]);
         else if (cmd == "trainingart" && a.size() == 3)
             assetgen::buildTrainingArt(a[1], a[2]);
+        else if (cmd == "matchhud" && a.size() == 3)
+            assetgen::buildMatchHudArt(a[1], a[2]);
         else
             return usage();
     } catch (const std::exception& e) {
