@@ -28,6 +28,10 @@ public:
     virtual void AfterStep(TMatchEngine& engine) {}
     // The match screen's substitution button after a change of line-up.
     virtual void UpdateButtonSubOff(TMatchEngine& engine) {}
+    // Once per frame of the replay viewer: its orbiting camera, and its
+    // heads-up display (the radar alone).
+    virtual void UpdateReplayCamera(TMatchEngine& engine) {}
+    virtual void RenderReplay(TMatchEngine& engine) {}
 };
 
 TMatchView& MatchView();

@@ -1,9 +1,46 @@
 #include "game/match/view/match_window_view.h"
 
-#include "game/model/null_member.h"
+#include "app/globals.h"
+#include "game/match/core/match_engine.h"
+#include "game/match/view/match_camera.h"
+#include "game/shell/game_images.h"
+#include "platform/input.h"
 
-void InstallMatchWindowView()
+namespace {
+TMatchWindowView gWindowView;
+} // namespace
+
+void TMatchWindowView::SetUpView(TMatchEngine& engine)
 {
-    // Not built yet: the null view stays and the match shows no camera or HUD.
-    NullMemberReached("InstallMatchWindowView");
+    SetUpImages(images_);
+    if (!engine.quickmatch && engine.fixture && !images_.comp) {
+        // The loader keeps the picture in the shared competition logo.
+        if (!LoadMyGameImage(kGameImageCompetition, engine.FixtureCompetitionId()).empty())
+            images_.comp = imgCompetitionLogo;
+    }
 }
+
+void TMatchWindowView::FreeView(TMatchEngine&) { images_ = THudImages{}; }
+
+void TMatchWindowView::UpdateCamera(TMatchEngine& engine, int instant) { UpdateMatchCamera(engine, instant); }
+
+THudFrame TMatchWindowView::Frame() const
+{
+    THudFrame f;
+    f.screenW = screenW, f.screenH = screenH;
+    f.mouseX = MouseX(), f.mouseY = MouseY();
+    f.millisecs = gMillisecs;
+    return f;
+}
+
+void TMatchWindowView::RenderMatch(TMatchEngine& engine) { RenderHud(engine, ScreenPainter(), images_, Frame()); }
+
+int TMatchWindowView::GetCamDirection(const TMatchEngine& engine) const { return CamDirection(engine); }
+
+void TMatchWindowView::UpdateReplayCamera(TMatchEngine& engine) { ::UpdateReplayCamera(engine); }
+
+void TMatchWindowView::RenderReplay(TMatchEngine& engine) { RenderRadar(engine, ScreenPainter(), images_, Frame()); }
+
+void InstallMatchWindowView() { SetMatchView(&gWindowView); }
+
+const THudImages& MatchHudImages() { return gWindowView.Images(); }
