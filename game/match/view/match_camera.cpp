@@ -232,11 +232,12 @@ float StadiumAlphaStep(float alpha, bool hidesBall, float gameSpeed)
 
 TCamPose ReplayCameraPose(float replaycamy, float replaycamr, float replaycamdirection, float bx, float bz)
 {
-    const float e = std::trunc((90.0f - replaycamr) * (replaycamy * 0.02f));
-    const float x = std::trunc(bx), z = std::trunc(bz);
+    // In double, so that the quarter turns land on whole units (cos 90 is not -4e-8 x e).
+    const double e = std::trunc((90.0 - replaycamr) * (replaycamy * 0.02));
+    const double x = std::trunc(bx), z = std::trunc(bz), dir = replaycamdirection * 3.14159265358979323846 / 180.0;
     TCamPose p;
-    p.x = std::trunc(CosD(replaycamdirection) * e + x);
-    p.z = std::trunc(e * SinD(replaycamdirection) + z);
+    p.x = static_cast<float>(std::trunc(std::cos(dir) * e + x));
+    p.z = static_cast<float>(std::trunc(e * std::sin(dir) + z));
     p.y = replaycamy;
     p.pitch = replaycamr;
     p.yaw = replaycamdirection + 90.0f;
