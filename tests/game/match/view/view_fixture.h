@@ -4,6 +4,7 @@
 #include "game/match/actors/player_fixture.h"
 #include "app/globals.h"
 #include "game/match/actors/joy_device.h"
+#include "game/match/core/match_globals.h"
 
 namespace viewtest {
 
@@ -21,6 +22,7 @@ protected:
     void TearDown() override
     {
         PlayerId = savedPlayerId_;
+        camera_match = nullptr; // a test's camera goes with its world
         PlayerTest::TearDown();
     }
     void Ball(float x, float z) { e3d::PositionEntity(ball_->mesh, x, 0, z); }
