@@ -22,7 +22,7 @@
 namespace {
 
 constexpr float kRadPerDeg = 3.14159265358979323846f / 180.0f;
-enum { kInPlay = 1, kKickOff = 7, kGoal = 8, kTunnel = 9 };
+enum { kKickOff = 7, kGoal = 8, kTunnel = 9 };
 
 float gScorePanelAlpha = 0.0f;
 
@@ -384,7 +384,8 @@ int RenderScreenScore(const TMatchEngine& me, THudPainter& p, const THudImages& 
 {
     if (MatchType(me) >= 6) return 0;
     const TBall* ball = Ball();
-    const bool rising = (me.m_PlayStatus == kKickOff || me.m_PlayStatus == kTunnel) && ball && !ball->m_bSetPieceReady;
+    const bool rising =
+        (me.m_PlayStatus == kKickOff || me.m_PlayStatus == kTunnel) && (!ball || !ball->m_bSetPieceReady);
     gScorePanelAlpha = std::clamp(gScorePanelAlpha + (rising ? 0.05f : -0.05f) * GetGameSpeed(), 0.0f, 1.0f);
     const float alpha = gScorePanelAlpha;
     if (alpha <= 0) return 0;

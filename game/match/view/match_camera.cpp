@@ -99,7 +99,7 @@ TCamGoal CameraGoal(const TMatchEngine& me, const TCamStick& stick)
     const bool playing = me.matchstatus == TMatchEngine::kPlaying;
 
     if ((d == 0 || d == 1) && playing && !me.teammode && me.TrackPlayer == 1) {
-        const TPlayer* p = me.localPlayer ? me.localPlayer : TPlayer::SelectPlayerById(PlayerId);
+        const TPlayer* p = me.localPlayer ? me.localPlayer : PlayerId ? TPlayer::SelectPlayerById(PlayerId) : nullptr;
         if (p) {
             t = bx + (p->GetX() - bx) * 0.25f;
             u = bz + (p->GetZ() - bz) * 0.25f;

@@ -100,6 +100,14 @@ TEST_F(CameraTest, LeaningTowardsTheUsersFootballer)
     me().TrackPlayer = 0;
     EXPECT_NEAR(Goal().x, 50, 1e-3);
     EXPECT_EQ(Goal().fov, 80);
+
+    // Without a footballer steered by the user, the one of his person; none without a person.
+    me().m_PlayStatus = 1;
+    me().TrackPlayer = 1;
+    me().localPlayer = nullptr;
+    EXPECT_NEAR(Goal().x, 100, 1e-3);
+    PlayerId = l.m_Person->m_Id;
+    EXPECT_NEAR(Goal().x, 150, 1e-3);
 }
 
 TEST_F(CameraTest, PlayerCamera)
