@@ -26,7 +26,6 @@ namespace looks {
 namespace {
 
 constexpr float kStadiumScale = 0.6f, kFlagScale = 0.05f, kSkyScale = 7500;
-constexpr int kSceneryCollision = 5;
 constexpr int kFanTextureFlags = 12, kSkyBrushFlags = 49;
 
 struct TFlags {
@@ -163,7 +162,8 @@ int SetUpStadium(TMatchEngine& engine)
     }
     if (s.stadium) {
         e3d::ScaleEntity(s.stadium, kStadiumScale, kStadiumScale, kStadiumScale);
-        if (gDetail != 0) e3d::EntityType(s.stadium, kSceneryCollision);
+        // No collision type: a ball meeting the stands or boards would play
+        // on differently in the window than headless, where none exist.
         e3d::EntityFX(s.stadium, gEntityFX);
         e3d::EntityPickMode(s.stadium, 2, 0);
         PaintSurfaceRGB(SurfaceByKey(s.stadium, engine.Ini(), "SeatSurface"), int(r * 0.6), int(g * 0.6), int(b * 0.6));
@@ -206,7 +206,6 @@ int SetUpStadium(TMatchEngine& engine)
             if (s.hoardingTex[size_t(i)]) e3d::EntityTexture(h, s.hoardingTex[size_t(i)]);
         }
         e3d::EntityFX(h, gEntityFX);
-        e3d::EntityType(h, kSceneryCollision);
         const THoardingPlace p = HoardingPlace(i, t, w, d, engine.SideLineL, engine.SideLineR, engine.GoalLine1,
                                                engine.GoalLine2);
         e3d::PositionEntity(h, float(p.x), 0, float(p.z));
