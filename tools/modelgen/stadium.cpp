@@ -3,6 +3,7 @@
 #include "tools/modelgen/stadium.h"
 
 #include "tools/modelgen/geom.h"
+#include "tools/modelgen/props.h"
 
 namespace modelgen {
 namespace {
@@ -14,24 +15,6 @@ constexpr double kGap = 100, kDepth = 250, kFrontY = 10, kTopY = 150;
 constexpr int kSteps = 12;
 // The crowd sits 0.8 m above the seats, one figure about 0.6 m wide.
 constexpr double kSeated = 8, kFigureW = 6;
-
-kqf::Brush Brush(const std::string& name, double r, double g, double b, int tex = -1)
-{
-    kqf::Brush br;
-    br.name = name;
-    br.red = float(r); br.green = float(g); br.blue = float(b);
-    if (tex >= 0) br.tex = {tex};
-    return br;
-}
-
-kqf::Model OneMesh(const std::string& name, const MeshBuilder& b)
-{
-    kqf::Model m;
-    m.root.name = name;
-    m.root.kind = kqf::Kind::Mesh;
-    m.root.mesh = b.Build();
-    return m;
-}
 
 // A stand's frame: `across` runs along the line it faces (-half..half),
 // `out` away from the pitch from its front edge; turned to world x, z.
@@ -78,8 +61,8 @@ kqf::Model Stadium()
     }
     kqf::Model m = OneMesh("Stadium", b);
     // The seat surface comes first: the game paints surface SeatSurface (1).
-    m.brushes.push_back(Brush("Seats", 0.8, 0.8, 0.8));
-    m.brushes.push_back(Brush("Concrete", 0.55, 0.55, 0.52));
+    m.brushes.push_back(Plain("Seats", 0.8, 0.8, 0.8));
+    m.brushes.push_back(Plain("Concrete", 0.55, 0.55, 0.52));
     return m;
 }
 
@@ -93,7 +76,7 @@ kqf::Model Hoarding()
     b.Grid(1, 1, [=](double s, double v) { return V3{w / 2 - w * s, h - h * v, t}; },
            [](double s, double v) { return std::array<double, 2>{s, v}; }, 0);
     kqf::Model m = OneMesh("Hoarding", b);
-    m.brushes.push_back(Brush("Board", 1, 1, 1));
+    m.brushes.push_back(Plain("Board", 1, 1, 1));
     return m;
 }
 
@@ -109,7 +92,7 @@ kqf::Model Fans()
     }
     kqf::Model m = OneMesh("Fans", b);
     m.textures.push_back({"Fan16.png"});
-    m.brushes.push_back(Brush("Crowd", 1, 1, 1, 0));
+    m.brushes.push_back(Plain("Crowd", 1, 1, 1, 0));
     return m;
 }
 
