@@ -60,11 +60,12 @@ void TPlayer::Draw()
 {
     TMatchEngine* me = matchengine;
     if (!mesh || !me) return;
+    const float wx = GetX(), wz = GetZ();
     e3d::ShowEntity(mesh);
     e3d::EntityAlpha(mesh, 1);
     if (shadow) {
         e3d::ShowEntity(shadow);
-        e3d::PositionEntity(shadow, x, 1, z);
+        e3d::PositionEntity(shadow, wx, 1, wz);
     }
     if (me->matchstatus == TMatchEngine::kReplay) {
         if (cursor) e3d::HideEntity(cursor);
@@ -84,11 +85,11 @@ void TPlayer::Draw()
                     const bool controls = ball && m_Person && ball->m_iControlledBy == m_Person->m_Id;
                     const float yaw = controls && GetSpeed() >= 0.5f ? -(m_kickdirection + 90) : -(float(m_facing) + 90);
                     e3d::RotateEntity(playercursor, 90, yaw, 0);
-                    e3d::PositionEntity(playercursor, x, 1, z);
+                    e3d::PositionEntity(playercursor, wx, 1, wz);
                     const bool involved = ball && m_Person &&
                                           (ball->m_iSetPieceTaker == m_Person->m_Id || ball->m_iSetPieceBuddy == m_Person->m_Id);
                     if (me->SetPiece() && !involved && ball &&
-                        std::hypot(x - ball->x, z - ball->z) < Yards(11))
+                        std::hypot(wx - ball->GetX(), wz - ball->GetZ()) < Yards(11))
                         e3d::HideEntity(playercursor);
                     if (me->m_PlayStatus == 8) e3d::HideEntity(playercursor);
                 } else {
@@ -101,7 +102,7 @@ void TPlayer::Draw()
         if (cursor) {
             if (m_Person && m_Person->m_Id == q && q != 0 && me->autopass) {
                 e3d::ShowEntity(cursor);
-                e3d::PositionEntity(cursor, x, 1, z);
+                e3d::PositionEntity(cursor, wx, 1, wz);
             } else {
                 e3d::HideEntity(cursor);
             }
@@ -116,15 +117,16 @@ void TPlayer::Draw()
 void TPlayer::DoText()
 {
     TMatchEngine* me = matchengine;
-    if (!me || !camera_match) return;
+    if (!me || !camera_match || !mesh) return;
+    const float wx = GetX(), wy = GetY(), wz = GetZ();
     const bool replay = me->matchstatus == TMatchEngine::kReplay;
     // The replay viewer's names box is not built: its footballers show no text.
     if (replay) return;
-    if (x < float(me->SideLineL) - Yards(5)) return;
+    if (wx < float(me->SideLineL) - Yards(5)) return;
     int px = 0, py = 0;
     const int cam = MatchView().GetCamDirection(*me);
     const float dx = cam == 1 ? -20.0f : 0.0f, dz = cam == 0 ? 20.0f : 0.0f;
-    if (!Project(x + dx, y + 60, z + dz, px, py)) return;
+    if (!Project(wx + dx, wy + 60, wz + dz, px, py)) return;
     SetDrawing(255, 255, 255, 1, 3, 1);
     const int sw = GraphicsWidth(), sh = GraphicsHeight();
     TBall* ball = TBall::SelectActiveBall();
