@@ -165,6 +165,8 @@ int SetUpColoursAll(TMatchEngine& engine)
         auto* p = dynamic_cast<TPlayer*>(o);
         if (!p || p->m_KitTex) continue;
         CreatePlayerColours(*p, SetUpColours(engine, *p));
+        // A substitute's cursor takes his side's colour too.
+        SetUpCursorColour(engine, *p);
     }
     return 0;
 }
