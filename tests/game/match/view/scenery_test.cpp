@@ -113,8 +113,10 @@ TEST(Scenery, SkyBoxVerticesAndTextureCoordinates)
 {
     SetNullBackend(true);
     e3d::InitEngineModule();
+    testsupport::TempDir save;
     testsupport::FolderSwap folders;
     folders.App(testsupport::dataDir());
+    folders.Save(save.str());
     const e3d::EntityPtr sky = looks::LoadSkyBox(false);
     ASSERT_TRUE(sky);
     ASSERT_EQ(e3d::CountSurfaces(sky), 5) << "no floor";
@@ -131,6 +133,7 @@ TEST(Scenery, SkyBoxVerticesAndTextureCoordinates)
         ASSERT_TRUE(s);
         EXPECT_EQ(e3d::CountVertices(s), 4);
         EXPECT_EQ(e3d::CountTriangles(s), 2);
+        EXPECT_TRUE(e3d::GetBrushTexture(e3d::GetSurfaceBrush(s))) << "the face's picture";
         EXPECT_FLOAT_EQ(e3d::VertexX(s, c.vertex), 7500 * c.x) << c.face << "/" << c.vertex;
         EXPECT_FLOAT_EQ(e3d::VertexY(s, c.vertex), 7500 * c.y) << c.face << "/" << c.vertex;
         EXPECT_FLOAT_EQ(e3d::VertexZ(s, c.vertex), 7500 * c.z) << c.face << "/" << c.vertex;
@@ -149,8 +152,10 @@ TEST(Scenery, AFlagWavesOnlyHorizontally)
 {
     SetNullBackend(true);
     e3d::InitEngineModule();
+    testsupport::TempDir save;
     testsupport::FolderSwap folders;
     folders.App(testsupport::dataDir());
+    folders.Save(save.str());
     std::unique_ptr<looks::TFlag> flag(looks::TFlag::Create("Media/Nations/NationIm_2.png", nullptr, 1, 3, 0.15f, 32));
     ASSERT_TRUE(flag->surf);
     ASSERT_EQ(e3d::CountVertices(flag->surf), 66);
@@ -331,6 +336,44 @@ TEST_F(SceneryMatchTest, DetailNeverChangesASeededHeadlessMatch)
     ASSERT_EQ(low.places.size(), high.places.size());
     ASSERT_GT(low.places.size(), 40u);
     for (size_t i = 0; i < low.places.size(); ++i) EXPECT_EQ(low.places[i], high.places[i]) << i;
+}
+
+} // namespace
+
+namespace {
+
+TEST(Scenery, BadStadiumSettingsAreRefusedOrSkippedWithALogLine)
+{
+    SetNullBackend(true);
+    e3d::InitEngineModule();
+    e3d::ClearWorld(1, 1, 1);
+    testsupport::TempDir save;
+    testsupport::FolderSwap folders;
+    folders.App(testsupport::dataDir());
+    folders.Save(save.str());
+    const int kept = gDetail;
+    gDetail = 0; // the stadium and its seats only
+    struct Case {
+        std::vector<std::string> lines;
+        bool stadium;
+        const char* logged;
+    };
+    const Case cases[] = {{{"Stadium=../Stadiums/Stadium.kqf"}, false, "refused"},
+                          {{"Stadium=Small/Fans.kqf"}, false, "refused"},
+                          {{"Stadium=Stadium.kqf", "SeatSurface=9"}, true, "SeatSurface 9 is not a surface"},
+                          {{"Stadium=Stadium.kqf", "SeatSurface=1"}, true, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        TMatchEngine engine(TEngineIni::FromLines(c.lines));
+        matchtest::TLogCapture log;
+        looks::SetUpStadium(engine);
+        EXPECT_EQ(bool(looks::LooksScene().stadium), c.stadium);
+        if (c.logged) EXPECT_EQ(log.Count(c.logged), 1);
+        else EXPECT_EQ(log.Count("not a surface"), 0);
+        looks::FreeLooks();
+    }
+    gDetail = kept;
+    e3d::ClearWorld(1, 1, 1);
 }
 
 } // namespace
