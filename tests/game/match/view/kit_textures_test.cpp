@@ -11,6 +11,7 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/core/tuning.h"
 #include "game/match/view/match_looks.h"
+#include "looks_support.h"
 #include "game/model/club.h"
 #include "game/model/kit.h"
 #include "game/model/person.h"
@@ -102,15 +103,11 @@ TEST(LooksRules, KeeperClashAndEyes)
         EXPECT_EQ(looks::TextureEyeCode(in), out);
 }
 
-class KitTextureTest : public ::testing::Test {
+class KitTextureTest : public LooksDataTest {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        e3d::InitEngineModule();
-        e3d::ClearWorld(1, 1, 1);
-        folders_.App(testsupport::dataDir());
-        folders_.Save(save_.str());
+        LooksDataTest::SetUp();
         CreateDir(gSaveLoc + "Images/Temp", true);
         oldDetail_ = gDetail;
         engine_ = std::make_unique<TMatchEngine>(TEngineIni::FromLines({}));
@@ -147,8 +144,7 @@ protected:
         engine_->Club1 = engine_->Club2 = nullptr;
         engine_.reset();
         gDetail = oldDetail_;
-        e3d::ClearWorld(1, 1, 1);
-        folders_.Restore();
+        LooksDataTest::TearDown();
     }
     PixmapPtr Compose() { return looks::CreatePlayerColours(*player_, looks::SetUpColours(*engine_, *player_)); }
     // Every white pixel of the digit picture shows at (left, top) in the colour.
@@ -172,8 +168,6 @@ protected:
         return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
     }
 
-    testsupport::TempDir save_;
-    testsupport::FolderSwap folders_;
     std::unique_ptr<TMatchEngine> engine_;
     TClub club1_, club2_;
     TPerson person_;

@@ -18,6 +18,7 @@
 #include "game/match/pitch/ball.h"
 #include "game/match/teams/teams.h"
 #include "game/match/view/match_looks.h"
+#include "looks_support.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/shell/colours.h"
@@ -109,14 +110,10 @@ TEST(Scenery, HoardingPicturesAreLowerCasePngOnlyAndNoneGivesNothingAtOnce)
     EXPECT_EQ(picked.size(), size_t(looks::kHoardings));
 }
 
-TEST(Scenery, SkyBoxVerticesAndTextureCoordinates)
+using SceneryData = LooksDataTest;
+
+TEST_F(SceneryData, SkyBoxVerticesAndTextureCoordinates)
 {
-    SetNullBackend(true);
-    e3d::InitEngineModule();
-    testsupport::TempDir save;
-    testsupport::FolderSwap folders;
-    folders.App(testsupport::dataDir());
-    folders.Save(save.str());
     const e3d::EntityPtr sky = looks::LoadSkyBox(false);
     ASSERT_TRUE(sky);
     ASSERT_EQ(e3d::CountSurfaces(sky), 5) << "no floor";
@@ -145,17 +142,10 @@ TEST(Scenery, SkyBoxVerticesAndTextureCoordinates)
     EXPECT_EQ(e3d::TriangleVertex(front, 0, 0), 2);
     EXPECT_EQ(e3d::TriangleVertex(front, 0, 2), 0);
     e3d::FreeEntity(sky);
-    e3d::ClearWorld(1, 1, 1);
 }
 
-TEST(Scenery, AFlagWavesOnlyHorizontally)
+TEST_F(SceneryData, AFlagWavesOnlyHorizontally)
 {
-    SetNullBackend(true);
-    e3d::InitEngineModule();
-    testsupport::TempDir save;
-    testsupport::FolderSwap folders;
-    folders.App(testsupport::dataDir());
-    folders.Save(save.str());
     std::unique_ptr<looks::TFlag> flag(looks::TFlag::Create("Media/Nations/NationIm_2.png", nullptr, 1, 3, 0.15f, 32));
     ASSERT_TRUE(flag->surf);
     ASSERT_EQ(e3d::CountVertices(flag->surf), 66);
@@ -178,7 +168,6 @@ TEST(Scenery, AFlagWavesOnlyHorizontally)
     EXPECT_TRUE(waved);
     flag->DestroyFlag();
     EXPECT_FALSE(flag->mesh);
-    e3d::ClearWorld(1, 1, 1);
 }
 
 class SceneryMatchTest : public ::testing::Test {
@@ -342,15 +331,8 @@ TEST_F(SceneryMatchTest, DetailNeverChangesASeededHeadlessMatch)
 
 namespace {
 
-TEST(Scenery, BadStadiumSettingsAreRefusedOrSkippedWithALogLine)
+TEST_F(SceneryData, BadStadiumSettingsAreRefusedOrSkippedWithALogLine)
 {
-    SetNullBackend(true);
-    e3d::InitEngineModule();
-    e3d::ClearWorld(1, 1, 1);
-    testsupport::TempDir save;
-    testsupport::FolderSwap folders;
-    folders.App(testsupport::dataDir());
-    folders.Save(save.str());
     const int kept = gDetail;
     gDetail = 0; // the stadium and its seats only
     struct Case {
@@ -373,7 +355,6 @@ TEST(Scenery, BadStadiumSettingsAreRefusedOrSkippedWithALogLine)
         looks::FreeLooks();
     }
     gDetail = kept;
-    e3d::ClearWorld(1, 1, 1);
 }
 
 } // namespace
