@@ -10,6 +10,8 @@
 #include "tools/assetgen/credits.h"
 #include "tools/assetgen/emblems.h"
 #include "tools/assetgen/home_art.h"
+#include "tools/assetgen/match_looks_art.h"
+#include "game/model/kit_colours.h"
 #include "tools/assetgen/nav_buttons.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
@@ -37,7 +39,8 @@ int usage()
                "  assetgen lifeart <life.txt> <data folder>\n"
                "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n"
                "  assetgen trainingart <training.txt> <data folder>\n"
-               "  assetgen matchhud <match_hud.txt> <data folder>\n",
+               "  assetgen matchhud <match_hud.txt> <data folder>\n"
+               "  assetgen matchlooks <matchlooks.txt> <font.ttf> <nations.csv> <data folder>\n",
                stderr);
     return 2;
 }
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
             assetgen::buildTrainingArt(a[1], a[2]);
         else if (cmd == "matchhud" && a.size() == 3)
             assetgen::buildMatchHudArt(a[1], a[2]);
+        else if (cmd == "matchlooks" && a.size() == 5)
+            assetgen::buildMatchLooksArt(a[1], a[2], a[3], a[4], GetKitColour);
         else
             return usage();
     } catch (const std::exception& e) {

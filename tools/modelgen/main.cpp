@@ -6,6 +6,7 @@
 #include "tools/modelgen/pictures.h"
 #include "tools/modelgen/player.h"
 #include "tools/modelgen/props.h"
+#include "tools/modelgen/stadium.h"
 
 #include "game/model/player_layout.h"
 
@@ -84,6 +85,12 @@ int main(int argc, char** argv)
     for (int d = 0; d <= 9; ++d) ok &= Save(modelgen::DrawDigit(d), player + "Num" + std::to_string(d) + ".png");
     ok &= Save(modelgen::DrawGlossCube(), player + "MyCube.png");
     ok &= Save(modelgen::DrawArrow(), player + "Cursor2.png");
+
+    const std::string stadiums = data + "Media/Stadiums/";
+    for (const char* dir : {"MyHoardings/", "Small/"}) ok &= CreateDir(stadiums + dir, true);
+    ok &= WriteModel(modelgen::Stadium(), stadiums + "Stadium.kqf");
+    ok &= WriteModel(modelgen::Hoarding(), stadiums + "MyHoardings/hoarding.kqf");
+    ok &= WriteModel(modelgen::Fans(), stadiums + "Small/Fans.kqf");
 
     std::string error;
     modelgen::PlayerSources sources;

@@ -5,7 +5,6 @@
 #include "tools/modelgen/geom.h"
 
 namespace modelgen {
-namespace {
 
 kqf::Model OneMesh(const std::string& name, const MeshBuilder& b)
 {
@@ -16,7 +15,7 @@ kqf::Model OneMesh(const std::string& name, const MeshBuilder& b)
     return m;
 }
 
-kqf::Brush Plain(const std::string& name, double r, double g, double b, int tex = -1)
+kqf::Brush Plain(const std::string& name, double r, double g, double b, int tex)
 {
     kqf::Brush br;
     br.name = name;
@@ -24,6 +23,8 @@ kqf::Brush Plain(const std::string& name, double r, double g, double b, int tex 
     if (tex >= 0) br.tex = {tex};
     return br;
 }
+
+namespace {
 
 // Goal models are loaded at 0.07: model units per metre.
 constexpr double kGoalUnits = 10.0 / 0.07;

@@ -4,6 +4,12 @@
 
 namespace modelgen {
 
+class MeshBuilder;
+
+// A model of one mesh, and a plain brush (tex: its texture's index, or none).
+kqf::Model OneMesh(const std::string& name, const MeshBuilder& b);
+kqf::Brush Plain(const std::string& name, double r, double g, double b, int tex = -1);
+
 // World units (10 a metre) for the unscaled models.
 constexpr double kBallRadius = 4;
 constexpr double kConeHeight = 3.0, kConeRadius = 0.9, kConeFoot = 0.15, kConeFootHalf = 1.1;

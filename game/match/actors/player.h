@@ -180,8 +180,9 @@ public:
     // ---- TGameObject ------------------------------------------------------------------------
     void Update() override;
     void MoveAndGroove() override;
-    void Draw() override {}
-    void DoText() override {}
+    // Per-frame placement and the 2D overlays (view/overlays.cpp).
+    void Draw() override;
+    void DoText() override;
     void AddReplayFrame(int step) override;
 
     // ---- TPersonActor --------------------------------------------------------------------

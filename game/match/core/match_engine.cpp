@@ -11,6 +11,7 @@
 #include "game/match/core/match_globals.h"
 #include "game/match/core/match_view.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/teams/teams.h"
 #include "game/model/fixture.h"
 #include "game/model/match_report.h"
 #include "game/model/person.h"
@@ -96,6 +97,7 @@ void TMatchEngine::FreeEngine()
     for (int c = 0; c < static_cast<int>(TMatchChannel::Count); ++c)
         MatchAudio().Stop(static_cast<TMatchChannel>(c));
     if (camera_match) e3d::HideEntity(camera_match);
+    if (TeamsHooks().freeLooks) TeamsHooks().freeLooks(*this);
     FreePitchScene();
     for (e3d::EntityPtr& target : challenge_target)
         if (target) {

@@ -26,6 +26,8 @@ struct TTeamsHooks {
     std::function<int(TMatchEngine&, int side, const std::string& path, int front)> createFlag;
     // TReplay::LoadReplayFrames: the replay's footballers and frames.
     std::function<int(TMatchEngine&)> loadReplayFrames;
+    // FreeEngine: what the stadium, fans and flags set-ups made.
+    std::function<void(TMatchEngine&)> freeLooks;
 };
 TTeamsHooks& TeamsHooks();
 
