@@ -5,6 +5,7 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/view/match_looks.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/model/person.h"
@@ -388,6 +389,8 @@ int RenderScreenScore(const TMatchEngine& me, THudPainter& p, const THudImages& 
         (me.m_PlayStatus == kKickOff || me.m_PlayStatus == kTunnel) && (!ball || !ball->m_bSetPieceReady);
     gScorePanelAlpha = std::clamp(gScorePanelAlpha + (rising ? 0.05f : -0.05f) * GetGameSpeed(), 0.0f, 1.0f);
     const float alpha = gScorePanelAlpha;
+    // The sides' flags wave beside the score and fade with it.
+    looks::UpdateMatchFlags(alpha);
     if (alpha <= 0) return 0;
 
     const int sw = f.screenW;

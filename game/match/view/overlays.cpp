@@ -11,6 +11,7 @@
 #include "game/match/core/match_view.h"
 #include "game/match/pitch/ball.h"
 #include "game/match/view/match_looks.h"
+#include "game/match/view/match_window_view.h"
 #include "game/model/person.h"
 #include "game/shell/actor_models.h"
 #include "game/shell/colours.h"
@@ -22,27 +23,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace {
 
-// The overlay pictures, loaded once by name; a missing one is logged once
-// and its overlay skipped.
-const ImagePtr& Overlay(const std::string& path)
+// The overlay pictures are the heads-up display's (loaded with it when the
+// match sets up); one that failed to load is left off.
+void DrawOverlay(const ImagePtr& img, float x, float y)
 {
-    static std::map<std::string, ImagePtr> cache;
-    auto it = cache.find(path);
-    if (it == cache.end()) {
-        ImagePtr img = LoadMyImage(path, 0);
-        if (!img) AppLog("Overlay picture missing, not drawn: " + path, LOG_ERROR);
-        it = cache.emplace(path, img).first;
-    }
-    return it->second;
-}
-
-void DrawOverlay(const char* path, float x, float y)
-{
-    if (const ImagePtr& img = Overlay(path)) DrawImage(img, x, y);
+    if (img) DrawImage(img, x, y);
 }
 
 bool Project(float x, float y, float z, int& px, int& py)
@@ -119,6 +107,7 @@ void TPlayer::DoText()
     TMatchEngine* me = matchengine;
     if (!me || !camera_match || !mesh) return;
     const float wx = GetX(), wy = GetY(), wz = GetZ();
+    const THudImages& im = MatchHudImages();
     const bool replay = me->matchstatus == TMatchEngine::kReplay;
     // The replay viewer's names box is not built: its footballers show no text.
     if (replay) return;
@@ -140,13 +129,13 @@ void TPlayer::DoText()
         if (ball && id != 0 && (ball->m_iSetPieceTaker == id || ball->m_iSetPieceBuddy == id)) bubble = offsideShown = false;
         if (me->teammode == 1) bubble = false;
         if (bubble && joydevice && joydevice->b_calling) {
-            DrawOverlay("Media/Player/Speech.png", float(std::clamp(px, 0, sw - 16)), float(std::clamp(py + 20, 0, sh - 16)));
+            DrawOverlay(im.speech, float(std::clamp(px, 0, sw - 16)), float(std::clamp(py + 20, 0, sh - 16)));
         } else if (m_controller == kHuman && (px < 0 || py < 0 || px > sw || py > sh)) {
             const float cx = float(std::clamp(px, 0, sw - 16)), cy = float(std::clamp(py, 0, sh - 16));
-            const char* arrow = py < 0 ? "Media/Player/CursorU.png"
-                                : py > sh ? "Media/Player/CursorD.png"
-                                : px < 0  ? "Media/Player/CursorL.png"
-                                          : "Media/Player/CursorR.png";
+            const ImagePtr& arrow = py < 0 ? im.cursorUp
+                                : py > sh ? im.cursorDown
+                                : px < 0  ? im.cursorLeft
+                                          : im.cursorRight;
             DrawOverlay(arrow, cx, cy);
         }
         const int offside = isUser ? GetLocalPlayerOffside() : m_OffSide;
@@ -156,7 +145,7 @@ void TPlayer::DoText()
         if (flagalpha > 0) {
             SetAlpha(flagalpha);
             const int fx = std::clamp(px - 25, 0, sw - 16), fy = std::clamp(py + 20, 0, sh - 16);
-            DrawOverlay("Media/Player/Offside.png", float(fx - 25), float(fy));
+            DrawOverlay(im.offside, float(fx - 25), float(fy));
             SetAlpha(1);
         }
     }
@@ -189,12 +178,12 @@ void TPlayer::DoText()
     if (me->matchstatus == TMatchEngine::kPlaying && m_Person && e3d::EntityX(mesh) > float(me->SideLineL)) {
         const float ix = float(px - 12), iy = float(py - 34);
         if (m_Person->m_MatchInjured) {
-            DrawOverlay("Media/Interface/Injury.png", ix, iy);
+            DrawOverlay(im.injury, ix, iy);
         } else {
-            if (m_Person->m_MatchYellows == 1) DrawOverlay("Media/Interface/YellowCard.png", ix, iy);
-            else if (m_Person->m_MatchYellows == 2) DrawOverlay("Media/Interface/YellowCard2.png", ix, iy);
-            else if (m_Person->m_MatchYellows > 2) DrawOverlay("Media/Interface/RedCard.png", ix, iy);
-            if (m_Person->m_MatchReds == 1) DrawOverlay("Media/Interface/RedCard.png", ix, iy);
+            if (m_Person->m_MatchYellows == 1) DrawOverlay(im.yellowCard, ix, iy);
+            else if (m_Person->m_MatchYellows == 2) DrawOverlay(im.yellowCard2, ix, iy);
+            else if (m_Person->m_MatchYellows > 2) DrawOverlay(im.redCard, ix, iy);
+            if (m_Person->m_MatchReds == 1) DrawOverlay(im.redCard, ix, iy);
         }
     }
 }

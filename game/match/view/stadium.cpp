@@ -9,6 +9,7 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/teams/teams.h"
+#include "game/match/view/match_camera.h"
 #include "game/match/view/match_looks.h"
 #include "game/model/club.h"
 #include "game/model/kit.h"
@@ -236,6 +237,8 @@ int SetUpFans(TMatchEngine& engine)
     s.fanPixmap = pix;
     s.fanTex = e3d::TextureFromPixmap(pix, kFanTextureFlags);
     if (s.fanTex && s.fans) e3d::EntityTexture(s.fans, s.fanTex);
+    // The match camera fades the stands and crowd when they hide the play.
+    SetObscuringScenery(s.stadium, s.fans);
     return 0;
 }
 
@@ -348,6 +351,7 @@ void FreeLooks()
             f->DestroyFlag();
             f.reset();
         }
+    SetObscuringScenery({}, {});
     TLooksScene& s = LooksScene();
     for (e3d::EntityPtr& h : s.hoardings) Free(h);
     for (e3d::TexturePtr& t : s.hoardingTex) Free(t);
