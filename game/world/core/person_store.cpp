@@ -323,6 +323,7 @@ void TPersonStore::healthDay(double confidence)
 void TPersonStore::HealthDay(double confidence)
 {
     if (!ensureLoaded()) return;
+    noteChange();
     healthDay(confidence);
     pending_.push_back({0, kHealthDay, confidence});
     if (logScopes_ == 0 && sqlScopes_ == 0) Flush();
@@ -379,6 +380,7 @@ void TPersonStore::Set(int id, int column, double value)
     if (column < 0 || column >= Count || !ensureLoaded() || !ensureRow(tableOf(column), id)) return;
     double& held = values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(column)];
     if (same(held, value)) return;
+    noteChange();
     held = value;
     markDirty(id, column);
     pending_.push_back({id, column, value});
@@ -544,6 +546,7 @@ void TPersonStore::OnRowChange(sqlite3*, int op, const char* table, long long ro
     while (t < kTables && std::strcmp(table, kTableNames[t]) != 0) ++t;
     if (t == kTables) return;
     const int id = static_cast<int>(rowid);
+    noteChange();
     // A made row beyond the arrays is read when next needed (the daily
     // health step goes over every row there).
     if (op == SQLITE_INSERT && id > 0 && id <= 50'000'000) grow(static_cast<std::size_t>(id) + 1);
@@ -556,8 +559,16 @@ void TPersonStore::OnRowChange(sqlite3*, int op, const char* table, long long ro
 void TPersonStore::OnRollback(sqlite3*)
 {
     // The log and the rows went back together: read both again when next
-    // needed.
-    loaded_ = false;
+    // needed. SQLite calls this also when a statement outside a transaction
+    // is prepared again after a schema change (a table made): that undoes
+    // nothing of the store's unless the store changed inside an open
+    // transaction, and forgetting would lose changes not logged yet.
+    if (busy_ || changedInTransaction_) loaded_ = false;
+}
+
+void TPersonStore::noteChange()
+{
+    changedInTransaction_ = handle_ && sqlite3_get_autocommit(handle_) == 0;
 }
 
 int TPersonStore::OnAuthorize(int action, const char* a, const char* b)

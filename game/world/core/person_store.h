@@ -153,6 +153,7 @@ private:
     void markDirty(int id, int column);
     void forget(int table, int id);
     bool tableThere(int table);
+    void noteChange();
     bool hasLogTable();
     void settle();
     void installGuard(bool on);
@@ -171,6 +172,7 @@ private:
     long long logRows_ = 0; // rows in the log now
     bool guard_ = false;
     bool writeThrough_ = false;
+    bool changedInTransaction_ = false; // the last change was made inside an open transaction
 
     std::vector<double> values_;    // id * Count + column
     std::vector<std::uint8_t> state_; // person: 0 not read yet, 1 there, 2 not there
