@@ -379,7 +379,10 @@ void TPersonStore::Set(int id, int column, double value)
 {
     if (column < 0 || column >= Count || !ensureLoaded() || !ensureRow(tableOf(column), id)) return;
     double& held = values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(column)];
-    if (same(held, value)) return;
+    if (same(held, value)) {
+        settle();
+        return;
+    }
     noteChange();
     held = value;
     markDirty(id, column);
