@@ -95,8 +95,6 @@ TPersonStore& PersonStore()
 
 const char* TPersonStore::Name(int column) { return column >= 0 && column < Count ? kNames[column] : ""; }
 
-const char* TPersonStore::Table(int column) { return column >= 0 && column < Count ? kTableNames[tableOf(column)] : ""; }
-
 int TPersonStore::ColumnOf(std::string_view name) { return ColumnOf("person", name); }
 
 int TPersonStore::ColumnOf(std::string_view table, std::string_view name)

@@ -37,8 +37,6 @@ public:
     };
     static constexpr int kFirstHealth = Energy;
     static const char* Name(int column);
-    // The table a column belongs to.
-    static const char* Table(int column);
     // The column of person of that name, or -1.
     static int ColumnOf(std::string_view name);
     // The column of that table and name, or -1.
