@@ -541,7 +541,9 @@ void TPersonStore::installGuard(bool on)
 
 void TPersonStore::OnRowChange(sqlite3*, int op, const char* table, long long rowid)
 {
-    if (!loaded_ || busy_ || sqlScopes_ > 0) return;
+    // Rows made or removed inside a SQL scope count too: an id read as
+    // having no row stays so until the hook says otherwise.
+    if (!loaded_ || busy_) return;
     if (op != SQLITE_INSERT && op != SQLITE_DELETE) return;
     int t = 0;
     while (t < kTables && std::strcmp(table, kTableNames[t]) != 0) ++t;
