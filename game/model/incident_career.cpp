@@ -69,7 +69,7 @@ const TRelationWord kRelationEffects[] = {{"boss", 1},     {"boss_int", 9}, {"te
 
 void addClamped(const TColumn& c, int amount, int id)
 {
-    if (const int stored = TPersonStore::ColumnOf(c.column); std::string_view(c.table) == "person" && stored >= 0) {
+    if (const int stored = TPersonStore::ColumnOf(c.table, c.column); stored >= 0) {
         if (!db.IsOpen()) return;
         const double now = PersonStore().Value(id, stored);
         PersonStore().Set(id, stored, std::clamp((std::isnan(now) ? 0.0 : now) + amount, c.low, c.high));
@@ -112,16 +112,19 @@ TIncidentSubject LoadIncidentSubject()
         if (type >= 1 && type <= 11) s.sponsorAmount[static_cast<std::size_t>(type)] = st.Int(1);
     }
     s.cash = readNumber("SELECT cash FROM finances WHERE id = ?", id);
-    if (TStatement st = db.Prepare("SELECT freetime, energy, confidence, alcohol, gambling, drugs, injurylength "
-                                   "FROM personhealth WHERE id = ?", id);
-        st.Ok() && st.Next()) {
-        s.freetime = static_cast<int>(st.Double(0));
-        s.energy = static_cast<int>(st.Double(1));
-        s.confidence = st.Double(2);
-        s.alcohol = st.Double(3);
-        s.gambling = st.Double(4);
-        s.drugs = st.Double(5);
-        s.injurylength = static_cast<int>(st.Double(6));
+    if (TStatement st = db.Prepare("SELECT 1 FROM personhealth WHERE id = ?", id); st.Ok() && st.Next()) {
+        // The health row's numbers (a NULL reads as 0).
+        const auto health = [id](int column) {
+            const double v = PersonStore().Value(id, column);
+            return std::isnan(v) ? 0.0 : v;
+        };
+        s.freetime = static_cast<int>(health(TPersonStore::FreeTime));
+        s.energy = static_cast<int>(health(TPersonStore::Energy));
+        s.confidence = health(TPersonStore::Confidence);
+        s.alcohol = health(TPersonStore::Alcohol);
+        s.gambling = health(TPersonStore::Gambling);
+        s.drugs = health(TPersonStore::Drugs);
+        s.injurylength = static_cast<int>(health(TPersonStore::InjuryLength));
     }
     if (TStatement st = db.Prepare("SELECT contractendyear, contractendmonth, dobyear, dobmonth, dobday "
                                    "FROM person WHERE id = ?", id);

@@ -378,6 +378,13 @@ void readExtra(TPerson& p, const TExtraTable& t, const TStatement& st, int at)
         for (float* f : floats) *f = static_cast<float>(st.Double(at++));
         p.m_InjuryType = st.Int(at++);
         p.m_InjuryLength = st.Int(at);
+        // The person store's numbers over those the row held.
+        TPersonStore& store = PersonStore();
+        double v = 0;
+        for (int c = 0; c < 6; ++c)
+            if (store.Changed(p.m_Id, TPersonStore::Energy + c, v)) *floats[c] = storeFloat(v);
+        if (store.Changed(p.m_Id, TPersonStore::InjuryType, v)) p.m_InjuryType = storeInt(v);
+        if (store.Changed(p.m_Id, TPersonStore::InjuryLength, v)) p.m_InjuryLength = storeInt(v);
         return;
     }
     if (t.bit == kContractTable) {
@@ -410,6 +417,7 @@ bool loadExtras(const std::vector<TPerson*>& persons, const std::string& ids, co
         column += 1 + static_cast<int>(extraColumns(tables[n]).size());
         from += std::string(" LEFT JOIN ") + tables[n].name + " AS " + alias + " ON " + alias + ".id = j.value";
     }
+    const TPersonStore::TOverlayRead overlaid;
     TStatement st = db.Prepare(sql + from + " ORDER BY j.key", ids);
     if (!st.Ok()) return false;
     while (st.Next()) {
@@ -428,6 +436,7 @@ void loadExtrasOneByOne(const std::vector<TPerson*>& persons, const TExtraTable&
 {
     std::string sql = "SELECT id";
     for (const char* c : extraColumns(t)) sql += std::string(", ") + c;
+    const TPersonStore::TOverlayRead overlaid;
     TStatement st = db.Prepare(sql + " FROM " + t.name + " WHERE id = ?");
     if (!st.Ok()) return;
     for (TPerson* p : persons) {

@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/person_store.h"
 
 #include <string>
 
@@ -39,10 +40,13 @@ const char* StatsTableName(int i)
 
 void TPersonWrites::Health(const TPerson& p)
 {
-    prepared(health_, "UPDATE personhealth SET energy = ?, freetime = ?, confidence = ?, gambling = ?, alcohol = ?, "
-                      "drugs = ?, injurytype = ?, injurylength = ? WHERE id = ?");
-    run(health_, "personhealth", p.m_Id, DbFloat(p.m_EnergyF), DbFloat(p.m_FreeTime), DbFloat(p.m_Confidence),
-        DbFloat(p.m_Gambling), DbFloat(p.m_Alcohol), DbFloat(p.m_Drugs), p.m_InjuryType, p.m_InjuryLength);
+    // The health row's numbers live in the person store; one log row.
+    TPersonStore& store = PersonStore();
+    const TPersonStore::TLogScope log;
+    const double values[] = {DbFloat(p.m_EnergyF), DbFloat(p.m_FreeTime), DbFloat(p.m_Confidence),
+                             DbFloat(p.m_Gambling), DbFloat(p.m_Alcohol), DbFloat(p.m_Drugs),
+                             static_cast<double>(p.m_InjuryType), static_cast<double>(p.m_InjuryLength)};
+    for (int c = 0; c < 8; ++c) store.Set(p.m_Id, TPersonStore::Energy + c, values[c]);
 }
 
 void TPersonWrites::Stats(const TPerson& p, int k)

@@ -12,7 +12,8 @@ const char* StatsTableName(int i);
 
 class TPersonWrites {
 public:
-    // personhealth: energy, the vices, confidence, free time, the injury.
+    // personhealth (in the person store): energy, the vices, confidence,
+    // free time, the injury.
     void Health(const TPerson& p);
     // k 0 all five statistics tables, 1..4 that table only (as UpdateStats).
     void Stats(const TPerson& p, int k);
@@ -20,5 +21,5 @@ public:
     void ConsistencyAggression(const TPerson& p);
 
 private:
-    TStatement health_, stats_[StatsIndex::Count], mental_;
+    TStatement stats_[StatsIndex::Count], mental_;
 };

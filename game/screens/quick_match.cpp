@@ -6,6 +6,7 @@
 #include "app/program_constants.h"
 #include "app/random.h"
 #include "app/sqliter.h"
+#include "game/world/core/person_store.h"
 #include "app/volumes.h"
 #include "game/career/career_database.h"
 #include "game/career/career_files.h"
@@ -342,17 +343,19 @@ int SetUpHealthTableForQuickMatch(const TFixture& fixture)
     {
         TStatement insert =
             db.Prepare("INSERT OR IGNORE INTO personhealth VALUES(?, 100, 100, 100, 0, 0, 0, 0, 0)");
-        TStatement update = db.Prepare(
-            "UPDATE personhealth SET energy = ?, confidence = ?, injurytype = 0, injurylength = 0 WHERE id = ?");
+        // The health numbers live in the person store.
+        TPersonStore& store = PersonStore();
+        const TPersonStore::TLogScope log;
         for (int id : ids) {
             insert.Reset(true);
             insert.BindAll(id);
             insert.Next();
             const double energy = Rnd(85.0, 100.0);
             const int confidence = Rand(65, 100);
-            update.Reset(true);
-            update.BindAll(energy, confidence, id);
-            update.Next();
+            store.Set(id, TPersonStore::Energy, energy);
+            store.Set(id, TPersonStore::Confidence, confidence);
+            store.Set(id, TPersonStore::InjuryType, 0);
+            store.Set(id, TPersonStore::InjuryLength, 0);
         }
     }
     db.Query("COMMIT;");

@@ -6,6 +6,7 @@
 #include "app/sqliter.h"
 #include "game/world/core/chance.h"
 #include "game/world/core/db_batch.h"
+#include "game/world/core/person_store.h"
 #include "game/world/core/db_helpers.h"
 #include "game/world/fixture_lists.h"
 
@@ -427,7 +428,8 @@ void TPersonMatchStats::CommitQueries()
     AppLog("CommitQueries");
     const long long start = nowMs();
     TDbBatch batch;
-    TStatement health = db.Prepare("UPDATE personhealth SET energy = ? WHERE id = ?");
+    TPersonStore& store = PersonStore();
+    const TPersonStore::TLogScope log;
     TStatement stats[5];
     for (int t = 0; t < 5; ++t)
         stats[t] = db.Prepare(std::string("UPDATE ") + kStatTables[t] +
@@ -437,9 +439,7 @@ void TPersonMatchStats::CommitQueries()
                               "averagerating = averagerating + ?10, form0 = form1, form1 = form2, "
                               "form2 = form3, form3 = form4, form4 = ?10 WHERE id = ?11");
     for (const auto& r : qlist) {
-        health.Reset(true);
-        health.BindAll(DbFloat(r.energy), r.id);
-        health.Run();
+        store.Set(r.id, TPersonStore::Energy, DbFloat(r.energy));
         for (int t : {r.stattype, 4}) {
             if (t == 4 && r.stattype == 3) continue;
             if (t < 0 || t > 4) continue;

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
+#include "game/world/core/person_store.h"
 #include "game/model/fixture.h"
 #include "game/season/match_day_tables.h"
 #include "game/season/quick_result.h"
@@ -30,7 +31,11 @@ void playSeason(int compId, TLeagueFigures& fig)
 {
     db.Execute("DROP TABLE IF EXISTS temp.statshealth");
     db.Execute("DROP TABLE IF EXISTS temp.statsgoals");
-    db.Execute("CREATE TEMP TABLE statshealth AS SELECT * FROM personhealth");
+    {
+        // SQL over the health rows: the person store's numbers in them first.
+        const TPersonStore::TSqlScope rows(false);
+        db.Execute("CREATE TEMP TABLE statshealth AS SELECT * FROM personhealth");
+    }
     db.Execute("CREATE TEMP TABLE statsgoals AS SELECT id, goals FROM personstatsleague");
     const Totals before;
 
@@ -43,8 +48,11 @@ void playSeason(int compId, TLeagueFigures& fig)
         // One round: the fixtures of one day.
         const TDateTime day = fixtures[i]->m_FixtureDate;
         dateGame = day;
-        db.Execute("DELETE FROM personhealth");
-        db.Execute("INSERT INTO personhealth SELECT * FROM temp.statshealth");
+        {
+            const TPersonStore::TSqlScope rows(true);
+            db.Execute("DELETE FROM personhealth");
+            db.Execute("INSERT INTO personhealth SELECT * FROM temp.statshealth");
+        }
         SetUpTempPersonTableForQuickSelect();
         SetUpTempPersonTableForQuickResult();
         TPersonMatchStats::SetUpStatLists();

@@ -26,7 +26,7 @@ bool namesKnown(const char* who, std::string_view table, std::string_view column
 std::optional<std::string> readText(const char* who, std::string_view column, std::string_view table, int id)
 {
     if (id < 1 || !namesKnown(who, table, column)) return std::nullopt;
-    const int stored = table == "person" ? TPersonStore::ColumnOf(column) : -1;
+    const int stored = TPersonStore::ColumnOf(table, column);
     double value = 0;
     if (stored >= 0 && PersonStore().Changed(id, stored, value)) return TPersonStore::Text(stored, value);
     const TPersonStore::TOverlayRead held;
@@ -40,7 +40,7 @@ int writeValue(const char* who, std::string_view table, std::string_view column,
                std::optional<int> id)
 {
     if (!namesKnown(who, table, column)) return SQLITE_MISUSE;
-    const int stored = table == "person" ? TPersonStore::ColumnOf(column) : -1;
+    const int stored = TPersonStore::ColumnOf(table, column);
     if constexpr (!std::is_convertible_v<V, std::string_view>) {
         if (stored >= 0 && id) {
             PersonStore().Set(*id, stored, static_cast<double>(value));

@@ -17,17 +17,59 @@ namespace {
 constexpr const char* kNames[TPersonStore::Count] = {
     "tacklingF", "shootingF", "passingF", "dribblingF", "headingF",     "crossingF", "setpieceF",
     "controlF",  "paceF",     "accelerationF", "strengthF", "staminaF", "positioningF", "visionF",
-    "flairF",    "weakfootF", "potentialF", "determination", "loyalty"};
+    "flairF",    "weakfootF", "potentialF", "determination", "loyalty",
+    "energy",    "freetime",  "confidence", "gambling", "alcohol", "drugs", "injurytype", "injurylength"};
+constexpr const char* kTableNames[] = {"person", "personhealth"};
+constexpr int kFirstOf[] = {0, TPersonStore::kFirstHealth, TPersonStore::Count};
 constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
-// A logged change: the person's id (4 bytes), the column (1 byte, 255 to
-// forget the person) and the value (8 bytes), little-endian as the machine.
+// A logged change: the person's id (4 bytes), the column (1 byte; 255
+// forgets the person row, 254 the health row, 253 is the daily health step)
+// and the value (8 bytes), little-endian as the machine.
 constexpr std::size_t kChangeBytes = 13;
+constexpr unsigned char kForgetByte = 255, kHealthDayByte = 253;
 
-std::string columnList()
+std::string columnList(int table)
 {
     std::string out;
-    for (const char* n : kNames) out += std::string(out.empty() ? "" : ", ") + n;
+    for (int c = kFirstOf[table]; c < kFirstOf[table + 1]; ++c)
+        out += std::string(out.empty() ? "" : ", ") + kNames[c];
     return out;
+}
+
+std::uint32_t tableMask(int table)
+{
+    std::uint32_t m = 0;
+    for (int c = kFirstOf[table]; c < kFirstOf[table + 1]; ++c) m |= 1u << c;
+    return m;
+}
+
+// The daily health step on one row, as one SQL UPDATE did it: every value
+// computed from the row as it was, a NULL (NaN) as SQL treats it. False
+// when the row is not one the step writes.
+bool healthStep(double* v, double confidence)
+{
+    using P = TPersonStore;
+    const double g = v[P::Gambling - P::kFirstHealth], a = v[P::Alcohol - P::kFirstHealth],
+                 d = v[P::Drugs - P::kFirstHealth], e = v[P::Energy - P::kFirstHealth],
+                 il = v[P::InjuryLength - P::kFirstHealth], it = v[P::InjuryType - P::kFirstHealth],
+                 c = v[P::Confidence - P::kFirstHealth];
+    const auto ne = [](double x, double y) { return !std::isnan(x) && x != y; };
+    const bool writes = g > 0 || ne(a, 0) || ne(d, 0) || e < 1 || e > 100 || (il < 1 && !(e == 100)) || il > 0 ||
+                        (it > 0 && il == 0) || c < 5;
+    if (!writes) return false;
+    const double a1 = a > 0 ? a - (a * 0.25) : a;
+    const double alcohol = a1 < 2.5 ? 0.0 : a1;
+    const double d1 = d > 0 ? d - 4 : d;
+    const double e1 = il < 1 ? e + (10 - (alcohol * 0.1)) : e;
+    const double length = il > 0 ? il - 1 : il;
+    v[P::Gambling - P::kFirstHealth] = g > 0 ? (g - 1) : g;
+    v[P::Alcohol - P::kFirstHealth] = alcohol;
+    v[P::Drugs - P::kFirstHealth] = d1 < 0 ? 0.0 : d1;
+    v[P::Energy - P::kFirstHealth] = e1 < 1 ? 1.0 : e1 > 100 ? 100.0 : e1;
+    v[P::InjuryLength - P::kFirstHealth] = length;
+    v[P::InjuryType - P::kFirstHealth] = it > 0 && length == 0 ? 0.0 : it;
+    v[P::Confidence - P::kFirstHealth] = c < 5 ? confidence : c;
+    return true;
 }
 
 bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -53,10 +95,14 @@ TPersonStore& PersonStore()
 
 const char* TPersonStore::Name(int column) { return column >= 0 && column < Count ? kNames[column] : ""; }
 
-int TPersonStore::ColumnOf(std::string_view name)
+int TPersonStore::ColumnOf(std::string_view name) { return ColumnOf("person", name); }
+
+int TPersonStore::ColumnOf(std::string_view table, std::string_view name)
 {
-    for (int c = 0; c < Count; ++c)
-        if (name == kNames[c]) return c;
+    for (int t = 0; t < kTables; ++t)
+        if (table == kTableNames[t])
+            for (int c = kFirstOf[t]; c < kFirstOf[t + 1]; ++c)
+                if (name == kNames[c]) return c;
     return -1;
 }
 
@@ -104,21 +150,13 @@ void TPersonStore::load()
         if (guard_) installGuard(true);
     }
     busy_ = true;
-    {
-        TStatement st = db.Prepare("SELECT id, " + columnList() + " FROM person ORDER BY id");
-        while (st.Ok() && st.Next()) {
-            const long long id = st.Int64(0);
-            if (id <= 0 || id > 50'000'000) continue;
-            if (static_cast<std::size_t>(id) >= state_.size()) {
-                state_.resize(static_cast<std::size_t>(id) + 1, 0);
-                dirty_.resize(state_.size(), 0);
-                values_.resize(state_.size() * Count, kNull);
-            }
-            double* v = &values_[static_cast<std::size_t>(id) * Count];
-            for (int c = 0; c < Count; ++c) v[c] = st.IsNull(c + 1) ? kNull : st.Double(c + 1);
-            state_[static_cast<std::size_t>(id)] = 1;
-        }
-    }
+    healthTable_ = -1;
+    for (int t = 0; t < kTables; ++t) loadTable(t);
+    // Every row was read: an id not met has no row (until one is made,
+    // which the row hook sees).
+    for (auto* states : {&state_, &healthState_})
+        for (auto& s : *states)
+            if (s == 0) s = 2;
     logTable_ = hasLogTable();
     if (logTable_) {
         TStatement st = db.Prepare("SELECT changes FROM personlog ORDER BY id");
@@ -131,7 +169,9 @@ void TPersonStore::load()
                 std::int32_t id = 0;
                 std::memcpy(&id, bytes + at, 4);
                 c.id = id;
-                c.column = bytes[at + 4] == 255 ? -1 : bytes[at + 4];
+                const unsigned char column = bytes[at + 4];
+                c.column = column == kHealthDayByte ? kHealthDay : column > kHealthDayByte ? kForget - (255 - column)
+                                                                                             : column;
                 std::memcpy(&c.value, bytes + at + 5, 8);
                 apply(c);
             }
@@ -142,11 +182,49 @@ void TPersonStore::load()
     loaded_ = true;
 }
 
+void TPersonStore::loadTable(int table)
+{
+    if (!tableThere(table)) return;
+    const int first = kFirstOf[table], n = kFirstOf[table + 1] - first;
+    std::vector<std::uint8_t>& states = table == 0 ? state_ : healthState_;
+    TStatement st = db.Prepare("SELECT id, " + columnList(table) + " FROM " + kTableNames[table] + " ORDER BY id");
+    while (st.Ok() && st.Next()) {
+        const long long id = st.Int64(0);
+        if (id <= 0 || id > 50'000'000) continue;
+        grow(static_cast<std::size_t>(id) + 1);
+        double* v = &values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(first)];
+        for (int c = 0; c < n; ++c) v[c] = st.IsNull(c + 1) ? kNull : st.Double(c + 1);
+        states[static_cast<std::size_t>(id)] = 1;
+    }
+}
+
+bool TPersonStore::tableThere(int table)
+{
+    if (table == 0) return true;
+    if (healthTable_ < 0) {
+        TStatement st = db.Prepare(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'personhealth'");
+        healthTable_ = st.Ok() && st.Next() && st.Int(0) > 0 ? 1 : 0;
+    }
+    return healthTable_ == 1;
+}
+
+void TPersonStore::grow(std::size_t room)
+{
+    if (room <= state_.size()) return;
+    state_.resize(room, 0);
+    healthState_.resize(room, 0);
+    dirty_.resize(room, 0);
+    values_.resize(room * Count, kNull);
+}
+
 void TPersonStore::Unload()
 {
     loaded_ = false;
+    healthTable_ = -1;
     values_.clear();
     state_.clear();
+    healthState_.clear();
     dirty_.clear();
     dirtyIds_.clear();
     pending_.clear();
@@ -154,37 +232,43 @@ void TPersonStore::Unload()
     daysSinceFold_ = 0;
 }
 
-bool TPersonStore::readRow(int id)
+bool TPersonStore::readRow(int table, int id)
 {
     const bool wasBusy = busy_;
     busy_ = true;
-    TStatement st = db.Prepare("SELECT " + columnList() + " FROM person WHERE id = ?", id);
-    const bool found = st.Ok() && st.Next();
-    double* v = &values_[static_cast<std::size_t>(id) * Count];
-    for (int c = 0; c < Count; ++c) v[c] = found && !st.IsNull(c) ? st.Double(c) : kNull;
-    state_[static_cast<std::size_t>(id)] = found ? 1 : 2;
+    const int first = kFirstOf[table], n = kFirstOf[table + 1] - first;
+    bool found = false;
+    double* v = &values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(first)];
+    if (tableThere(table)) {
+        TStatement st =
+            db.Prepare("SELECT " + columnList(table) + " FROM " + kTableNames[table] + " WHERE id = ?", id);
+        found = st.Ok() && st.Next();
+        for (int c = 0; c < n; ++c) v[c] = found && !st.IsNull(c) ? st.Double(c) : kNull;
+    } else {
+        for (int c = 0; c < n; ++c) v[c] = kNull;
+    }
+    (table == 0 ? state_ : healthState_)[static_cast<std::size_t>(id)] = found ? 1 : 2;
     busy_ = wasBusy;
     return found;
 }
 
-bool TPersonStore::ensureRow(int id)
+bool TPersonStore::ensureRow(int table, int id)
 {
     if (id <= 0 || id > 50'000'000) return false;
     if (static_cast<std::size_t>(id) >= state_.size()) {
-        // Grow only for a person who exists: a damaged log's id must not
+        // Grow only for a row that exists: a damaged log's id must not
         // make the arrays as large as any number it holds.
+        if (!tableThere(table)) return false;
         const bool wasBusy = busy_;
         busy_ = true;
-        TStatement st = db.Prepare("SELECT 1 FROM person WHERE id = ?", id);
+        TStatement st = db.Prepare(std::string("SELECT 1 FROM ") + kTableNames[table] + " WHERE id = ?", id);
         const bool exists = st.Ok() && st.Next();
         busy_ = wasBusy;
         if (!exists) return false;
-        state_.resize(static_cast<std::size_t>(id) + 1, 0);
-        dirty_.resize(state_.size(), 0);
-        values_.resize(state_.size() * Count, kNull);
+        grow(static_cast<std::size_t>(id) + 1);
     }
-    const std::uint8_t s = state_[static_cast<std::size_t>(id)];
-    if (s == 0) return readRow(id);
+    const std::uint8_t s = (table == 0 ? state_ : healthState_)[static_cast<std::size_t>(id)];
+    if (s == 0) return readRow(table, id);
     return s == 1;
 }
 
@@ -195,29 +279,61 @@ void TPersonStore::markDirty(int id, int column)
     d |= 1u << column;
 }
 
-void TPersonStore::forget(int id)
+void TPersonStore::forget(int table, int id)
 {
     if (id <= 0 || static_cast<std::size_t>(id) >= state_.size()) return;
-    state_[static_cast<std::size_t>(id)] = 0;
-    dirty_[static_cast<std::size_t>(id)] = 0; // left in dirtyIds_; the fold skips it
+    (table == 0 ? state_ : healthState_)[static_cast<std::size_t>(id)] = 0;
+    // Left in dirtyIds_; the fold skips what is not marked.
+    dirty_[static_cast<std::size_t>(id)] &= ~tableMask(table);
 }
 
 void TPersonStore::apply(const Change& c)
 {
-    if (c.column < 0) {
-        forget(c.id);
+    if (c.column == kHealthDay) {
+        healthDay(c.value);
         return;
     }
-    if (c.column >= Count || !ensureRow(c.id)) return;
+    if (c.column < 0) {
+        const int table = kForget - c.column;
+        if (table >= 0 && table < kTables) forget(table, c.id);
+        return;
+    }
+    if (c.column >= Count || !ensureRow(tableOf(c.column), c.id)) return;
     values_[static_cast<std::size_t>(c.id) * Count + static_cast<std::size_t>(c.column)] = c.value;
     markDirty(c.id, c.column);
+}
+
+void TPersonStore::healthDay(double confidence)
+{
+    constexpr int n = Count - kFirstHealth;
+    for (std::size_t id = 1; id < healthState_.size(); ++id) {
+        if (healthState_[id] == 0) readRow(1, static_cast<int>(id));
+        if (healthState_[id] != 1) continue;
+        double* v = &values_[id * Count + kFirstHealth];
+        double was[n];
+        std::copy(v, v + n, was);
+        if (!healthStep(v, confidence)) continue;
+        for (int c = 0; c < n; ++c)
+            if (!same(was[c], v[c])) markDirty(static_cast<int>(id), kFirstHealth + c);
+    }
+}
+
+void TPersonStore::HealthDay(double confidence)
+{
+    if (!ensureLoaded()) return;
+    noteChange();
+    healthDay(confidence);
+    pending_.push_back({0, kHealthDay, confidence});
+    if (logScopes_ == 0 && sqlScopes_ == 0) Flush();
+    settle();
 }
 
 double TPersonStore::Value(int id, int column)
 {
     if (column < 0 || column >= Count || !ensureLoaded()) return kNull;
-    const double v = ensureRow(id) ? values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(column)]
-                                   : kNull;
+    const double v = ensureRow(tableOf(column), id)
+                         ? values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(column)]
+                         : kNull;
     settle();
     return v;
 }
@@ -238,7 +354,9 @@ bool TPersonStore::Changed(int id, int column, double& value)
 {
     if (holdsNothing()) return false;
     if (column < 0 || column >= Count || !ensureLoaded() || id <= 0) return false;
-    if (static_cast<std::size_t>(id) >= dirty_.size() || state_[static_cast<std::size_t>(id)] != 1) return false;
+    if (static_cast<std::size_t>(id) >= dirty_.size() ||
+        (tableOf(column) == 0 ? state_ : healthState_)[static_cast<std::size_t>(id)] != 1)
+        return false;
     if ((dirty_[static_cast<std::size_t>(id)] & (1u << column)) == 0) return false;
     value = values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(column)];
     return true;
@@ -248,17 +366,22 @@ std::vector<std::pair<int, double>> TPersonStore::ChangedValues(int column)
 {
     std::vector<std::pair<int, double>> out;
     if (holdsNothing() || column < 0 || column >= Count || !ensureLoaded()) return out;
+    const std::vector<std::uint8_t>& states = tableOf(column) == 0 ? state_ : healthState_;
     for (const int id : dirtyIds_)
-        if ((dirty_[static_cast<std::size_t>(id)] & (1u << column)) && state_[static_cast<std::size_t>(id)] == 1)
+        if ((dirty_[static_cast<std::size_t>(id)] & (1u << column)) && states[static_cast<std::size_t>(id)] == 1)
             out.emplace_back(id, values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(column)]);
     return out;
 }
 
 void TPersonStore::Set(int id, int column, double value)
 {
-    if (column < 0 || column >= Count || !ensureLoaded() || !ensureRow(id)) return;
+    if (column < 0 || column >= Count || !ensureLoaded() || !ensureRow(tableOf(column), id)) return;
     double& held = values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(column)];
-    if (same(held, value)) return;
+    if (same(held, value)) {
+        settle();
+        return;
+    }
+    noteChange();
     held = value;
     markDirty(id, column);
     pending_.push_back({id, column, value});
@@ -288,7 +411,9 @@ void TPersonStore::Flush()
     for (const Change& c : pending_) {
         const std::int32_t id = c.id;
         std::memcpy(out, &id, 4);
-        out[4] = static_cast<char>(c.column < 0 ? 255 : c.column);
+        out[4] = static_cast<char>(c.column == kHealthDay ? kHealthDayByte
+                                   : c.column < 0     ? kForgetByte - (kForget - c.column)
+                                                      : c.column);
         std::memcpy(out + 5, &c.value, 8);
         out += kChangeBytes;
     }
@@ -318,29 +443,31 @@ void TPersonStore::Fold()
         std::sort(dirtyIds_.begin(), dirtyIds_.end());
         std::unordered_map<std::uint32_t, TStatement> updates;
         for (const int id : dirtyIds_) {
-            const std::uint32_t mask = dirty_[static_cast<std::size_t>(id)];
-            if (mask == 0 || state_[static_cast<std::size_t>(id)] != 1) continue;
-            auto it = updates.find(mask);
-            if (it == updates.end()) {
-                std::string sql = "UPDATE person SET ";
-                bool first = true;
+            for (int t = 0; t < kTables; ++t) {
+                const std::uint32_t mask = dirty_[static_cast<std::size_t>(id)] & tableMask(t);
+                if (mask == 0 || (t == 0 ? state_ : healthState_)[static_cast<std::size_t>(id)] != 1) continue;
+                auto it = updates.find(mask);
+                if (it == updates.end()) {
+                    std::string sql = std::string("UPDATE ") + kTableNames[t] + " SET ";
+                    bool first = true;
+                    for (int c = 0; c < Count; ++c)
+                        if (mask & (1u << c)) {
+                            sql += std::string(first ? "" : ", ") + kNames[c] + " = ?";
+                            first = false;
+                        }
+                    sql += " WHERE id = ?";
+                    it = updates.emplace(mask, db.Prepare(sql)).first;
+                }
+                TStatement& st = it->second;
+                st.Reset(true);
+                int index = 0;
+                const double* v = &values_[static_cast<std::size_t>(id) * Count];
                 for (int c = 0; c < Count; ++c)
-                    if (mask & (1u << c)) {
-                        sql += std::string(first ? "" : ", ") + kNames[c] + " = ?";
-                        first = false;
-                    }
-                sql += " WHERE id = ?";
-                it = updates.emplace(mask, db.Prepare(sql)).first;
+                    if (mask & (1u << c)) bindValue(st, ++index, c, v[c]);
+                st.BindInt64(++index, id);
+                if (st.Run() != SQLITE_OK)
+                    AppLog("PersonStore: fold of " + std::to_string(id) + ": " + db.LastError(), LOG_ERROR);
             }
-            TStatement& st = it->second;
-            st.Reset(true);
-            int index = 0;
-            const double* v = &values_[static_cast<std::size_t>(id) * Count];
-            for (int c = 0; c < Count; ++c)
-                if (mask & (1u << c)) bindValue(st, ++index, c, v[c]);
-            st.BindInt64(++index, id);
-            if (st.Run() != SQLITE_OK) AppLog("PersonStore: fold of " + std::to_string(id) + ": " + db.LastError(),
-                                              LOG_ERROR);
             dirty_[static_cast<std::size_t>(id)] = 0;
         }
         dirtyIds_.clear();
@@ -414,29 +541,45 @@ void TPersonStore::installGuard(bool on)
 
 void TPersonStore::OnRowChange(sqlite3*, int op, const char* table, long long rowid)
 {
-    if (!loaded_ || busy_ || sqlScopes_ > 0 || std::strcmp(table, "person") != 0) return;
+    // Rows made or removed inside a SQL scope count too: an id read as
+    // having no row stays so until the hook says otherwise.
+    if (!loaded_ || busy_) return;
     if (op != SQLITE_INSERT && op != SQLITE_DELETE) return;
+    int t = 0;
+    while (t < kTables && std::strcmp(table, kTableNames[t]) != 0) ++t;
+    if (t == kTables) return;
     const int id = static_cast<int>(rowid);
-    forget(id);
+    noteChange();
+    // A made row beyond the arrays is read when next needed (the daily
+    // health step goes over every row there).
+    if (op == SQLITE_INSERT && id > 0 && id <= 50'000'000) grow(static_cast<std::size_t>(id) + 1);
+    forget(t, id);
     // The made or removed row is the truth for this id from here on, in
     // the log too.
-    pending_.push_back({id, -1, 0.0});
+    pending_.push_back({id, kForget - t, 0.0});
 }
 
 void TPersonStore::OnRollback(sqlite3*)
 {
     // The log and the rows went back together: read both again when next
-    // needed.
-    loaded_ = false;
+    // needed. SQLite calls this also when a statement outside a transaction
+    // is prepared again after a schema change (a table made): that undoes
+    // nothing of the store's unless the store changed inside an open
+    // transaction, and forgetting would lose changes not logged yet.
+    if (busy_ || changedInTransaction_) loaded_ = false;
+}
+
+void TPersonStore::noteChange()
+{
+    changedInTransaction_ = handle_ && sqlite3_get_autocommit(handle_) == 0;
 }
 
 int TPersonStore::OnAuthorize(int action, const char* a, const char* b)
 {
     if (!guard_ || busy_ || sqlScopes_ > 0 || overlayReads_ > 0) return SQLITE_OK;
     if (connection_ != db.ConnectionId()) return SQLITE_OK; // not in use on this connection
-    if ((action == SQLITE_READ || action == SQLITE_UPDATE) && a && b && std::strcmp(a, "person") == 0 &&
-        ColumnOf(b) >= 0) {
-        violations_.push_back(std::string(action == SQLITE_READ ? "read person." : "write person.") + b);
+    if ((action == SQLITE_READ || action == SQLITE_UPDATE) && a && b && ColumnOf(a, b) >= 0) {
+        violations_.push_back(std::string(action == SQLITE_READ ? "read " : "write ") + a + "." + b);
         return SQLITE_DENY;
     }
     return SQLITE_OK;

@@ -1,8 +1,9 @@
 #pragma once
 // The per-person numbers the daily jobs change (the sixteen abilities,
-// potential, determination, loyalty), kept in memory while a career is open:
-// rewriting a whole wide person row for one changed number every day was
-// most of a day's cost.
+// potential, determination, loyalty of person; the health row), kept in
+// memory while a career is open: rewriting a whole wide person row for one
+// changed number every day was most of a day's cost, and the daily health
+// step rewrote half the health rows.
 //
 // The store belongs to the open connection of `db` and loads itself on first
 // use. Every change is logged: the changes of a log scope (the day loop's
@@ -26,15 +27,20 @@ struct sqlite3;
 
 class TPersonStore {
 public:
-    // The columns, in this order.
+    // The columns, in this order: those of person, then those of
+    // personhealth (a logged column keeps its number).
     enum Column : int {
         TacklingF, ShootingF, PassingF, DribblingF, HeadingF, CrossingF, SetpieceF, ControlF,
         PaceF, AccelerationF, StrengthF, StaminaF, PositioningF, VisionF, FlairF, WeakfootF,
-        PotentialF, Determination, Loyalty, Count
+        PotentialF, Determination, Loyalty,
+        Energy, FreeTime, Confidence, Gambling, Alcohol, Drugs, InjuryType, InjuryLength, Count
     };
+    static constexpr int kFirstHealth = Energy;
     static const char* Name(int column);
-    // The column of that name, or -1.
+    // The column of person of that name, or -1.
     static int ColumnOf(std::string_view name);
+    // The column of that table and name, or -1.
+    static int ColumnOf(std::string_view table, std::string_view name);
     // The value as the column's text reads (what GetDatabaseString gives).
     static std::string Text(int column, double value);
 
@@ -52,6 +58,10 @@ public:
     // Sets the value; a value equal to the held one changes nothing. A
     // person who is not there is left alone.
     void Set(int id, int column, double value);
+    // The daily health step over every health row (confidence: the value a
+    // low confidence is raised to). Logged as the step, not its thousands
+    // of changes; the replay runs it again on the same numbers.
+    void HealthDay(double confidence);
 
     // Writes the changes into person and empties the log (one transaction,
     // or the caller's).
@@ -121,18 +131,27 @@ public:
     int OnAuthorize(int action, const char* a, const char* b);
 
 private:
+    // The tables: person (0) and personhealth (1).
+    static constexpr int kTables = 2;
+    static int tableOf(int column) { return column >= kFirstHealth ? 1 : 0; }
     struct Change {
         int id;
-        int column; // -1: forget the person (the row was made or removed)
+        int column; // kForget - table: the row was made or removed; kHealthDay: the step
         double value;
     };
+    static constexpr int kForget = -1, kHealthDay = -3;
     bool ensureLoaded();
     void load();
-    bool ensureRow(int id);
-    bool readRow(int id);
+    void loadTable(int table);
+    void grow(std::size_t room);
+    bool ensureRow(int table, int id);
+    bool readRow(int table, int id);
     void apply(const Change& c);
+    void healthDay(double confidence);
     void markDirty(int id, int column);
-    void forget(int id);
+    void forget(int table, int id);
+    bool tableThere(int table);
+    void noteChange();
     bool hasLogTable();
     void settle();
     void installGuard(bool on);
@@ -151,9 +170,12 @@ private:
     long long logRows_ = 0; // rows in the log now
     bool guard_ = false;
     bool writeThrough_ = false;
+    bool changedInTransaction_ = false; // the last change was made inside an open transaction
 
     std::vector<double> values_;    // id * Count + column
-    std::vector<std::uint8_t> state_; // 0 not read yet, 1 there, 2 not there
+    std::vector<std::uint8_t> state_; // person: 0 not read yet, 1 there, 2 not there
+    std::vector<std::uint8_t> healthState_; // the same for personhealth
+    int healthTable_ = -1; // -1 not asked yet
     std::vector<std::uint32_t> dirty_; // columns changed since the fold
     std::vector<int> dirtyIds_;
     std::vector<Change> pending_;

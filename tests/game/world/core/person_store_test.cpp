@@ -200,3 +200,132 @@ TEST_F(PersonStoreTest, ADamagedLogRowWithAHugeIdIsPassedOver)
     EXPECT_TRUE(std::isnan(s.Value(40'000'000, TPersonStore::TacklingF))) << "nobody of that id";
     EXPECT_LT(s.IdRoom(), 1000u) << "the arrays grew to the damaged id";
 }
+
+namespace {
+
+// The daily health step as one UPDATE over the rows wrote it: the reference
+// the store's own arithmetic must match to the last bit.
+std::string referenceHealthStep(const std::string& table)
+{
+    const std::string alcohol1 = "(CASE WHEN alcohol > 0 THEN alcohol - (alcohol*0.25) ELSE alcohol END)";
+    const std::string alcohol = "(CASE WHEN " + alcohol1 + " < 2.5 THEN 0 ELSE " + alcohol1 + " END)";
+    const std::string drugs1 = "(CASE WHEN drugs > 0 THEN drugs - 4 ELSE drugs END)";
+    const std::string energy1 = "(CASE WHEN injurylength < 1 THEN energy+(10-(" + alcohol + "*0.1)) ELSE energy END)";
+    const std::string length = "(CASE WHEN injurylength > 0 THEN injurylength-1 ELSE injurylength END)";
+    return "UPDATE " + table + " SET gambling = CASE WHEN gambling > 0 THEN (gambling - 1) ELSE gambling END, "
+           "alcohol = " + alcohol + ", drugs = CASE WHEN " + drugs1 + " < 0 THEN 0 ELSE " + drugs1 + " END, "
+           "energy = CASE WHEN " + energy1 + " < 1 THEN 1 WHEN " + energy1 + " > 100 THEN 100 ELSE " + energy1 +
+           " END, injurylength = " + length + ", injurytype = CASE WHEN injurytype > 0 AND " + length +
+           " = 0 THEN 0 ELSE injurytype END, confidence = CASE WHEN confidence < 5 THEN ?1 ELSE confidence END "
+           "WHERE gambling > 0 OR alcohol <> 0 OR drugs <> 0 OR energy < 1 OR energy > 100 "
+           "OR (injurylength < 1 AND energy IS NOT 100) OR injurylength > 0 "
+           "OR (injurytype > 0 AND injurylength = 0) OR confidence < 5";
+}
+
+std::string healthRows(const std::string& table)
+{
+    const TPersonStore::TSqlScope rows(false);
+    std::string out;
+    TStatement st = db.Prepare("SELECT id, quote(energy), quote(freetime), quote(confidence), quote(gambling), "
+                               "quote(alcohol), quote(drugs), quote(injurytype), quote(injurylength) FROM " +
+                               table + " ORDER BY id");
+    while (st.Next()) {
+        for (int c = 0; c < 9; ++c) out += st.Text(c) + " ";
+        out += "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(PersonStoreTest, TheDailyHealthStepIsOneLogEntryAndEqualsTheRowsUpdate)
+{
+    // energy, confidence, gambling, alcohol, drugs, injury type, injury length;
+    // "N" a NULL.
+    const char* const cases[] = {
+        "100, 75, 0, 0, 0, 0, 0",      // nothing to do
+        "42.5, 3, 7, 11.3, 9, 0, 0",   // everything wears off, confidence raised
+        "95, 50, 0, 2.9, 3, 0, 0",     // alcohol below 2.5 ends, drugs below 0 end
+        "0.5, 50, 0, 100, 0, 0, 0",    // energy clamped up
+        "140, 50, 0, 0, 0, 0, 0",      // and down
+        "60, 50, 0, 0, 0, 2, 1",       // the injury ends today
+        "60, 50, 0, 0, 0, 3, 9.5",     // an injury goes on: no energy back
+        "60, 50, 0, 0, 0, 1, 0",       // an injury type left behind
+        "N, 50, 1, 0, 0, 0, 0",        // NULL energy stays NULL
+        "70, N, N, N, 5, N, N",        // NULLs elsewhere
+        "99.999, 4.99, 0.5, 0.001, -3, 0, -2",
+    };
+    w.exec("DELETE FROM personhealth");
+    int id = 1;
+    for (const char* c : cases) {
+        std::string values = c;
+        for (std::size_t at = 0; (at = values.find('N', at)) != std::string::npos; at += 4) values.replace(at, 1, "NULL");
+        const std::string v = "(" + std::to_string(id++) + ", " + values.substr(0, values.find(',')) + ", 80" +
+                              values.substr(values.find(',')) + ")";
+        w.exec("INSERT INTO personhealth (id, energy, freetime, confidence, gambling, alcohol, drugs, injurytype, "
+               "injurylength) VALUES " + v);
+    }
+    {
+        const TPersonStore::TSqlScope rows(false);
+        w.exec("CREATE TABLE healthref AS SELECT * FROM personhealth");
+    }
+    PersonStore().Unload();
+
+    TPersonStore& s = PersonStore();
+    const int logBefore = logRows();
+    for (int day = 0; day < 3; ++day) {
+        const TPersonStore::TLogScope scope;
+        s.HealthDay(12 + day);
+        TStatement ref = db.Prepare(referenceHealthStep("healthref"), 12 + day);
+        ASSERT_EQ(ref.Run(), SQLITE_OK);
+    }
+    EXPECT_EQ(logRows() - std::max(logBefore, 0), 3) << "one row a day, however many rows changed";
+    // A kill now: the opening runs the logged steps again on the same numbers.
+    reopen();
+    EXPECT_EQ(healthRows("personhealth"), healthRows("healthref"));
+    // A health row made later is one the next step goes over too.
+    w.exec("INSERT INTO personhealth VALUES(500, 50, 80, 2, 0, 0, 0, 0, 0)");
+    w.exec("INSERT INTO healthref VALUES(500, 50, 80, 2, 0, 0, 0, 0, 0)");
+    s.HealthDay(9);
+    TStatement ref = db.Prepare(referenceHealthStep("healthref"), 9);
+    ASSERT_EQ(ref.Run(), SQLITE_OK);
+    EXPECT_DOUBLE_EQ(s.Value(500, TPersonStore::Energy), 60);
+    reopen();
+    EXPECT_EQ(healthRows("personhealth"), healthRows("healthref"));
+}
+
+TEST_F(PersonStoreTest, TheGuardRefusesSqlOnTheHealthColumns)
+{
+    TPersonStore& s = PersonStore();
+    s.SetGuard(true);
+    w.exec("INSERT OR IGNORE INTO personhealth VALUES(1, 100.0, 100, 75, 0, 0, 0, 0, 0)");
+    EXPECT_DOUBLE_EQ(s.Value(1, TPersonStore::Energy), 100); // the store in use
+    s.ClearGuardViolations();
+    EXPECT_FALSE(db.Prepare("SELECT energy FROM personhealth WHERE id = 1").Ok());
+    EXPECT_NE(db.Execute("UPDATE personhealth SET injurylength = 3 WHERE id = 2"), SQLITE_OK);
+    ASSERT_EQ(s.GuardViolations().size(), 2u);
+    EXPECT_EQ(s.GuardViolations()[0], "read personhealth.energy");
+    EXPECT_EQ(s.GuardViolations()[1], "write personhealth.injurylength");
+    s.ClearGuardViolations();
+    // The helpers read and write through the store.
+    UpdateDatabaseFloat("personhealth", "energy", 55.5f, 1);
+    EXPECT_FLOAT_EQ(GetDatabaseFloat("energy", "personhealth", 1), 55.5f);
+    EXPECT_TRUE(s.GuardViolations().empty());
+}
+
+TEST_F(PersonStoreTest, AStatementPreparedAgainAfterASchemaChangeLosesNothing)
+{
+    // SQLite undoes and runs again a statement prepared before a table was
+    // made; the store's changes not logged yet outlive that.
+    TPersonStore& s = PersonStore();
+    TStatement write = db.Prepare("UPDATE person SET lastname = 'Ode' WHERE id = 2");
+    {
+        const TPersonStore::TLogScope day;
+        s.Set(1, TPersonStore::TacklingF, 45.5);
+        w.exec("CREATE TABLE madetoday (a)");
+        ASSERT_EQ(write.Run(), SQLITE_OK);
+        EXPECT_DOUBLE_EQ(s.Value(1, TPersonStore::TacklingF), 45.5);
+    }
+    reopen();
+    EXPECT_DOUBLE_EQ(s.Value(1, TPersonStore::TacklingF), 45.5);
+}
