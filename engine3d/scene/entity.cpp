@@ -1,6 +1,7 @@
 #include "engine3d/scene/entity.h"
 
 #include "engine3d/maths/degrees.h"
+#include "engine3d/scene/animation.h"
 #include "engine3d/scene/brush.h"
 #include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/pick.h"
@@ -32,6 +33,8 @@ void TEntity::AddParent(const EntityPtr& p)
 
 void TEntity::UpdateChildren(TEntity* e)
 {
+    // Bones waiting for their pose take it before they follow the mesh.
+    if (e->pose_pending) TAnimation::PoseNow(*e);
     for (const EntityPtr& child : e->child_list) {
         child->mat.Overwrite(e->mat);
         child->UpdateMat(0);
