@@ -191,6 +191,7 @@ void TAnimation::AnimateMesh(TEntity& ent, float f, int first, int last)
         TMesh::PendingPose& p = mesh->pending_pose;
         p.keyed = true;
         p.blend = false;
+        p.moved = false;
         p.f = f;
         p.first = first;
         p.last = last;
@@ -211,6 +212,7 @@ void TAnimation::AnimateMesh2(TEntity& ent, float b, int first, int last)
     if (deferred_posing) {
         TMesh::PendingPose& p = mesh->pending_pose;
         p.blend = true;
+        p.moved = false;
         p.b = b;
         p.blend_first = first;
         p.blend_last = last;
@@ -238,14 +240,31 @@ void TAnimation::PoseNow(TEntity& ent)
     if (p.keyed) KeyedPose(mesh, p.f, p.first, p.last, !p.blend);
     if (p.blend) BlendPose(mesh, p.b, p.blend_first, p.blend_last);
     mesh->mat = now;
-    p.keyed = p.blend = false;
+    // Posed at every update, the bones would have followed each move since:
+    // the last move's matrix over their posed places.
+    if (p.moved)
+        for (const EntityPtr& child : mesh->child_list)
+            if (dynamic_cast<const TBone*>(child.get())) {
+                child->mat.Overwrite(mesh->mat);
+                child->UpdateMat(0);
+                TEntity::UpdateChildren(child.get());
+            }
+    p.keyed = p.blend = p.moved = false;
     Posed(*mesh);
 }
 
 void TAnimation::PoseForRead(const TEntity* ent)
 {
-    for (const TEntity* e = ent; e; e = e->parent)
+    for (const TEntity* e = ent ? ent->parent : nullptr; e; e = e->parent)
         if (e->pose_pending) PoseNow(const_cast<TEntity&>(*e));
+}
+
+bool TAnimation::NoteMove(TEntity& ent)
+{
+    auto* mesh = dynamic_cast<TMesh*>(&ent);
+    if (!mesh) return false;
+    mesh->pending_pose.moved = true;
+    return true;
 }
 
 void TAnimation::VertexDeform(TMesh& mesh)

@@ -3,9 +3,10 @@
 // CPU skinning and the per-update animation step of the world update.
 //
 // The vertices are deformed only when somebody reads them: the renderer, or
-// a caller through Skin. With deferred_posing the bones too are posed only
-// when read (through the engine's commands, a move of their mesh, a copy or
-// the skinning). What is read then equals immediate posing and skinning.
+// a caller through Skin. With deferred_posing (headless runs) the bones too
+// are posed only when read through the engine's commands, copied or skinned;
+// a move of the mesh meanwhile reaches them when they are posed. What is
+// read then equals immediate posing and skinning.
 namespace e3d {
 
 class TEntity;
@@ -27,8 +28,12 @@ public:
     static void Step(TEntity& ent, float step);
     // Poses the bones of mesh now if they wait for a pose.
     static void PoseNow(TEntity& mesh);
-    // Poses every mesh above ent (and ent itself) whose bones wait.
+    // Poses every mesh above ent whose bones wait (a mesh's own place does
+    // not depend on its bones).
     static void PoseForRead(const TEntity* ent);
+    // A mesh whose bones wait has moved: true, and its bones follow it once
+    // posed; false when it is not such a mesh.
+    static bool NoteMove(TEntity& mesh);
 
     // false: AnimateMesh and AnimateMesh2 deform the vertices at once.
     static bool deferred_skinning;

@@ -397,8 +397,8 @@ TEST_F(AnimationTest, DeferredSkinningMatchesImmediateAndRunsRepeat)
 }
 
 // Bones posed only when read show what posing at every update shows: read
-// between updates through the commands, after moves of the mesh and of its
-// parent, through a pivot hung on a bone, after a copy, and at the end.
+// through the commands right after an update and after moves of the mesh and
+// of its parent, through a pivot hung on a bone, after a copy, and at the end.
 TEST_F(AnimationTest, PosingWhenReadMatchesPosingAtEveryUpdate)
 {
     const float s = std::sqrt(0.5f);
@@ -433,6 +433,11 @@ TEST_F(AnimationTest, PosingWhenReadMatchesPosingAtEveryUpdate)
             if (i % 41 == 40) Animate(b, 1, 0.5f, seq, 0);
             if (i % 3 == 0) TurnEntity(stand, 0, 7, 0);
             if (i % 5 == 0) MoveEntity(b, 0.1f, 0, 0.2f);
+            if (i % 7 == 3) read(FindChild(b, "bone4"));
+            if (i % 11 == 5) {
+                TFormPoint(0, 0, 0, hung, nullptr);
+                out.insert(out.end(), {TFormedX(), TFormedY(), TFormedZ()});
+            }
             UpdateWorld(0.9f);
             if (i % 7 == 0) read(FindChild(a, "bone3"));
             if (i % 11 == 0) {
