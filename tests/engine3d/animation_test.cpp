@@ -76,6 +76,30 @@ kqf::Model FrameCounter(int frames)
     });
 }
 
+// Four bones moving and turning over 30 frames, every vertex weighed to each.
+kqf::Model FourMovingBones()
+{
+    const float s = std::sqrt(0.5f);
+    return Skinned(30, 4, [s](int b, kqf::Node& n) {
+        n.pos[1] = float(b);
+        n.bone.keys.push_back({1, {PosKey(0, 0), PosKey(15, float(b)), PosKey(30, 0)}});
+        n.bone.keys.push_back({4, {RotKey(0, 1, 0, 0, 0), RotKey(20, s, 0, 0, s)}});
+        n.bone.weights = {{0, 0.5f}, {1, 0.3f}, {2, 1.0f / float(b)}, {3, 0.25f}};
+    });
+}
+
+// Every bone matrix and every skinned vertex of mesh, skinned now.
+void AppendSkin(TMesh& mesh, std::vector<float>& out)
+{
+    TAnimation::Skin(mesh);
+    for (const EntityPtr& e : mesh.bones) {
+        const TMatrix& t = static_cast<TBone&>(*e).tform_mat;
+        out.insert(out.end(), t.Data(), t.Data() + 16);
+    }
+    for (const SurfacePtr& as : mesh.anim_surf_list)
+        out.insert(out.end(), as->vert_coords.begin(), as->vert_coords.begin() + as->no_verts * 3);
+}
+
 class AnimationTest : public EngineTest {
 protected:
     testsupport::TempDir dir;
@@ -350,13 +374,7 @@ TEST_F(AnimationTest, UpdateWorldCollidesThenAnimatesAndCopiesSkinOnTheirOwn)
 
 TEST_F(AnimationTest, DeferredSkinningMatchesImmediateAndRunsRepeat)
 {
-    const float s = std::sqrt(0.5f);
-    const kqf::Model model = Skinned(30, 4, [&](int b, kqf::Node& n) {
-        n.pos[1] = float(b);
-        n.bone.keys.push_back({1, {PosKey(0, 0), PosKey(15, float(b)), PosKey(30, 0)}});
-        n.bone.keys.push_back({4, {RotKey(0, 1, 0, 0, 0), RotKey(20, s, 0, 0, s)}});
-        n.bone.weights = {{0, 0.5f}, {1, 0.3f}, {2, 1.0f / float(b)}, {3, 0.25f}};
-    });
+    const kqf::Model model = FourMovingBones();
     // One run: mixed modes, transitions and held times; returns every bone
     // matrix and every skinned vertex at the end.
     auto run = [&](bool deferred, int updates) {
@@ -375,15 +393,7 @@ TEST_F(AnimationTest, DeferredSkinningMatchesImmediateAndRunsRepeat)
             if (i % 41 == 40) b->Animate(1, 0.5f, seq, 0);
             TGlobal::UpdateWorld(0.9f);
         }
-        for (const MeshPtr& mesh : {a, b}) {
-            TAnimation::Skin(*mesh);
-            for (const EntityPtr& e : mesh->bones) {
-                const TMatrix& t = static_cast<TBone&>(*e).tform_mat;
-                out.insert(out.end(), t.Data(), t.Data() + 16);
-            }
-            for (const SurfacePtr& as : mesh->anim_surf_list)
-                out.insert(out.end(), as->vert_coords.begin(), as->vert_coords.begin() + as->no_verts * 3);
-        }
+        for (const MeshPtr& mesh : {a, b}) AppendSkin(*mesh, out);
         return out;
     };
     const std::vector<float> deferred = run(true, 100);
@@ -401,13 +411,7 @@ TEST_F(AnimationTest, DeferredSkinningMatchesImmediateAndRunsRepeat)
 // of its parent, through a pivot hung on a bone, after a copy, and at the end.
 TEST_F(AnimationTest, PosingWhenReadMatchesPosingAtEveryUpdate)
 {
-    const float s = std::sqrt(0.5f);
-    const kqf::Model model = Skinned(30, 4, [&](int b, kqf::Node& n) {
-        n.pos[1] = float(b);
-        n.bone.keys.push_back({1, {PosKey(0, 0), PosKey(15, float(b)), PosKey(30, 0)}});
-        n.bone.keys.push_back({4, {RotKey(0, 1, 0, 0, 0), RotKey(20, s, 0, 0, s)}});
-        n.bone.weights = {{0, 0.5f}, {1, 0.3f}, {2, 1.0f / float(b)}, {3, 0.25f}};
-    });
+    const kqf::Model model = FourMovingBones();
     auto run = [&](bool whenRead) {
         TGlobal::ClearWorld(1, 1, 1);
         const bool before = PoseBonesWhenRead(whenRead);
@@ -448,13 +452,7 @@ TEST_F(AnimationTest, PosingWhenReadMatchesPosingAtEveryUpdate)
         }
         for (const MeshPtr& mesh : {a, b, std::dynamic_pointer_cast<TMesh>(copy)}) {
             for (int n = 1; n <= 4; ++n) read(FindChild(mesh, "bone" + std::to_string(n)));
-            TAnimation::Skin(*mesh);
-            for (const EntityPtr& e : mesh->bones) {
-                const TMatrix& t = static_cast<TBone&>(*e).tform_mat;
-                out.insert(out.end(), t.Data(), t.Data() + 16);
-            }
-            for (const SurfacePtr& as : mesh->anim_surf_list)
-                out.insert(out.end(), as->vert_coords.begin(), as->vert_coords.begin() + as->no_verts * 3);
+            AppendSkin(*mesh, out);
         }
         PoseBonesWhenRead(before);
         return out;
