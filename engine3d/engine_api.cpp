@@ -4,6 +4,7 @@
 #include "engine3d/maths/vector.h"
 #include "engine3d/render/overlay2d.h"
 #include "engine3d/render/texture_gl.h"
+#include "engine3d/scene/animation.h"
 #include "engine3d/scene/brush.h"
 #include "engine3d/scene/camera.h"
 #include "engine3d/scene/global.h"
@@ -16,6 +17,8 @@
 #include "engine3d/scene/texture.h"
 
 #include <set>
+#include <type_traits>
+#include <utility>
 
 namespace e3d {
 
@@ -28,10 +31,19 @@ void Complain(const char* cmd, const std::string& what)
     if (said.insert(cmd).second) AppLog(std::string("Engine command ") + cmd + ": " + what);
 }
 
+// An entity a command reads or moves shows its bones' latest pose first.
+template <class T>
+void Show(const std::shared_ptr<T>& p)
+{
+    if constexpr (std::is_base_of_v<TEntity, T>)
+        if (p) TAnimation::PoseForRead(p.get());
+}
+
 template <class T>
 T* Need(const std::shared_ptr<T>& p, const char* cmd)
 {
     if (!p) Complain(cmd, "no object given");
+    Show(p);
     return p.get();
 }
 
@@ -42,6 +54,7 @@ std::shared_ptr<T> NeedAs(const EntityPtr& e, const char* cmd, const char* kind)
         Complain(cmd, "no object given");
         return nullptr;
     }
+    Show(e);
     auto t = std::dynamic_pointer_cast<T>(e);
     if (!t) Complain(cmd, std::string("the object is not a ") + kind);
     return t;
@@ -70,6 +83,7 @@ int Collisions(int s, int d, int m, int r) { return TGlobal::Collisions(s, d, m,
 int Graphics3D(int w, int h, int d, int m, int r) { return TGlobal::Graphics3D(w, h, d, m, r); }
 int RenderWorld() { return TGlobal::RenderWorld(); }
 int UpdateWorld(float step) { return TGlobal::UpdateWorld(step); }
+bool PoseBonesWhenRead(bool on) { return std::exchange(TAnimation::deferred_posing, on); }
 int Wireframe(int enable) { return TGlobal::Wireframe(enable); }
 
 // ---- entities ----
@@ -91,7 +105,7 @@ float CollisionY(const EntityPtr& e, int i) { E3D_ENT(e); return x->CollisionY(i
 float CollisionZ(const EntityPtr& e, int i) { E3D_ENT(e); return x->CollisionZ(i); }
 int CountChildren(const EntityPtr& e) { E3D_ENT(e); return x->CountChildren(); }
 int CountCollisions(const EntityPtr& e) { E3D_ENT(e); return x->CountCollisions(); }
-EntityPtr CopyEntity(const EntityPtr& e, const EntityPtr& parent) { E3D_ENT(e); return x->CopyEntity(parent); }
+EntityPtr CopyEntity(const EntityPtr& e, const EntityPtr& parent) { Show(parent); E3D_ENT(e); return x->CopyEntity(parent); }
 float DeltaPitch(const EntityPtr& e, const EntityPtr& other) { E3D_ENT(e); if (!Need(other, __func__)) return 0; return x->DeltaPitch(other); }
 float DeltaYaw(const EntityPtr& e, const EntityPtr& other) { E3D_ENT(e); if (!Need(other, __func__)) return 0; return x->DeltaYaw(other); }
 int EntityAlpha(const EntityPtr& e, float a) { E3D_ENT(e); return x->EntityAlpha(a); }
@@ -105,7 +119,7 @@ float EntityDistance(const EntityPtr& e, const EntityPtr& other) { E3D_ENT(e); i
 int EntityFX(const EntityPtr& e, int fx) { E3D_ENT(e); return x->EntityFX(fx); }
 std::string EntityName(const EntityPtr& e) { E3D_ENT(e); return x->EntityName(); }
 int EntityOrder(const EntityPtr& e, int order) { E3D_ENT(e); return x->EntityOrder(order); }
-int EntityParent(const EntityPtr& e, const EntityPtr& parent, int global) { E3D_ENT(e); return x->EntityParent(parent, global); }
+int EntityParent(const EntityPtr& e, const EntityPtr& parent, int global) { E3D_ENT(e); Show(parent); return x->EntityParent(parent, global); }
 int EntityPickMode(const EntityPtr& e, int mode, int obscurer) { E3D_ENT(e); return x->EntityPickMode(mode, obscurer); }
 float EntityPitch(const EntityPtr& e, int global) { E3D_ENT(e); return x->EntityPitch(global); }
 int EntityRadius(const EntityPtr& e, float rx, float ry) { E3D_ENT(e); return x->EntityRadius(rx, ry); }
@@ -138,9 +152,9 @@ int ShowEntity(const EntityPtr& e) { E3D_ENT(e); return x->ShowEntity(); }
 float TFormedX() { return TEntity::TFormedX(); }
 float TFormedY() { return TEntity::TFormedY(); }
 float TFormedZ() { return TEntity::TFormedZ(); }
-int TFormNormal(float x, float y, float z, const EntityPtr& s, const EntityPtr& d) { return TEntity::TFormNormal(x, y, z, s, d); }
-int TFormPoint(float x, float y, float z, const EntityPtr& s, const EntityPtr& d) { return TEntity::TFormPoint(x, y, z, s, d); }
-int TFormVector(float x, float y, float z, const EntityPtr& s, const EntityPtr& d) { return TEntity::TFormVector(x, y, z, s, d); }
+int TFormNormal(float x, float y, float z, const EntityPtr& s, const EntityPtr& d) { Show(s); Show(d); return TEntity::TFormNormal(x, y, z, s, d); }
+int TFormPoint(float x, float y, float z, const EntityPtr& s, const EntityPtr& d) { Show(s); Show(d); return TEntity::TFormPoint(x, y, z, s, d); }
+int TFormVector(float x, float y, float z, const EntityPtr& s, const EntityPtr& d) { Show(s); Show(d); return TEntity::TFormVector(x, y, z, s, d); }
 int TranslateEntity(const EntityPtr& e, float tx, float ty, float tz, int global) { E3D_ENT(e); return x->TranslateEntity(tx, ty, tz, global); }
 int TurnEntity(const EntityPtr& e, float p, float y, float r, int global) { E3D_ENT(e); return x->TurnEntity(p, y, r, global); }
 float EntityScaleX(const EntityPtr& e, int global) { E3D_ENT(e); return x->EntityScaleX(global); }
@@ -158,7 +172,7 @@ int CameraProjMode(const EntityPtr& c, int mode) { E3D_CAM(c); return x->CameraP
 int CameraRange(const EntityPtr& c, float n, float f) { E3D_CAM(c); return x->CameraRange(n, f); }
 int CameraViewport(const EntityPtr& c, int vx, int vy, int w, int h) { E3D_CAM(c); return x->CameraViewport(vx, vy, w, h); }
 int CameraZoom(const EntityPtr& c, float zoom) { E3D_CAM(c); return x->CameraZoom(zoom); }
-CameraPtr CreateCamera(const EntityPtr& parent) { return TCamera::CreateCamera(parent); }
+CameraPtr CreateCamera(const EntityPtr& parent) { Show(parent); return TCamera::CreateCamera(parent); }
 int EntityInView(const EntityPtr& e, const EntityPtr& c)
 {
     E3D_CAM(c);
@@ -170,11 +184,11 @@ float ProjectedY() { return TCamera::projected_y; }
 float ProjectedZ() { return TCamera::projected_z; }
 
 // ---- lights and pivots ----
-LightPtr CreateLight(int type, const EntityPtr& parent) { return TLight::CreateLight(type, parent); }
+LightPtr CreateLight(int type, const EntityPtr& parent) { Show(parent); return TLight::CreateLight(type, parent); }
 int LightColor(const EntityPtr& l, float r, float g, float b) { E3D_LIGHT(l); return x->LightColor(r, g, b); }
 int LightConeAngles(const EntityPtr& l, float inner, float outer) { E3D_LIGHT(l); return x->LightConeAngles(inner, outer); }
 int LightRange(const EntityPtr& l, float range) { E3D_LIGHT(l); return x->LightRange(range); }
-EntityPtr CreatePivot(const EntityPtr& parent) { return TPivot::CreatePivot(parent); }
+EntityPtr CreatePivot(const EntityPtr& parent) { Show(parent); return TPivot::CreatePivot(parent); }
 
 // ---- meshes ----
 void AddMesh(const EntityPtr& src, const EntityPtr& dest)
@@ -182,20 +196,20 @@ void AddMesh(const EntityPtr& src, const EntityPtr& dest)
     E3D_AS_V(TMesh, "mesh", src);
     if (auto d = NeedAs<TMesh>(dest, __func__, "mesh")) x->AddMesh(d);
 }
-MeshPtr CopyMesh(const EntityPtr& m, const EntityPtr& parent) { E3D_MESH(m); return x->CopyMesh(parent); }
+MeshPtr CopyMesh(const EntityPtr& m, const EntityPtr& parent) { Show(parent); E3D_MESH(m); return x->CopyMesh(parent); }
 int CountSurfaces(const EntityPtr& m) { E3D_MESH(m); return x->CountSurfaces(); }
-MeshPtr CreateCone(int segments, int solid, const EntityPtr& parent) { return TMesh::CreateCone(segments, solid, parent); }
-MeshPtr CreateCylinder(int segments, int solid, const EntityPtr& parent) { return TMesh::CreateCylinder(segments, solid, parent); }
-MeshPtr CreateCube(const EntityPtr& parent) { return TMesh::CreateCube(parent); }
-MeshPtr CreateMesh(const EntityPtr& parent) { return TMesh::CreateMesh(parent); }
-MeshPtr CreateSphere(int segments, const EntityPtr& parent) { return TMesh::CreateSphere(segments, parent); }
+MeshPtr CreateCone(int segments, int solid, const EntityPtr& parent) { Show(parent); return TMesh::CreateCone(segments, solid, parent); }
+MeshPtr CreateCylinder(int segments, int solid, const EntityPtr& parent) { Show(parent); return TMesh::CreateCylinder(segments, solid, parent); }
+MeshPtr CreateCube(const EntityPtr& parent) { Show(parent); return TMesh::CreateCube(parent); }
+MeshPtr CreateMesh(const EntityPtr& parent) { Show(parent); return TMesh::CreateMesh(parent); }
+MeshPtr CreateSphere(int segments, const EntityPtr& parent) { Show(parent); return TMesh::CreateSphere(segments, parent); }
 SurfacePtr CreateSurface(const EntityPtr& m, const BrushPtr& b) { E3D_MESH(m); return x->CreateSurface(b); }
 SurfacePtr FindSurface(const EntityPtr& m, const BrushPtr& b) { E3D_MESH(m); return x->FindSurface(b); }
 void FitMesh(const EntityPtr& m, float fx, float fy, float fz, float w, float h, float d, int uniform) { E3D_AS_V(TMesh, "mesh", m); x->FitMesh(fx, fy, fz, w, h, d, uniform); }
 void FlipMesh(const EntityPtr& m) { E3D_AS_V(TMesh, "mesh", m); x->FlipMesh(); }
 SurfacePtr GetSurface(const EntityPtr& m, int index) { E3D_MESH(m); return x->GetSurface(index); }
-EntityPtr LoadAnimMesh(const std::string& file, const EntityPtr& parent) { return TMesh::LoadAnimMesh(file, parent); }
-EntityPtr LoadMesh(const std::string& file, const EntityPtr& parent) { return TMesh::LoadMesh(file, parent); }
+EntityPtr LoadAnimMesh(const std::string& file, const EntityPtr& parent) { Show(parent); return TMesh::LoadAnimMesh(file, parent); }
+EntityPtr LoadMesh(const std::string& file, const EntityPtr& parent) { Show(parent); return TMesh::LoadMesh(file, parent); }
 float MeshDepth(const EntityPtr& m) { E3D_MESH(m); return x->MeshDepth(); }
 float MeshHeight(const EntityPtr& m) { E3D_MESH(m); return x->MeshHeight(); }
 float MeshWidth(const EntityPtr& m) { E3D_MESH(m); return x->MeshWidth(); }
@@ -232,9 +246,9 @@ float VertexY(const SurfacePtr& s, int v) { E3D_OBJ(s); return x->VertexY(v); }
 float VertexZ(const SurfacePtr& s, int v) { E3D_OBJ(s); return x->VertexZ(v); }
 
 // ---- sprites ----
-SpritePtr CreateSprite(const EntityPtr& parent) { return TSprite::CreateSprite(parent); }
+SpritePtr CreateSprite(const EntityPtr& parent) { Show(parent); return TSprite::CreateSprite(parent); }
 int HandleSprite(const EntityPtr& s, float hx, float hy) { E3D_SPRITE(s); return x->HandleSprite(hx, hy); }
-SpritePtr LoadSprite(const std::string& file, int flags, const EntityPtr& parent) { return TSprite::LoadSprite(file, flags, parent); }
+SpritePtr LoadSprite(const std::string& file, int flags, const EntityPtr& parent) { Show(parent); return TSprite::LoadSprite(file, flags, parent); }
 int RotateSprite(const EntityPtr& s, float a) { E3D_SPRITE(s); return x->RotateSprite(a); }
 int ScaleSprite(const EntityPtr& s, float sx, float sy) { E3D_SPRITE(s); return x->ScaleSprite(sx, sy); }
 int SpriteViewMode(const EntityPtr& s, int mode) { E3D_SPRITE(s); return x->SpriteViewMode(mode); }

@@ -252,5 +252,9 @@ int AddAnimSeq();
 // Beside the commands: a texture of a picture composed in memory (the
 // footballers' dressed textures), so that no temporary file is written.
 TexturePtr TextureFromPixmap(const PixmapPtr& pixmap, int flags = 9);
+// Beside the commands too, for headless runs: bones are posed only when a command reads or moves them (or
+// their mesh), as they would stand had they been posed at every update.
+// Returns the setting before.
+bool PoseBonesWhenRead(bool on);
 
 } // namespace e3d

@@ -8,14 +8,17 @@
 // (the step's three calls made here); it gives the figures. The second
 // repeats the step's order here with each object timed by its kind (ball:
 // flight and landing prediction; footballers: decisions and movement) and
-// says whether it ended where the first did. The probes never feed the
-// simulation: they only read the clock.
+// says whether it ended where the first did. A third run poses every
+// footballer's bones at every update, as the window does, beside the first
+// (headless: posed when a rule reads them); it must end where the first did.
+// The probes never feed the simulation: they only read the clock.
 #include "bench_world.h"
 
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "app/random.h"
 #include "app/volumes.h"
+#include "engine3d/engine_api.h"
 #include "engine3d/scene/global.h"
 #include "game/career/composition_root.h"
 #include "game/match/actors/player.h"
@@ -81,7 +84,7 @@ void timedWalk(TMatchEngine& e, TSplit& s)
 }
 
 // One match of seed until full time or a match's length of the clock.
-TSplit playMatch(std::uint64_t seed, bool replica)
+TSplit playMatch(std::uint64_t seed, bool replica, bool posedAtEveryUpdate = false)
 {
     StartBenchWorld();
     fs::path save = fs::temp_directory_path() / ("tvl-bench-match-" + std::to_string(getpid()));
@@ -102,6 +105,7 @@ TSplit playMatch(std::uint64_t seed, bool replica)
     fixture.m_Leg = 1;
     {
         TComputerMatch match(fixture, seed, 1);
+        if (posedAtEveryUpdate) e3d::PoseBonesWhenRead(false);
         TMatchEngine& e = match.Engine();
         // 90 minutes and a break on the match clock (cClockSpeed ms a game second).
         const long long length = static_cast<long long>(95 * 60) * e.cClockSpeed;
@@ -168,10 +172,11 @@ void BM_WholeMatch(benchmark::State& state)
     CPU_ZERO(&one);
     CPU_SET(0, &one);
     sched_setaffinity(0, sizeof one, &one);
-    TSplit real, split;
+    TSplit real, split, eager;
     for (auto _ : state) {
         real = playMatch(1, false);
         split = playMatch(1, true);
+        eager = playMatch(1, false, true);
     }
     if (real.steps == 0) return;
     const double n = static_cast<double>(real.steps);
@@ -203,6 +208,19 @@ void BM_WholeMatch(benchmark::State& state)
                     ? "repeated"
                     : "did not repeat",
                 split.score1, split.score2, split.ballX, split.ballZ);
+    const auto same = [&](const TSplit& o) {
+        return o.steps == real.steps && o.score1 == real.score1 && o.score2 == real.score2 && o.ballX == real.ballX &&
+               o.ballZ == real.ballZ;
+    };
+    if (eager.steps > 0) {
+        const double m = static_cast<double>(eager.steps);
+        std::printf("Bones posed at every update (as in the window): per step %.1f us, world update (bones) %.1f; "
+                    "posed when read: %.1f and %.1f (%.2fx faster a step); the match %s\n",
+                    eager.total / m, eager.world / m, real.total / n, real.world / n,
+                    real.total > 0 ? (eager.total / m) / (real.total / n) : 0.0,
+                    same(eager) ? "repeated" : "did not repeat");
+        state.counters["us_per_step_posed_every_update"] = eager.total / m;
+    }
 }
 
 BENCHMARK(BM_WholeMatch)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -13,6 +13,7 @@
 namespace e3d {
 
 bool TAnimation::deferred_skinning = true;
+bool TAnimation::deferred_posing = false;
 
 namespace {
 
@@ -101,11 +102,11 @@ void Posed(TMesh& mesh)
 
 } // namespace
 
-void TAnimation::AnimateMesh(TEntity& ent, float f, int first, int last)
+namespace {
+
+// The keyed pose at frame f: the bones' key fields, and their matrices when pose.
+void KeyedPose(TMesh* mesh, float f, int first, int last, bool pose)
 {
-    TMesh* mesh = AnimatedMesh(ent);
-    if (!mesh) return;
-    mesh->anim_render = 1;
     if (f > float(last)) f = float(last);
     if (f < float(first)) f = float(first);
     const int frame = int(f);
@@ -145,16 +146,13 @@ void TAnimation::AnimateMesh(TEntity& ent, float f, int first, int last)
         }
         bone->kx = x; bone->ky = y; bone->kz = z;
         bone->kqw = qw; bone->kqx = qx; bone->kqy = qy; bone->kqz = qz;
-        PoseBone(*bone, x, y, z, qw, qx, qy, qz);
+        if (pose) PoseBone(*bone, x, y, z, qw, qx, qy, qz);
     }
-    Posed(*mesh);
 }
 
-void TAnimation::AnimateMesh2(TEntity& ent, float b, int first, int last)
+// The blend by b from the last keyed pose to the first keys of first..last.
+void BlendPose(TMesh* mesh, float b, int first, int last)
 {
-    TMesh* mesh = AnimatedMesh(ent);
-    if (!mesh) return;
-    mesh->anim_render = 1;
     for (const EntityPtr& e : mesh->bones) {
         auto* bone = dynamic_cast<TBone*>(e.get());
         if (!bone || !bone->keys) continue;
@@ -180,11 +178,98 @@ void TAnimation::AnimateMesh2(TEntity& ent, float b, int first, int last)
         }
         PoseBone(*bone, x, y, z, qw, qx, qy, qz);
     }
+}
+
+} // namespace
+
+void TAnimation::AnimateMesh(TEntity& ent, float f, int first, int last)
+{
+    TMesh* mesh = AnimatedMesh(ent);
+    if (!mesh) return;
+    mesh->anim_render = 1;
+    if (deferred_posing) {
+        TMesh::PendingPose& p = mesh->pending_pose;
+        p.keyed = true;
+        p.blend = false;
+        p.moved = false;
+        p.f = f;
+        p.first = first;
+        p.last = last;
+        p.mat = mesh->mat;
+        mesh->pose_pending = 1;
+        return;
+    }
+    PoseNow(*mesh); // a pose noted before posing was made immediate
+    KeyedPose(mesh, f, first, last, true);
     Posed(*mesh);
+}
+
+void TAnimation::AnimateMesh2(TEntity& ent, float b, int first, int last)
+{
+    TMesh* mesh = AnimatedMesh(ent);
+    if (!mesh) return;
+    mesh->anim_render = 1;
+    if (deferred_posing) {
+        TMesh::PendingPose& p = mesh->pending_pose;
+        p.blend = true;
+        p.moved = false;
+        p.b = b;
+        p.blend_first = first;
+        p.blend_last = last;
+        p.mat = mesh->mat;
+        mesh->pose_pending = 1;
+        return;
+    }
+    PoseNow(*mesh);
+    BlendPose(mesh, b, first, last);
+    Posed(*mesh);
+}
+
+void TAnimation::PoseNow(TEntity& ent)
+{
+    if (!ent.pose_pending) return;
+    ent.pose_pending = 0;
+    auto* mesh = dynamic_cast<TMesh*>(&ent);
+    if (!mesh || mesh->freed) return;
+    TMesh::PendingPose& p = mesh->pending_pose;
+    // The root bones compose with the mesh as it stood when the pose was
+    // asked for; a later move of the mesh reaches them after this.
+    const TMatrix now = mesh->mat;
+    mesh->mat = p.mat;
+    // A keyed pose under a blend only feeds the blend's start.
+    if (p.keyed) KeyedPose(mesh, p.f, p.first, p.last, !p.blend);
+    if (p.blend) BlendPose(mesh, p.b, p.blend_first, p.blend_last);
+    mesh->mat = now;
+    // Posed at every update, the bones would have followed each move since:
+    // the last move's matrix over their posed places.
+    if (p.moved)
+        for (const EntityPtr& child : mesh->child_list)
+            if (dynamic_cast<const TBone*>(child.get())) {
+                child->mat.Overwrite(mesh->mat);
+                child->UpdateMat(0);
+                TEntity::UpdateChildren(child.get());
+            }
+    p.keyed = p.blend = p.moved = false;
+    Posed(*mesh);
+}
+
+void TAnimation::PoseForRead(const TEntity* ent)
+{
+    for (const TEntity* e = ent ? ent->parent : nullptr; e; e = e->parent)
+        if (e->pose_pending) PoseNow(const_cast<TEntity&>(*e));
+}
+
+bool TAnimation::NoteMove(TEntity& ent)
+{
+    auto* mesh = dynamic_cast<TMesh*>(&ent);
+    if (!mesh) return false;
+    mesh->pending_pose.moved = true;
+    return true;
 }
 
 void TAnimation::VertexDeform(TMesh& mesh)
 {
+    PoseNow(mesh);
     std::vector<const TMatrix*> m(mesh.bones.size(), nullptr);
     for (size_t i = 0; i < mesh.bones.size(); ++i)
         if (const auto* b = dynamic_cast<const TBone*>(mesh.bones[i].get())) m[i] = &b->tform_mat;
@@ -229,6 +314,7 @@ void TAnimation::VertexDeform(TMesh& mesh)
 
 void TAnimation::Skin(TMesh& mesh)
 {
+    PoseNow(mesh);
     if (mesh.skin_pending) VertexDeform(mesh);
 }
 

@@ -1,6 +1,8 @@
 #include "engine3d/scene/entity.h"
 
 #include "engine3d/maths/degrees.h"
+#include "engine3d/scene/animation.h"
+#include "engine3d/scene/bone.h"
 #include "engine3d/scene/brush.h"
 #include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/pick.h"
@@ -32,7 +34,10 @@ void TEntity::AddParent(const EntityPtr& p)
 
 void TEntity::UpdateChildren(TEntity* e)
 {
+    // Bones waiting for their pose follow the mesh when they take it.
+    const bool waiting = e->pose_pending && TAnimation::NoteMove(*e);
     for (const EntityPtr& child : e->child_list) {
+        if (waiting && dynamic_cast<const TBone*>(child.get())) continue;
         child->mat.Overwrite(e->mat);
         child->UpdateMat(0);
         UpdateChildren(child.get());

@@ -56,6 +56,8 @@ public:
     std::vector<int> anim_seqs_first{0}, anim_seqs_last{0};
     int no_seqs = 0;
     int anim_update = 0;
+    // A mesh whose bones wait to be posed (TAnimation::deferred_posing).
+    int pose_pending = 0;
     float old_x = 0, old_y = 0, old_z = 0;
     EntityList::iterator link{};     // place in entity_list while linked
     bool linked = false;

@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/missing_lookups.h"
+#include "engine3d/scene/animation.h"
 #include "engine3d/scene/brush.h"
 #include "engine3d/scene/model.h"
 #include "engine3d/scene/surface.h"
@@ -84,6 +85,8 @@ EntityPtr TMesh::LoadMesh(const std::string& file, const EntityPtr& parent)
 
 EntityPtr TMesh::CopyEntity(const EntityPtr& parent)
 {
+    // The copy takes the bones as they are shown.
+    TAnimation::PoseNow(*this);
     if (freed || Dead(parent)) return nullptr;
     auto m = std::make_shared<TMesh>();
     m->mat.LoadIdentity();

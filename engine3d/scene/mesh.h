@@ -33,6 +33,17 @@ public:
     // The bones were posed but the animation surfaces not yet deformed
     // (TAnimation::Skin does it when the vertices are read).
     int skin_pending = 0;
+    // The pose the bones wait for while pose_pending: the last keyed pose
+    // not yet evaluated (a blend starts from it), the blend shown after it,
+    // the mesh's matrix when the pose was asked for, and whether the mesh
+    // has moved since (its bones then follow it once posed).
+    struct PendingPose {
+        bool keyed = false, blend = false, moved = false;
+        float f = 0, b = 0;
+        int first = 0, last = 0, blend_first = 0, blend_last = 0;
+        TMatrix mat;
+    };
+    PendingPose pending_pose;
 
     // ---- making ------------------------------------------------------------------
     static MeshPtr CreateMesh(const EntityPtr& parent = nullptr);

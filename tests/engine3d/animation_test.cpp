@@ -3,6 +3,7 @@
 // sequences, skinning and its deferral, and repeatability.
 #include "engine_fixture.h"
 
+#include "engine3d/engine_api.h"
 #include "engine3d/maths/quaternion.h"
 #include "engine3d/scene/animation.h"
 #include "engine3d/scene/bone.h"
@@ -73,6 +74,30 @@ kqf::Model FrameCounter(int frames)
         for (int f = 0; f <= frames; ++f) k.keys.push_back(PosKey(f, float(f)));
         n.bone.keys.push_back(k);
     });
+}
+
+// Four bones moving and turning over 30 frames, every vertex weighed to each.
+kqf::Model FourMovingBones()
+{
+    const float s = std::sqrt(0.5f);
+    return Skinned(30, 4, [s](int b, kqf::Node& n) {
+        n.pos[1] = float(b);
+        n.bone.keys.push_back({1, {PosKey(0, 0), PosKey(15, float(b)), PosKey(30, 0)}});
+        n.bone.keys.push_back({4, {RotKey(0, 1, 0, 0, 0), RotKey(20, s, 0, 0, s)}});
+        n.bone.weights = {{0, 0.5f}, {1, 0.3f}, {2, 1.0f / float(b)}, {3, 0.25f}};
+    });
+}
+
+// Every bone matrix and every skinned vertex of mesh, skinned now.
+void AppendSkin(TMesh& mesh, std::vector<float>& out)
+{
+    TAnimation::Skin(mesh);
+    for (const EntityPtr& e : mesh.bones) {
+        const TMatrix& t = static_cast<TBone&>(*e).tform_mat;
+        out.insert(out.end(), t.Data(), t.Data() + 16);
+    }
+    for (const SurfacePtr& as : mesh.anim_surf_list)
+        out.insert(out.end(), as->vert_coords.begin(), as->vert_coords.begin() + as->no_verts * 3);
 }
 
 class AnimationTest : public EngineTest {
@@ -349,13 +374,7 @@ TEST_F(AnimationTest, UpdateWorldCollidesThenAnimatesAndCopiesSkinOnTheirOwn)
 
 TEST_F(AnimationTest, DeferredSkinningMatchesImmediateAndRunsRepeat)
 {
-    const float s = std::sqrt(0.5f);
-    const kqf::Model model = Skinned(30, 4, [&](int b, kqf::Node& n) {
-        n.pos[1] = float(b);
-        n.bone.keys.push_back({1, {PosKey(0, 0), PosKey(15, float(b)), PosKey(30, 0)}});
-        n.bone.keys.push_back({4, {RotKey(0, 1, 0, 0, 0), RotKey(20, s, 0, 0, s)}});
-        n.bone.weights = {{0, 0.5f}, {1, 0.3f}, {2, 1.0f / float(b)}, {3, 0.25f}};
-    });
+    const kqf::Model model = FourMovingBones();
     // One run: mixed modes, transitions and held times; returns every bone
     // matrix and every skinned vertex at the end.
     auto run = [&](bool deferred, int updates) {
@@ -374,15 +393,7 @@ TEST_F(AnimationTest, DeferredSkinningMatchesImmediateAndRunsRepeat)
             if (i % 41 == 40) b->Animate(1, 0.5f, seq, 0);
             TGlobal::UpdateWorld(0.9f);
         }
-        for (const MeshPtr& mesh : {a, b}) {
-            TAnimation::Skin(*mesh);
-            for (const EntityPtr& e : mesh->bones) {
-                const TMatrix& t = static_cast<TBone&>(*e).tform_mat;
-                out.insert(out.end(), t.Data(), t.Data() + 16);
-            }
-            for (const SurfacePtr& as : mesh->anim_surf_list)
-                out.insert(out.end(), as->vert_coords.begin(), as->vert_coords.begin() + as->no_verts * 3);
-        }
+        for (const MeshPtr& mesh : {a, b}) AppendSkin(*mesh, out);
         return out;
     };
     const std::vector<float> deferred = run(true, 100);
@@ -393,4 +404,61 @@ TEST_F(AnimationTest, DeferredSkinningMatchesImmediateAndRunsRepeat)
     const std::vector<float> first = run(true, 10000);
     const std::vector<float> second = run(true, 10000);
     EXPECT_EQ(0, std::memcmp(first.data(), second.data(), first.size() * sizeof(float)));
+}
+
+// Bones posed only when read show what posing at every update shows: read
+// through the commands right after an update and after moves of the mesh and
+// of its parent, through a pivot hung on a bone, after a copy, and at the end.
+TEST_F(AnimationTest, PosingWhenReadMatchesPosingAtEveryUpdate)
+{
+    const kqf::Model model = FourMovingBones();
+    auto run = [&](bool whenRead) {
+        TGlobal::ClearWorld(1, 1, 1);
+        const bool before = PoseBonesWhenRead(whenRead);
+        MeshPtr a = Load(model);
+        EntityPtr stand = CreatePivot();
+        EntityParent(a, stand, 0);
+        auto b = std::dynamic_pointer_cast<TMesh>(CopyEntity(a));
+        const int seq = ExtractAnimSeq(a, 5, 25, 0);
+        Animate(a, 1, 0.7f, 0, 0);
+        Animate(b, 2, 1.3f, seq, 3);
+        EntityPtr hung = CreatePivot(FindChild(b, "bone2"));
+        PositionEntity(hung, 0.5f, 0.25f, 0);
+        std::vector<float> out;
+        auto read = [&](const EntityPtr& e) {
+            for (float v : {EntityX(e, 1), EntityY(e, 1), EntityZ(e, 1), EntityPitch(e, 1), EntityYaw(e, 1)})
+                out.push_back(v);
+        };
+        EntityPtr copy;
+        for (int i = 0; i < 300; ++i) {
+            if (i % 37 == 11) Animate(b, 3, 0.9f, 0, 4);
+            if (i % 53 == 20) SetAnimTime(a, float(i % 17), seq);
+            if (i % 53 == 25) Animate(a, 1, 1.1f, seq, 2);
+            if (i % 41 == 40) Animate(b, 1, 0.5f, seq, 0);
+            if (i % 3 == 0) TurnEntity(stand, 0, 7, 0);
+            if (i % 5 == 0) MoveEntity(b, 0.1f, 0, 0.2f);
+            if (i % 7 == 3) read(FindChild(b, "bone4"));
+            if (i % 11 == 5) {
+                TFormPoint(0, 0, 0, hung, nullptr);
+                out.insert(out.end(), {TFormedX(), TFormedY(), TFormedZ()});
+            }
+            UpdateWorld(0.9f);
+            if (i % 7 == 0) read(FindChild(a, "bone3"));
+            if (i % 11 == 0) {
+                TFormPoint(0, 0, 0, hung, nullptr);
+                out.insert(out.end(), {TFormedX(), TFormedY(), TFormedZ()});
+            }
+            if (i == 150) copy = CopyEntity(a);
+        }
+        for (const MeshPtr& mesh : {a, b, std::dynamic_pointer_cast<TMesh>(copy)}) {
+            for (int n = 1; n <= 4; ++n) read(FindChild(mesh, "bone" + std::to_string(n)));
+            AppendSkin(*mesh, out);
+        }
+        PoseBonesWhenRead(before);
+        return out;
+    };
+    const std::vector<float> whenRead = run(true);
+    const std::vector<float> everyUpdate = run(false);
+    ASSERT_EQ(whenRead.size(), everyUpdate.size());
+    EXPECT_EQ(0, std::memcmp(whenRead.data(), everyUpdate.data(), whenRead.size() * sizeof(float)));
 }

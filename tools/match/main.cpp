@@ -1,9 +1,9 @@
 // torvalo-match: plays computer-only 3D matches headless.
 #include "app/sqliter.h"
+#include "tools/cli/command_line.h"
 #include "tools/match/match_options.h"
 #include "tools/match/match_run.h"
 
-#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -20,10 +20,6 @@ int main(int argc, char** argv)
         std::cout << MatchToolUsage();
         return 0;
     }
-    if (options.dataFolder.empty()) {
-        std::error_code ec;
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        options.dataFolder = (ec ? std::filesystem::current_path() : exe.parent_path()).string() + "/Data/";
-    }
+    if (options.dataFolder.empty()) options.dataFolder = DataFolderBesideProgram();
     return RunMatchTool(options, std::cout, std::cerr);
 }

@@ -1,18 +1,6 @@
 #include "tools/match/match_options.h"
 
-#include <charconv>
-
-namespace {
-
-bool toNumber(const std::string& text, long long& out)
-{
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-} // namespace
+#include "tools/cli/command_line.h"
 
 std::string MatchToolUsage()
 {
@@ -37,26 +25,12 @@ std::string MatchToolUsage()
 bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptions& o, std::string& error)
 {
     bool seedGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        auto number = [&](long long min, long long max, long long& out) {
-            std::string text;
-            if (!value(text)) return false;
-            if (!toNumber(text, out) || out < min || out > max) {
-                error = a + ": not a number from " + std::to_string(min) + " to " + std::to_string(max) + ": " + text;
-                return false;
-            }
-            return true;
-        };
+    TArgReader r(args);
+    while (r.Next()) {
+        const std::string& a = r.Arg();
+        auto value = [&](std::string& out) { return r.Value(out, error, true); };
         long long n = 0;
+        auto number = [&](long long min, long long max) { return r.Number(min, max, n, error); };
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--world") {
@@ -69,19 +43,19 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
         } else if (a == "--saves") {
             if (!value(o.savesFolder)) return false;
         } else if (a == "--fixture") {
-            if (!number(1, 2147483647, n)) return false;
+            if (!number(1, 2147483647)) return false;
             o.fixtureId = static_cast<int>(n);
         } else if (a == "--competition") {
-            if (!number(1, 2147483647, n)) return false;
+            if (!number(1, 2147483647)) return false;
             o.competitionId = static_cast<int>(n);
         } else if (a == "--home") {
-            if (!number(1, 2147483647, n)) return false;
+            if (!number(1, 2147483647)) return false;
             o.homeId = static_cast<int>(n);
         } else if (a == "--away") {
-            if (!number(1, 2147483647, n)) return false;
+            if (!number(1, 2147483647)) return false;
             o.awayId = static_cast<int>(n);
         } else if (a == "--seed") {
-            if (!number(0, 4294967295LL, n)) return false;
+            if (!number(0, 4294967295LL)) return false;
             o.seedFirst = o.seedLast = static_cast<std::uint64_t>(n);
             seedGiven = true;
         } else if (a == "--seeds") {
@@ -89,8 +63,8 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
             if (!value(text)) return false;
             const auto dash = text.find('-');
             long long first = 0, last = 0;
-            if (dash == std::string::npos || !toNumber(text.substr(0, dash), first) ||
-                !toNumber(text.substr(dash + 1), last) || first < 0 || last > 4294967295LL || first > last) {
+            if (dash == std::string::npos || !ParseWholeNumber(text.substr(0, dash), first) ||
+                !ParseWholeNumber(text.substr(dash + 1), last) || first < 0 || last > 4294967295LL || first > last) {
                 error = "--seeds: a range A-B of seeds with A no greater than B is needed: " + text;
                 return false;
             }
@@ -108,7 +82,7 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
         } else if (a == "--csv") {
             if (!value(o.csvFile)) return false;
         } else if (a == "--time-limit") {
-            if (!number(1, 24 * 3600, n)) return false;
+            if (!number(1, 24 * 3600)) return false;
             o.timeLimitSeconds = n;
         } else {
             error = "unknown option " + a;

@@ -1,9 +1,9 @@
 // torvalo-sim: makes a career in a world and plays it headless.
 #include "app/sqliter.h"
+#include "tools/cli/command_line.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_run.h"
 
-#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -20,10 +20,6 @@ int main(int argc, char** argv)
         std::cout << SimUsage();
         return 0;
     }
-    if (options.dataFolder.empty()) {
-        std::error_code ec;
-        const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        options.dataFolder = (ec ? std::filesystem::current_path() : exe.parent_path()).string() + "/Data/";
-    }
+    if (options.dataFolder.empty()) options.dataFolder = DataFolderBesideProgram();
     return RunSim(options, std::cout, std::cerr);
 }

@@ -1,21 +1,14 @@
 #include "tools/sim/sim_options.h"
 
-#include <charconv>
+#include "tools/cli/command_line.h"
 
 namespace {
-
-bool toInt(const std::string& text, long long& out)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 bool toDate(const std::string& text, TDateTime& out)
 {
     long long y = 0, m = 0, d = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    if (!toInt(text.substr(0, 4), y) || !toInt(text.substr(5, 2), m) || !toInt(text.substr(8, 2), d)) return false;
+    if (!ParseWholeNumber(text.substr(0, 4), y) || !ParseWholeNumber(text.substr(5, 2), m) || !ParseWholeNumber(text.substr(8, 2), d)) return false;
     if (y < 2008 || y > 2099 || m < 1 || m > 12 || d < 1 || d > 31) return false;
     out = TDateTime::FromDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
     return true;
@@ -47,38 +40,24 @@ std::string SimUsage()
 bool ParseSimOptions(const std::vector<std::string>& args, TSimOptions& o, std::string& error)
 {
     int periods = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        auto number = [&](long long min, long long max, long long& out) {
-            std::string text;
-            if (!value(text)) return false;
-            if (!toInt(text, out) || out < min || out > max) {
-                error = a + ": not a number from " + std::to_string(min) + " to " + std::to_string(max) + ": " + text;
-                return false;
-            }
-            return true;
-        };
+    TArgReader r(args);
+    while (r.Next()) {
+        const std::string& a = r.Arg();
+        auto value = [&](std::string& out) { return r.Value(out, error); };
         long long n = 0;
+        auto number = [&](long long min, long long max) { return r.Number(min, max, n, error); };
         std::string text;
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seed") {
-            if (!number(0, 4294967295LL, n)) return false;
+            if (!number(0, 4294967295LL)) return false;
             o.seed = static_cast<unsigned>(n);
         } else if (a == "--days") {
-            if (!number(1, 100000, n)) return false;
+            if (!number(1, 100000)) return false;
             o.days = static_cast<int>(n);
             ++periods;
         } else if (a == "--seasons") {
-            if (!number(1, 90, n)) return false;
+            if (!number(1, 90)) return false;
             o.seasons = static_cast<int>(n);
             ++periods;
         } else if (a == "--until") {
@@ -91,7 +70,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, TSimOptions& o, std::
             o.until = d;
             ++periods;
         } else if (a == "--club") {
-            if (!number(1, 1000000000, n)) return false;
+            if (!number(1, 1000000000)) return false;
             o.clubId = static_cast<int>(n);
         } else if (a == "--nations") {
             if (!value(text)) return false;
@@ -100,7 +79,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, TSimOptions& o, std::
             while (start <= text.size()) {
                 const std::size_t comma = std::min(text.find(',', start), text.size());
                 long long id = 0;
-                if (!toInt(text.substr(start, comma - start), id) || id < 1) {
+                if (!ParseWholeNumber(text.substr(start, comma - start), id) || id < 1) {
                     error = "--nations: not a list of nation ids: " + text;
                     return false;
                 }
@@ -120,7 +99,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, TSimOptions& o, std::
         } else if (a == "--brief") {
             o.brief = true;
         } else if (a == "--stats") {
-            if (!number(1, 1000, n)) return false;
+            if (!number(1, 1000)) return false;
             o.statsSeasons = static_cast<int>(n);
         } else if (!a.empty() && a[0] == '-') {
             error = "unknown option " + a;

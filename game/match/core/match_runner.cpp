@@ -2,6 +2,7 @@
 
 #include "app/applog.h"
 #include "app/random.h"
+#include "engine3d/engine_api.h"
 #include "game/match/actors/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_audio.h"
@@ -15,6 +16,9 @@
 
 TComputerMatch::TComputerMatch(TFixture& fixture, std::uint64_t seed, int quickmatch)
 {
+    // Headless, a bone is posed when a rule reads it; what it reads is the
+    // pose it would have had at every update.
+    posedAtEveryUpdate_ = !e3d::PoseBonesWhenRead(true);
     SeedRnd(seed);
     FxSeedRnd(seed);
     SetMatchAudio(nullptr);
@@ -42,6 +46,7 @@ void TComputerMatch::End()
     engine_->matchstatus = TMatchEngine::kEnded;
     engine_->EndMatch();
     engine_.reset();
+    e3d::PoseBonesWhenRead(!posedAtEveryUpdate_);
 }
 
 bool TComputerMatch::allInPlace() const

@@ -49,4 +49,6 @@ private:
     // Whether every footballer stands within a yard of his place.
     bool allInPlace() const;
     std::unique_ptr<TMatchEngine> engine_;
+    // The bone posing before the match (restored at its end).
+    bool posedAtEveryUpdate_ = true;
 };

@@ -2,6 +2,7 @@
 // write, a match that never reaches full time, a career left as it was,
 // and one seed run twice. In the test's own process: the computer-only
 // match's replay file, byte for byte the same for one seed.
+#include "app/random.h"
 #include "app/sqliter.h"
 #include "engine3d/scene/global.h"
 #include "game/match/core/game_object.h"
@@ -295,6 +296,9 @@ protected:
     void SetUp() override
     {
         matchtest::StartHeadless3D();
+        // The career is made by the game's generator: the same career
+        // whatever ran before in this process.
+        SeedRnd(1);
         ASSERT_TRUE(career_.Create());
     }
     void TearDown() override
@@ -379,6 +383,39 @@ TEST_F(ComputerMatchTest, OneSeedTwiceInOneProcessGivesTheSameBytes)
     const std::string second = Replay(11, 300);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
+}
+
+// Started by the next test as a process of its own: writes seed 11's
+// cut-short replay to the file TVL_REPLAY_OUT names.
+TEST_F(ComputerMatchTest, DISABLED_WritesACutShortReplayForAnotherProcess)
+{
+    const char* out = std::getenv("TVL_REPLAY_OUT");
+    ASSERT_NE(out, nullptr);
+    testsupport::writeFile(out, Replay(11, 300));
+}
+
+// Nothing of one process (where its objects lie, what it ran before) reaches
+// the match: two fresh processes write the bytes this one writes.
+TEST_F(ComputerMatchTest, OneSeedInTwoProcessesGivesTheSameBytes)
+{
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    std::vector<std::string> bytes;
+    for (const char* n : {"1", "2"}) {
+        const fs::path out = dir_.path() / (std::string("process") + n + ".rep");
+        const std::string command = "TVL_REPLAY_OUT=" + quoted(out.string()) + " " + quoted(self.string()) +
+                                    " --gtest_also_run_disabled_tests"
+                                    " --gtest_filter=ComputerMatchTest.DISABLED_WritesACutShortReplayForAnotherProcess"
+                                    " > " + quoted((dir_.path() / "process.log").string()) + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << testsupport::readFile(dir_.path() / "process.log");
+        bytes.push_back(testsupport::readFile(out));
+    }
+    ASSERT_FALSE(bytes[0].empty());
+    EXPECT_EQ(bytes[0], bytes[1]);
+    EXPECT_EQ(bytes[0], Replay(11, 300));
 }
 
 TEST_F(ComputerMatchTest, AReplayThatCannotBeWrittenLeavesNoFile)
