@@ -13,6 +13,7 @@
 #include "tools/assetgen/nav_buttons.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
+#include "tools/assetgen/pitch_art.h"
 #include "tools/assetgen/skin.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/tactics_art.h"
@@ -35,7 +36,8 @@ int usage()
                "  assetgen tactics <tactics.txt> <data folder>\n"
                "  assetgen lifeart <life.txt> <data folder>\n"
                "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n"
-               "  assetgen trainingart <training.txt> <data folder>\n",
+               "  assetgen trainingart <training.txt> <data folder>\n"
+               "  assetgen pitchart <pitch.txt> <data folder>\n",
                stderr);
     return 2;
 }
@@ -72,6 +74,8 @@ int main(int argc, char** argv)
             assetgen::buildCasinoArt(a[1], a[2], a[3]);
         else if (cmd == "trainingart" && a.size() == 3)
             assetgen::buildTrainingArt(a[1], a[2]);
+        else if (cmd == "pitchart" && a.size() == 3)
+            assetgen::buildPitchArt(a[1], a[2]);
         else
             return usage();
     } catch (const std::exception& e) {
