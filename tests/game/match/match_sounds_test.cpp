@@ -125,7 +125,9 @@ TEST_F(MatchSoundsTest, EachFileIsReadOnceAndAFilledFieldIsLeftAlone)
     EXPECT_EQ(engine_->soundKick, own) << "a filled field is left as it was";
     EXPECT_EQ(log.Count("Kick.ogg"), 0);
     for (const std::string& name : kMatchSounds) {
-        if (name != "Kick") EXPECT_EQ(log.Count("Sounds/Match/" + name + ".ogg"), 1) << name;
+        if (name != "Kick") {
+            EXPECT_EQ(log.Count("Sounds/Match/" + name + ".ogg"), 1) << name;
+        }
     }
     ASSERT_TRUE(engine_->soundCrowd1 && engine_->soundWhistle && engine_->snd_ChallengeMarker);
     EXPECT_TRUE(engine_->soundCrowd1->Loops()) << "the crowd loop is loaded for looped play";
