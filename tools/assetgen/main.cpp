@@ -15,6 +15,7 @@
 #include "tools/assetgen/nav_buttons.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
+#include "tools/assetgen/pitch_art.h"
 #include "tools/assetgen/skin.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/tactics_art.h"
@@ -40,7 +41,8 @@ int usage()
                "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n"
                "  assetgen trainingart <training.txt> <data folder>\n"
                "  assetgen matchhud <match_hud.txt> <data folder>\n"
-               "  assetgen matchlooks <matchlooks.txt> <font.ttf> <nations.csv> <data folder>\n",
+               "  assetgen matchlooks <matchlooks.txt> <font.ttf> <nations.csv> <data folder>\n"
+               "  assetgen pitchart <pitch.txt> <data folder>\n",
                stderr);
     return 2;
 }
@@ -81,6 +83,8 @@ int main(int argc, char** argv)
             assetgen::buildMatchHudArt(a[1], a[2]);
         else if (cmd == "matchlooks" && a.size() == 5)
             assetgen::buildMatchLooksArt(a[1], a[2], a[3], a[4], GetKitColour);
+        else if (cmd == "pitchart" && a.size() == 3)
+            assetgen::buildPitchArt(a[1], a[2]);
         else
             return usage();
     } catch (const std::exception& e) {

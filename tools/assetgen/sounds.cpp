@@ -9,10 +9,8 @@
 
 namespace assetgen {
 
-namespace {
-
 // A decaying sine partial starting at t0 (seconds).
-void addTone(Mono& m, double t0, double hz, double tau, double amp, double attack = 0.001)
+void addTone(Mono& m, double t0, double hz, double tau, double amp, double attack)
 {
     size_t start = samplesFor(t0);
     size_t n = std::min(m.size() - std::min(m.size(), start), samplesFor(tau * 8));
@@ -25,7 +23,7 @@ void addTone(Mono& m, double t0, double hz, double tau, double amp, double attac
 
 // A burst of band-passed noise with an exponential decay.
 void addNoiseBurst(Mono& m, double t0, double hz, double q, double tau, double amp, Rng& rng,
-                   double attack = 0.0005)
+                   double attack)
 {
     size_t start = samplesFor(t0);
     size_t n = std::min(m.size() - std::min(m.size(), start), samplesFor(tau * 8));
@@ -38,7 +36,7 @@ void addNoiseBurst(Mono& m, double t0, double hz, double q, double tau, double a
 }
 
 // A struck bell or chime: two-operator FM with a decaying brightness.
-void addBell(Mono& m, double t0, double hz, double tau, double amp, double ratio = 3.5, double index = 2.0)
+void addBell(Mono& m, double t0, double hz, double tau, double amp, double ratio, double index)
 {
     size_t start = samplesFor(t0);
     size_t n = std::min(m.size() - std::min(m.size(), start), samplesFor(tau * 7));
@@ -68,6 +66,8 @@ void addKnock(Mono& m, double t0, double hz, double amp, Rng& rng)
     addTone(m, t0, hz * 2.3, 0.007, amp * 0.35);
     addNoiseBurst(m, t0, hz * 3, 1.2, 0.004, amp * 0.9, rng);
 }
+
+namespace {
 
 std::vector<double> numberList(const Record& r, const std::string& key)
 {
@@ -150,6 +150,8 @@ Mono chime(const Record& r, Mono m, Rng&)
     return m;
 }
 
+} // namespace
+
 // A crowd: many formant-filtered voices with a shared swell. `shouts` makes
 // them cheer (rising pitch, open vowels) rather than murmur.
 Mono crowd(size_t n, int voices, double f0lo, double f0hi, bool shouts, Rng& rng)
@@ -180,12 +182,16 @@ Mono crowd(size_t n, int voices, double f0lo, double f0hi, bool shouts, Rng& rng
     return out;
 }
 
+namespace {
+
 double rmsOf(const Mono& m)
 {
     double sum = 0;
     for (float v : m) sum += double(v) * v;
     return m.empty() ? 0.0 : std::sqrt(sum / double(m.size()));
 }
+
+} // namespace
 
 // Scales a signal to a given RMS level.
 void toRms(Mono& m, double level)
@@ -205,6 +211,8 @@ Mono loopSeamless(const Mono& long_, size_t loopLen, size_t fade)
     }
     return out;
 }
+
+namespace {
 
 Mono cheer(const Record&, Mono m, Rng& rng)
 {
@@ -392,7 +400,7 @@ Mono synthesiseEffect(const Record& r)
     else if (recipe == "ratchet") out = ratchet(r, m, rng);
     else if (recipe == "clunk") out = clunk(r, m, rng);
     else if (recipe == "register") out = registerSound(r, m, rng);
-    else throw std::runtime_error(r.where() + ": unknown recipe \"" + recipe + "\"");
+    else out = synthesiseMatchEffect(recipe, r, m, rng);
     // Effects that do not loop must end in silence, not on a cut.
     if (r.num("loop", 0) == 0) fadeEnds(out, 0.0, std::min(0.02, length / 4));
     normalise(out, r.num("gain"));

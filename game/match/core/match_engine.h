@@ -309,6 +309,11 @@ public:
     SoundPtr soundBoo, soundOof; // the crowd at a card, a footballer going down
     // ---- 23. assisted aiming (actors/player_aim.cpp) --------------------------------------
     long long quickPassSearchTime = 0; // match clock of the last full search for a pass target
+    // ---- 25. the match's other sounds (view/match_sounds.cpp) -----------------------------------
+    SoundPtr soundSkill, soundCrowd1, soundCrowd2;
+    SoundPtr soundChant1, soundChant2, soundChant3, soundChant4, soundChant5, soundChant6;
+    SoundPtr soundBird1, soundBird2, soundBird3, soundBird4;
+    SoundPtr snd_ChallengeCone, snd_ChallengeConeSplit, snd_ChallengeMarker;
 
 private:
     void construct();

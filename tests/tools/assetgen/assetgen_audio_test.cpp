@@ -29,6 +29,13 @@ std::vector<Expect> expectations()
     // Loaded for looped play.
     out.push_back({sounds + "CasinoAmbience.ogg", 1, 2.0, 20.0, true});
     out.push_back({sounds + "RouletteSpin.ogg", 1, 0.5, 10.0, true});
+    const std::string match = testsupport::dataDir() + "Media/Sounds/Match/";
+    for (const char* n : {"Whistle", "FinalWhistle", "Skill", "Goal", "Ooh", "BoosShort", "Boos", "Sweep", "Post",
+                          "Kick", "Bounce", "Oof", "Groan", "Cheer", "Chant1", "Chant2", "Chant3", "Chant4", "Chant5",
+                          "Chant6", "Calling1", "Calling2", "Calling3", "Bird1", "Bird2", "Bird3", "Bird4", "Tick",
+                          "Target", "Cone", "ConeSplit", "Marker"})
+        out.push_back({match + n + ".ogg", 1, 0.05, 8.0, false});
+    for (const char* n : {"Crowdloop1", "Crowdloop2", "Rain"}) out.push_back({match + n + ".ogg", 1, 5.0, 12.0, true});
     for (const char* n : {"M_PartyLQ2", "S_SwingLQ2", "B_FluteLQ2", "T_OleLQ2"})
         out.push_back({std::string(TVL_EMBED_DIR) + "Inc/" + n + ".ogg", 2, 20.0, 40.0, true});
     return out;

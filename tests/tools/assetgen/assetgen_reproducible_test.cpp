@@ -40,6 +40,7 @@ void generate(const fs::path& dir)
                   " /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf " + quoted((dir / "bg_main.jpg").string())),
               0);
     ASSERT_EQ(run("credits " + quoted(kParams + "credits.txt") + " " + quoted((dir / "Credits.txt").string())), 0);
+    ASSERT_EQ(run("pitchart " + quoted(kParams + "pitch.txt") + " " + quoted(dir.string())), 0);
 }
 
 TEST(AssetBuilder, TwoRunsGiveTheSameBytesAsTheBuild)
@@ -56,7 +57,7 @@ TEST(AssetBuilder, TwoRunsGiveTheSameBytesAsTheBuild)
     // The same bytes as the build put in the data folder and the embedded folder.
     const fs::path data = testsupport::dataDir(), inc = std::string(TVL_EMBED_DIR) + "Inc";
     for (const std::string& f : files) {
-        fs::path built = f.rfind("Skin/", 0) == 0 ? data / f : inc / f;
+        fs::path built = f.rfind("Skin/", 0) == 0 || f.rfind("Media/", 0) == 0 ? data / f : inc / f;
         EXPECT_EQ(testsupport::readFile(a.path() / f), testsupport::readFile(built)) << f;
     }
 }
