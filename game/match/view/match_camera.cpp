@@ -1,4 +1,5 @@
 #include "game/match/view/match_camera.h"
+#include "game/match/view/match_grab.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -38,17 +39,6 @@ int UserDeviceType(const TMatchEngine& me)
 {
     // Reading the device changes nothing; the engine only offers it non-const.
     return const_cast<TMatchEngine&>(me).GetGlobalJoyDevice().DeviceType;
-}
-
-// The match picture of a goal or a kick-off is kept by a later part of the
-// game; until then the call is logged once and nothing is written.
-void GrabScreen(int x, int y, int w, int h)
-{
-    static bool said = false;
-    if (said) return;
-    said = true;
-    AppLog("GrabScreen " + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," +
-           std::to_string(h) + ": the match picture is not kept yet");
 }
 
 } // namespace
@@ -318,7 +308,7 @@ void UpdateMatchCamera(TMatchEngine& me, int snap)
     const TCamGoal goal = CameraGoal(me, stick);
     if (goal.placeNow && camera_match) e3d::PositionEntity(camera_match, goal.x, goal.y, goal.z);
     if (goal.turnTo && goal.turnTo->mesh && camera_match) e3d::PointEntity(camera_match, goal.turnTo->mesh);
-    if (goal.grabPicture) GrabScreen(0, 0, 370, 236);
+    if (goal.grabPicture) GrabMatchPicture(0, 0, 370, 236);
     MoveCamera(me, goal, snap);
     CheckStadiumObscure(me);
 }

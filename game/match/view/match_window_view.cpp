@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/view/match_camera.h"
+#include "game/match/view/match_sounds.h"
 #include "game/shell/game_images.h"
 #include "platform/input.h"
 
@@ -13,6 +14,8 @@ TMatchWindowView gWindowView;
 void TMatchWindowView::SetUpView(TMatchEngine& engine)
 {
     SetUpImages(images_);
+    SetUpSounds(engine);
+    UpdateVolumes(engine);
     if (!engine.quickmatch && engine.fixture && !images_.comp) {
         // The loader keeps the picture in the shared competition logo.
         if (!LoadMyGameImage(kGameImageCompetition, engine.FixtureCompetitionId()).empty())
@@ -21,6 +24,8 @@ void TMatchWindowView::SetUpView(TMatchEngine& engine)
 }
 
 void TMatchWindowView::FreeView(TMatchEngine&) { images_ = THudImages{}; }
+
+void TMatchWindowView::AfterStep(TMatchEngine& engine) { DoSoundCrowd(engine); }
 
 void TMatchWindowView::UpdateCamera(TMatchEngine& engine, int instant) { UpdateMatchCamera(engine, instant); }
 

@@ -7,10 +7,12 @@
 
 class TMatchWindowView : public TMatchView {
 public:
-    // The display's and the overlays' pictures, and a career match's
-    // competition logo.
+    // The display's and the overlays' pictures, a career match's
+    // competition logo, the match's sounds and their volumes.
     void SetUpView(TMatchEngine& engine) override;
     void FreeView(TMatchEngine& engine) override;
+    // The crowd's loops, chants and training's birds, once a step.
+    void AfterStep(TMatchEngine& engine) override;
     void UpdateCamera(TMatchEngine& engine, int instant) override;
     // The heads-up display through the window's 2D layer.
     void RenderMatch(TMatchEngine& engine) override;
