@@ -26,7 +26,8 @@ int SetUpPersonPanels(const TPerson::Ptr& person)
     SetUpPanel_PersonAbilities(person);
     SetUpPanel_PersonDetails(person);
     SetUpPanel_PersonContract(person);
-    return 0;
+    // The contract fill shows its panel: the squad may stand there.
+    return ApplyPersonSquadView();
 }
 
 int ApplyPersonSquadView()
@@ -59,7 +60,6 @@ int SetUpScreen_Person(const TPerson::Ptr& person)
     // id list: without it the selector is empty after a load, or names
     // the persons of another club.
     if (ViewClub) SetUpPanel_Squad(ViewClub, 7, 1);
-    ApplyPersonSquadView();
     if (GetMatchEngineStatus() != 0) SetGadgetShown(pan_Nav, false);
     TMessageTip::DoTip("CMESSAGETIP_PLAYER");
     return 0;

@@ -12,7 +12,8 @@ extern int gPersonSquadView;
 // Fills the screen for the person; the caller has switched to "personscreen".
 // Returns 0.
 int SetUpScreen_Person(const TPerson::Ptr& person);
-// The six person panels for the person (the squad table keeps its filters).
+// The six person panels for the person, then the squad or the statistics
+// and contract by gPersonSquadView (the squad table keeps its filters).
 // Returns 0.
 int SetUpPersonPanels(const TPerson::Ptr& person);
 // On the person screen: the squad, or the statistics and the contract, by

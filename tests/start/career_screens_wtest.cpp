@@ -689,6 +689,8 @@ TEST_F(CareerScreensWindow, ThePersonScreenShowsTheViewedClubsSquad)
         EXPECT_EQ(after.num(kSquad), other);
         EXPECT_TRUE(after.rect("clubsquad").shown);
         EXPECT_FALSE(after.rect("personstats").shown);
+        EXPECT_FALSE(after.rect("personcontract").shown);
+        EXPECT_TRUE(Overlaps(after).empty()) << Listed(Overlaps(after)) << "\n" << after["panels"];
     }
 
     // The keepers only: the filter keeps, and shows a keeper.
@@ -703,6 +705,7 @@ TEST_F(CareerScreensWindow, ThePersonScreenShowsTheViewedClubsSquad)
         EXPECT_NE(std::find(keepers.begin(), keepers.end(), after["viewperson"]), keepers.end())
             << after["viewperson"] << " not in " << after["sqids"];
         EXPECT_EQ(after.labelText(kCardName), Words(after["sqnames"])[static_cast<size_t>(after.num(kSquad))]);
+        EXPECT_TRUE(Overlaps(after).empty()) << Listed(Overlaps(after)) << "\n" << after["panels"];
     }
 
     // Back to his statistics and contract; the club screen keeps its squad.
