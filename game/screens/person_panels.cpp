@@ -618,8 +618,8 @@ namespace {
 [[maybe_unused]] const bool kGadgetReferencesCleared =
     vek_ClearOnReset(pan_PersonProfile, lbl_Person_Name, lbl_Person_Class, lbl_Person_Age, lbl_Person_Detail0, lbl_Person_Detail1,
                      lbl_Person_Detail2, lbl_Person_Detail3, prg_Person_Ego, prg_Person_Flamboyance, prg_Person_Intelligence,
-                     btn_Person_ProfView, btn_Person_ProfClub, tbl_Person_Details, tbl_Person_Stats, btn_Person_SquadView, tbl_Person_Abilities,
-                     tbl_Person_Contract, pan_PersonHealth, prg_PersonHealth_Energy, prg_PersonHealth_FreeTime,
+                     btn_Person_ProfView, btn_Person_ProfClub, tbl_Person_Details, tbl_Person_Stats, tbl_Person_Abilities,
+                     tbl_Person_Contract, btn_Person_SquadView, pan_PersonHealth, prg_PersonHealth_Energy, prg_PersonHealth_FreeTime,
                      prg_PersonHealth_Confidence, prg_PersonHealth_Gambling, prg_PersonHealth_Alcohol, prg_PersonHealth_Drugs,
                      prg_PersonHealth_Injury, pan_PersonAbilities, lbl_Skills, lbl_Physical, lbl_TacTec, lbl_Mental,
                      btn_Person_AbilityView, cmb_BootCol1, cmb_BootCol2, cmb_HairCol, btn_Drugs_Buy, btn_Drugs_Rehab,

@@ -34,8 +34,8 @@ int ApplyPersonSquadView()
 {
     if (vek_ScreenName() != "personscreen") return 0;
     const bool squad = gPersonSquadView == 1 && ViewClub;
-    // The abilities hold the squad panel's place of the club screen: it
-    // stands where the statistics and the contract stand, in their turn.
+    // The abilities stand where the club screen has the squad: here it
+    // takes the place of the statistics and the contract, in turn with them.
     if (squad) ShapeSquadPanel(275, 310, 515, 220, 160);
     SetGadgetShown(vek_GetPanel("personstats"), !squad);
     SetGadgetShown(vek_GetPanel("personcontract"), !squad);
