@@ -228,6 +228,8 @@ int SetUpScreen_Club(const TClub::Ptr& club)
     SetUpViewCombo();
     Shape(pan_Squad, gOffSetX + 10, gOffSetY + 310, 515, 220);
     TableHeight(tbl_Squad, 180);
+    // The person screen hides it while it shows the statistics.
+    SetGadgetShown(pan_Squad, true);
     const bool match = GetMatchEngineStatus() != 0;
     switchSquadExpand = match ? 0 : (switchSquadExpand == 0 ? 1 : 0);
     if (!club->l_Squad.Exists()) club->LoadSquad(0, 0);

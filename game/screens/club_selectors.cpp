@@ -123,10 +123,13 @@ int ComboSelectPerson()
     if (!person) return 0;
     ViewPerson = person;
     const std::string screen = vek_ScreenName();
+    // On the person screen the panels only: a fresh squad fill would put
+    // the filters back on their first items (a filter that leaves the
+    // viewed person out picks its first person through here).
     if (screen == "clubscreen")
         SetUpPanel_PersonProfile(ViewPerson);
     else if (screen == "personscreen")
-        SetUpScreen_Person(ViewPerson);
+        SetUpPersonPanels(ViewPerson);
     if (tbl_Squad) tbl_Squad->SelectItem(index);
     vek_FlushEvents();
     return 0;

@@ -37,6 +37,7 @@ vek_TButton* btn_Person_ProfView = nullptr;
 vek_TButton* btn_Person_ProfClub = nullptr;
 vek_TTable* tbl_Person_Details = nullptr;
 vek_TTable* tbl_Person_Stats = nullptr;
+vek_TButton* btn_Person_SquadView = nullptr;
 vek_TTable* tbl_Person_Abilities = nullptr;
 vek_TTable* tbl_Person_Contract = nullptr;
 vek_TPanel* pan_PersonHealth = nullptr;
@@ -186,6 +187,14 @@ void SetUpPersonGlobals()
     }
     tbl_Person_Details = vek_GetGadgetAs<vek_TTable>("persondetails/tbl_playerdetails");
     tbl_Person_Stats = vek_GetGadgetAs<vek_TTable>("personstats/tbl_playerstats");
+    // Right of the contract table (the statistics table fills its panel's
+    // width): the person screen's squad in place of statistics and contract.
+    vek_TPanel* contract = vek_GetPanel("personcontract");
+    btn_Person_SquadView =
+        contract ? vek_CreateImageButton("btn_PersonSquad", ButtonPictureFolder() + "ClubExpandSmall.png", 488, 6, 20,
+                                         20, contract)
+                 : nullptr;
+    RegisterImageButton(btn_Person_SquadView);
     tbl_Person_Abilities = vek_GetGadgetAs<vek_TTable>("personabilities/tbl_playerabilities");
     tbl_Person_Contract = vek_GetGadgetAs<vek_TTable>("personcontract/tbl_contact");
     pan_PersonHealth = vek_GetPanel("personhealth");
@@ -387,6 +396,10 @@ int SetUpPanel_PersonContract(const TPerson::Ptr& person)
         const bool offers = vek_ScreenName() == "contractscreen";
         Place(panel, gOffSetX + (offers ? 535 : 275), gOffSetY + (offers ? 328 : 424), offers ? 255 : 515,
               offers ? 202 : 110);
+        // The person screen hides it while it shows the squad; its squad
+        // button has no room in the narrow panel, nor a squad beside it.
+        SetGadgetShown(panel, true);
+        SetGadgetShown(btn_Person_SquadView, !offers);
         // Captions and values side by side in either width.
         if (tbl_Person_Contract) {
             tbl_Person_Contract->SetColumnWidthAll(offers ? std::vector<int>{105, 128} : std::vector<int>{150, 320});
@@ -606,7 +619,7 @@ namespace {
     vek_ClearOnReset(pan_PersonProfile, lbl_Person_Name, lbl_Person_Class, lbl_Person_Age, lbl_Person_Detail0, lbl_Person_Detail1,
                      lbl_Person_Detail2, lbl_Person_Detail3, prg_Person_Ego, prg_Person_Flamboyance, prg_Person_Intelligence,
                      btn_Person_ProfView, btn_Person_ProfClub, tbl_Person_Details, tbl_Person_Stats, tbl_Person_Abilities,
-                     tbl_Person_Contract, pan_PersonHealth, prg_PersonHealth_Energy, prg_PersonHealth_FreeTime,
+                     tbl_Person_Contract, btn_Person_SquadView, pan_PersonHealth, prg_PersonHealth_Energy, prg_PersonHealth_FreeTime,
                      prg_PersonHealth_Confidence, prg_PersonHealth_Gambling, prg_PersonHealth_Alcohol, prg_PersonHealth_Drugs,
                      prg_PersonHealth_Injury, pan_PersonAbilities, lbl_Skills, lbl_Physical, lbl_TacTec, lbl_Mental,
                      btn_Person_AbilityView, cmb_BootCol1, cmb_BootCol2, cmb_HairCol, btn_Drugs_Buy, btn_Drugs_Rehab,

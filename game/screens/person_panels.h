@@ -27,6 +27,9 @@ extern vek_TTable* tbl_Person_Details;
 extern vek_TTable* tbl_Person_Stats;
 extern vek_TTable* tbl_Person_Abilities;
 extern vek_TTable* tbl_Person_Contract;
+// The contract panel's "+": the person screen shows the viewed club's squad
+// in place of the statistics and the contract.
+extern vek_TButton* btn_Person_SquadView;
 extern vek_TPanel* pan_PersonHealth;
 extern vek_TProgressBar *prg_PersonHealth_Energy, *prg_PersonHealth_FreeTime, *prg_PersonHealth_Confidence,
     *prg_PersonHealth_Gambling, *prg_PersonHealth_Alcohol, *prg_PersonHealth_Drugs, *prg_PersonHealth_Injury;

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "game/model/message_tip.h"
 #include "game/screens/person_panels.h"
+#include "game/screens/squad_selection.h"
 #include "game/screens/squad_table.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
@@ -14,11 +15,10 @@
 #include "game/world/person_selections.h"
 #include "gui/toolkit.h"
 
-int SetUpScreen_Person(const TPerson::Ptr& person)
+int gPersonSquadView = 0;
+
+int SetUpPersonPanels(const TPerson::Ptr& person)
 {
-    AppLog("SetUpScreen_Person");
-    SetUpTitleBar();
-    SetUpViewCombo();
     SetGadgetShown(pan_PersonProfile, true);
     SetUpPanel_PersonProfile(person);
     SetUpPanel_PersonHealth(person);
@@ -26,6 +26,36 @@ int SetUpScreen_Person(const TPerson::Ptr& person)
     SetUpPanel_PersonAbilities(person);
     SetUpPanel_PersonDetails(person);
     SetUpPanel_PersonContract(person);
+    // The contract fill shows its panel: the squad may stand there.
+    return ApplyPersonSquadView();
+}
+
+int ApplyPersonSquadView()
+{
+    if (vek_ScreenName() != "personscreen") return 0;
+    const bool squad = gPersonSquadView == 1 && ViewClub;
+    // The abilities stand where the club screen has the squad: here it
+    // takes the place of the statistics and the contract, in turn with them.
+    if (squad) ShapeSquadPanel(275, 310, 515, 220, 160);
+    SetGadgetShown(vek_GetPanel("personstats"), !squad);
+    SetGadgetShown(vek_GetPanel("personcontract"), !squad);
+    SetGadgetShown(pan_Squad, squad);
+    SetGadgetShown(btn_Person_SquadView, ViewClub != nullptr);
+    return 0;
+}
+
+int ButtonPersonSquadView()
+{
+    gPersonSquadView = gPersonSquadView == 1 ? 0 : 1;
+    return ApplyPersonSquadView();
+}
+
+int SetUpScreen_Person(const TPerson::Ptr& person)
+{
+    AppLog("SetUpScreen_Person");
+    SetUpTitleBar();
+    SetUpViewCombo();
+    SetUpPersonPanels(person);
     // The squad fill also rebuilds the title bar's person selector and its
     // id list: without it the selector is empty after a load, or names
     // the persons of another club.
@@ -71,6 +101,8 @@ void AddPersonDispatchRows()
         DispatchRow(kSelect, btn_Person, true, [](TFixture*) { ButtonPerson(); }),
         DispatchRow(kSelect, btn_Person_ProfView, false, [](TFixture*) { ButtonViewPerson(); }),
         DispatchRow(kSelect, btn_Person_ProfClub, false, [](TFixture*) { ButtonViewPerson(); }),
+        DispatchRow(kSelect, btn_Person_SquadView, false, [](TFixture*) { ButtonPersonSquadView(); }),
+        DispatchRow(kSelect, btn_Squad_PersonStats, false, [](TFixture*) { ButtonPersonSquadView(); }),
     });
     AddPersonPanelDispatchRows();
 }

@@ -121,11 +121,27 @@ void SetUpSquadSelectGlobals()
     switchSquadExpand = 0;
 }
 
+void ShapeSquadPanel(int x, int y, int w, int h, int tableHeight)
+{
+    vek_TPanel* squad = vek_GetPanel("clubsquad");
+    if (!squad) return;
+    squad->SetTopLeft(gOffSetX + x, gOffSetY + y);
+    squad->SetDimensions(w, h);
+    if (vek_TGadget* table = vek_GetGadget("clubsquad/tbl_squad"))
+        table->SetDimensions(static_cast<int>(table->gW), tableHeight);
+    const struct {
+        vek_TGadget* g;
+        int x;
+        int dy;
+    } row[] = {{lbl_FrK, 10, 22}, {cmb_FreeKickTaker, 40, 25}, {lbl_Crn, 180, 22},
+               {cmb_CornerTaker, 210, 25}, {lbl_Pen, 350, 22}, {cmb_PenaltyTaker, 380, 25}};
+    for (const auto& r : row)
+        if (r.g) r.g->SetTopLeft(r.x, h - r.dy);
+}
+
 int ButtonExpandSquadSelectPanel()
 {
     AppLog("ButtonExpandSquadSelectPanel");
-    vek_TPanel* squad = vek_GetPanel("clubsquad");
-    vek_TGadget* table = vek_GetGadget("clubsquad/tbl_squad");
     vek_TGadget* expand = vek_GetGadget("clubsquad/btn_SqdExpand");
     vek_TPanel* clubProfile = vek_GetPanel("clubprofile");
     vek_TPanel* personalities = vek_GetPanel("clubpersonalities");
@@ -137,11 +153,7 @@ int ButtonExpandSquadSelectPanel()
         SetGadgetShown(pan_Tactics, false);
         SetGadgetShown(clubProfile, true);
         SetGadgetShown(pan_PersonProfile, true);
-        if (squad) {
-            squad->SetTopLeft(gOffSetX + 10, gOffSetY + 310);
-            squad->SetDimensions(515, 220);
-        }
-        if (table) table->SetDimensions(static_cast<int>(table->gW), 160);
+        ShapeSquadPanel(10, 310, 515, 220, 160);
         SetUpTacticsPanel(ViewClub);
         SetUpPanel_PersonProfile(ViewPerson);
         SetGadgetShown(personalities, !noClub);
@@ -153,23 +165,8 @@ int ButtonExpandSquadSelectPanel()
         SetGadgetShown(pan_PersonProfile, noClub);
         SetGadgetShown(personalities, false);
         SetGadgetShown(clubProfile, false);
-        if (squad) {
-            squad->SetTopLeft(gOffSetX + 10, gOffSetY + 70);
-            squad->SetDimensions(515, 460);
-        }
-        if (table) table->SetDimensions(static_cast<int>(table->gW), 400);
+        ShapeSquadPanel(10, 70, 515, 460, 400);
         SetUpTacticsPanel(ViewClub);
-    }
-    if (squad) {
-        const int h = static_cast<int>(squad->gH);
-        const struct {
-            vek_TGadget* g;
-            int x;
-            int dy;
-        } row[] = {{lbl_FrK, 10, 22}, {cmb_FreeKickTaker, 40, 25}, {lbl_Crn, 180, 22},
-                   {cmb_CornerTaker, 210, 25}, {lbl_Pen, 350, 22}, {cmb_PenaltyTaker, 380, 25}};
-        for (const auto& r : row)
-            if (r.g) r.g->SetTopLeft(r.x, h - r.dy);
     }
     return 0;
 }

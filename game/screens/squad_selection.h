@@ -36,6 +36,9 @@ void SetTeamControl(TTeamControlPort* port);
 void SetUpSquadSelectGlobals();
 
 int ButtonExpandSquadSelectPanel();
+// The squad panel at (x, y) of the 800 x 600 layout, w by h, its table
+// tableHeight high and the set-piece row along its bottom.
+void ShapeSquadPanel(int x, int y, int w, int h, int tableHeight);
 int SetUpTacticsPanel(const TClub::Ptr& club);
 // Swaps the selection numbers of the member holding `first` and the person
 // (-1: the person of the selected squad row) under the rules of the squad

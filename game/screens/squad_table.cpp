@@ -32,6 +32,7 @@ vek_TComboBox* cmb_SquadView = nullptr;
 vek_TButton* btn_Squad_ProfPerson = nullptr;
 vek_TButton* btn_AutoPick = nullptr;
 vek_TButton* btn_SqdExpand = nullptr;
+vek_TButton* btn_Squad_PersonStats = nullptr;
 
 namespace {
 
@@ -302,13 +303,17 @@ void SetUpSquadGlobals()
     btn_AutoPick = vek_GetGadgetAs<vek_TButton>("clubsquad/btn_pickteam");
     btn_Squad_ProfPerson = nullptr;
     btn_SqdExpand = nullptr;
+    btn_Squad_PersonStats = nullptr;
     if (pan_Squad) {
         btn_Squad_ProfPerson = vek_CreateImageButton("btn_Squad_ProfPerson", ButtonPictureFolder() + "PersonSmall.png",
                                                      10, 6, 20, 20, pan_Squad);
         btn_SqdExpand = vek_CreateImageButton("btn_SqdExpand", ButtonPictureFolder() + "ClubExpandSmall.png", 485, 6,
                                               20, 20, pan_Squad);
+        btn_Squad_PersonStats = vek_CreateImageButton("btn_SquadStats", ButtonPictureFolder() + "ClubContractSmall.png",
+                                                      485, 6, 20, 20, pan_Squad);
         RegisterImageButton(btn_Squad_ProfPerson);
         RegisterImageButton(btn_SqdExpand);
+        RegisterImageButton(btn_Squad_PersonStats);
     }
     if (cmb_FilterPos) {
         cmb_FilterPos->ClearItems();
@@ -377,6 +382,11 @@ int SetUpPanel_Squad(const TClub::Ptr& club, int sortKey, int reset)
     const bool pick = club->m_Id != 0 && club->m_Id == PlayerClubId && PlayerClass != 0 && status <= 1;
     SetShown(btn_AutoPick, pick);
     if (status != 0) SetShown(btn_SqdExpand, false);
+    // The squad-selection view is the club screen's: on the person screen
+    // the expand button's place leads back to the statistics.
+    const bool personScreen = vek_ScreenName() == "personscreen";
+    if (personScreen) SetShown(btn_SqdExpand, false);
+    SetShown(btn_Squad_PersonStats, personScreen);
 
     if (cmb_Select_Person) cmb_Select_Person->ClearItems();
     Flush();
@@ -438,6 +448,14 @@ int TableSelectPlayer()
     TPerson::Ptr person = SelectPerson(GetSelectedIdFromList(personlist, row), 0, 0);
     if (!person) return 0;
     ViewPerson = person;
+    // On the person screen every panel shows the person clicked; the
+    // table keeps its filters and order.
+    if (vek_ScreenName() == "personscreen") {
+        SetUpPersonPanels(ViewPerson);
+        if (cmb_Select_Person && row < cmb_Select_Person->CountItems()) cmb_Select_Person->SelectItem(row);
+        Flush();
+        return 0;
+    }
     if (switchSquadExpand == 0) {
         SetUpPanel_PersonProfile(ViewPerson);
         return 0;
@@ -505,5 +523,5 @@ void AddSquadTableDispatchRows()
 namespace {
 [[maybe_unused]] const bool kGadgetReferencesCleared =
     vek_ClearOnReset(pan_Squad, tbl_Squad, cmb_FilterPos, cmb_FilterSide, cmb_SquadView, btn_Squad_ProfPerson, btn_AutoPick,
-                     btn_SqdExpand);
+                     btn_SqdExpand, btn_Squad_PersonStats);
 } // namespace

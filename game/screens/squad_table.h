@@ -22,6 +22,9 @@ extern vek_TComboBox* cmb_SquadView;
 extern vek_TButton* btn_Squad_ProfPerson;
 extern vek_TButton* btn_AutoPick;
 extern vek_TButton* btn_SqdExpand;
+// On the person screen, in the expand button's place: back to the person's
+// statistics and contract.
+extern vek_TButton* btn_Squad_PersonStats;
 
 // The views of the normal view list (the view combo's items map to them).
 namespace SquadView {

@@ -9,6 +9,9 @@
 // screen lie over each other; the home stadium shows its picture. A second
 // career, of a player-manager, switches
 // Edit Tactics twice outside a match: the team-control button stays hidden.
+// A third shows the user's club's squad on the person screen in the place of
+// his statistics and contract, a click on a row shows that person, and a
+// position filter keeps.
 // The test runs a copy of this program as the game.
 #include "app/datetime.h"
 #include "app/globals.h"
@@ -22,6 +25,7 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/incident_screen.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/person_panels.h"
 #include "game/screens/squad_table.h"
 #include "game/screens/tactics_editor.h"
 #include "game/shell/navigation.h"
@@ -71,6 +75,52 @@ std::string Listed(const std::vector<std::string>& parts)
     return out.empty() ? "-" : out;
 }
 
+// The squad table's rows (person ids and names), how many of its cells and
+// headings show a missing text ("@key") and how many of its rows are
+// keepers; the viewed person with the names his details table shows and
+// those his row holds; the squad of the user's club as the database holds it.
+std::string SquadWords(bool career)
+{
+    std::vector<std::string> ids, names;
+    int missing = 0, keepers = 0;
+    for (int c = 0; tbl_Squad && c < tbl_Squad->CountColumns(); ++c)
+        missing += tbl_Squad->gColumns[static_cast<size_t>(c)]->gHeading.find('@') != std::string::npos;
+    for (int row = 0; tbl_Squad && row < tbl_Squad->CountItems(); ++row) {
+        const int id = tbl_Squad->GetData(row);
+        ids.push_back(std::to_string(id));
+        names.push_back(tbl_Squad->GetText(row, 1));
+        for (int c = 0; c < tbl_Squad->CountColumns(); ++c)
+            missing += tbl_Squad->GetText(row, c).find('@') != std::string::npos;
+        if (career && vek_ScreenName() == "personscreen") {
+            TStatement st = db.Prepare("SELECT COUNT(*) FROM person WHERE id = ? AND (position = 1 OR secondposition = 1)",
+                                       id);
+            keepers += st.Next() ? st.Int(0) : 0;
+        }
+    }
+    std::ostringstream out;
+    out << " sqids=" << Listed(ids) << " sqnames=" << Listed(names) << " sqmissing=" << missing
+        << " sqkeepers=" << keepers << " viewperson=" << (ViewPerson ? ViewPerson->m_Id : 0);
+    std::string details;
+    for (int row = 0; tbl_Person_Details && row < 2 && row < tbl_Person_Details->CountItems(); ++row)
+        details += (row ? " " : "") + tbl_Person_Details->GetText(row, 1);
+    out << " details=" << gadgetstate::Encode(details);
+    std::string stored;
+    if (career && ViewPerson) {
+        TStatement st = db.Prepare("SELECT firstname, lastname FROM person WHERE id = ?", ViewPerson->m_Id);
+        if (st.Next()) stored = st.Text(0) + " " + st.Text(1);
+    }
+    out << " storedname=" << gadgetstate::Encode(stored);
+    std::vector<std::string> club;
+    if (career) {
+        TStatement st = db.Prepare("SELECT id FROM person WHERE ((club = ?1 AND onloanto = 0) OR onloanto = ?1) AND "
+                                   "(classification = 0 OR classification = 1) ORDER BY id",
+                                   PlayerClubId);
+        while (st.Next()) club.push_back(std::to_string(st.Int(0)));
+    }
+    out << " clubids=" << Listed(club);
+    return out.str();
+}
+
 // Besides the watched gadgets: the shown panels of the screen with their
 // places, the squad table's first column, the names the tactics pitch
 // writes under the keeper's and the ten starters' tags, how many of the
@@ -111,6 +161,7 @@ std::string ScreensState()
         awards += !picture ? '-' : item->GetData() == 1 ? 'Y' : 'N';
     }
     out << " awards=" << (awards.empty() ? "-" : awards) << " playerid=" << PlayerId;
+    out << SquadWords(career);
     if (career) {
         const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
         out << " today=" << bFixturesToday << " date=" << TDateTime::Get_String(dateGame, "YYYY-MM-DD")
@@ -283,6 +334,11 @@ constexpr const char* kExpand = "clubsquad/btn_SqdExpand";
 constexpr const char* kTacEdit = "tacticspanel/btn_tacedit";
 constexpr const char* kTeamControl = "tacticspanel/btn_TeamControl";
 constexpr const char* kTeamControlLabel = "tacticspanel/lbl_controlteam";
+constexpr const char* kSquad = "clubsquad/tbl_squad";
+constexpr const char* kToSquad = "personcontract/btn_PersonSquad";
+constexpr const char* kToStats = "clubsquad/btn_SquadStats";
+constexpr const char* kFilterPos = "clubsquad/cmb_filterpos";
+constexpr const char* kCardName = "personprofile/lbl_name";
 
 class CareerScreensWindow : public GameWindowTest {
 protected:
@@ -304,6 +360,8 @@ protected:
         for (const char* path : {"pan_incident/btn_option1", "navpanelincident/btn_IncidentPlay", "pan_sponsors",
                                  kStadium, kStadiumBack, "globestadium", kSpendFamily, kWage, kCleanSheet, kReset, kAccept, kContractExit, kAchievements,
                                  kExpand, kTacEdit, kTeamControl, kTeamControlLabel, "tacticspanel", "tacticspanel/btn_tacsave",
+                                 "clubsquad", "personstats", "personcontract", kSquad, kToSquad, kToStats, kFilterPos,
+                                 kCardName,
                                  WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})
             watch.push_back(path);
         return watch;
@@ -364,6 +422,18 @@ protected:
         for (const Panel& p : panels) EXPECT_GT(NonBlackShare(shot, p.r), 0.8) << name << ": " << p.name;
     }
 
+    // The career's first incident answered: home.
+    void AnswerIncident()
+    {
+        ASSERT_TRUE(d_->ClickGadget("pan_incident/btn_option1",
+                                    [](const State& s) { return s.rect("navpanelincident/btn_IncidentPlay").shown; },
+                                    30))
+            << Why();
+        ASSERT_TRUE(d_->ClickGadget("navpanelincident/btn_IncidentPlay",
+                                    [](const State& s) { return s.screen() == "homescreen"; }, 30))
+            << Why();
+    }
+
     // One turn of the days with the play button: on to the next day, or to
     // the day's fixtures and through them (the kit screen passed and
     // messages answered by the driver).
@@ -393,12 +463,7 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
                                            << d.Now()["panels"];
 
     // An incident answered, then the finance screen with its sponsors.
-    ASSERT_TRUE(d.ClickGadget("pan_incident/btn_option1",
-                              [](const State& s) { return s.rect("navpanelincident/btn_IncidentPlay").shown; }, 30))
-        << Why();
-    ASSERT_TRUE(d.ClickGadget("navpanelincident/btn_IncidentPlay",
-                              [](const State& s) { return s.screen() == "homescreen"; }, 30))
-        << Why();
+    ASSERT_NO_FATAL_FAILURE(AnswerIncident());
     ASSERT_TRUE(Open("navpanel/btn_Finances", "financescreen")) << Why();
     EXPECT_TRUE(d.Now().rect("pan_sponsors").shown) << Why();
     ASSERT_NO_FATAL_FAILURE(ExpectPanelsDrawn("finance_after_incident"));
@@ -542,6 +607,115 @@ TEST_F(CareerScreensWindow, APlayerManagerSwitchingTacticsOutsideAMatchGetsNoTea
     d.MoveAway();
     EXPECT_FALSE(d.Await([](const State& s) { return s.modal(); }, 3));
     EXPECT_EQ(d.Now()["playerid"], player);
+}
+
+TEST_F(CareerScreensWindow, ThePersonScreenShowsTheViewedClubsSquad)
+{
+    ASSERT_NO_FATAL_FAILURE(StartGame(false));
+    ASSERT_NO_FATAL_FAILURE(AnswerIncident());
+    WindowDriver& d = *d_;
+    ASSERT_TRUE(Open("navpanel/btn_Person", "personscreen")) << Why();
+    const std::string me = d.Now()["playerid"];
+    // First his statistics and contract; the squad a click away.
+    {
+        const State now = d.Now();
+        EXPECT_TRUE(now.rect("personstats").shown && now.rect("personcontract").shown);
+        EXPECT_FALSE(now.rect("clubsquad").shown);
+        EXPECT_TRUE(now.rect(kToSquad).shown);
+        EXPECT_TRUE(Overlaps(now).empty()) << Listed(Overlaps(now)) << "\n" << now["panels"];
+    }
+    ASSERT_TRUE(d.ClickGadget(kToSquad, [](const State& s) { return s.rect("clubsquad").shown; }, 20)) << Why();
+    const State now = d.Now();
+    EXPECT_FALSE(now.rect("personstats").shown);
+    EXPECT_FALSE(now.rect("personcontract").shown);
+    EXPECT_TRUE(now.rect(kToStats).shown);
+    EXPECT_FALSE(now.rect(kExpand).shown);
+    EXPECT_TRUE(Overlaps(now).empty()) << Listed(Overlaps(now)) << "\n" << now["panels"];
+    // One row for each of his club's squad, named, no text missing; his
+    // own row is the selected one.
+    const std::vector<std::string> ids = Words(now["sqids"]), names = Words(now["sqnames"]);
+    std::vector<std::string> sorted = ids, club = Words(now["clubids"]);
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(club.begin(), club.end());
+    ASSERT_GE(club.size(), 11u) << now["clubids"];
+    EXPECT_EQ(sorted, club) << now["sqids"] << "\n" << now["clubids"];
+    for (const std::string& name : names) EXPECT_FALSE(name.empty()) << now["sqnames"];
+    EXPECT_EQ(now.num("sqmissing"), 0) << now["sqnames"];
+    const auto mine = std::find(ids.begin(), ids.end(), me);
+    ASSERT_NE(mine, ids.end()) << now["sqids"];
+    const int myRow = static_cast<int>(mine - ids.begin());
+    EXPECT_EQ(now.num(kSquad), myRow) << now[kSquad];
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelsDrawn("person_squad"));
+    {
+        // Letters in the name column of every row the table shows whole,
+        // and his row drawn in the selected rows' colour.
+        const Shot shot = Look("person_squad_rows");
+        ASSERT_TRUE(shot.ok());
+        const Rect table = now.rect(kSquad);
+        int shownRows = 0, otherRow = -1;
+        for (int row = 0; row < static_cast<int>(ids.size()); ++row) {
+            int x = 0, y = 0;
+            if (!now.TableRow(kSquad, row, x, y)) continue;
+            ++shownRows;
+            if (row != myRow && otherRow < 0) otherRow = row;
+            int light = 0;
+            for (int py = y - 5; py <= y + 5; ++py)
+                for (int px = table.x + 28; px < table.x + 150; ++px) {
+                    const Rgb c = RgbOf(shot.at(px, py));
+                    light += c.r + c.g + c.b > 450;
+                }
+            EXPECT_GT(light, 10) << "row " << row << " (" << names[static_cast<size_t>(row)] << ")";
+        }
+        EXPECT_GE(shownRows, 8);
+        int x = 0, mineY = 0, otherY = 0;
+        ASSERT_TRUE(now.TableRow(kSquad, myRow, x, mineY)) << now[kSquad];
+        ASSERT_TRUE(now.TableRow(kSquad, otherRow, x, otherY)) << now[kSquad];
+        // The empty right end of the name cell: the row's own colour.
+        const Rgb selected = RgbOf(shot.at(table.x + 150, mineY + 4)), plain = RgbOf(shot.at(table.x + 150, otherY + 4));
+        EXPECT_GT(std::abs(selected.r - plain.r) + std::abs(selected.g - plain.g) + std::abs(selected.b - plain.b), 40)
+            << RgbText(selected) << " " << RgbText(plain);
+    }
+
+    // Another player's row: every panel shows him, the squad stays.
+    {
+        int x = 0, y = 0;
+        const int other = myRow == 0 ? 1 : 0;
+        ASSERT_TRUE(now.TableRow(kSquad, other, x, y)) << now[kSquad];
+        const std::string id = ids[static_cast<size_t>(other)], name = names[static_cast<size_t>(other)];
+        ASSERT_TRUE(d.ClickUntil(x, y, [&](const State& s) { return s["viewperson"] == id; })) << Why();
+        const State after = d.Now();
+        EXPECT_EQ(after.labelText(kCardName), name);
+        EXPECT_EQ(after.text("details"), after.text("storedname")) << "details of " << id;
+        EXPECT_EQ(after.num(kSquad), other);
+        EXPECT_TRUE(after.rect("clubsquad").shown);
+        EXPECT_FALSE(after.rect("personstats").shown);
+        EXPECT_FALSE(after.rect("personcontract").shown);
+        EXPECT_TRUE(Overlaps(after).empty()) << Listed(Overlaps(after)) << "\n" << after["panels"];
+    }
+
+    // The keepers only: the filter keeps, and shows a keeper.
+    ASSERT_TRUE(d.Choose(kFilterPos, 1)) << Why();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num(kFilterPos) == 1; }, 10)) << Why();
+    {
+        const State after = d.Now();
+        const std::vector<std::string> keepers = Words(after["sqids"]);
+        ASSERT_FALSE(keepers.empty());
+        EXPECT_LT(keepers.size(), ids.size());
+        EXPECT_EQ(after.num("sqkeepers"), static_cast<int>(keepers.size())) << after["sqnames"];
+        EXPECT_NE(std::find(keepers.begin(), keepers.end(), after["viewperson"]), keepers.end())
+            << after["viewperson"] << " not in " << after["sqids"];
+        EXPECT_EQ(after.labelText(kCardName), Words(after["sqnames"])[static_cast<size_t>(after.num(kSquad))]);
+        EXPECT_TRUE(Overlaps(after).empty()) << Listed(Overlaps(after)) << "\n" << after["panels"];
+    }
+
+    // Back to his statistics and contract; the club screen keeps its squad.
+    ASSERT_TRUE(d.ClickGadget(kToStats, [](const State& s) { return !s.rect("clubsquad").shown; }, 20)) << Why();
+    EXPECT_TRUE(d.Now().rect("personstats").shown && d.Now().rect("personcontract").shown);
+    EXPECT_TRUE(Overlaps(d.Now()).empty()) << Listed(Overlaps(d.Now())) << "\n" << d.Now()["panels"];
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelsDrawn("person_stats"));
+    ASSERT_TRUE(Open("navpanel/btn_Club", "clubscreen")) << Why();
+    EXPECT_TRUE(d.Now().rect("clubsquad").shown);
+    EXPECT_TRUE(Overlaps(d.Now()).empty()) << Listed(Overlaps(d.Now())) << "\n" << d.Now()["panels"];
 }
 
 } // namespace

@@ -167,6 +167,29 @@ TEST_F(PersonPanelsTest, PanelsPlaceThemselvesByScreen)
     EXPECT_EQ(prg_PersonHealth_Injury->gColour[1], (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(prg_PersonHealth_Confidence->GetValue(), 40);
 
+    // The contract: under the budget on the contract screen, where the
+    // person screen's squad button has no room; below the statistics on the
+    // person screen. Shown on both (the person screen may have hidden it).
+    struct Contract {
+        const char* screen;
+        TRect panel;
+        bool squadButton;
+    };
+    const Contract contracts[] = {{"contractscreen", {535, 328, 255, 202}, false},
+                                  {"personscreen", {275, 424, 515, 110}, true}};
+    vek_TPanel* contract = vek_GetPanel("personcontract");
+    ASSERT_NE(contract, nullptr);
+    ASSERT_NE(btn_Person_SquadView, nullptr);
+    for (const Contract& c : contracts) {
+        SCOPED_TRACE(c.screen);
+        onScreen(c.screen);
+        contract->Hide();
+        SetUpPanel_PersonContract(me);
+        EXPECT_EQ(rectOf(contract), c.panel);
+        EXPECT_TRUE(shown(contract));
+        EXPECT_EQ(shown(btn_Person_SquadView), c.squadButton);
+    }
+
     // Abilities: centred on the match screen, else below the card.
     onScreen("matchscreen");
     SetUpPanel_PersonAbilities(me);
