@@ -163,6 +163,7 @@ void ShowMatchScreen()
     if (pan_Match_Team2 && GetKitColour(gKitMatch.shirtCol2[size_t(gKitMatch.Kit2)], r, g, b))
         pan_Match_Team2->SetColour(r, g, b);
     DisplayNames();
+    Screens().ShowGlobeEntities(0);
     if (matchengine) MatchView().UpdateScreenMatch(*matchengine);
 }
 
@@ -410,6 +411,8 @@ int ButtonPlayDuringMatch(TFixture* fixture)
         vek_SetScreen("clubscreen", 1);
         ViewClub = side;
         if (side) SetUpScreen_Club(side);
+        // The club screen may show the globe: the match's world stays in view.
+        Screens().ShowGlobeEntities(0);
         if (e->FixtureMatchType() >= 6 || PlayerClubId == 0) {
             ButtonPlayDuringMatch(fixture);
         } else if (side) {
