@@ -103,17 +103,18 @@ public:
 
 int StepMillis() { return MatchClock().UpdateTime(); }
 
-// The match camera until the view moves it: beside the halfway line,
-// looking over the pitch.
-void PlaceMatchCamera(const TMatchEngine& e)
+// The match camera until the view moves it: high beside the halfway line,
+// looking at the centre spot with the pitch's length across the window,
+// so all of play is in view.
+void PlaceMatchCamera()
 {
     if (!camera_match) return;
     e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
     e3d::CameraClsMode(camera_match, 1, 1);
     e3d::CameraClsColor(camera_match, 34, 96, 44);
     e3d::CameraRange(camera_match, 1, Yards(1000));
-    e3d::PositionEntity(camera_match, -Yards(75), Yards(35), 0);
-    if (e.ground) e3d::PointEntity(camera_match, e.ground);
+    e3d::PositionEntity(camera_match, -Yards(90), Yards(70), 0);
+    if (matchengine && matchengine->ground) e3d::PointEntity(camera_match, matchengine->ground);
     e3d::ShowEntity(camera_match);
 }
 
@@ -406,7 +407,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
         e->matchstatus = TMatchEngine::kLineUp;
         e->Kit1 = gKitMatch.Kit1;
         e->Kit2 = gKitMatch.Kit2;
-        PlaceMatchCamera(*e);
+        PlaceMatchCamera();
         const TClub::Ptr side = UsersSide(*e);
         vek_SetScreen("clubscreen", 1);
         ViewClub = side;
