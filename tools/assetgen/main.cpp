@@ -10,6 +10,7 @@
 #include "tools/assetgen/credits.h"
 #include "tools/assetgen/emblems.h"
 #include "tools/assetgen/home_art.h"
+#include "tools/assetgen/match_buttons.h"
 #include "tools/assetgen/nav_buttons.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
@@ -35,7 +36,8 @@ int usage()
                "  assetgen tactics <tactics.txt> <data folder>\n"
                "  assetgen lifeart <life.txt> <data folder>\n"
                "  assetgen casino <casino.txt> <title font.ttf> <data folder>\n"
-               "  assetgen trainingart <training.txt> <data folder>\n",
+               "  assetgen trainingart <training.txt> <data folder>\n"
+               "  assetgen matchbuttons <folder>\n",
                stderr);
     return 2;
 }
@@ -72,6 +74,8 @@ int main(int argc, char** argv)
             assetgen::buildCasinoArt(a[1], a[2], a[3]);
         else if (cmd == "trainingart" && a.size() == 3)
             assetgen::buildTrainingArt(a[1], a[2]);
+        else if (cmd == "matchbuttons" && a.size() == 2)
+            assetgen::buildMatchButtons(a[1]);
         else
             return usage();
     } catch (const std::exception& e) {
