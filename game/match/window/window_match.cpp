@@ -541,6 +541,8 @@ void SetUpMatchScreenGlobals()
     RegisterHelpIcon("btn_MatchQuit", &btn_MatchQuit);
     RegisterHelpIcon("btn_MatchReplay", &btn_MatchReplay);
     RegisterHelpIcon("btn_MatchRematch", &btn_MatchRematch);
+    RegisterHelpIcon("btn_MatchOptions", &btn_MatchOptions);
+    RegisterHelpIcon("btn_MatchHelp", &btn_MatchHelp);
 }
 
 void AddMatchDispatchRows()
