@@ -283,4 +283,37 @@ TEST_F(WindowMatchTest, RematchesLoopWithoutDeepeningTheStack)
     EXPECT_EQ(matchengine, nullptr);
 }
 
+
+// Who passes which screen: training matches and a user without a club of
+// his own go from the kit screen straight to the match screen.
+TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
+{
+    struct Case {
+        int matchType;
+        bool quick, noClub;
+        std::vector<int> states;
+    };
+    const Case cases[] = {
+        {0, false, false, {9, 1, 3}},
+        {3, true, false, {9, 1, 3}},
+        {3, true, true, {9, 3}},
+        {7, true, false, {9, 3}},
+        {6, true, false, {9, 3}},
+    };
+    const int club = PlayerClubId;
+    for (const Case& c : cases) {
+        PlayerClubId = c.noClub ? 0 : club;
+        TFixture f = UsersFixture();
+        f.m_HomeTeam = club;
+        f.m_MatchType = c.matchType;
+        statuses_.clear();
+        playFrames_ = 0;
+        if (c.quick) MatchDaySeams().PlayQuickMatch(f);
+        else MatchDaySeams().MatchLoop(f);
+        EXPECT_EQ(StateRuns(), c.states) << "match type " << c.matchType << (c.noClub ? " without a club" : "");
+        EXPECT_EQ(matchengine, nullptr);
+    }
+    PlayerClubId = club;
+}
+
 } // namespace
