@@ -379,8 +379,12 @@ protected:
             ASSERT_TRUE(d.PassKitScreen(now)) << Why();
             return;
         }
-        // The rest of the match: the line-up, the match screen, full time.
-        if (now.has("match") && d.PassKitScreen(now)) return;
+        // The rest of the match: the line-up, the match screen, full time
+        // (a question or tip on the way is answered while waiting).
+        if (now.has("match")) {
+            if (!d.PassKitScreen(now)) d.Await([](const State& s) { return !s.modal(); }, 30);
+            return;
+        }
         if (!now.rect("navpanel/btn_Play").shown) {
             ASSERT_TRUE(GoHome()) << now.screen() << "\n" << Why();
             return;

@@ -142,6 +142,23 @@ constexpr int kPlayX = 0, kPlayY = 0, kPlayW = 800, kPlayH = 600;
 constexpr int kAfterKickOff = 2000;
 constexpr double kMoved = 0;
 
+// On the match screen: Play; once the ball is in play two shots half a
+// second apart differ (kept as shot); Esc pauses again.
+void PlayAWhileAndPause(WindowDriver& d, const std::string& id, const std::string& shot)
+{
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    const Geometry g = WindowGeometry(id);
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > kAfterKickOff; }, 120)) << d.Trace();
+    const Shot first(g);
+    Sleep(500);
+    const Shot later(g);
+    KeepShot(first, shot);
+    EXPECT_GT(ShotsDiffer(first, later, kPlayX, kPlayY, kPlayW, kPlayH, 1), kMoved) << "the 3D match stands still";
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+}
+
 class MatchWindow : public GameWindowTest {
 protected:
     // The game's log (for a failure's message).
@@ -188,21 +205,12 @@ TEST_F(MatchWindow, ACareerMatchIsPlayedPausedSkippedAndBackInTheCareer)
     EXPECT_EQ(d.Now()["panel1"], d.Now()["kit1"]);
     EXPECT_EQ(d.Now()["panel2"], d.Now()["kit2"]);
 
-    // Play: the 3D match moves, nothing of the menus stands over it.
-    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
-        << d.Trace();
+    // Play: the 3D match moves, nothing of the menus stands over it; Esc.
     const Geometry g = WindowGeometry(id);
-    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > kAfterKickOff; }, 120)) << d.Trace();
-    const Shot first(g);
-    Sleep(500);
-    const Shot later(g);
-    KeepShot(first, "match_play.png");
-    EXPECT_GT(ShotsDiffer(first, later, kPlayX, kPlayY, kPlayW, kPlayH, 1), kMoved) << "the 3D match stands still";
+    ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "match_play.png"));
     EXPECT_FALSE(d.Now().rect("navpanel/btn_Home").shown);
 
-    // Esc: the match screen over a 3D match that holds.
-    Xdo("key --window " + id + " Escape");
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+    // The match screen over a 3D match that holds.
     Sleep(500);
     const Shot held(g);
     Sleep(500);
@@ -262,17 +270,7 @@ TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
         << d.Trace();
-    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
-        << d.Trace();
-    const Geometry g = WindowGeometry(id);
-    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > kAfterKickOff; }, 120)) << d.Trace();
-    const Shot first(g);
-    Sleep(500);
-    const Shot later(g);
-    KeepShot(first, "quick_match_play.png");
-    EXPECT_GT(ShotsDiffer(first, later, kPlayX, kPlayY, kPlayW, kPlayH, 1), kMoved) << "the 3D match stands still";
-    Xdo("key --window " + id + " Escape");
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "quick_match_play.png"));
     // Quit, Yes: the start screen with its ball.
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();

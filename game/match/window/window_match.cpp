@@ -243,6 +243,8 @@ void PlayFrame(TMatchEngine& e)
         StepMatch(e);
         ++gCounts.steps;
     }
+    // The window sent to the background pauses a match the user plays in.
+    if (e.matchstatus == TMatchEngine::kPlaying && e.localPlayer && AppSuspended()) e.PauseGame();
     ++gCounts.playFrames;
     MatchPlayFramePass()();
     // The match screen's gadgets are not used during play.
