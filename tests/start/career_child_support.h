@@ -7,6 +7,7 @@
 #include "game/model/incident.h"
 #include "game/ports.h"
 #include "game/screens/kit_screen.h"
+#include "game/screens/message_box.h"
 #include "game/screens/modal_frame.h"
 #include "game/screens/start_screen.h"
 #include "game/shell/navigation.h"
@@ -25,9 +26,9 @@
 
 // With nobody at the window, each of the user's matches is passed as a
 // person passes it without playing: Play on the kit screen and on the
-// line-up, Skip on the match screen (the shell's UI answers its question
-// Yes), Play after full time; each press through the GUI's event queue as
-// a click would press it.
+// line-up, Skip on the match screen and Yes to its question, Play after
+// full time; each press through the GUI's event queue as a click would
+// press it.
 inline void PlayThroughKitScreens()
 {
     static bool installed = false;
@@ -36,9 +37,13 @@ inline void PlayThroughKitScreens()
     auto pass = ModalFramePass();
     ModalFramePass() = [pass] {
         pass();
-        if (bMessageBoxIsUp) return;
         const auto shown = [](vek_TGadget* g) { return g && g->gHidden == 0; };
         const int match = GetMatchEngineStatus();
+        // The match's questions (skip, quit) and notes are answered Yes.
+        if (bMessageBoxIsUp) {
+            if (match != 0 && shown(btn_MessageBox_Yes)) vek_CreateEvent(vek_EventGadgetSelect, btn_MessageBox_Yes);
+            return;
+        }
         vek_TGadget* press = nullptr;
         if (vek_ScreenName() == "kitscreen") press = btn_MatchPlay;
         else if (match == 1 && vek_ScreenName() == "clubscreen") press = btn_Play;
