@@ -244,8 +244,15 @@ TEST_F(MatchWindow, ACareerMatchIsPlayedPausedSkippedAndBackInTheCareer)
     Sleep(500);
     const Shot paper(g);
     KeepShot(paper, "match_newspaper.png");
-    // The page's headline stands in dark print on the paper.
-    EXPECT_GT(paper.NonBlack(), 0);
+    // The page's headline stands in dark print on the paper below the masthead.
+    int print = 0, total = 0;
+    for (int y = 205; y < 250; y += 2)
+        for (int x = 30; x < 780; x += 2) {
+            const Rgb c = RgbOf(paper.at(x, y));
+            print += c.r < 90 && c.g < 90 && c.b < 90;
+            ++total;
+        }
+    EXPECT_GT(double(print) / total, 0.05) << "no headline on the match's page";
     EXPECT_TRUE(game.running());
 }
 
