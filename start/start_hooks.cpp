@@ -14,6 +14,7 @@
 #include "game/screens/kit_screen.h"
 #include "game/match/actors/global_joy_device.h"
 #include "game/match/kit_match_loop.h"
+#include "game/match/window/window_match.h"
 #include "game/match/core/match_globals.h"
 #include "game/screens/globe_preview.h"
 #include "game/screens/menu_globe.h"
@@ -132,6 +133,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpClubGlobals;
         else if (unit.name == "KitSelect")
             unit.makeGlobals = SetUpKitSelectGlobals;
+        else if (unit.name == "Match")
+            unit.makeGlobals = SetUpMatchScreenGlobals;
         else if (unit.name == "Options")
             unit.makeGlobals = SetUpOptionsGlobals;
         else if (unit.name == "Search")
@@ -207,7 +210,7 @@ void InstallGame()
     AddFinanceDispatchRows();
     AddRelationsDispatchRows();
     AddKitDispatchRows();
-    // The user's matches show the kit screen before they are decided.
+    // The user's matches are played in the window.
     InstallMatch();
     InstallOptionsScreen();
     AddOptionsDispatchRows();

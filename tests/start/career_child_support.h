@@ -3,13 +3,16 @@
 // of the small test world, made as the start screen's wizard makes it.
 #include "app/datetime.h"
 #include "app/globals.h"
+#include "game/match/window/window_match.h"
 #include "game/model/incident.h"
 #include "game/ports.h"
 #include "game/screens/kit_screen.h"
+#include "game/screens/message_box.h"
 #include "game/screens/modal_frame.h"
 #include "game/screens/start_screen.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_career_ui.h"
+#include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
 #include "start/start_hooks.h"
@@ -21,9 +24,11 @@
 #include <string>
 #include <utility>
 
-// With nobody at the window, the kit screen before each of the user's
-// matches is left by its play button, pressed through the GUI's event queue
-// as a click would press it.
+// With nobody at the window, each of the user's matches is passed as a
+// person passes it without playing: Play on the kit screen and on the
+// line-up, Skip on the match screen and Yes to its question, Play after
+// full time; each press through the GUI's event queue as a click would
+// press it.
 inline void PlayThroughKitScreens()
 {
     static bool installed = false;
@@ -32,7 +37,18 @@ inline void PlayThroughKitScreens()
     auto pass = ModalFramePass();
     ModalFramePass() = [pass] {
         pass();
-        if (vek_ScreenName() == "kitscreen" && btn_MatchPlay) vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+        const auto shown = [](vek_TGadget* g) { return g && g->gHidden == 0; };
+        const int match = GetMatchEngineStatus();
+        // The match's questions (skip, quit) and notes are answered Yes.
+        if (bMessageBoxIsUp) {
+            if (match != 0 && shown(btn_MessageBox_Yes)) vek_CreateEvent(vek_EventGadgetSelect, btn_MessageBox_Yes);
+            return;
+        }
+        vek_TGadget* press = nullptr;
+        if (vek_ScreenName() == "kitscreen") press = btn_MatchPlay;
+        else if (match == 1 && vek_ScreenName() == "clubscreen") press = btn_Play;
+        else if (match == 3 && vek_ScreenName() == "matchscreen") press = shown(btn_MatchQuit) ? btn_MatchQuit : btn_MatchPlay;
+        if (press) vek_CreateEvent(vek_EventGadgetSelect, press);
     };
 }
 

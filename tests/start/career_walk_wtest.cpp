@@ -379,6 +379,12 @@ protected:
             ASSERT_TRUE(d.PassKitScreen(now)) << Why();
             return;
         }
+        // The rest of the match: the line-up, the match screen, full time
+        // (a question or tip on the way is answered while waiting).
+        if (now.has("match")) {
+            if (!d.PassKitScreen(now)) d.Await([](const State& s) { return !s.modal(); }, 30);
+            return;
+        }
         if (!now.rect("navpanel/btn_Play").shown) {
             ASSERT_TRUE(GoHome()) << now.screen() << "\n" << Why();
             return;
@@ -390,8 +396,8 @@ protected:
         // Until the day is over: the Play button back, or a screen that
         // stops the day (an incident to answer, the kit before a match).
         d.Await([](const State& s) {
-            return !s.modal() && (s.rect("navpanel/btn_Play").shown || s.screen() == "incidentscreen" ||
-                                  s.screen() == "kitscreen");
+            return !s.modal() && ((s.rect("navpanel/btn_Play").shown && !s.has("match")) ||
+                                  s.screen() == "incidentscreen" || s.screen() == "kitscreen");
         }, 120);
     }
 

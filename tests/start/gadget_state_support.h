@@ -7,6 +7,7 @@
 // Values are written with "%XX" for bytes that would split a word, so typed
 // names come back byte for byte.
 #include "game/screens/modal_frame.h"
+#include "game/shell/shell_hooks.h"
 #include "gui/gadget_find.h"
 #include "gui/toolkit.h"
 #include "platform/input.h"
@@ -150,6 +151,10 @@ inline std::string FrameWords()
     out << " active=" << (active ? Encode(active->gName) : "-");
     // The pointer and the left button as the game has seen them.
     out << " mouse=" << MouseX() << "," << MouseY() << "," << (MouseDown(1) ? 1 : 0);
+    // While a match is on: its state and the buttons a person passes it with.
+    if (const int match = GetMatchEngineStatus(); match != 0)
+        out << " match=" << match
+            << GadgetWords({"navpanel/btn_Play", "navpanelmatch/btn_MatchPlay", "navpanelmatch/btn_MatchQuit"});
     return out.str();
 }
 

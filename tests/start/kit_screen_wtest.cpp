@@ -1,9 +1,10 @@
 // The kit screen in the real game: a career of the small test world whose
 // user's first match is the next day to play, a real click on Play, the two
 // footballers turning in front of the match camera, the change-kits button
-// and Play again, which leaves the screen with the match decided and the
-// kit pictures gone from the engine. The test runs a copy of this program as
-// the game, beside a data folder whose world is the small test world.
+// and Play again, which leaves the screen with the kit pictures gone from
+// the engine; the match passed, the career goes on. The test runs a copy of
+// this program as the game, beside a data folder whose world is the small
+// test world.
 #include "app/datetime.h"
 #include "app/globals.h"
 #include "engine3d/scene/texture.h"
@@ -169,11 +170,13 @@ TEST_F(KitScreenWindow, TwoFootballersTurnInTheChosenKitsUntilPlay)
     EXPECT_TRUE(WaitFor(20, [&] { return Wears(g, right ? kRightX : kLeftX, key, changed, why); }))
         << "the footballer does not wear " << key << ": " << why;
 
-    // Play leaves the screen: the match is decided, the kit pictures are
-    // gone from the engine, and the career goes on.
+    // Play leaves the screen with the kit pictures gone from the engine; the
+    // match passed as a person passes it is decided, and the career goes on.
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() != "kitscreen"; }, 60))
         << d.Trace();
-    ASSERT_TRUE(d.Await([&](const State& s) { return s.rect("navpanel/btn_Play").shown && !s.modal(); }, 120))
+    EXPECT_EQ(d.Now()["kittex"], "0");
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.Await([&](const State& s) { return !s.has("match") && s.rect("navpanel/btn_Play").shown && !s.modal(); }, 180))
         << d.Trace();
     EXPECT_EQ(d.Now()["kittex"], "0");
     EXPECT_GT(d.Now()["nextfix"], home["date"]);
@@ -198,8 +201,11 @@ TEST_F(KitScreenWindow, AQuickMatchLetsTheUserTakeTeamTwo)
     ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl2", [](const State& s) { return s["caption2"] == "Human"; }, 30))
         << d.Trace();
     EXPECT_EQ(d.Now()["caption1"], "Computer");
-    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "startscreen"; }, 60))
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() != "kitscreen"; }, 60))
         << d.Trace();
+    // The match passed as a person passes it: Quit, Yes, the start screen.
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.AwaitScreen("startscreen", 180)) << d.Trace();
     EXPECT_EQ(d.Now()["kittex"], "0");
     EXPECT_TRUE(game.running());
 }
@@ -225,8 +231,11 @@ TEST_F(KitScreenWindow, TheControlsButtonStepsTheMatchsController)
         EXPECT_EQ(d.Now()["device"], next);
         EXPECT_EQ(d.Now()["joytype"], next);
     }
-    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "startscreen"; }, 60))
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() != "kitscreen"; }, 60))
         << d.Trace();
+    // The match passed as a person passes it: Quit, Yes, the start screen.
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.AwaitScreen("startscreen", 180)) << d.Trace();
     EXPECT_TRUE(game.running());
 }
 

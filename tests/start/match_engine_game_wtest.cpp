@@ -1,10 +1,10 @@
 // The match engine in the real game: a career of the small test world whose
 // user's match is the next day to play, and an Engine.ini without the
 // match's keys. The start-up has made the match camera, hidden. Real
-// clicks take the user to the kit screen and Play; the
+// clicks take the user to the kit screen and through the match; the
 // match day makes the engine (its tuning read once, the absent keys named
-// on one log line), decides the match in text mode and frees the engine
-// once; the fixtures screen returns with the fixture decided. The test runs
+// on one log line) and frees it once; the fixtures screen returns with the
+// fixture decided. The test runs
 // a copy of this program as the game, beside a data folder whose world is
 // the small test world.
 #include "app/datetime.h"
@@ -108,7 +108,9 @@ TEST_F(MatchEngineWindow, TheUsersMatchMakesAndFreesTheEngineOnce)
 
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() != "kitscreen"; }, 60))
         << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s.screen() == "fixturescreen" && !s.modal(); }, 120))
+    // The match passed as a person passes it.
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.Await([](const State& s) { return s.screen() == "fixturescreen" && !s.has("match") && !s.modal(); }, 180))
         << d.Trace();
     const State after = d.Now();
     EXPECT_EQ(after["engine"], "0");
@@ -116,7 +118,7 @@ TEST_F(MatchEngineWindow, TheUsersMatchMakesAndFreesTheEngineOnce)
     EXPECT_TRUE(game.running());
 
     const std::string log = Log();
-    EXPECT_EQ(Lines(log, "MatchLoop: kit screen"), 1) << log;
+    EXPECT_EQ(Lines(log, "MatchLoop: fixture"), 1) << log;
     EXPECT_EQ(Lines(log, "Tuning match engine: 54 absent"), 1) << log;
     EXPECT_EQ(Lines(log, "Free Engine:"), 1) << log;
     EXPECT_EQ(log.find("Could not open file: " + (install_.path() / "Data").string() + "/Settings/Engine.ini"),

@@ -1,7 +1,7 @@
 // The two sides of a match in the real game: the match engine sets up both
 // sides before the kit screen, and the footballers there wear the kits it
 // made (a career's match of two clubs, a quick match of two nations); when
-// the screen is left the engine is freed and no kit picture stays behind.
+// the match is passed the engine is freed and no kit picture stays behind.
 // The test runs a copy of this program as the game, beside a data folder
 // whose world is the small test world.
 #include "app/datetime.h"
@@ -124,11 +124,13 @@ TEST_F(MatchSidesWindow, TheUsersMatchShowsTheKitsTheEngineMadeAndLeavesNoneBehi
     d.MoveAway();
     ExpectFirstKits(WindowGeometry(id), shown);
 
-    // Play leaves the screen: the match is decided on the day's fixtures,
-    // and the engine's free took the kit pictures away.
+    // Play leaves the screen; the match passed is decided on the day's
+    // fixtures, and the engine's free took the kit pictures away.
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() != "kitscreen"; }, 60))
         << d.Trace();
-    ASSERT_TRUE(d.Await([&](const State& s) { return s.rect("navpanel/btn_Play").shown && !s.modal(); }, 120))
+    // The match passed as a person passes it.
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.Await([&](const State& s) { return !s.has("match") && s.rect("navpanel/btn_Play").shown && !s.modal(); }, 180))
         << d.Trace();
     EXPECT_EQ(d.Now().screen(), "fixturescreen");
     EXPECT_EQ(d.Now()["tempkits"], "0");
@@ -165,7 +167,10 @@ TEST_F(MatchSidesWindow, AQuickMatchOfTwoNationsShowsThemInTheirNationsKits)
     d.MoveAway();
     ExpectFirstKits(WindowGeometry(id), shown);
 
-    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "startscreen"; }, 60))
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() != "kitscreen"; }, 60))
+        << d.Trace();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.AwaitScreen("startscreen", 180))
         << d.Trace();
     EXPECT_EQ(d.Now()["tempkits"], "0");
     EXPECT_TRUE(game.running());

@@ -62,8 +62,8 @@ public:
     // or Ok) when this is on; their texts are kept in Answered().
     void AnswerMessages(bool on) { answer_ = on; }
     const std::vector<std::string>& Answered() const { return answered_; }
-    // The kit screen before each of the user's matches is left with its
-    // play button while waiting, when this is on (the default).
+    // Each of the user's matches is passed (PassKitScreen) while waiting,
+    // when this is on (the default).
     void PassKitScreens(bool on) { passKit_ = on; }
     // What the driver did, for a failure's message.
     const std::string& Trace() const { return trace_; }
@@ -77,7 +77,7 @@ public:
             if (!game_.running()) return false;
             const State now = Now();
             if (!now.v.empty() && test(now)) return true;
-            if (PassKitScreen(now)) continue;
+            if (passKit_ && PassKitScreen(now)) continue;
             if (answer_ && now.modal()) {
                 const auto t = std::chrono::steady_clock::now();
                 if (modalSince == std::chrono::steady_clock::time_point::max()) modalSince = t;
@@ -289,27 +289,56 @@ public:
     }
     void Note(const std::string& line) { trace_ += line + "\n"; }
 
-    // On the kit screen: a real click on its play button (where the state
-    // shows it, else where its layout puts it), then the wait until the
-    // screen is left. False when the screen is another one.
+    // Through the user's match as a person passes it without playing:
+    // Play on the kit screen, Play on the line-up, Skip on the match screen
+    // (the question is answered Yes by Await), Play after full time. One
+    // step a call, then the wait until it took; false when no match screen
+    // stands. Its gadgets are where the state shows them, else where their
+    // layout puts them.
     bool PassKitScreen(const State& now)
     {
-        if (!passKit_ || now.screen() != "kitscreen" || now.modal()) return false;
-        const Rect r = now.rect(kKitScreenPlay);
-        const int x = r.shown ? r.midX() : kKitPlayX, y = r.shown ? r.midY() : kKitPlayY;
-        Note("kit screen: play");
-        Press(x, y);
-        MoveAway();
-        WaitFor(30, [&] { return !game_.running() || Now().screen() != "kitscreen"; });
+        if (now.modal()) return false;
+        const std::string screen = now.screen();
+        const int match = now.num("match");
+        const auto press = [&](const char* path, int x, int y, const std::string& what) {
+            const Rect r = now.rect(path);
+            Note(what);
+            Press(r.shown ? r.midX() : x, r.shown ? r.midY() : y);
+            MoveAway();
+        };
+        const auto left = [&] {
+            const State s = Now();
+            return !game_.running() || s.modal() || s.screen() != screen || s["match"] != now["match"] ||
+                   s.rect(kMatchQuit).shown != now.rect(kMatchQuit).shown;
+        };
+        if (screen == "kitscreen") {
+            press(kKitScreenPlay, kKitPlayX, kKitPlayY, "kit screen: play");
+        } else if (match == 1 && screen == "clubscreen") {
+            press(kNavPlay, kNavPlayX, kNavPlayY, "line-up: play");
+        } else if (match == 3 && screen == "matchscreen" && now.rect(kMatchQuit).shown) {
+            press(kMatchQuit, kMatchQuitX, kMatchQuitY, "match screen: skip");
+        } else if (match == 3 && screen == "matchscreen" && now.rect(kKitScreenPlay).shown) {
+            press(kKitScreenPlay, kKitPlayX, kKitPlayY, "match screen: play");
+        } else {
+            return false;
+        }
+        WaitFor(30, left);
         return true;
     }
 
+    // The message box's text (watch it to read it).
     // The message box's text (watch it to read it).
     static constexpr const char* kMessageText = "pan_messageboxfore/lbl_description";
     // The kit screen's play button (watch it to click its reported place),
     // and its middle in the 800 x 600 layout.
     static constexpr const char* kKitScreenPlay = "navpanelmatch/btn_MatchPlay";
     static constexpr int kKitPlayX = 415 + 186 + 32, kKitPlayY = 538 + 10 + 16;
+    // The match screen's skip (or quit) button and the navigation's play
+    // button, and their middles in the layout.
+    static constexpr const char* kMatchQuit = "navpanelmatch/btn_MatchQuit";
+    static constexpr int kMatchQuitX = 415 + 10 + 16, kMatchQuitY = 538 + 10 + 16;
+    static constexpr const char* kNavPlay = "navpanel/btn_Play";
+    static constexpr int kNavPlayX = 10 + 596 + 32, kNavPlayY = 538 + 10 + 16;
 
 private:
     static int CodePoints(const std::string& s)

@@ -12,6 +12,7 @@
 #include "tools/assetgen/home_art.h"
 #include "tools/assetgen/match_looks_art.h"
 #include "game/model/kit_colours.h"
+#include "tools/assetgen/match_buttons.h"
 #include "tools/assetgen/nav_buttons.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
@@ -42,7 +43,8 @@ int usage()
                "  assetgen trainingart <training.txt> <data folder>\n"
                "  assetgen matchhud <match_hud.txt> <data folder>\n"
                "  assetgen matchlooks <matchlooks.txt> <font.ttf> <nations.csv> <data folder>\n"
-               "  assetgen pitchart <pitch.txt> <data folder>\n",
+               "  assetgen pitchart <pitch.txt> <data folder>\n"
+               "  assetgen matchbuttons <folder>\n",
                stderr);
     return 2;
 }
@@ -85,6 +87,8 @@ int main(int argc, char** argv)
             assetgen::buildMatchLooksArt(a[1], a[2], a[3], a[4], GetKitColour);
         else if (cmd == "pitchart" && a.size() == 3)
             assetgen::buildPitchArt(a[1], a[2]);
+        else if (cmd == "matchbuttons" && a.size() == 2)
+            assetgen::buildMatchButtons(a[1]);
         else
             return usage();
     } catch (const std::exception& e) {

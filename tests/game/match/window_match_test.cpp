@@ -1,0 +1,319 @@
+// The user's match in the window, headless on a career of the small test
+// world with a fake clock: the states from the kit screen to the end as a
+// user passes them, the frame timing, the window closed mid-match, the
+// quick match and rematches.
+#include "app/globals.h"
+#include "game/match/core/game_object.h"
+#include "game/match/core/match_clock.h"
+#include "game/match/core/match_engine.h"
+#include "game/match/kit_match_loop.h"
+#include "game/match/window/frame_timer.h"
+#include "game/match/window/window_match.h"
+#include "game/model/fixture.h"
+#include "game/model/null_member.h"
+#include "game/screens/kit_screen.h"
+#include "game/screens/modal_frame.h"
+#include "game/season/match_day.h"
+#include "game/shell/dispatcher.h"
+#include "game/shell/shell_hooks.h"
+#include "gui/gui_test_support.h"
+#include "gui/toolkit.h"
+#include "game/screens/modal_test_support.h"
+#include "platform/filesystem.h"
+#include "platform/system.h"
+#include "support/career_db.h"
+#include "game/screens/kit_screen_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- frame timing ---------------------------------------------------------------------
+
+TEST(MatchFrameTimerTest, RunsWholeStepsCarriesTheRestAndCapsAStall)
+{
+    struct Case {
+        std::vector<int> frames; // milliseconds of each frame
+        int step;
+        std::vector<int> steps; // steps run by each frame
+        int backlog;            // left banked after the last
+    };
+    const Case cases[] = {
+        {{10}, 16, {0}, 10},                              // a frame under a step runs none
+        {{56}, 16, {3}, 8},                               // 3.5 steps run 3, the half carried
+        {{8, 8}, 16, {0, 1}, 0},                          // two halves make a step
+        {{10000}, 16, {TMatchFrameTimer::kMaxStepsPerFrame}, 10000 % 16}, // a stall runs the cap
+        {{10000, 16}, 16, {TMatchFrameTimer::kMaxStepsPerFrame, 1}, 0},   // the rest dropped
+        {{-40, 16}, 16, {0, 1}, 0},                       // a clock going back counts as nothing
+        {{1}, 1, {1}, 0},                                 // the shortest step
+        {{250}, 100, {2}, 50},                            // the longest step
+    };
+    for (const Case& c : cases) {
+        TMatchFrameTimer timer;
+        for (size_t i = 0; i < c.frames.size(); ++i)
+            EXPECT_EQ(timer.Bank(c.frames[i], c.step), c.steps[i]) << c.frames[i] << " ms, frame " << i;
+        EXPECT_EQ(timer.Backlog(), c.backlog) << c.frames.front();
+    }
+    TMatchFrameTimer timer;
+    timer.Bank(40, 16);
+    timer.Discard();
+    EXPECT_EQ(timer.Backlog(), 0);
+    EXPECT_EQ(timer.Bank(10000, 16), TMatchFrameTimer::kMaxStepsPerFrame);
+    EXPECT_EQ(timer.Dropped(), 10000 - TMatchFrameTimer::kMaxStepsPerFrame * 16 - 10000 % 16);
+}
+
+// ---- the loop ---------------------------------------------------------------------------
+
+// A user at the match's screens, one action a frame by the state: kit
+// screen and line-up Play, on the match screen Play, in play the pause
+// (as Esc does) after some frames, then Skip and Play after full time.
+class WindowMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(kittest::LoadKitScreen());
+        SetUpMatchScreenGlobals();
+        AddMatchDispatchRows();
+        ASSERT_TRUE(career_.CreateAndStart());
+        InstallWindowMatchDay();
+        savedPass_ = ModalFramePass();
+        savedPlay_ = MatchPlayFramePass();
+        savedClock_ = MatchLoopClock();
+        // Frames of whole or part steps of the engine's clock.
+        MatchLoopClock() = [this] {
+            now_ += static_cast<int>(frameSteps * MatchClock().UpdateTime());
+            return now_;
+        };
+        ModalFramePass() = [this] {
+            savedPass_();
+            Act();
+        };
+        MatchPlayFramePass() = [this] {
+            ++playFrames_;
+            if (onPlayFrame) onPlayFrame(*matchengine);
+            if (playFrames_ == pauseAfter && matchengine) matchengine->PauseGame();
+        };
+        ClearNullMembersReached();
+    }
+    void TearDown() override
+    {
+        ModalFramePass() = savedPass_;
+        MatchPlayFramePass() = savedPlay_;
+        MatchLoopClock() = savedClock_;
+        SetAppTerminate(false);
+        SetMatchDaySeams(nullptr);
+    }
+    TFixture UsersFixture() const
+    {
+        TFixture f;
+        f.m_HomeTeam = PlayerClubId;
+        f.m_AwayTeam = PlayerClubId == 1 ? 2 : 1;
+        f.m_HomeTeamName = "Home";
+        f.m_AwayTeamName = "Away";
+        f.m_FixtureDate = dateGame;
+        return f;
+    }
+    // The user's one action in a waiting frame.
+    void Act()
+    {
+        if (!matchengine) return;
+        const int status = matchengine->matchstatus;
+        statuses_.push_back(status);
+        if (onWaitFrame && onWaitFrame(*matchengine)) return;
+        if (status == TMatchEngine::kKitScreen) vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+        if (status == TMatchEngine::kLineUp) ShellHooks().buttonPlayDuringMatch(nullptr);
+        if (status == TMatchEngine::kMenu) {
+            if (matchengine->half != 0 && playFrames_ >= pauseAfter)
+                vek_CreateEvent(vek_EventGadgetSelect, btn_MatchQuit);
+            else
+                vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+        }
+    }
+    // The states the waiting frames saw, each run of equal ones once.
+    std::vector<int> StateRuns() const
+    {
+        std::vector<int> runs;
+        for (int s : statuses_)
+            if (runs.empty() || runs.back() != s) runs.push_back(s);
+        return runs;
+    }
+
+    testsupport::TestCareer career_;
+    std::function<void()> savedPass_, savedPlay_;
+    std::function<int()> savedClock_;
+    int now_ = 0;
+    double frameSteps = 1.0;
+    int playFrames_ = 0;
+    int pauseAfter = 20;
+    std::vector<int> statuses_;
+    std::function<void(TMatchEngine&)> onPlayFrame;
+    // True: the frame's action was taken.
+    std::function<bool(TMatchEngine&)> onWaitFrame;
+};
+
+TEST_F(WindowMatchTest, ACareerMatchPassesTheStatesAndIsDecidedBySkip)
+{
+    TFixture f = UsersFixture();
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_EQ(StateRuns(), (std::vector<int>{9, 1, 3})) << "the menu before and after play";
+    EXPECT_GE(playFrames_, pauseAfter);
+    // One step a frame of one step's time: no more, no fewer.
+    EXPECT_EQ(WindowMatchCounts().steps, WindowMatchCounts().playFrames);
+    EXPECT_NE(f.m_Result, 0);
+    EXPECT_EQ(matchengine, nullptr);
+    EXPECT_TRUE(TGameObject::List().empty());
+    for (int team = 1; team <= 2; ++team)
+        for (int k = 0; k < 4; ++k) EXPECT_FALSE(FileExists(KitTexturePath(team, k))) << team << " " << k;
+    EXPECT_EQ(vek_ScreenName(), "fixturescreen");
+    EXPECT_EQ(GetMatchEngineStatus(), 0);
+    EXPECT_EQ(playerkit1, nullptr);
+}
+
+TEST_F(WindowMatchTest, FramesRunTheStepsTheirTimeHoldsAndMenuTimeIsDropped)
+{
+    TFixture f = UsersFixture();
+    std::vector<int> steps;
+    long long before = 0;
+    // Frames of half a step, 3.5 steps, a 10 s stall, then one step each:
+    // steps 0, 4 (3 and the carried halves), the cap, 1.
+    const double times[] = {0.5, 3.5, 0, 1};
+    onPlayFrame = [&](TMatchEngine&) {
+        steps.push_back(static_cast<int>(WindowMatchCounts().steps - before));
+        before = WindowMatchCounts().steps;
+        const int i = playFrames_ < 4 ? playFrames_ : 3;
+        frameSteps = i == 2 ? 10000.0 / MatchClock().UpdateTime() : times[i];
+    };
+    bool longMenu = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        // Ten seconds on the match screen before play.
+        if (e.matchstatus == TMatchEngine::kMenu && e.half != 0 && playFrames_ == 0 && !longMenu) {
+            longMenu = true;
+            frameSteps = 10000.0 / MatchClock().UpdateTime();
+            return true;
+        }
+        if (e.matchstatus == TMatchEngine::kMenu && playFrames_ == 0) frameSteps = 0.5;
+        return false;
+    };
+    pauseAfter = 5;
+    MatchDaySeams().MatchLoop(f);
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_EQ(steps[0], 0) << "menu time is not made up";
+    EXPECT_EQ(steps[1], 4) << "3.5 steps and the carried half";
+    EXPECT_EQ(steps[2], TMatchFrameTimer::kMaxStepsPerFrame) << "a stall";
+    EXPECT_EQ(steps[3], 1) << "what the cap left is dropped";
+    EXPECT_NE(f.m_Result, 0);
+}
+
+TEST_F(WindowMatchTest, ClosingTheWindowInPlayDecidesTheFixture)
+{
+    TFixture f = UsersFixture();
+    onPlayFrame = [&](TMatchEngine&) {
+        if (playFrames_ == 10) SetAppTerminate(true);
+    };
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_EQ(playFrames_, 10);
+    EXPECT_NE(f.m_Result, 0);
+    EXPECT_EQ(matchengine, nullptr);
+    EXPECT_TRUE(TGameObject::List().empty());
+}
+
+TEST_F(WindowMatchTest, ClosingTheWindowOnTheKitScreenDecidesTheFixture)
+{
+    TFixture f = UsersFixture();
+    SetAppTerminate(true);
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_NE(f.m_Result, 0);
+    EXPECT_EQ(matchengine, nullptr);
+    EXPECT_EQ(tex1_0, nullptr);
+}
+
+// The quick match: Quit is asked as a quit, the match ends without a result
+// and without a null member reached.
+TEST_F(WindowMatchTest, AQuickMatchIsPlayedAndQuit)
+{
+    TFixture f = UsersFixture();
+    f.m_MatchType = 3;
+    MatchDaySeams().PlayQuickMatch(f);
+    EXPECT_EQ(StateRuns(), (std::vector<int>{9, 1, 3}));
+    EXPECT_GE(playFrames_, pauseAfter);
+    EXPECT_EQ(gKitMatch.teamMode, 1);
+    EXPECT_EQ(matchengine, nullptr);
+    EXPECT_EQ(f.m_Result, 0);
+    // The match's own parts are all real (the looks and the view install theirs).
+    for (const std::string& name : NullMembersReached())
+        EXPECT_TRUE(name.rfind("setUp", 0) == 0) << name;
+}
+
+// A rematch starts over at the kit screen in the same call: the stack
+// stays where it was, the scores start at 0.
+TEST_F(WindowMatchTest, RematchesLoopWithoutDeepeningTheStack)
+{
+    TFixture f = UsersFixture();
+    f.m_MatchType = 3;
+    int matches = 0;
+    std::vector<std::uintptr_t> depth;
+    std::vector<int> scoresAtKit;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus == TMatchEngine::kKitScreen && depth.size() == static_cast<size_t>(matches)) {
+            int here = 0;
+            depth.push_back(reinterpret_cast<std::uintptr_t>(&here));
+            scoresAtKit.push_back(f.m_Score1 + f.m_Score2 + e.matchscore1 + e.matchscore2);
+            ++matches;
+        }
+        if (e.matchstatus == TMatchEngine::kMenu && playFrames_ > 0) {
+            f.m_Score1 = 2;
+            e.matchscore1 = 2;
+            if (matches < 100) e.matchstatus = TMatchEngine::kRematch;
+            else vek_CreateEvent(vek_EventGadgetSelect, btn_MatchQuit);
+            playFrames_ = 0;
+            return true;
+        }
+        return false;
+    };
+    pauseAfter = 1;
+    MatchDaySeams().PlayQuickMatch(f);
+    ASSERT_EQ(matches, 100);
+    EXPECT_EQ(depth.front(), depth.back());
+    for (int s : scoresAtKit) EXPECT_EQ(s, 0);
+    EXPECT_EQ(matchengine, nullptr);
+}
+
+
+// Who passes which screen: training matches and a user without a club of
+// his own go from the kit screen straight to the match screen.
+TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
+{
+    struct Case {
+        int matchType;
+        bool quick, noClub;
+        std::vector<int> states;
+    };
+    const Case cases[] = {
+        {0, false, false, {9, 1, 3}},
+        {3, true, false, {9, 1, 3}},
+        {3, true, true, {9, 3}},
+        {7, true, false, {9, 3}},
+        {6, true, false, {9, 3}},
+    };
+    const int club = PlayerClubId;
+    for (const Case& c : cases) {
+        PlayerClubId = c.noClub ? 0 : club;
+        TFixture f = UsersFixture();
+        f.m_HomeTeam = club;
+        f.m_MatchType = c.matchType;
+        statuses_.clear();
+        playFrames_ = 0;
+        if (c.quick) MatchDaySeams().PlayQuickMatch(f);
+        else MatchDaySeams().MatchLoop(f);
+        EXPECT_EQ(StateRuns(), c.states) << "match type " << c.matchType << (c.noClub ? " without a club" : "");
+        EXPECT_EQ(matchengine, nullptr);
+    }
+    PlayerClubId = club;
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+// The user's match in the real game's window: a footballer's career of
+// the small test world whose first match is today. Play to the kit screen,
+// Play to the line-up, Play to the match screen (the team panels in the
+// kits' colours), Play: the 3D match moves and the navigation is hidden;
+// Esc holds it; Skip, Yes: full time; Play: the fixtures, the career holds
+// the result and the table row, and the next day's newspaper button opens
+// the report. The quick match from the start screen is played and quit;
+// closing the window in play still decides the fixture. The test runs a
+// copy of this program as the game, beside a data folder whose world is
+// the small test world.
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "game/match/window/window_match.h"
+#include "game/model/kit_colours.h"
+#include "game/model/null_member.h"
+#include "game/screens/kit_screen.h"
+#include "game/screens/modal_ui.h"
+#include "game/screens/start_screen.h"
+#include "game/shell/shell_hooks.h"
+#include "gui/panel.h"
+#include "gui/toolkit.h"
+#include "career_child_support.h"
+#include "state_file_support.h"
+#include "support/test_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "window_driver.h"
+#include "kit_screen_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace gamewindow;
+
+constexpr const char* kChildVariable = "TVL_MATCH_WINDOW_CHILD";
+
+// --- The game side (the child process) ------------------------------------------------
+
+// The sum of a column over the career's tables whose names start with
+// prefix, for the rows of the user's club (clubColumns: the columns that
+// may name it).
+int SumOverTables(const std::string& prefix, const std::string& expression, const std::string& where)
+{
+    if (!db.IsOpen() || PlayerClubId <= 0) return 0;
+    std::vector<std::string> tables;
+    {
+        TStatement st = db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE ?", prefix + "%");
+        while (st.Ok() && st.Next()) tables.push_back(st.Text(0));
+    }
+    int sum = 0;
+    for (const std::string& t : tables) {
+        // Only the competitions' own tables: the prefix and a number.
+        if (t.size() <= prefix.size() || t.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+        TStatement st = db.Prepare("SELECT " + expression + " FROM " + t + " WHERE " + where, PlayerClubId, PlayerClubId);
+        if (st.Ok() && st.Next()) sum += st.Int(0);
+    }
+    return sum;
+}
+
+std::string Colour(vek_TPanel* p)
+{
+    if (!p) return "-";
+    return std::to_string(p->gColour[0]) + "," + std::to_string(p->gColour[1]) + "," + std::to_string(p->gColour[2]);
+}
+
+std::string KitColour(const std::array<int, 3>& shirts, int kit)
+{
+    int r = 0, g = 0, b = 0;
+    if (kit < 0 || kit > 2 || !GetKitColour(shirts[size_t(kit)], r, g, b)) return "-";
+    return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+}
+
+std::string MatchState()
+{
+    std::ostringstream out;
+    out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
+        << " panel1=" << Colour(pan_Match_Team1) << " panel2=" << Colour(pan_Match_Team2)
+        << " kit1=" << KitColour(gKitMatch.shirtCol1, gKitMatch.Kit1)
+        << " kit2=" << KitColour(gKitMatch.shirtCol2, gKitMatch.Kit2) << " steps=" << WindowMatchCounts().steps
+        << " user=" << PlayerClubId << " db=" << (db.IsOpen() ? 1 : 0) << " nulls=";
+    // The stand-ins reached so far, but those of the match's looks and view,
+    // which their own parts replace.
+    const std::vector<std::string> looks = {"setUpStadium", "setUpFans", "setUpColoursAll", "setUpCursorColourAll",
+                                            "createFlag", "InstallMatchWindowView", "InstallMatchLooks"};
+    std::string nulls;
+    for (const std::string& name : NullMembersReached())
+        if (std::find(looks.begin(), looks.end(), name) == looks.end()) nulls += (nulls.empty() ? "" : ",") + name;
+    out << gadgetstate::Encode(nulls);
+    if (db.IsOpen() && PlayerClubId > 0) {
+        out << NextFixtureWords() << " club=" << PlayerClubId
+            << " results=" << SumOverTables("fixtures", "COUNT(*)", "result != 0 AND (hometeam = ? OR awayteam = ?)")
+            << " played=" << SumOverTables("league", "COALESCE(SUM(played), 0)", "clubid = ? OR clubid = ?");
+    }
+    return out.str();
+}
+
+TEST(MatchWindowChild, RunsTheGame)
+{
+    const char* child = std::getenv(kChildVariable);
+    if (!child) GTEST_SKIP() << "runs only as the test's game";
+    const std::string mode = child;
+    // The career is made with nobody at its message boxes; the match is then
+    // played with the game's own screens (its questions, its globe).
+    StartHooks().setUpScreenStartGame = [mode] {
+        static bool made = false;
+        if (made) return mode == "quick" ? SetUpScreen_StartGame() : (vek_SetScreen("startscreen", 1), 0);
+        made = true;
+        MakeDefaultCareerOrExit(false);
+        InstallModalCareerUi();
+        if (mode == "quick") {
+            db.Close();
+            dbGame = "TVL4.db";
+            PlayerId = PlayerClubId = 0;
+            SetUpScreen_StartGame();
+            return 0;
+        }
+        PlayToUsersMatchDay();
+        return 0;
+    };
+    // The frames of play write the state too.
+    auto play = MatchPlayFramePass();
+    MatchPlayFramePass() = [play] {
+        play();
+        statefile::WriteOnChange(MatchState());
+    };
+    statefile::RunGameWritingState(MatchState);
+}
+
+// --- The test side ------------------------------------------------------------------------
+
+// During play the window shows the 3D match alone.
+constexpr int kPlayX = 0, kPlayY = 0, kPlayW = 800, kPlayH = 600;
+// Steps of play after which the ball is in play (the sides walk out and
+// kick off first); in half a second of play it moves, so some pixels
+// change (the footballers, the camera and the heads-up display change
+// more).
+constexpr int kAfterKickOff = 2000;
+constexpr double kMoved = 0;
+// Paused, the 3D match shows between the squads, above the tactics.
+constexpr int kPausedX = 215, kPausedY = 65, kPausedW = 370, kPausedH = 345;
+
+// On the match screen: Play; once the ball is in play two shots half a
+// second apart differ (kept as shot) when moves is set; Esc pauses again.
+// Without the footballers' kits a plain scene moves only with the ball,
+// which stands while it waits for the user's own footballer: only a match
+// the computer plays alone is sure to move.
+void PlayAWhileAndPause(WindowDriver& d, const std::string& id, const std::string& shot, bool moves)
+{
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    const Geometry g = WindowGeometry(id);
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > kAfterKickOff; }, 120)) << d.Trace();
+    const Shot first(g);
+    Sleep(500);
+    const Shot later(g);
+    KeepShot(first, shot);
+    if (moves) EXPECT_GT(ShotsDiffer(first, later, kPlayX, kPlayY, kPlayW, kPlayH, 1), kMoved) << "the 3D match stands still";
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+}
+
+class MatchWindow : public GameWindowTest {
+protected:
+    // The game's log (for a failure's message).
+    std::string GameLog() const
+    {
+        std::string all;
+        for (const auto& e : fs::recursive_directory_iterator(home_.path()))
+            if (e.path().extension() == ".log") all += e.path().string() + ":\n" + testsupport::readFile(e.path().string());
+        return all;
+    }
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+};
+
+TEST_F(MatchWindow, ACareerMatchIsPlayedPausedSkippedAndBackInTheCareer)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
+              {{kChildVariable, "career"},
+               {"TVL_WATCH", Joined({"navpanel/btn_Play", "navpanel/btn_Home", "navpanel/btn_News", WindowDriver::kKitScreenPlay})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    d.PassKitScreens(false);
+    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
+    const State home = d.Now();
+    ASSERT_EQ(home["nextfix"], home["date"]) << "the user's match is not the next day to play";
+    const int resultsBefore = home.num("results"), playedBefore = home.num("played");
+
+    ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
+    EXPECT_EQ(d.Now()["match"], "9");
+    // Kit screen, then the line-up.
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "1" && s.screen() == "clubscreen" && !s.modal(); }, 60))
+        << d.Trace();
+    EXPECT_FALSE(d.Now().rect("navpanel/btn_Home").shown) << "the navigation is hidden in the match";
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+        << d.Trace();
+    // The team panels in the colours of the kits chosen.
+    EXPECT_EQ(d.Now()["panel1"], d.Now()["kit1"]);
+    EXPECT_EQ(d.Now()["panel2"], d.Now()["kit2"]);
+
+    // Play: the 3D match moves, nothing of the menus stands over it; Esc.
+    const Geometry g = WindowGeometry(id);
+    ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "match_play.png", false));
+    EXPECT_FALSE(d.Now().rect("navpanel/btn_Home").shown);
+
+    // The match screen over a 3D match that holds.
+    Sleep(500);
+    const Shot held(g);
+    Sleep(500);
+    const Shot heldLater(g);
+    KeepShot(held, "match_paused.png");
+    EXPECT_EQ(ShotsDiffer(held, heldLater, kPausedX, kPausedY, kPausedW, kPausedH, 1), 0) << "the paused match moves";
+
+    // Skip, Yes: full time; Play: the fixtures, the result in the career.
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) {
+        return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
+    }, 60)) << d.Trace();
+    EXPECT_FALSE(d.Answered().empty()) << "no question before the skip";
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return !s.has("match") && s.rect("navpanel/btn_Home").shown; }, 60))
+        << d.Trace();
+    EXPECT_EQ(d.Now().num("results"), resultsBefore + 1);
+    EXPECT_EQ(d.Now().num("played"), playedBefore + 1);
+    EXPECT_GT(d.Now()["nextfix"], home["date"]);
+
+    // The next day: the newspaper button opens the match's report.
+    d.PassKitScreens(true);
+    const std::string date = d.Now()["date"];
+    ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) { return s["date"] != date; }, 120))
+        << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.rect("navpanel/btn_News").shown && !s.modal(); }, 120))
+        << d.Trace() << GameLog();
+    ASSERT_TRUE(d.ClickGadget("navpanel/btn_News", [](const State& s) { return s.screen() == "newspaperscreen"; }, 30))
+        << d.Trace();
+    Sleep(500);
+    const Shot paper(g);
+    KeepShot(paper, "match_newspaper.png");
+    // The page's headline stands in dark print on the paper below the masthead.
+    int print = 0, total = 0;
+    for (int y = 205; y < 250; y += 2)
+        for (int x = 30; x < 780; x += 2) {
+            const Rgb c = RgbOf(paper.at(x, y));
+            print += c.r < 90 && c.g < 90 && c.b < 90;
+            ++total;
+        }
+    EXPECT_GT(double(print) / total, 0.05) << "no headline on the match's page";
+    EXPECT_TRUE(game.running());
+}
+
+// The start screen's quick match: kit screen, line-up, match screen, play,
+// Quit, Yes: the start screen again, no career open, no stand-in reached.
+TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
+              {{kChildVariable, "quick"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                     "kitselectpanel/btn_JoyControl1"})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    const std::string nulls = d.Now()["nulls"];
+    // The user takes neither team (a click on his team's icon): the
+    // computer plays both, kicks off, and there is no line-up to pick.
+    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
+        << d.Trace();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+        << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "quick_match_play.png", true));
+    // Quit, Yes: the start screen with its ball.
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
+    EXPECT_EQ(d.Now()["db"], "0");
+    EXPECT_FALSE(d.Now().has("match"));
+    EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached in the match";
+    EXPECT_TRUE(game.running());
+}
+
+// Closing the window in play: the program ends normally, the fixture is
+// decided and the career file is whole.
+TEST_F(MatchWindow, ClosingTheWindowInPlayDecidesTheFixture)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
+              {{kChildVariable, "career"}, {"TVL_WATCH", Joined({"navpanel/btn_Play", WindowDriver::kKitScreenPlay})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    d.PassKitScreens(false);
+    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
+    const State home = d.Now();
+    const int resultsBefore = home.num("results");
+    ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && !s.modal(); }, 120)) << d.Trace();
+    d.PassKitScreens(false);
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > 20; }, 60)) << d.Trace();
+    CloseWindow(id);
+    EXPECT_EQ(game.WaitExit(120), 0) << game.Output();
+    const std::string file = SaveLoc() + "Save/TestCareer.db";
+    ASSERT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(CareerText(file, "PRAGMA integrity_check"), "ok");
+    std::istringstream tables(
+        CareerText(file, "SELECT group_concat(name, ' ') FROM sqlite_master WHERE type = 'table' AND name LIKE 'fixtures%'"));
+    int results = 0;
+    for (std::string table; tables >> table;)
+        results += std::stoi("0" + CareerText(file, "SELECT COUNT(*) FROM " + table + " WHERE result != 0 AND (hometeam = " +
+                                                        home["club"] + " OR awayteam = " + home["club"] + ")"));
+    EXPECT_EQ(results, resultsBefore + 1);
+}
+
+} // namespace
