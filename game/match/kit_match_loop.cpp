@@ -1,5 +1,6 @@
 #include "game/match/kit_match_loop.h"
 #include "game/match/view/match_looks.h"
+#include "game/match/view/match_sounds.h"
 #include "game/match/view/match_window_view.h"
 #include "game/match/window/window_match.h"
 #include "game/match/core/match_audio.h"
@@ -64,6 +65,7 @@ void InstallMatch()
     SetMatchAudio(&audio);
     InstallMatchWindowView();
     InstallMatchLooks();
+    InstallMatchSounds();
     InstallWindowMatchDay();
     AddMatchDispatchRows();
 }

@@ -83,13 +83,9 @@ std::string MatchState()
         << " kit1=" << KitColour(gKitMatch.shirtCol1, gKitMatch.Kit1)
         << " kit2=" << KitColour(gKitMatch.shirtCol2, gKitMatch.Kit2) << " steps=" << WindowMatchCounts().steps
         << " user=" << PlayerClubId << " db=" << (db.IsOpen() ? 1 : 0) << " nulls=";
-    // The stand-ins reached so far, but those of the match's looks and view,
-    // which their own parts replace.
-    const std::vector<std::string> looks = {"setUpStadium", "setUpFans", "setUpColoursAll", "setUpCursorColourAll",
-                                            "createFlag", "InstallMatchWindowView", "InstallMatchLooks"};
+    // The stand-ins reached so far.
     std::string nulls;
-    for (const std::string& name : NullMembersReached())
-        if (std::find(looks.begin(), looks.end(), name) == looks.end()) nulls += (nulls.empty() ? "" : ",") + name;
+    for (const std::string& name : NullMembersReached()) nulls += (nulls.empty() ? "" : ",") + name;
     out << gadgetstate::Encode(nulls);
     if (db.IsOpen() && PlayerClubId > 0) {
         out << NextFixtureWords() << " club=" << PlayerClubId
@@ -146,9 +142,6 @@ constexpr int kPausedX = 215, kPausedY = 65, kPausedW = 370, kPausedH = 345;
 
 // On the match screen: Play; once the ball is in play two shots half a
 // second apart differ (kept as shot) when moves is set; Esc pauses again.
-// Without the footballers' kits a plain scene moves only with the ball,
-// which stands while it waits for the user's own footballer: only a match
-// the computer plays alone is sure to move.
 void PlayAWhileAndPause(WindowDriver& d, const std::string& id, const std::string& shot, bool moves)
 {
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
@@ -212,7 +205,7 @@ TEST_F(MatchWindow, ACareerMatchIsPlayedPausedSkippedAndBackInTheCareer)
 
     // Play: the 3D match moves, nothing of the menus stands over it; Esc.
     const Geometry g = WindowGeometry(id);
-    ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "match_play.png", false));
+    ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "match_play.png", true));
     EXPECT_FALSE(d.Now().rect("navpanel/btn_Home").shown);
 
     // The match screen over a 3D match that holds.

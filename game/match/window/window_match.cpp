@@ -103,9 +103,8 @@ public:
 
 int StepMillis() { return MatchClock().UpdateTime(); }
 
-// The match camera until the view moves it: high beside the halfway line,
-// looking at the centre spot with the pitch's length across the window,
-// so all of play is in view.
+// The match camera's frame, and where it stands before the view's first
+// step moves it: high beside the halfway line, looking at the centre spot.
 void PlaceMatchCamera()
 {
     if (!camera_match) return;
