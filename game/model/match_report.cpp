@@ -85,7 +85,7 @@ int TMatchReport::AddEvent(int type, int matchTime, int score1, int score2, int 
 {
     // The memory of the last event belongs to this report, so a new match
     // never loses its first event to the previous one's last.
-    const long long now = gMillisecs;
+    const long long now = m_Clock ? m_Clock() : gMillisecs;
     if (type == m_LastEventType && now < m_LastEventTime + 500) return 0;
     m_LastEventType = type;
     m_LastEventTime = now;

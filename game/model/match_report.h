@@ -6,6 +6,7 @@
 // language's report templates.
 #include "game/model/text_layout.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,10 @@ public:
     static constexpr int kBodyWidth = 370;
 
     static std::unique_ptr<TMatchReport> CreateMatchReport(int clubId1, int clubId2);
+    // The clock that times the events against each other (an event of the
+    // last one's type within 500 ms is dropped); the program's clock when unset.
+    // A 3D match sets its own clock, which runs the same headless and drawn.
+    std::function<long long()> m_Clock;
     // Appends an event; the same type again within 500 ms of this report's
     // last accepted event is ignored.
     int AddEvent(int type, int matchTime, int score1, int score2, int playerId1, int playerId2, int passCount,

@@ -271,6 +271,9 @@ public:
     int CheckDribbleOrDeflect(TBall& ball);
     int CheckCatchOrParry(TBall& ball);
     int KickBall();
+    // A foot's contact: KickBall, or in open play with no kick chosen a
+    // dribbling touch.
+    int KickOrTouch(TBall& ball);
     int CheckBlockTackle();
     int ApplyCurl(TBall& ball, TJoyDevice& device);
     // The bone touching the active ball, or none.

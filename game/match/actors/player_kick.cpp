@@ -134,14 +134,14 @@ int TPlayer::CheckKick()
             ball->Deflect(*this);
         } else {
             CheckBlockTackle();
-            KickBall();
+            KickOrTouch(*ball);
         }
     } else if (bone == m_RightLeg || bone == m_LeftLeg || bone == m_LeftFoot) {
         if (heading) {
             ball->Chest(*this);
         } else {
             CheckBlockTackle();
-            KickBall();
+            KickOrTouch(*ball);
         }
     }
     return 0;
@@ -161,6 +161,15 @@ int TPlayer::CheckWall()
 }
 
 // ---- the kick -------------------------------------------------------------------------------
+
+int TPlayer::KickOrTouch(TBall& ball)
+{
+    // In open play a foot that meets the ball with no kick chosen takes it
+    // under control: a kick of no kind would leave a still ball dead at his
+    // feet, touched by everybody and played by nobody.
+    if (m_kicktype == 0 && matchengine && matchengine->m_PlayStatus == kInPlay) return CheckDribbleOrDeflect(ball);
+    return KickBall();
+}
 
 int TPlayer::ConvertKickToHeader()
 {

@@ -52,6 +52,9 @@ int TBall::Kick(TPlayer& kicker, int kind, int curlDelay)
     const long long now = MatchMillisecs();
     const int id = kicker.PersonId();
 
+    AppLog("Ball.Kick:" + KnownName(kicker) + "  Power:" + std::to_string(static_cast<int>(kicker.m_kickpower)) +
+           "   Type:" + kicker.GetKickTypeAsString() + "   Id:" + std::to_string(id) +
+           "   Status:" + std::to_string(m.m_PlayStatus));
     SetAssister(kicker);
     m_iMatchPlayStatusWhenKicked = m.m_PlayStatus;
     m_iTimeWhenKicked = now;

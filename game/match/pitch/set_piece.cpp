@@ -78,7 +78,10 @@ int TBall::CheckSetPiece()
     if (ps != kGoal && ps != kTunnel &&
         (std::abs(GetX() - m_iSetPieceX) > 1 || std::abs(GetZ() - m_iSetPieceZ) > 1)) {
         vecVelocity.SetXYZ(0, 0, 0);
-        if (!(ps == kThrowIn && m_iControlledBy != 0)) {
+        // Only the thrower's own hold keeps the ball off its spot: a footballer
+        // sent off with the ball at his feet takes it beyond the line, where the
+        // thrower, waited for at the ball, would never arrive.
+        if (!(ps == kThrowIn && m_iControlledBy != 0 && m_iControlledBy == m_iSetPieceTaker)) {
             QuickSetPositions();
             AppLog("Not ready: Ball position");
             return 0;

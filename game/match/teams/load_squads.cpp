@@ -6,6 +6,7 @@
 #include "app/program_constants.h"
 #include "game/match/actors/player.h"
 #include "game/match/core/game_object.h"
+#include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/pitch/ball.h"
 #include "game/match/teams/teams.h"
@@ -181,7 +182,10 @@ int TMatchEngine::LoadSquads()
     CallHook(TeamsHooks().setUpColoursAll, "setUpColoursAll");
     CallHook(TeamsHooks().setUpCursorColourAll, "setUpCursorColourAll");
     SetTeamRadarColours();
-    if (!replaying) matchreport = TMatchReport::CreateMatchReport(Club1 ? Club1->m_Id : 0, Club2 ? Club2->m_Id : 0);
+    if (!replaying) {
+        matchreport = TMatchReport::CreateMatchReport(Club1 ? Club1->m_Id : 0, Club2 ? Club2->m_Id : 0);
+        if (matchreport) matchreport->m_Clock = [] { return MatchMillisecs(); };
+    }
     return 0;
 }
 

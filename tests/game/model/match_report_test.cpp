@@ -150,6 +150,20 @@ TEST_F(MatchReportTest, SameEventTypeWithinHalfASecondIsIgnoredPerReport)
     EXPECT_EQ(next->l_MatchReport->size(), 1u);
 }
 
+TEST_F(MatchReportTest, AReportWithItsOwnClockTimesEventsByItWhateverTheProgramsClock)
+{
+    auto r = TMatchReport::CreateMatchReport(1, 2);
+    long long matchClock = 0;
+    r->m_Clock = [&matchClock] { return matchClock; };
+    gMillisecs = 7000; // standing still, as it does in a match played without a window
+    // Two goals a match minute apart both count; the same goal again in the next step does not.
+    for (long long at : {10000LL, 10010LL, 70000LL}) {
+        matchClock = at;
+        r->AddEvent(6, 10, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
+    EXPECT_EQ(r->l_MatchReport->size(), 2u);
+}
+
 TEST(MatchReportHeadline, FileByResult)
 {
     struct Case {

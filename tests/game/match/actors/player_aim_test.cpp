@@ -157,6 +157,7 @@ TEST_F(AimTest, TheUsersStepKeepsHisTargetFresh)
 
 TEST_F(AimTest, APassIsWeightedToWhereTheTargetIsHeading)
 {
+    ball_->TopSpeed = 40; // the table's distances are chosen for this top speed
     const float top = ball_->TopSpeed;
     struct Case {
         int type;
@@ -180,6 +181,7 @@ TEST_F(AimTest, APassIsWeightedToWhereTheTargetIsHeading)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.yards << " yd");
         NewEngine();
+        ball_->TopSpeed = top;
         TPlayer& p = User(-Y(20), engine_->GoalLine2 + Y(5));
         TPlayer& t = On(1, 9, Y(20), 0); // stands elsewhere
         const float mx = -Y(20), mz = p.GetZ() + Y(c.yards);

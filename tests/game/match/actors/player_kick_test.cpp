@@ -238,6 +238,36 @@ TEST_F(KickTest, TheTouchingBoneDecidesBetweenKickHeaderChestDeflectionAndDribbl
     }
 }
 
+TEST_F(KickTest, AFootMeetingAStillBallWithNoKickChosenTakesItUnderControl)
+{
+    struct Case {
+        const char* name;
+        e3d::EntityPtr TPlayer::*bone;
+        float dx;
+    };
+    const std::vector<Case> cases = {
+        {"right foot", &TPlayer::m_RightFoot, kBeside}, {"left foot", &TPlayer::m_LeftFoot, -kBeside},
+        {"right leg", &TPlayer::m_RightLeg, kBeside},   {"left leg", &TPlayer::m_LeftLeg, -kBeside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewMatch();
+        TPlayer& p = On(1, 5, 0, Y(20));
+        Step();
+        PutAt(p.*c.bone, c.dx);
+        ASSERT_EQ(p.CheckTouchingBall(), p.*c.bone);
+        p.m_kicktype = 0, p.m_kickpower = 0;
+        p.CheckKick();
+        // Played, not kicked: he has the ball and nobody kicked it.
+        EXPECT_EQ(ball->m_iControlledBy, p.PersonId());
+        EXPECT_EQ(ball->m_iLastTouchedBy, p.PersonId());
+        EXPECT_EQ(ball->m_iLastKickType, 4);
+        // A second step at his feet keeps it his.
+        p.CheckKick();
+        EXPECT_EQ(ball->m_iControlledBy, p.PersonId());
+    }
+}
+
 TEST_F(KickTest, AGoalkeeperInOpenPlayCatchesOrParriesWhicheverBoneMeetsTheBall)
 {
     struct Case {

@@ -215,6 +215,7 @@ TEST_F(KickTest, TheUsersFootballerLearnsFromTheBallsHeControls)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewMatch();
+        ball->TopSpeed = 40; // the cases' speeds are chosen for this top speed
         TPlayer& p = On(1, 5, 0, Y(-30));
         TPlayer& mate = On(1, 6, Y(10), Y(-30));
         TPlayer& opp = On(2, 6, Y(-10), Y(-30));

@@ -301,6 +301,7 @@ TEST_F(MotionTest, WithoutALocalPlayerTheThrowerFacesHisReceiver)
 
 TEST_F(MotionTest, JumpingStatesEndWhenHeLands)
 {
+    ball_->Gravity = 0.7f; // the flight below is counted for this gravity
     for (int state : {TPlayer::kJumpingHeader, TPlayer::kJumping}) {
         SCOPED_TRACE(state);
         TPlayer& p = On(1, 5, 0, -Y(20));

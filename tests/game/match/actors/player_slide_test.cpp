@@ -415,7 +415,7 @@ TEST_F(SlideTest, ADivingHeaderMeetsAFastBallAtHeadHeightAcrossHisRun)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewEngine();
-        ASSERT_EQ(ball_->TopSpeed, top);
+        ball_->TopSpeed = top; // the cases' speeds are chosen for this top speed
         TPlayer& p = On(1, 7, 0, 0);
         p.m_controller = c.controller;
         p.m_kicktype = c.type;

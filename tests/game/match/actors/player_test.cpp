@@ -233,6 +233,24 @@ TEST_F(PlayerTest, MissingModelGivesTwentyTwoStandInsWithOneLogLineAndFreesClean
     EXPECT_EQ(log.Count("Error"), 1) << "only the stand-in line";
 }
 
+TEST_F(PlayerTest, AfterTheWorldIsClearedTheNextFootballersStandOnALiveModel)
+{
+    Start(Body::Real);
+    ASSERT_NE(PlayerModel(), nullptr);
+    // Between two matches of one program the world is cleared.
+    e3d::TGlobal::ClearWorld(1, 1, 1);
+    const e3d::EntityPtr model = PlayerModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->freed);
+    TPlayer& p = Footballer();
+    // Standing, his head is well above his feet, not lying level with them.
+    e3d::SetAnimTime(p.mesh, 0, p.CANIM_STAND);
+    e3d::TFormPoint(0, 0, 0, p.m_Head, nullptr);
+    const float head = e3d::TFormedY();
+    e3d::TFormPoint(0, 0, 0, p.m_RightFoot, nullptr);
+    EXPECT_GT(head - e3d::TFormedY(), 10.0f);
+}
+
 TEST_F(PlayerTest, AMissingBoneLeavesItsFieldEmpty)
 {
     Start(Body::Skeleton);

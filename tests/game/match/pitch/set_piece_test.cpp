@@ -119,6 +119,17 @@ TEST_F(SetPieceTest, ABallOffItsSpotIsPutThereUnlessTheThrowerHoldsIt)
     EXPECT_EQ(ball->GetSpeed(), 0);
     EXPECT_EQ(taker->GetX(), static_cast<int>(engine_->SideLineR + 0.4f * engine_->pitchscale));
     EXPECT_EQ(taker->GetZ(), ball->m_iSetPieceZ);
+    // Held by anybody else (a footballer sent off with it at his feet, far
+    // beyond the line), it goes to the spot for the thrower.
+    Fresh(0, 0);
+    engine_->m_PlayStatus = 2;
+    ball->m_iSetPieceX = engine_->SideLineL, ball->m_iSetPieceZ = static_cast<int>(Y(20));
+    TPlayer& off = Member(1, 9, engine_->SideLineL - Y(16), Y(20));
+    Put(engine_->SideLineL - Y(16), ball->radius, Y(20), 0, 0, 0);
+    ball->m_iControlledBy = off.PersonId();
+    EXPECT_EQ(ball->CheckSetPiece(), 0);
+    EXPECT_EQ(ball->GetX(), ball->m_iSetPieceX);
+    EXPECT_EQ(ball->GetZ(), ball->m_iSetPieceZ);
     // The spot is kept on the pitch.
     ball->m_iSetPieceX = engine_->SideLineR + 50, ball->m_iSetPieceZ = engine_->GoalLine2 - 50;
     ball->ValidateSetPiecePosition();
