@@ -245,12 +245,10 @@ protected:
         ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Help", [](const State& s) { return s.modal(); }, 20))
             << name << "\n" << Why();
         d.Note(name + " help: " + (d.Now().rect("pan_helpfore").shown ? "window" : "notice"));
-        Sleep(300);
-        for (int attempt = 0; attempt < 5 && d.Now().modal(); ++attempt) {
-            Xdo("key Escape");
-            WaitFor(8, [&] { return !d.Now().modal(); });
-        }
-        EXPECT_FALSE(d.Now().modal()) << name;
+        // The state shows the box once a frame of it has run, after it
+        // dropped the keys pressed before it: one Escape is read.
+        Xdo("key Escape");
+        EXPECT_TRUE(WaitFor(20, [&] { return !d.Now().modal(); })) << name;
         d.AnswerMessages(true);
     }
 
