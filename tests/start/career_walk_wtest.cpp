@@ -214,7 +214,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(*game, id_));
         d = std::make_unique<WindowDriver>(*game, id_, home_.str() + "state.txt");
         ASSERT_TRUE(WaitFor(60, [&] { return WindowGeometry(id_).w == 800 || !game->running(); })) << game->Output();
-        // The splash goes at a click.
+        // The splash goes at a click. Two splashes stand in turn, each ending
+        // on its own and each dropping a click made before it began: clicks
+        // are repeated only to shorten them, the wait below is the test's.
         for (int attempt = 0; attempt < 20 && d->Now().screen() != "startscreen" && game->running(); ++attempt) {
             Xdo("mousemove --window " + id_ + " 795 300 click 1");
             WaitFor(3, [&] { return d->Now().screen() == "startscreen"; });

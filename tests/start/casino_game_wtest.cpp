@@ -55,14 +55,6 @@ std::string Token(vek_TLabel* label)
     return text.empty() ? "-" : text;
 }
 
-// 1 while a drop-down list is open.
-int ListOpen()
-{
-    for (vek_TGadget* extra : vek_GUI::gExtras)
-        if (auto* m = dynamic_cast<vek_TComboMenu*>(extra); m && !m->gHidden) return 1;
-    return 0;
-}
-
 std::string StateLine()
 {
     std::ostringstream now;
@@ -77,7 +69,7 @@ std::string StateLine()
         << " " << gameRoulette.GetBetTotal() << " "
         << TRouletteWheel::PocketNum[static_cast<std::size_t>(gameRoulette.roulball.Pocket())] << " "
         << static_cast<int>(gameRoulette.roulball.fX) << " " << static_cast<int>(gameRoulette.roulball.fY) << " "
-        << Token(lbl_RouletteBall) << " " << Token(lbl_RouletteTotal) << " " << ListOpen();
+        << Token(lbl_RouletteBall) << " " << Token(lbl_RouletteTotal) << " " << statefile::DropDownOpen();
     return now.str();
 }
 

@@ -47,16 +47,14 @@ int gChosenSquadNo = 0;
 void WriteStateOnChange()
 {
     std::string items;
-    int picked = -1, open = 0;
+    int picked = -1;
     if (auto* list = vek_GetGadgetAs<vek_TComboBox>("pan_squadnofore/cmb_num"); list && bMessageBoxIsUp) {
         for (int i = 0; i < list->CountItems() && i < 8; ++i) items += (i ? "," : "") + list->GetText(i);
         picked = list->SelectedItem();
     }
-    for (vek_TGadget* extra : vek_GUI::gExtras)
-        if (auto* m = dynamic_cast<vek_TComboMenu*>(extra); m && !m->gHidden) open = 1;
     std::ostringstream now;
     now << vek_ScreenName() << " " << bMessageBoxIsUp << " " << (db.IsOpen() ? 1 : 0) << " " << gChosenSquadNo
-        << " " << (items.empty() ? "-" : items) << " " << picked << " " << open;
+        << " " << (items.empty() ? "-" : items) << " " << picked << " " << statefile::DropDownOpen();
     statefile::WriteOnChange(now.str());
 }
 

@@ -54,14 +54,12 @@ int Count(const std::string& sql)
 void WriteStateOnChange()
 {
     const auto premier = std::find(complist.begin(), complist.end(), std::to_string(kPremier));
-    int open = 0;
-    for (vek_TGadget* extra : vek_GUI::gExtras)
-        if (auto* m = dynamic_cast<vek_TComboMenu*>(extra); m && !m->gHidden) open = 1;
     std::ostringstream now;
     now << vek_ScreenName() << " " << gTournamentsViewCompId << " "
         << (tbl_Tournaments_LeagueTable ? tbl_Tournaments_LeagueTable->CountItems() : -1) << " "
         << (lst_Tournaments_Fixtures ? lst_Tournaments_Fixtures->CountItems() : -1) << " "
-        << (premier == complist.end() ? -1 : static_cast<int>(premier - complist.begin())) << " " << open;
+        << (premier == complist.end() ? -1 : static_cast<int>(premier - complist.begin())) << " "
+        << statefile::DropDownOpen();
     statefile::WriteOnChange(now.str());
 }
 
