@@ -376,7 +376,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(*game_, id_));
         d_ = std::make_unique<WindowDriver>(*game_, id_, home_.str() + "state.txt");
         ASSERT_TRUE(WaitFor(60, [&] { return WindowGeometry(id_).w == 800 || !game_->running(); })) << game_->Output();
-        // The splash goes at a click.
+        // The splash goes at a click. Two splashes stand in turn, each ending
+        // on its own and each dropping a click made before it began: clicks
+        // are repeated only to shorten them, the wait below is the test's.
         for (int attempt = 0; attempt < 20 && d_->Now().screen() != "homescreen" &&
                               d_->Now().screen() != "incidentscreen" && game_->running();
              ++attempt) {
@@ -538,8 +540,14 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
     }
 
     // The home stadium from the club card: its picture, not a grey box (the
-    // default picture's grass at the bottom of the canvas).
-    ASSERT_TRUE(d.ClickGadget(kStadium, [](const State& s) { return s.rect("globestadium").shown; }, 30)) << Why();
+    // default picture's grass at the bottom of the canvas). The panel shows
+    // first at its layout place; the globe's next frame puts it in the
+    // bottom right corner (a loaded machine draws that frame late), where
+    // its picture and its button are read.
+    ASSERT_TRUE(d.ClickGadget(kStadium, [](const State& s) {
+        const Rect r = s.rect("globestadium");
+        return r.shown && r.x + r.w == 800 - 10 && r.y + r.h == 600 - 10;
+    }, 30)) << Why();
     {
         const Shot shot = Look("home_stadium");
         const Rect panel = d.Now().rect("globestadium");

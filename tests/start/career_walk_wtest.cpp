@@ -214,7 +214,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(*game, id_));
         d = std::make_unique<WindowDriver>(*game, id_, home_.str() + "state.txt");
         ASSERT_TRUE(WaitFor(60, [&] { return WindowGeometry(id_).w == 800 || !game->running(); })) << game->Output();
-        // The splash goes at a click.
+        // The splash goes at a click. Two splashes stand in turn, each ending
+        // on its own and each dropping a click made before it began: clicks
+        // are repeated only to shorten them, the wait below is the test's.
         for (int attempt = 0; attempt < 20 && d->Now().screen() != "startscreen" && game->running(); ++attempt) {
             Xdo("mousemove --window " + id_ + " 795 300 click 1");
             WaitFor(3, [&] { return d->Now().screen() == "startscreen"; });
@@ -245,12 +247,10 @@ protected:
         ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Help", [](const State& s) { return s.modal(); }, 20))
             << name << "\n" << Why();
         d.Note(name + " help: " + (d.Now().rect("pan_helpfore").shown ? "window" : "notice"));
-        Sleep(300);
-        for (int attempt = 0; attempt < 5 && d.Now().modal(); ++attempt) {
-            Xdo("key Escape");
-            WaitFor(8, [&] { return !d.Now().modal(); });
-        }
-        EXPECT_FALSE(d.Now().modal()) << name;
+        // The state shows the box once a frame of it has run, after it
+        // dropped the keys pressed before it: one Escape is read.
+        Xdo("key Escape");
+        EXPECT_TRUE(WaitFor(20, [&] { return !d.Now().modal(); })) << name;
         d.AnswerMessages(true);
     }
 

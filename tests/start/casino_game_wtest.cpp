@@ -69,7 +69,7 @@ std::string StateLine()
         << " " << gameRoulette.GetBetTotal() << " "
         << TRouletteWheel::PocketNum[static_cast<std::size_t>(gameRoulette.roulball.Pocket())] << " "
         << static_cast<int>(gameRoulette.roulball.fX) << " " << static_cast<int>(gameRoulette.roulball.fY) << " "
-        << Token(lbl_RouletteBall) << " " << Token(lbl_RouletteTotal);
+        << Token(lbl_RouletteBall) << " " << Token(lbl_RouletteTotal) << " " << statefile::DropDownOpen();
     return now.str();
 }
 
@@ -103,6 +103,8 @@ TEST(CasinoGameChild, RunsTheGame)
         if (settle) settle();
         WriteStateOnChange("settled");
     };
+    // The clicks wait for the game to see the pointer and the button.
+    statefile::WriteMouseEveryFrame();
     static std::string self = GetExecutablePath();
     char* argv[] = {self.data(), nullptr};
     RunProgram(1, argv);
@@ -117,6 +119,7 @@ struct State {
     int spinning = 0, f1 = 0, f2 = 0, f3 = 0, slotItem = -1;
     int rouletteIdle = 1, rouletteTotal = 0, number = -1, ballX = 0, ballY = 0;
     std::string ballLabel, totalLabel;
+    int open = 0;
 };
 
 // The state file of the game's home folder.
@@ -129,7 +132,7 @@ std::vector<State> ReadStates(const std::string& home)
         State s;
         std::istringstream(line) >> s.tag >> s.screen >> s.stage >> s.human >> s.dealer >> s.winLose >> s.hidden >>
             s.cash >> s.freetime >> s.gambling >> s.spinning >> s.f1 >> s.f2 >> s.f3 >> s.slotItem >> s.rouletteIdle >>
-            s.rouletteTotal >> s.number >> s.ballX >> s.ballY >> s.ballLabel >> s.totalLabel;
+            s.rouletteTotal >> s.number >> s.ballX >> s.ballY >> s.ballLabel >> s.totalLabel >> s.open;
         states.push_back(s);
     }
     return states;
@@ -179,19 +182,16 @@ protected:
         })) << game.Output();
         ASSERT_TRUE(game.running()) << game.Output();
         Sleep(1500); // the splash in front of the home screen fades
-        Click(id, kCasinoX, kCasinoY);
+        Click(game, id, kCasinoX, kCasinoY);
         ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.screen == "casinoscreen"; }); }))
             << game.Output();
-        Click(id, x, y);
+        Click(game, id, x, y);
         ASSERT_TRUE(WaitFor(20, [&] { return Reached([&](const State& s) { return s.screen == screen; }); }))
             << game.Output();
     }
-    void Click(const std::string& id, int x, int y)
-    {
-        GameWindowTest::Click(id, x, y);
-        // Away from the buttons, so that no tool tip covers what is checked.
-        Xdo("mousemove --window " + id + " 790 300");
-    }
+    // A click the game sees, the pointer then away from the buttons, so that
+    // no tool tip covers what is checked.
+    void Click(Game& game, const std::string& id, int x, int y) { SeenClick(game, id, x, y, 790, 300); }
 };
 
 TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
@@ -210,7 +210,7 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
 
     // Deal: the stake in the box (the first, 50) is taken; the navigation
     // goes while the cards are dealt.
-    Click(id, kDealX, kDealY);
+    Click(game, id, kDealX, kDealY);
     ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.human == 2 && s.dealer == 2; }); }))
         << game.Output();
     Sleep(400);
@@ -230,7 +230,7 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
     if (stageAfterShot == "hit") EXPECT_GT(Differs(dealt, felt, 12, 545, 170, 40), 0.2);
     else EXPECT_TRUE(stageAfterShot == "ready" || stageAfterShot == "result") << stageAfterShot;
 
-    if (States().back().stage == "hit") Click(id, kHoldX, kHoldY);
+    if (States().back().stage == "hit") Click(game, id, kHoldX, kHoldY);
     ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s.stage == "ready"; }); }))
         << game.Output();
     Sleep(1200);
@@ -248,11 +248,12 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
     EXPECT_NEAR(after.freetime, before.freetime - 1, 1e-3);
     EXPECT_NEAR(after.gambling, before.gambling + 1, 1e-3);
 
-    // A second hand, and the window closed while it is played.
+    // A second hand, and the window closed while it is played. The deal is
+    // repeated only for its cards: a natural blackjack settles the hand at
+    // once, and the window must close on a hand under way.
     State underWay;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const State last = States().back();
-        Click(id, kDealX, kDealY);
+    for (int deal = 0; deal < 4; ++deal) {
+        Click(game, id, kDealX, kDealY);
         if (WaitFor(10, [&] {
                 return Reached([](const State& s) { return s.stage == "hit" && s.human == 2 && s.dealer == 2; });
             })) {
@@ -261,7 +262,6 @@ TEST_F(CasinoGameWindow, AHandOfBlackjackFromTheHomeScreen)
         }
         // A blackjack settles at once: deal again.
         ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.stage == "ready"; }); }));
-        (void)last;
     }
     ASSERT_EQ(underWay.stage, "hit") << game.Output();
     CloseWindow(id);
@@ -290,20 +290,17 @@ TEST_F(CasinoGameWindow, ASpinOfTheSlotMachineFromTheHomeScreen)
     const Geometry g = WindowGeometry(id);
     // The stake: the box's list, its second item (100). The list of nine
     // items (22 pixels each, 8 more) opens above the box, which stands too
-    // low for it. A loaded machine may draw the list late: try again.
+    // low for it. The item is clicked once the list shows (a loaded machine
+    // draws it some frames after the click).
     constexpr int kListTop = 538 + 12 - 2 - (9 * 22 + 8);
-    const auto hundred = [&] { return Reached([](const State& s) { return s.slotItem == 1; }); };
-    for (int attempt = 0; attempt < 4 && !hundred(); ++attempt) {
-        Click(id, kSlotBoxX, kSlotBoxY);
-        Sleep(300 + attempt * 500);
-        Click(id, kSlotBoxX - 30, kListTop + 5 + 22 + 10);
-        WaitFor(3, hundred);
-    }
-    ASSERT_TRUE(hundred()) << game.Output();
+    ASSERT_TRUE(ClickUntil(game, id, kSlotBoxX, kSlotBoxY, [](const State& s) { return s.open == 1; })) << game.Output();
+    ASSERT_TRUE(ClickUntil(game, id, kSlotBoxX - 30, kListTop + 5 + 22 + 10,
+                           [](const State& s) { return s.slotItem == 1 && s.open == 0; }))
+        << game.Output();
     const int stake = 100;
     const State before = States().back();
 
-    Click(id, kPlayX, kPlayY);
+    Click(game, id, kPlayX, kPlayY);
     ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.spinning == 1; }); }))
         << game.Output();
     Sleep(300);
@@ -364,10 +361,10 @@ TEST_F(CasinoGameWindow, ASpinOfTheRouletteWheelFromTheHomeScreen)
     const Shot empty(g);
     // A chip of 50 on 17 and one on red: their pictures on the cells, the
     // total 100.
-    Click(id, kCell17X, kCell17Y);
+    Click(game, id, kCell17X, kCell17Y);
     ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteTotal == 50; }); }))
         << game.Output();
-    Click(id, kRedX, kRedY);
+    Click(game, id, kRedX, kRedY);
     ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteTotal == 100; }); }))
         << game.Output();
     Sleep(300);
@@ -378,7 +375,7 @@ TEST_F(CasinoGameWindow, ASpinOfTheRouletteWheelFromTheHomeScreen)
     const State before = States().back();
     EXPECT_NE(before.totalLabel.find("100"), std::string::npos) << before.totalLabel;
 
-    Click(id, kSpinX, kSpinY);
+    Click(game, id, kSpinX, kSpinY);
     ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.rouletteIdle == 0; }); }))
         << game.Output();
     EXPECT_EQ(States().back().hidden, 1);

@@ -433,37 +433,22 @@ protected:
             return !game.running() || (SeenMouse(mx, my, down) && mx == restX && my == restY);
         });
     }
-    // SeenClick until arrived() holds (or the game ended), held longer on
-    // each of a few tries, each waiting up to seconds.
+    // One SeenClick, then the wait of up to seconds until arrived() holds
+    // (or the game ended). The game has seen the click, so it is not made
+    // again: a second one would act twice.
     bool SeenClickUntil(Game& game, const std::string& id, int x, int y, int restX, int restY,
                         const std::function<bool()>& arrived, double seconds = 20)
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            SeenClick(game, id, x, y, restX, restY, 150 + attempt * 300);
-            if (WaitFor(seconds, [&] { return arrived() || !game.running(); }) && game.running()) return true;
-            if (!game.running()) return false;
-        }
-        return false;
+        SeenClick(game, id, x, y, restX, restY);
+        return WaitFor(seconds, [&] { return arrived() || !game.running(); }) && game.running();
     }
 
-    // A click that a loaded machine may miss (a few frames a second): held
-    // longer on each try until arrived() holds (or the game ended); the
-    // pointer then rests away from the buttons.
+    // SeenClickUntil with the pointer resting away from the buttons (the
+    // child writes mouse.txt: statefile::WriteMouseEveryFrame).
     bool ClickUntil(Game& game, const std::string& id, int x, int y, const std::function<bool()>& arrived,
                     double seconds = 10)
     {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            Xdo("mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y));
-            Sleep(300);
-            Xdo("mousedown 1");
-            Sleep(200 + attempt * 300);
-            Xdo("mouseup 1");
-            Sleep(200);
-            Xdo("mousemove --window " + id + " 780 130");
-            if (WaitFor(seconds, [&] { return arrived() || !game.running(); }) && game.running()) return true;
-            if (!game.running()) return false;
-        }
-        return false;
+        return SeenClickUntil(game, id, x, y, 780, 130, arrived, seconds);
     }
 
     testsupport::TempDir install_, home_;

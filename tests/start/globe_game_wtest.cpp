@@ -81,6 +81,8 @@ TEST(GlobeChild, RunsTheGame)
             ButtonHome();
         });
     }
+    // The clicks wait for the game to see the pointer and the button.
+    statefile::WriteMouseEveryFrame();
     statefile::RunGameWritingState(StateLine);
 }
 

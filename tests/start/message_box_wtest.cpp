@@ -39,18 +39,22 @@ constexpr const char* kChildVariable = "TVL_MESSAGEBOX_GAME_CHILD";
 // --- The game side (the child process) ------------------------------------------------
 
 // A line whenever what the test waits for changes: the screen, whether a box
-// is up, whether the career is open, the picker's list and the squad number
-// chosen (0 before).
+// is up, whether the career is open, the squad number chosen (0 before), the
+// picker's list, its picked item (-1 without the picker) and whether its
+// drop-down list is open.
 int gChosenSquadNo = 0;
 
 void WriteStateOnChange()
 {
     std::string items;
-    if (auto* list = vek_GetGadgetAs<vek_TComboBox>("pan_squadnofore/cmb_num"); list && bMessageBoxIsUp)
+    int picked = -1;
+    if (auto* list = vek_GetGadgetAs<vek_TComboBox>("pan_squadnofore/cmb_num"); list && bMessageBoxIsUp) {
         for (int i = 0; i < list->CountItems() && i < 8; ++i) items += (i ? "," : "") + list->GetText(i);
+        picked = list->SelectedItem();
+    }
     std::ostringstream now;
     now << vek_ScreenName() << " " << bMessageBoxIsUp << " " << (db.IsOpen() ? 1 : 0) << " " << gChosenSquadNo
-        << " " << (items.empty() ? "-" : items);
+        << " " << (items.empty() ? "-" : items) << " " << picked << " " << statefile::DropDownOpen();
     statefile::WriteOnChange(now.str());
 }
 
@@ -97,6 +101,7 @@ struct State {
     std::string screen;
     int box = 0, career = 0, squadNo = 0;
     std::vector<std::string> items;
+    int picked = -1, open = 0;
 };
 
 // The state file of the game's home folder.
@@ -108,7 +113,7 @@ std::vector<State> ReadStates(const std::string& home)
         if (line.empty()) continue;
         State s;
         std::string items;
-        std::istringstream(line) >> s.screen >> s.box >> s.career >> s.squadNo >> items;
+        std::istringstream(line) >> s.screen >> s.box >> s.career >> s.squadNo >> items >> s.picked >> s.open;
         std::istringstream list(items);
         for (std::string item; items != "-" && std::getline(list, item, ',');) s.items.push_back(item);
         states.push_back(s);
@@ -278,17 +283,14 @@ TEST_F(MessageBoxWindow, ASquadNumberByClicks)
     const int px = 400 - 150, py = 300 - 75;
     const int listX = px + 50 + 100, listY = py + 62 + 12;
     const int rowX = px + 50 + 60, firstRowY = py + 62 + 24 + 2 + 5 + 10;
-    // A loaded machine may draw the list after the second click: try again.
-    const auto chosen = [&] { return Reached([](const State& s) { return s.squadNo != 0; }); };
-    for (int attempt = 0; attempt < 4 && !chosen(); ++attempt) {
-        ClickAway(game, id, listX, listY, 150 + attempt * 300);
-        Sleep(300 + attempt * 700);
-        ClickAway(game, id, rowX, firstRowY + 2 * 22, 150 + attempt * 300);
-        Sleep(300);
-        ClickAway(game, id, px + 150, py + 108 + 14, 150 + attempt * 300);
-        WaitFor(10, chosen);
-    }
-    ASSERT_TRUE(chosen()) << game.Output();
+    // Each click once the game shows what the one before did (a loaded
+    // machine draws the list some frames after the click that opens it).
+    ASSERT_TRUE(ClickAwayUntil(game, id, listX, listY, [](const State& s) { return s.open == 1; })) << game.Output();
+    ASSERT_TRUE(ClickAwayUntil(game, id, rowX, firstRowY + 2 * 22,
+                               [](const State& s) { return s.open == 0 && s.picked == 2; }))
+        << game.Output();
+    ASSERT_TRUE(ClickAwayUntil(game, id, px + 150, py + 108 + 14, [](const State& s) { return s.squadNo != 0; }))
+        << game.Output();
     EXPECT_EQ(std::to_string(States().back().squadNo), items[2]);
     EXPECT_EQ(States().back().box, 0);
 }

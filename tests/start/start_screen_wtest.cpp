@@ -97,6 +97,8 @@ TEST(StartScreenChild, RunsTheGame)
         SetUpScreen_StartGame();
         return 0;
     };
+    // The clicks wait for the game to see the pointer and the button.
+    statefile::WriteMouseEveryFrame();
     statefile::RunGameWritingState(StateLine);
 }
 
@@ -151,12 +153,8 @@ protected:
         ini.replace(ini.find("debug=0"), 7, "debug=1");
         writeFile(SaveLoc() + "Settings/Settings.ini", ini);
     }
-    void ClickAway(const std::string& id, int x, int y)
-    {
-        Click(id, x, y);
-        Xdo("mousemove --window " + id + " 780 130");
-        Sleep(300);
-    }
+    // A click the game sees, the pointer then away from the buttons.
+    void ClickAway(Game& game, const std::string& id, int x, int y) { SeenClick(game, id, x, y, 780, 130); }
     PixmapPtr background_;
 };
 
@@ -216,8 +214,8 @@ TEST_F(StartScreenWindow, LoadDeleteReplaysAndQuickMatchByClicks)
     }
     EXPECT_LT(Distance(open.at(faceX, kLoadY), before.at(faceX, kLoadY)), 8);
     // A dimmed button does nothing.
-    ClickAway(id, kStartX, kNewY);
-    ClickAway(id, kStartX, kReplaysY);
+    ClickAway(game, id, kStartX, kNewY);
+    ClickAway(game, id, kStartX, kReplaysY);
     EXPECT_TRUE(Reached([](const State& s) { return s.screen == "startscreen" && s.panels == "100"; }));
 
     // The row and Load: the career's home screen on its date (read while the
@@ -230,7 +228,7 @@ TEST_F(StartScreenWindow, LoadDeleteReplaysAndQuickMatchByClicks)
         ASSERT_TRUE(st.Next());
         careerDate = TDateTime::Get_String(TDateTime::FromDate(st.Int(0), st.Int(1), st.Int(2)), "YYYY-MM-DD");
     }
-    ClickAway(id, kRowX, kRowY);
+    ClickAway(game, id, kRowX, kRowY);
     ASSERT_TRUE(ClickUntil(game, id, kLeftButtonX, kPanelButtonY,
                            [](const State& s) { return s.screen == "homescreen"; }, 30))
         << game.Output();
@@ -251,7 +249,7 @@ TEST_F(StartScreenWindow, LoadDeleteReplaysAndQuickMatchByClicks)
 
     // Delete with Yes removes the career and its backup.
     ASSERT_TRUE(ClickUntil(game, id, kStartX, kLoadY, [](const State& s) { return s.panels == "100"; }));
-    ClickAway(id, kRowX, kRowY);
+    ClickAway(game, id, kRowX, kRowY);
     ASSERT_TRUE(ClickUntil(game, id, kRightButtonX, kPanelButtonY, [](const State& s) { return s.box == 1; }));
     Sleep(500);
     Xdo("key Return");

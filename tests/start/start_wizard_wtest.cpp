@@ -284,17 +284,15 @@ TEST_F(StartWizardWindow, EscapeClosesAnOpenListOrPanelFirstAndListingCareersLea
         const Geometry g = WindowGeometry(id_);
         return g.w == 600 && g.h == 400;
     }));
-    Sleep(800);
-    // The list shows below its box (box at 200, 130, 260 x 22); a click that
-    // an idle window's slow frame missed is made again.
+    // The list shows below its box (box at 200, 130, 260 x 22). The click
+    // once the window is drawn: its first frames come after its size is set,
+    // and a click before them meets no box.
     const Geometry settings = WindowGeometry(id_);
+    ASSERT_TRUE(WaitFor(30, [&] { return Shot(settings).NonBlack() > 600 * 400 / 4; })) << game.Output();
     const Shot closed(settings);
     auto listShown = [&] { return ShotsDiffer(Shot(settings), closed, 205, 160, 250, 40) > 0.2; };
-    for (int attempt = 0; attempt < 4 && !listShown(); ++attempt) {
-        Click(id_, 200 + 130, 130 + 11);
-        WaitFor(3, listShown);
-    }
-    ASSERT_TRUE(listShown()) << game.Output();
+    Click(id_, 200 + 130, 130 + 11);
+    ASSERT_TRUE(WaitFor(30, listShown)) << game.Output();
     Xdo("key Escape");
     Sleep(1500);
     ASSERT_TRUE(game.running()) << game.Output();

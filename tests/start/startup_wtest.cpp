@@ -203,20 +203,22 @@ TEST_F(StartUpWindow, ChoosingALanguageWritesTheSettingsAndStartsAgain)
     const std::string id = SettingsWindow(game);
     ASSERT_FALSE(id.empty());
     // Open the language box and take its first item, with the pauses of a
-    // person's clicks.
-    // A loaded machine may draw the list after the second click: try again.
+    // person's clicks. The game reads a press where the pointer is when its
+    // next frame comes, so the pointer stays on the box until its list shows
+    // (it opens below the box, over the display row).
     const auto restarted = [&] { return game.Output().find("Restarting the program") != std::string::npos; };
-    for (int attempt = 0; attempt < 3 && !restarted(); ++attempt) {
-        for (int y : {140, 170}) {
-            Xdo("mousemove --window " + id + " 330 " + std::to_string(y));
-            Sleep(300);
-            Xdo("mousedown 1");
-            Sleep(150);
-            Xdo("mouseup 1");
-            Sleep(800 + attempt * 1000);
-        }
-        WaitFor(10, restarted);
-    }
+    const Geometry g = WindowGeometry(id);
+    const Shot closed(g);
+    const auto click = [&](int y) {
+        Xdo("mousemove --window " + id + " 330 " + std::to_string(y));
+        Sleep(300);
+        Xdo("mousedown 1");
+        Sleep(150);
+        Xdo("mouseup 1");
+    };
+    click(140);
+    ASSERT_TRUE(WaitFor(30, [&] { return ShotsDiffer(Shot(g), closed, 210, 158, 240, 20) > 0.3; })) << game.Output();
+    click(170);
     ASSERT_TRUE(WaitFor(30, restarted))
         << game.Output();
     // The same process runs the program again: its settings window returns.

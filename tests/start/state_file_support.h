@@ -4,6 +4,8 @@
 // changes): the child side's writer and runner, and the test side's lines.
 #include "app/volumes.h"
 #include "game/screens/modal_frame.h"
+#include "gui/combo_box.h"
+#include "gui/gui_manager.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "start/start_hooks.h"
@@ -59,6 +61,14 @@ inline void AfterEveryFrame(std::function<void()> after)
         pass();
         after();
     };
+}
+
+// 1 while a drop-down list is open (a click on one of its rows waits for it).
+inline int DropDownOpen()
+{
+    for (vek_TGadget* extra : vek_GUI::gExtras)
+        if (auto* m = dynamic_cast<vek_TComboMenu*>(extra); m && !m->gHidden) return 1;
+    return 0;
 }
 
 // Installs WriteMouseEachFrame after every dispatch of the main loop and

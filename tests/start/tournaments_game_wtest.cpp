@@ -48,8 +48,9 @@ int Count(const std::string& sql)
 }
 
 // A line whenever what the test waits for changes: the screen, the shown
-// competition, the rows of the standings and of the match-day list, and
-// where the Premier Division stands in the competition box.
+// competition, the rows of the standings and of the match-day list, where
+// the Premier Division stands in the competition box, and whether a
+// drop-down list is open.
 void WriteStateOnChange()
 {
     const auto premier = std::find(complist.begin(), complist.end(), std::to_string(kPremier));
@@ -57,7 +58,8 @@ void WriteStateOnChange()
     now << vek_ScreenName() << " " << gTournamentsViewCompId << " "
         << (tbl_Tournaments_LeagueTable ? tbl_Tournaments_LeagueTable->CountItems() : -1) << " "
         << (lst_Tournaments_Fixtures ? lst_Tournaments_Fixtures->CountItems() : -1) << " "
-        << (premier == complist.end() ? -1 : static_cast<int>(premier - complist.begin()));
+        << (premier == complist.end() ? -1 : static_cast<int>(premier - complist.begin())) << " "
+        << statefile::DropDownOpen();
     statefile::WriteOnChange(now.str());
 }
 
@@ -108,6 +110,8 @@ TEST(TournamentsGameChild, RunsTheGame)
         WriteStateOnChange();
         return result;
     };
+    // The clicks wait for the game to see the pointer and the button.
+    statefile::WriteMouseEveryFrame();
     static std::string self = GetExecutablePath();
     char* argv[] = {self.data(), nullptr};
     RunProgram(1, argv);
@@ -117,7 +121,7 @@ TEST(TournamentsGameChild, RunsTheGame)
 
 struct State {
     std::string screen;
-    int comp = 0, standings = 0, matchDay = 0, premierItem = -1;
+    int comp = 0, standings = 0, matchDay = 0, premierItem = -1, open = 0;
 };
 
 std::vector<State> ReadStates(const std::string& file)
@@ -127,7 +131,7 @@ std::vector<State> ReadStates(const std::string& file)
     for (std::string line; std::getline(in, line);) {
         if (line.empty()) continue;
         State s;
-        std::istringstream(line) >> s.screen >> s.comp >> s.standings >> s.matchDay >> s.premierItem;
+        std::istringstream(line) >> s.screen >> s.comp >> s.standings >> s.matchDay >> s.premierItem >> s.open;
         states.push_back(s);
     }
     return states;
@@ -187,16 +191,14 @@ TEST_F(TournamentsGameWindow, FromHomeToAShadedLeagueTable)
     EXPECT_EQ(opened.comp, 102);
     ASSERT_GE(opened.premierItem, 0);
 
-    // The competition box, then the Premier Division in its list.
-    // A loaded machine may draw the list after the second click: try again.
-    const auto premierShown = [&] { return Reached([](const State& s) { return s.comp == kPremier; }); };
-    for (int attempt = 0; attempt < 4 && !premierShown(); ++attempt) {
-        Click(id, kCompBoxX, kCompBoxY);
-        Sleep(300 + attempt * 700);
-        Click(id, kListX, kListFirstY + opened.premierItem * kListPitch);
-        WaitFor(10, premierShown);
-    }
-    ASSERT_TRUE(premierShown()) << game.Output();
+    // The competition box, then, once its list shows, the Premier Division
+    // in it (a loaded machine draws the list some frames after the click).
+    ASSERT_TRUE(SeenClickUntil(game, id, kCompBoxX, kCompBoxY, 400, 20,
+                               [&] { return Reached([](const State& s) { return s.open == 1; }); }))
+        << game.Output();
+    ASSERT_TRUE(SeenClickUntil(game, id, kListX, kListFirstY + opened.premierItem * kListPitch, 400, 20,
+                               [&] { return Reached([](const State& s) { return s.comp == kPremier; }); }))
+        << game.Output();
     const State shown = States().back();
     EXPECT_EQ(shown.standings, 20);
     EXPECT_GT(shown.matchDay, 1);

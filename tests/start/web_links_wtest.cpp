@@ -43,6 +43,8 @@ std::string StateLine()
 TEST(WebLinksChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    // The clicks wait for the game to see the pointer and the button.
+    statefile::WriteMouseEveryFrame();
     statefile::RunGameWritingState(StateLine);
 }
 
@@ -139,15 +141,9 @@ TEST_F(WebLinksWindow, UpdateQuestionThenUpToDateThenTheSite)
     EXPECT_FALSE(fs::exists(home_.str() + "opened.txt")) << "nothing opened on No";
 
     // The home-page button opens exactly the site's address.
-    Xdo("mousemove --window " + id + " " + std::to_string(kHomeX) + " " + std::to_string(kBarY));
-    Sleep(300);
-    for (int attempt = 0; attempt < 4 && !fs::exists(home_.str() + "opened.txt"); ++attempt) {
-        Xdo("mousedown 1");
-        Sleep(200 + attempt * 300);
-        Xdo("mouseup 1");
-        WaitFor(10, [&] { return fs::exists(home_.str() + "opened.txt"); });
-    }
-    ASSERT_TRUE(WaitFor(10, [&] { return fs::exists(home_.str() + "opened.txt"); })) << game.Output();
+    ASSERT_TRUE(GameWindowTest::ClickUntil(game, id, kHomeX, kBarY,
+                                           [&] { return fs::exists(home_.str() + "opened.txt"); }))
+        << game.Output();
     Sleep(300);
     EXPECT_EQ(readFile(home_.str() + "opened.txt"), server_->url("/site/"));
     EXPECT_TRUE(game.running());

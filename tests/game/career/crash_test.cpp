@@ -12,14 +12,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,37 @@ using testsupport::CareerValue;
 using testsupport::TestCareer;
 
 constexpr int kBatch = 3000;
+
+// The kill moments are read on the child's own processor clock, not the
+// wall clock: that clock runs only while the child runs, so a moment drawn
+// from a measured round lands at the same point of its work however busy
+// the machine is (on the wall clock, a loaded machine left the later part
+// of a slower round unreached).
+long micros(const timeval& t) { return t.tv_sec * 1000000L + t.tv_usec; }
+
+// Waits for a child to end; its processor time in microseconds.
+long waitForChild(pid_t child, int& status)
+{
+    rusage used{};
+    if (wait4(child, &status, 0, &used) != child) return -1;
+    return micros(used.ru_utime) + micros(used.ru_stime);
+}
+
+// Kills the child once its processor clock has run the given time, unless
+// it ends first; waits for it either way.
+void killAtChildTime(pid_t child, long at, int& status)
+{
+    clockid_t clock{};
+    const bool readable = clock_getcpuclockid(child, &clock) == 0;
+    for (;;) {
+        if (waitpid(child, &status, WNOHANG) == child) return;
+        timespec t{};
+        if (!readable || clock_gettime(clock, &t) != 0 || t.tv_sec * 1000000L + t.tv_nsec / 1000 >= at) break;
+        usleep(100);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+}
 
 // The child: opens the career as the game does and writes batches for ever,
 // each batch one transaction that inserts kBatch rows tagged n and records n
@@ -168,15 +200,13 @@ TEST(CareerCrash, KilledCreationsAndDaysLeaveAWholeCareerOrNone)
     const std::string path = career.CareerFile();
     collectSqliteErrors();
 
-    // One round left to end measures how long a round runs.
-    const auto t0 = std::chrono::steady_clock::now();
+    // One round left to end measures how much work a round is.
     const pid_t first = startRound(true);
     ASSERT_GT(first, 0);
     int status = 0;
-    waitpid(first, &status, 0);
+    const long roundMicros = waitForChild(first, status);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    const long roundMicros =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+    ASSERT_GT(roundMicros, 0);
 
     // A day of the whole career: the missing tables any career reads (the
     // fixture check asks for every competition's table, made or not).
@@ -217,14 +247,7 @@ TEST(CareerCrash, KilledCreationsAndDaysLeaveAWholeCareerOrNone)
         const bool create = round % 3 != 2 || !std::filesystem::exists(path);
         const pid_t child = startRound(create);
         ASSERT_GT(child, 0);
-        // A loaded machine makes later rounds slower than the measured one:
-        // the moments reach a quarter past its end, and every eighth round
-        // runs out, so replacing and playing on always meet a whole career.
-        if (round % 8 != 7) {
-            usleep(static_cast<useconds_t>(rng() % static_cast<unsigned>(roundMicros * 5 / 4 + 1)));
-            kill(child, SIGKILL);
-        }
-        waitpid(child, &status, 0);
+        killAtChildTime(child, static_cast<long>(rng() % static_cast<unsigned>(roundMicros + 1)), status);
 
         // As the game's start does.
         dbGame = "TVL4.db";
@@ -309,6 +332,17 @@ public:
     }
 };
 
+// The child of a round: plays the career from its file to the day, folding
+// and saving as above. Never returns.
+[[noreturn]] void foldAndSaveTo(int until, unsigned seed)
+{
+    TFoldAndSave host;
+    host.until = until;
+    PersonStore().SetFoldInterval(3);
+    playTo(host, seed, nullptr);
+    _exit(0);
+}
+
 // A career killed in the middle of its days, folds and saves resumes at the
 // first day it had not committed, each earlier day applied once: what the
 // file holds equals what an uninterrupted run of the same seed had
@@ -333,31 +367,34 @@ TEST(CareerCrash, AKilledDayIsNeverAppliedTwice)
     ASSERT_EQ(db.Open(path, 0, TSQLiter::OpenMode::MustExist), SQLITE_OK);
     reference.states.emplace(CareerValue("SELECT year * 10000 + month * 100 + day FROM gamedata"), committedState());
     db.Close();
-    const auto t0 = std::chrono::steady_clock::now();
     playTo(reference, kSeed, &reference.states);
-    const long runMicros =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
     InstallDayLoop(nullptr);
     ASSERT_GT(reference.states.size(), 20u);
+
+    // A round left to end measures how much work a round is.
+    const auto restore = [&] {
+        DeleteDatabaseFiles(path);
+        testsupport::writeFile(path, base);
+    };
+    restore();
+    const pid_t whole = fork();
+    ASSERT_GE(whole, 0);
+    if (whole == 0) foldAndSaveTo(kUntil, kSeed);
+    int wholeStatus = 0;
+    const long runMicros = waitForChild(whole, wholeStatus);
+    ASSERT_TRUE(WIFEXITED(wholeStatus) && WEXITSTATUS(wholeStatus) == 0) << wholeStatus;
+    ASSERT_GT(runMicros, 0);
 
     std::mt19937 rng(31);
     for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        DeleteDatabaseFiles(path);
-        testsupport::writeFile(path, base);
+        restore();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            TFoldAndSave host;
-            host.until = kUntil;
-            PersonStore().SetFoldInterval(3);
-            playTo(host, kSeed, nullptr);
-            _exit(0);
-        }
-        usleep(static_cast<useconds_t>(runMicros / 10 + rng() % static_cast<unsigned>(runMicros * 8 / 10 + 1)));
-        kill(child, SIGKILL);
+        if (child == 0) foldAndSaveTo(kUntil, kSeed);
         int status = 0;
-        waitpid(child, &status, 0);
+        killAtChildTime(child, runMicros / 10 + static_cast<long>(rng() % static_cast<unsigned>(runMicros * 8 / 10 + 1)),
+                        status);
 
         // The file as the crash left it (the write-ahead log read back in).
         ASSERT_EQ(CheckDatabaseFileIntegrity(path), "");
