@@ -134,6 +134,7 @@ float EntityZ(const EntityPtr& e, int global) { E3D_ENT(e); return x->EntityZ(gl
 int ExtractAnimSeq(const EntityPtr& e, int first, int last, int seq) { E3D_ENT(e); return x->ExtractAnimSeq(first, last, seq); }
 EntityPtr FindChild(const EntityPtr& e, const std::string& name) { E3D_ENT(e); return x->FindChild(name); }
 int FreeEntity(const EntityPtr& e) { E3D_ENT(e); return x->FreeEntity(); }
+bool EntityFreed(const EntityPtr& e) { return e && e->freed; }
 EntityPtr GetChild(const EntityPtr& e, int index) { E3D_ENT(e); return x->GetChild(index); }
 int GetEntityType(const EntityPtr& e) { E3D_ENT(e); return x->GetEntityType(); }
 float GetMatElement(const EntityPtr& e, int row, int col) { E3D_ENT(e); return x->GetMatElement(row, col); }

@@ -82,6 +82,8 @@ float EntityZ(const EntityPtr& ent, int global = 0);
 int ExtractAnimSeq(const EntityPtr& ent, int first, int last, int seq = 0);
 EntityPtr FindChild(const EntityPtr& ent, const std::string& name);
 int FreeEntity(const EntityPtr& ent);
+// Whether a kept entity was freed since (by FreeEntity or ClearWorld).
+bool EntityFreed(const EntityPtr& ent);
 EntityPtr GetChild(const EntityPtr& ent, int index);
 int GetEntityType(const EntityPtr& ent);
 float GetMatElement(const EntityPtr& ent, int row, int col);

@@ -3,7 +3,6 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/text.h"
-#include "engine3d/scene/entity.h"
 #include "game/match/actors/player_skeleton.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/player_anims.h"
@@ -32,7 +31,7 @@ e3d::EntityPtr PlayerModel()
 {
     // A world cleared since the last match freed the model: its copies would
     // keep the lying bind pose whatever they play, so load it again.
-    if (playermesh && playermesh->freed) ResetPlayerModel();
+    if (e3d::EntityFreed(playermesh)) ResetPlayerModel();
     if (!playermesh) {
         playermesh = LoadMyAnimMesh("Media/Player/Player.kqf");
         if (playermesh) e3d::HideEntity(playermesh);
