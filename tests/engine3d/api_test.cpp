@@ -134,6 +134,13 @@ TEST_F(ApiTest, EveryCommandOnceOnASmallWorld)
         {"ExtractAnimSeq", [&] { ExtractAnimSeq(cube, 0, 0); }},
         {"FindChild", [&] { FindChild(piv, "x"); }},
         {"FreeEntity", [&] { FreeEntity(CreatePivot()); }},
+        {"EntityFreed", [&] {
+             const EntityPtr p = CreatePivot();
+             EXPECT_FALSE(EntityFreed(p));
+             FreeEntity(p);
+             EXPECT_TRUE(EntityFreed(p));
+             EXPECT_FALSE(EntityFreed(nullptr));
+         }},
         {"GetChild", [&] { GetChild(piv, 1); }},
         {"GetEntityType", [&] { GetEntityType(cube); }},
         {"GetMatElement", [&] { GetMatElement(cube, 3, 0); }},
@@ -292,7 +299,7 @@ TEST_F(ApiTest, EveryCommandOnceOnASmallWorld)
     std::set<std::string> table;
     for (const auto& [name, call] : calls) table.insert(name);
     const std::set<std::string> declared = DeclaredCommands();
-    EXPECT_EQ(declared.size(), 210u);
+    EXPECT_EQ(declared.size(), 211u);
     EXPECT_EQ(table, declared);
     Capture();
     for (const auto& [name, call] : calls) {

@@ -279,9 +279,10 @@ TEST_F(StartScreenWindow, LoadDeleteReplaysAndQuickMatchByClicks)
     Xdo("keyup Escape");
     EXPECT_EQ(code, 0) << game.Output();
     const std::string log = readFile(SaveLoc() + "torvalo.log");
-    const auto at = log.find("PlayQuickMatch: no 3D match; quick result ");
+    // The quick match set up the 3D match and was left by its quit button.
+    const auto at = log.find("EngineSetUp: ");
     ASSERT_NE(at, std::string::npos) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-    EXPECT_NE(log.find("QuickMatch: ", 0), std::string::npos);
+    EXPECT_NE(log.find("ButtonMatchQuit: quit", at), std::string::npos);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "tools/cli/command_line.h"
 
+#include <filesystem>
+
 std::string MatchToolUsage()
 {
     return "usage: torvalo-match [options]\n"
@@ -37,6 +39,8 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
             if (!value(o.world)) return false;
         } else if (a == "--data") {
             if (!value(o.dataFolder)) return false;
+            // Made absolute: the model loader does not resolve a relative folder.
+            o.dataFolder = std::filesystem::absolute(o.dataFolder).string();
             if (o.dataFolder.back() != '/') o.dataFolder += '/';
         } else if (a == "--career") {
             if (!value(o.career)) return false;

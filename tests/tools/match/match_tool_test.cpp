@@ -249,6 +249,10 @@ TEST(MatchToolOptions, SeedsAndFilesParse)
     EXPECT_EQ(o.csvFile, "a.csv");
     EXPECT_FALSE(ParseMatchToolOptions({"--home", "1", "--away", "2", "--seed", "4", "--seeds", "1-2"}, o, error));
     EXPECT_FALSE(ParseMatchToolOptions({"--career", "x", "--fixture", "2", "--home", "1"}, o, error));
+    // A relative data folder is kept as a whole path: the models load from it.
+    TMatchToolOptions rel;
+    ASSERT_TRUE(ParseMatchToolOptions({"--home", "1", "--away", "2", "--data", "Data"}, rel, error)) << error;
+    EXPECT_EQ(rel.dataFolder, (std::filesystem::current_path() / "Data").string() + "/");
     EXPECT_STREQ(kMatchCsvHeader,
                  "seed,home_id,away_id,home_goals,away_goals,home_shots,away_shots,home_on_target,away_on_target,"
                  "home_possession,home_corners,away_corners,home_fouls,away_fouls,home_yellows,away_yellows,"
