@@ -442,6 +442,12 @@ protected:
     void PlayTurn()
     {
         WindowDriver& d = *d_;
+        // The user's match (kit screen, line-up, match screen, full time) is
+        // passed as a user would, a step a turn.
+        if (const State now = d.Now(); now.has("match") || now.screen() == "kitscreen") {
+            if (!d.PassKitScreen(now)) d.Await([](const State& s) { return !s.modal(); }, 30);
+            return;
+        }
         if (!d.Now().rect("navpanel/btn_Play").shown) ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
         const State now = d.Now();
         const std::string date = now["date"], screen = now.screen(), today = now["today"];
