@@ -155,7 +155,26 @@ void vek_GUI::SetScreen(vek_TScreen* screen)
 
 // --- Mouse state of the frame ------------------------------------------------------------
 
-bool vek_GUI::ActiveGadget(const vek_TGadget* gadget) { return !gActiveGadget || gActiveGadget == gadget; }
+void vek_GUI::DropHiddenActiveGadget()
+{
+    // A gadget hidden (or in a hidden panel) while pressed never sees the
+    // button come up: once it is up the gadget lets the mouse go, unpressed,
+    // or every other gadget would stay deaf to clicks. (While the button is
+    // held a hidden gadget may keep it: a closed list swallows its press.)
+    if (!gActiveGadget || MouseDown(1)) return;
+    for (const vek_TGadget* g = gActiveGadget; g; g = g->gParent)
+        if (g->gHidden) {
+            gActiveGadget->gState = vek_TGadget::IDLE_STATE;
+            gActiveGadget = nullptr;
+            return;
+        }
+}
+
+bool vek_GUI::ActiveGadget(const vek_TGadget* gadget)
+{
+    DropHiddenActiveGadget();
+    return !gActiveGadget || gActiveGadget == gadget;
+}
 
 void vek_GUI::SetMouseOver(vek_TGadget* gadget, int x, int y)
 {

@@ -56,6 +56,8 @@ public:
     static void AddExtra(vek_TGadget* gadget);
     // True when no gadget is active or this one is.
     static bool ActiveGadget(const vek_TGadget* gadget);
+    // Lets go of a pressed gadget that was hidden before the release.
+    static void DropHiddenActiveGadget();
     static void ClearActiveGadget() { gActiveGadget = nullptr; }
     static void SetActiveGadget(vek_TGadget* gadget) { gActiveGadget = gadget; }
     // Records the first gadget under the mouse in a frame and queues MouseOver.

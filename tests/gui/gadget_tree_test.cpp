@@ -228,6 +228,34 @@ TEST_F(GadgetTree, PressedGadgetKeepsTheMouseUntilRelease)
     EXPECT_EQ(a->gState, vek_TGadget::IDLE_STATE);
 }
 
+TEST_F(GadgetTree, AGadgetHiddenWhilePressedLetsTheMouseGo)
+{
+    // A button whose press hides its own panel (a screen change) never sees
+    // the release; the next screen's button under the same place must work.
+    vek_TPanel* gone = vek_CreatePanel("gone", 0, 0, 300, 300);
+    vek_TButton* a = vek_CreateButton("a", "A", 10, 10, 50, 20, gone);
+    vek_TPanel* next = vek_CreatePanel("next", 0, 0, 300, 300);
+    vek_TButton* b = vek_CreateButton("b", "B", 10, 10, 50, 20, next);
+    ShowPanels({gone});
+    MoveTo(20, 20);
+    Press();
+    Frame();
+    EXPECT_EQ(vek_GUI::gActiveGadget, a);
+    ShowPanels({next}, "nextscreen");
+    gone->gHidden = 1;
+    Release();
+    Frame();
+    DrainEvents();
+    Press();
+    Frame();
+    Release();
+    Frame();
+    auto events = DrainEvents();
+    EXPECT_EQ(CountEvents(events, vek_EventGadgetSelect, b), 1);
+    EXPECT_EQ(CountEvents(events, vek_EventGadgetSelect, a), 0);
+    EXPECT_EQ(a->gState, vek_TGadget::IDLE_STATE);
+}
+
 TEST_F(GadgetTree, OverlappingPanelsTopmostTakesTheMouse)
 {
     vek_TPanel* lower = vek_CreatePanel("lower", 0, 0, 300, 300);
