@@ -162,12 +162,21 @@ void vek_GUI::DropHiddenActiveGadget()
     // or every other gadget would stay deaf to clicks. (While the button is
     // held a hidden gadget may keep it: a closed list swallows its press.)
     if (!gActiveGadget || MouseDown(1)) return;
-    for (const vek_TGadget* g = gActiveGadget; g; g = g->gParent)
-        if (g->gHidden) {
-            gActiveGadget->gState = vek_TGadget::IDLE_STATE;
-            gActiveGadget = nullptr;
-            return;
-        }
+    bool seen = true;
+    vek_TGadget* top = gActiveGadget;
+    for (vek_TGadget* g = gActiveGadget; g; g = g->gParent) {
+        if (g->gHidden) seen = false;
+        top = g;
+    }
+    // Its top panel must still be on the screen, a pop-up or a drop-down.
+    bool placed = false;
+    if (gCurrentScreen)
+        for (vek_TPanel* panel : gCurrentScreen->gPanels) placed = placed || panel == top;
+    for (vek_TPanel* panel : gPopUps) placed = placed || panel == top;
+    for (vek_TGadget* extra : gExtras) placed = placed || extra == top;
+    if (seen && placed) return;
+    gActiveGadget->gState = vek_TGadget::IDLE_STATE;
+    gActiveGadget = nullptr;
 }
 
 bool vek_GUI::ActiveGadget(const vek_TGadget* gadget)

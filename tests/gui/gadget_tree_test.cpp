@@ -230,8 +230,8 @@ TEST_F(GadgetTree, PressedGadgetKeepsTheMouseUntilRelease)
 
 TEST_F(GadgetTree, AGadgetHiddenWhilePressedLetsTheMouseGo)
 {
-    // A button whose press hides its own panel (a screen change) never sees
-    // the release; the next screen's button under the same place must work.
+    // A button whose press changes the screen never sees the release; the
+    // next screen's button under the same place must work.
     vek_TPanel* gone = vek_CreatePanel("gone", 0, 0, 300, 300);
     vek_TButton* a = vek_CreateButton("a", "A", 10, 10, 50, 20, gone);
     vek_TPanel* next = vek_CreatePanel("next", 0, 0, 300, 300);
@@ -241,8 +241,7 @@ TEST_F(GadgetTree, AGadgetHiddenWhilePressedLetsTheMouseGo)
     Press();
     Frame();
     EXPECT_EQ(vek_GUI::gActiveGadget, a);
-    ShowPanels({next}, "nextscreen");
-    gone->gHidden = 1;
+    ShowPanels({next}, "nextscreen");   // its panel is no longer on the screen
     Release();
     Frame();
     DrainEvents();
