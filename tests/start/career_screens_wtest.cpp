@@ -578,7 +578,9 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
     EXPECT_GE(d.Now().num("starters"), 10) << d.Now()["starters"];
     ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
     ASSERT_TRUE(Open("navpanel/btn_Club", "clubscreen")) << Why();
-    ASSERT_TRUE(d.ClickGadget(kExpand, [](const State& s) { return s.rect("tacticspanel").shown; }, 20)) << Why();
+    // The club screen keeps the view the match left: the squad selection
+    // with the tactics panel, which the line-up used.
+    ASSERT_TRUE(d.Await([](const State& s) { return s.rect("tacticspanel").shown; }, 20)) << Why();
     {
         const State now = d.Now();
         // A starter hurt or sent off in the match leaves the eleven when
