@@ -9,6 +9,7 @@
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/core/tuning.h"
+#include "game/ports.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders.h"
 #include "game/shell/loaders_3d.h"
@@ -350,6 +351,16 @@ void TRaceSeam3D::Run(THorseEngine& engine)
     s.camY = TRaceScene::kCamY;
     s.camZ = TRaceScene::kCamZ;
     HideStablePanels(s);
+    // The course fills the window through the match camera alone: the
+    // menu globe's cameras stay dark while it runs.
+    Screens().ShowGlobeEntities(0);
+    if (camera_match) {
+        e3d::ShowEntity(camera_match);
+        e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
+        e3d::CameraClsMode(camera_match, 1, 1);
+        e3d::CameraClsColor(camera_match, 110, 170, 250);
+        e3d::CameraRange(camera_match, 1, 10000);
+    }
     engine.UpdateCamera();
     engine.UnPauseRace();
 }
