@@ -138,6 +138,8 @@ public:
     void CompleteRace();
     // The debug Tab key asked to leave; the frame that ran the step acts on it.
     bool quitAsked = false;
+    // Escape was pressed in a frame: the next step pauses the race.
+    bool escapeHit = false;
     static constexpr int kMaxBacklogMs = 250;
     int backlogMs = 0;
 

@@ -85,12 +85,6 @@ TGameHorse* TGameHorse::Create(const THorse::Ptr& horse, int lane, const e3d::En
     return h;
 }
 
-void TGameHorse::UpdateHorseDataAll()
-{
-    for (TGameObject* object : List())
-        if (auto* h = dynamic_cast<TGameHorse*>(object); h && h->pHorse) h->pHorse->UpdateData();
-}
-
 void TGameHorse::Update()
 {
     if (!mesh) return;

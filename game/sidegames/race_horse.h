@@ -42,8 +42,6 @@ public:
     // recoloured from coatPixmap (both may be null: no pictures).
     static TGameHorse* Create(const THorse::Ptr& horse, int lane, const e3d::EntityPtr& model,
                               const PixmapPtr& coatPixmap);
-    // Every runner writes its result back into its racehorse record.
-    static void UpdateHorseDataAll();
 
     void Update() override;
     void MoveAndGroove() override;

@@ -9,7 +9,7 @@
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/core/tuning.h"
-#include "game/ports.h"
+#include "game/screens/menu_globe.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders.h"
 #include "game/shell/loaders_3d.h"
@@ -45,6 +45,19 @@ void ShowStablePanels(TRaceScene& scene)
 {
     for (vek_TPanel* panel : scene.hiddenPanels) panel->Show();
     scene.hiddenPanels.clear();
+}
+
+void HideGlobe(TRaceScene& scene)
+{
+    if (!globeMain || scene.globeView >= 0) return;
+    scene.globeView = globeMain->viewingtype;
+    globeMain->ShowGlobeEntities(kGlobeHidden);
+}
+
+void RestoreGlobe(TRaceScene& scene)
+{
+    if (globeMain && scene.globeView >= 0) globeMain->ShowGlobeEntities(scene.globeView);
+    scene.globeView = -1;
 }
 
 void FreeAll(std::vector<e3d::EntityPtr>& entities)
@@ -162,6 +175,7 @@ TRaceScene::~TRaceScene()
     FreeAll(l_Railings);
     FreeAll(l_Trees);
     ShowStablePanels(*this);
+    RestoreGlobe(*this);
     StopChannel(channelCrowd1);
     for (const auto& c : channelHorse) StopChannel(c);
 }
@@ -226,20 +240,23 @@ void THorseEngine::UpdateRaceStatus()
         quitAsked = true;
         return;
     }
-    if (KeyHit(KEY_ESCAPE) > 0) PauseRace();
+    if (escapeHit || KeyHit(KEY_ESCAPE) > 0) {
+        escapeHit = false;
+        PauseRace();
+    }
     if (racestatus != 5 && course && course->AllFinished()) FinishRace();
 }
 
+// The keys are not flushed: a flush forgets a held Escape, and the frame
+// would read it as pressed again.
 void THorseEngine::PauseRace()
 {
-    FlushKeys();
     racestatus = racestatus == 10 ? 2 : 10;
     backlogMs = 0;
 }
 
 void THorseEngine::UnPauseRace()
 {
-    FlushKeys();
     racestatus = 2;
     gLastTick = MilliSecs();
     backlogMs = 0;
@@ -318,6 +335,7 @@ void TRaceSeam3D::RaceOver(THorseEngine& engine)
     engine.scene->Mute();
     if (TGameObject::Count() > 0) TGameObject::FreeObjectsAll();
     ShowStablePanels(*engine.scene);
+    RestoreGlobe(*engine.scene);
 }
 
 void TRaceSeam3D::NewRaceDay(THorseEngine& engine)
@@ -352,8 +370,8 @@ void TRaceSeam3D::Run(THorseEngine& engine)
     s.camZ = TRaceScene::kCamZ;
     HideStablePanels(s);
     // The course fills the window through the match camera alone: the
-    // menu globe's cameras stay dark while it runs.
-    Screens().ShowGlobeEntities(0);
+    // menu globe's cameras (in the same world) stay dark while it runs.
+    HideGlobe(s);
     if (camera_match) {
         e3d::ShowEntity(camera_match);
         e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
@@ -371,9 +389,16 @@ void RaceFrame(int elapsedMs)
 {
     if (!horseengine || !horseengine->scene) return;
     THorseEngine& engine = *horseengine;
+    // A press is Escape going down between two frames: the main loop reads
+    // the key's hits itself after the frame.
+    static bool escapeWasDown = false;
+    const bool escapeDown = KeyDown(KEY_ESCAPE);
+    const bool pressed = escapeDown && !escapeWasDown;
+    escapeWasDown = escapeDown;
     if (engine.racestatus == 10) {
-        if (KeyHit(KEY_ESCAPE) > 0) engine.UnPauseRace();
+        if (pressed) engine.UnPauseRace();
     } else {
+        if (pressed) engine.escapeHit = true;
         engine.Frame(elapsedMs);
     }
     if (engine.quitAsked) {

@@ -34,6 +34,8 @@ public:
     float crowdvol = 0, horsevol = 0;
     // The stable's panels hidden while the race runs.
     std::vector<vek_TPanel*> hiddenPanels;
+    // The menu globe's view before the race hid it, -1 when not hidden.
+    int globeView = -1;
 
     // Builds the course (the counts are the game's: 100 rails a side, 100 trees).
     explicit TRaceScene(int rails = kRails, int trees = kTrees);

@@ -139,7 +139,6 @@ TEST_F(RaceCourseGameWindow, ABetOnARaceDrawnOnTheCourseIsPaidOnce)
     ASSERT_TRUE(first.ok());
     KeepShot(first, "race_first.png");
     // The sky's clear colour above the horizon, the grass below.
-    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) testsupport::writeFile(std::string(keep) + "/torvalo_race.log", Log());
     const Rgb sky = RgbOf(first.at(g.w / 2, 12));
     EXPECT_TRUE(SameShade(sky, {110, 170, 250})) << RgbText(sky);
     const Rgb grass = RgbOf(first.at(g.w / 2, g.h - 20));
@@ -157,8 +156,8 @@ TEST_F(RaceCourseGameWindow, ABetOnARaceDrawnOnTheCourseIsPaidOnce)
     Sleep(1200);
     const Shot paused2(g);
     KeepShot(paused2, "race_paused.png");
-    // Below the frame counter's corner.
-    EXPECT_EQ(ShotsDiffer(paused1, paused2, 0, 40, g.w, g.h - 40, 2), 0.0);
+    // Above the debug mode's frame counter line at the bottom.
+    EXPECT_EQ(ShotsDiffer(paused1, paused2, 0, 0, g.w, g.h - 30, 2), 0.0);
     HitEscape();
     ASSERT_TRUE(d.Await([](const State& s) { return s.num("status") == 2; }, 30)) << why();
 
@@ -181,7 +180,6 @@ TEST_F(RaceCourseGameWindow, ABetOnARaceDrawnOnTheCourseIsPaidOnce)
                          "SELECT cash FROM finances WHERE id = (SELECT playerid FROM gamedata WHERE id = 1)"),
               std::to_string(expected));
     const std::string log = Log();
-    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) testsupport::writeFile(std::string(keep) + "/torvalo.log", log);
     EXPECT_NE(log.find("CreateGameObjects"), std::string::npos);
     EXPECT_EQ(log.find("Race without pictures"), std::string::npos);
 }
