@@ -52,7 +52,7 @@ void RecolourHorse(TPixmap& pixmap, TRaceColour coat, TRaceColour first, TRaceCo
 }
 
 TGameHorse* TGameHorse::Create(const THorse::Ptr& horse, int lane, const e3d::EntityPtr& model,
-                               const PixmapPtr& coatPixmap)
+                               const PixmapPtr& coatPixmap, const e3d::TexturePtr& gloss)
 {
     AppLog("Creating horse:" + IntToText(lane) + " " + (horse ? horse->m_Name : std::string()));
     TGameHorse* h = Make<TGameHorse>();
@@ -81,6 +81,10 @@ TGameHorse* TGameHorse::Create(const THorse::Ptr& horse, int lane, const e3d::En
         RecolourHorse(*coat, CoatColour(horse ? horse->m_Name : std::string()), first, second);
         h->m_HorseTex = e3d::TextureFromPixmap(coat);
         if (h->m_HorseTex) e3d::EntityTexture(h->mesh, h->m_HorseTex);
+    }
+    if (gloss) {
+        h->m_ShadowTex = gloss;
+        e3d::EntityTexture(h->mesh, gloss, 0, 1);
     }
     return h;
 }
@@ -117,4 +121,6 @@ void TGameHorse::FreeObjectSpecifics()
     pHorse.reset();
     if (m_HorseTex) e3d::FreeTexture(m_HorseTex);
     m_HorseTex.reset();
+    // The gloss is the course's: it is freed with the course.
+    m_ShadowTex.reset();
 }

@@ -33,15 +33,18 @@ public:
 
     THorse::Ptr pHorse;
     e3d::TexturePtr m_HorseTex;
+    // The course's shared gloss cube map on the second texture layer (with
+    // the detail option), else null.
+    e3d::TexturePtr m_ShadowTex;
     int CANIM_RUN = 0;
     float CANIM_SPEED = kAnimSpeed;
     int hatcolr = 0, hatcolg = 0, hatcolb = 0;
     int lane = 0;
 
     // The runner of the lane (from 1), on a copy of model with the coat
-    // recoloured from coatPixmap (both may be null: no pictures).
+    // recoloured from coatPixmap (each may be null: no pictures).
     static TGameHorse* Create(const THorse::Ptr& horse, int lane, const e3d::EntityPtr& model,
-                              const PixmapPtr& coatPixmap);
+                              const PixmapPtr& coatPixmap, const e3d::TexturePtr& gloss = nullptr);
 
     void Update() override;
     void MoveAndGroove() override;

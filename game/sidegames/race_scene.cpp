@@ -84,6 +84,14 @@ TRaceScene::TRaceScene(int rails, int trees)
     horse = LoadMyAnimMesh("Media/Horse/Horse.kqf");
     if (horse) e3d::HideEntity(horse);
     horsePixmap = LoadMyPixmapPNG("Media/Horse/HorseTex2.png");
+    if (gDetail != 0) {
+        // A cube map blended over the coat, as the footballers' kits have it.
+        gloss = LoadMyTexture("Media/Player/MyCube.png", 128);
+        if (gloss) {
+            e3d::TextureBlend(gloss, 5);
+            e3d::SetCubeMode(gloss, 2);
+        }
+    }
 
     pitch = e3d::CreateCube();
     e3d::ScaleEntity(pitch, 10000, 0.001f, 10000);
@@ -168,7 +176,7 @@ TRaceScene::~TRaceScene()
 {
     if (camera_match) e3d::HideEntity(camera_match);
     for (const auto& e : {board, pitch}) if (e) e3d::FreeEntity(e);
-    for (const auto& t : {boardtex, grass}) if (t) e3d::FreeTexture(t);
+    for (const auto& t : {boardtex, grass, gloss}) if (t) e3d::FreeTexture(t);
     for (const auto& e : {horse, railing}) if (e) e3d::FreeEntity(e);
     if (matchlight) e3d::FreeEntity(matchlight);
     if (spr_finishpost) e3d::FreeEntity(spr_finishpost);
@@ -360,7 +368,7 @@ void TRaceSeam3D::Run(THorseEngine& engine)
     int lane = 1;
     for (const auto& horse : engine.field) {
         engine.course->AddRunner(horse);
-        TGameHorse* runner = TGameHorse::Create(horse, lane++, s.horse, s.horsePixmap);
+        TGameHorse* runner = TGameHorse::Create(horse, lane++, s.horse, s.horsePixmap, s.gloss);
         runner->courseZ = engine.course->Runners().back().z;
         runner->MoveAndGroove();
     }

@@ -25,6 +25,7 @@ public:
     std::vector<e3d::EntityPtr> l_Railings, l_Trees;
     e3d::SpritePtr spr_finishpost;
     PixmapPtr horsePixmap; // the coat texture before recolouring
+    e3d::TexturePtr gloss;  // the runners' gloss with the detail option, else null
     float cCameraLooseness = 0.3f;
     float camX = kCamX, camY = kCamY, camZ = kCamZ;
     SoundPtr soundCrowd1, soundBugle, soundHooves;
