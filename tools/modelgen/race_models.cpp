@@ -43,16 +43,6 @@ std::vector<int> BoxUV(MeshBuilder& b, const V3& lo, const V3& hi, const Block& 
     return out;
 }
 
-// The file's quaternion for a rotation of the engine's axes.
-void PutQuat(const M3& r, float q[4])
-{
-    const Quat k = ToQuat(r);
-    q[0] = float(k.w);
-    q[1] = float(-k.x);
-    q[2] = float(-k.y);
-    q[3] = float(-k.z);
-}
-
 constexpr double kHip = 75;
 
 struct Leg {
@@ -104,16 +94,7 @@ kqf::Model Horse()
         for (int v : BoxUV(b, {l.x - 5, 0, l.z - 6}, {l.x + 5, 8, l.z + 6}, kDark)) legWeights[size_t(i)].push_back({v, 1.0f});
     }
 
-    kqf::Model m;
-    m.textures.push_back({"HorseTex2.png"});
-    kqf::Brush coat;
-    coat.name = "Horse";
-    coat.tex = {0};
-    m.brushes.push_back(coat);
-    m.root.name = "Horse";
-    m.root.kind = kqf::Kind::Mesh;
-    m.root.mesh = b.Build();
-    m.root.anim = kqf::Anim{0, kHorseFrames, 30};
+    kqf::Model m = AnimatedMesh("Horse", "HorseTex2.png", "Horse", b, kHorseFrames);
 
     kqf::Node root;
     root.name = "Body";
