@@ -2,10 +2,8 @@
 // the runners' lanes, coats and silks, the camera held at the finish post,
 // the bugle of a new race day, and the one outcome a seed gives whether the
 // race is drawn or not, paused or not, watched to the end or left midway.
-#include "app/locale.h"
 #include "app/random.h"
-#include "app/text_file.h"
-#include "casino_test_support.h"
+#include "stable_test_support.h"
 #include "engine3d/scene/global.h"
 #include "game/life/horse.h"
 #include "game/match/core/game_object.h"
@@ -21,13 +19,14 @@
 
 namespace {
 
-using casinotest::CasinoTest;
+using stabletest::StableTest;
 
-class RaceCourseTest : public CasinoTest {
+// The stable's race day with the course's 3D race installed.
+class RaceCourseTest : public StableTest {
 protected:
     void SetUp() override
     {
-        CasinoTest::SetUp();
+        StableTest::SetUp();
         // The game's files are found under the data folder only beside a save folder.
         savedSaveLoc_ = gSaveLoc;
         gSaveLoc = tmp_.str();
@@ -36,37 +35,16 @@ protected:
         e3d::TGlobal::ClearWorld(1, 1, 1);
         camera_match.reset();
         SetUpMatchEngineGlobals();
-        LoadLocaleFile(testsupport::dataDir() + "Languages/TVL4.blf");
-        vek_ParsePanelFile(testsupport::sourceDir() + "/data/Skin/Panels/stable/stable.xml");
-        vek_ParseScreenFile(testsupport::sourceDir() + "/data/Skin/Screens/stablescreen.xml");
-        SetUpStableGlobals();
-        InstallStable();
-        db.Execute("CREATE TABLE racedata (id INTEGER UNIQUE NOT NULL PRIMARY KEY, raceno INTEGER, year INTEGER, "
-                   "month INTEGER, day INTEGER)");
-        db.Execute("INSERT INTO racedata VALUES(1, 1, 2008, 6, 1)");
-        dateGame = TDateTime::FromDate(2008, 6, 1);
-        dateRace = TDateTime::FromDate(2008, 5, 31);
-        std::vector<std::string> names;
-        for (int i = 1; i <= 60; ++i) names.push_back("Runner " + std::to_string(i));
-        ASSERT_TRUE(WriteTextLines(tmp_.str() + "horses.ini", names));
-        SeedRnd(2008);
         FxSeedRnd(7);
-        THorse::SetUpHorseDatabase(tmp_.str() + "horses.ini");
-        db.Execute("UPDATE horse SET owned = 1, strength = 100, energy = 100 WHERE id = 1");
         SetRaceSeam(&seam3d_);
     }
     void TearDown() override
     {
-        if (horseengine) horseengine->FreeEngine();
-        horseengine.reset();
+        StableTest::TearDown();
         SetRaceSeam(nullptr);
-        THorse::list.Drop();
-        ShellHooks() = TShellHooks();
-        btn_StableHome = btn_StablePlay = nullptr;
         camera_match.reset();
         e3d::TGlobal::ClearWorld(1, 1, 1);
         gSaveLoc = savedSaveLoc_;
-        CasinoTest::TearDown();
     }
 
     // The stable opened, the user's horse entered and a win bet of 100 on
@@ -117,7 +95,6 @@ protected:
     }
 
     TRaceSeam3D seam3d_;
-    testsupport::TempDir tmp_;
     std::string savedSaveLoc_;
 };
 
