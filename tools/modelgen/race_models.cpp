@@ -6,6 +6,7 @@
 #include "tools/modelgen/props.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace modelgen {
@@ -62,6 +63,36 @@ double Stride(int frame)
     return double(frame - kGallopFirst) / double(kGallopLast - kGallopFirst + 1) * 2.0;
 }
 
+// A bone at `at` whose key on each frame is posed by pose(stride share,
+// position, pitch about x), both starting from the bind pose.
+kqf::Node Bone(const char* name, const V3& at, const std::vector<std::pair<int32_t, float>>& weights,
+               const std::function<void(double, V3&, double&)>& pose)
+{
+    kqf::Node n;
+    n.name = name;
+    n.kind = kqf::Kind::Bone;
+    n.pos[0] = float(at.x);
+    n.pos[1] = float(at.y);
+    n.pos[2] = float(at.z);
+    n.bone.weights = weights;
+    kqf::Keys keys;
+    keys.flags = 5;
+    for (int f = 0; f < kHorseFrames; ++f) {
+        kqf::Key k;
+        k.frame = f;
+        V3 p = at;
+        double pitch = 0;
+        pose(Stride(f), p, pitch);
+        k.p[0] = float(p.x);
+        k.p[1] = float(p.y);
+        k.p[2] = float(p.z);
+        PutQuat(RotX(pitch), k.q);
+        keys.keys.push_back(k);
+    }
+    n.bone.keys.push_back(keys);
+    return n;
+}
+
 } // namespace
 
 kqf::Model Horse()
@@ -90,54 +121,24 @@ kqf::Model Horse()
     std::vector<std::vector<std::pair<int32_t, float>>> legWeights(4);
     for (int i = 0; i < 4; ++i) {
         const Leg& l = kLegs[i];
-        for (int v : BoxUV(b, {l.x - 4, 8, l.z - 5}, {l.x + 4, kHip, l.z + 5}, kCoat)) legWeights[size_t(i)].push_back({v, 1.0f});
-        for (int v : BoxUV(b, {l.x - 5, 0, l.z - 6}, {l.x + 5, 8, l.z + 6}, kDark)) legWeights[size_t(i)].push_back({v, 1.0f});
+        auto& w = legWeights[size_t(i)];
+        for (int v : BoxUV(b, {l.x - 4, 8, l.z - 5}, {l.x + 4, kHip, l.z + 5}, kCoat)) w.push_back({v, 1.0f});
+        for (int v : BoxUV(b, {l.x - 5, 0, l.z - 6}, {l.x + 5, 8, l.z + 6}, kDark)) w.push_back({v, 1.0f});
     }
 
     kqf::Model m = AnimatedMesh("Horse", "HorseTex2.png", "Horse", b, kHorseFrames);
 
-    kqf::Node root;
-    root.name = "Body";
-    root.kind = kqf::Kind::Bone;
-    root.bone.weights = bodyWeights;
-    kqf::Keys rootKeys;
-    rootKeys.flags = 5;
-    for (int f = 0; f < kHorseFrames; ++f) {
-        kqf::Key k;
-        k.frame = f;
-        const double s = Stride(f);
+    kqf::Node root = Bone("Body", {0, 0, 0}, bodyWeights, [](double s, V3& at, double& pitch) {
         // The body rises and pitches a little twice a stride.
-        const double bob = s < 0 ? 0 : 4 * std::sin(s * 4 * kPi);
-        const double pitch = s < 0 ? 0 : 3 * std::sin(s * 2 * kPi);
-        k.p[1] = float(bob);
-        PutQuat(RotX(pitch), k.q);
-        rootKeys.keys.push_back(k);
-    }
-    root.bone.keys.push_back(rootKeys);
+        at.y = s < 0 ? 0 : 4 * std::sin(s * 4 * kPi);
+        pitch = s < 0 ? 0 : 3 * std::sin(s * 2 * kPi);
+    });
     for (int i = 0; i < 4; ++i) {
         const Leg& l = kLegs[i];
-        kqf::Node n;
-        n.name = l.name;
-        n.kind = kqf::Kind::Bone;
-        n.pos[0] = float(l.x);
-        n.pos[1] = float(kHip);
-        n.pos[2] = float(l.z);
         // Vertices are given in the mesh's space; the bone's bind pose takes them to its own.
-        n.bone.weights = legWeights[size_t(i)];
-        kqf::Keys keys;
-        keys.flags = 5;
-        for (int f = 0; f < kHorseFrames; ++f) {
-            kqf::Key k;
-            k.frame = f;
-            const double s = Stride(f);
-            const double swing = s < 0 ? 0 : 32 * std::sin((s + l.phase) * 2 * kPi);
-            k.p[0] = float(l.x);
-            k.p[1] = float(kHip);
-            k.p[2] = float(l.z);
-            PutQuat(RotX(swing), k.q);
-            keys.keys.push_back(k);
-        }
-        n.bone.keys.push_back(keys);
+        kqf::Node n = Bone(l.name, {l.x, kHip, l.z}, legWeights[size_t(i)], [&l](double s, V3&, double& pitch) {
+            pitch = s < 0 ? 0 : 32 * std::sin((s + l.phase) * 2 * kPi);
+        });
         root.children.push_back(n);
     }
     m.root.children.push_back(root);
