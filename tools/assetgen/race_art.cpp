@@ -28,8 +28,7 @@ Image horseTexture()
 {
     Image img(64, 64, rgb8(0, 0, 0));
     fillRect(img, 0, 0, 64, 32, rgb8(170, 100, 0));
-    // A little shading on the coat that is not the key colour stays out:
-    // every coat pixel is recoloured alike.
+    // No shading on the coat: every coat pixel is recoloured alike.
     fillRect(img, 0, 32, 32, 48, rgb8(0, 255, 0));
     fillRect(img, 32, 32, 64, 48, rgb8(0, 255, 255));
     fillRect(img, 0, 48, 16, 64, rgb8(35, 22, 12));
@@ -65,8 +64,10 @@ Image conifer()
     img.fillSdf([](float x, float y) { return sdBox(x, y, 58, 200, 70, 256); }, rgb8(80, 52, 30));
     for (int i = 0; i < 3; ++i) {
         const float top = 12.0f + 56.0f * i, bottom = top + 110.0f, half = 30.0f + 14.0f * i;
-        img.fillSdf([&](float x, float y) { return sdPolygon(x, y, {{64, top}, {64 + half, bottom}, {64 - half, bottom}}); },
-                    [&](float, float y) { return mix(rgb8(24, 70, 40), rgb8(50, 110, 60), clamp01((y - top) / 110.0f)); });
+        const std::vector<std::pair<float, float>> tier{{64, top}, {64 + half, bottom}, {64 - half, bottom}};
+        img.fillSdf([&](float x, float y) { return sdPolygon(x, y, tier); }, [&](float, float y) {
+            return mix(rgb8(24, 70, 40), rgb8(50, 110, 60), clamp01((y - top) / 110.0f));
+        });
     }
     return img;
 }
