@@ -45,6 +45,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/shell_install.h"
+#include "game/sidegames/race_scene.h"
 #include "game/sidegames/blackjack.h"
 #include "game/sidegames/casino.h"
 #include "game/sidegames/roulette.h"
@@ -218,6 +219,8 @@ void InstallGame()
     InstallSearchScreen();
     AddTrainingDispatchRows();
     InstallStable();
+    // The races are run on the 3D course (after the globe's 3D drawing, which it wraps).
+    InstallRaceCourse();
     AddStableDispatchRows();
     // A career that ends returns to the start screen through its set-up.
     ShellHooks().setUpScreenStartGame = [] {

@@ -42,7 +42,7 @@ void SetRaceSeam(TRaceSeam* seam) { gRaceSeam = seam ? seam : &gStepRuleSeam; }
 void TRaceSeam::Run(THorseEngine& engine)
 {
     AppLog("Race without pictures: run to the finish by the step rules");
-    TRaceCourse course(engine.finishpost, GetGameSpeed());
+    TRaceCourse course(engine.finishpost, GetGameSpeed(), engine.nose);
     for (const auto& horse : engine.field) course.AddRunner(horse);
     const int steps = course.RunToEnd();
     engine.place = static_cast<int>(engine.field.size()) + 1;
@@ -52,9 +52,9 @@ void TRaceSeam::Run(THorseEngine& engine)
 
 // --- The step rules ------------------------------------------------------------
 
-TRaceCourse::TRaceCourse(int finishpost, float speedFactor)
+TRaceCourse::TRaceCourse(int finishpost, float speedFactor, float nose)
     // A factor of nothing would never reach the line.
-    : finishpost_(finishpost), speedFactor_(std::max(speedFactor, 0.01f))
+    : finishpost_(finishpost), speedFactor_(std::max(speedFactor, 0.01f)), nose_(nose)
 {
 }
 
@@ -101,7 +101,7 @@ void TRaceCourse::Step()
             runner.speed -= s / 150;
         }
         runner.speed = std::clamp(runner.speed, kMinSpeed, kMaxSpeed);
-        if (runner.z + kNoseOffset > static_cast<float>(finishpost_) && horse.m_Place == 0) Finish(runner);
+        if (runner.z + nose_ > static_cast<float>(finishpost_) && horse.m_Place == 0) Finish(runner);
         runner.z += runner.speed * 1.5f * speedFactor_;
     }
 }
@@ -134,12 +134,15 @@ void THorseEngine::FreeEngine()
     THorse::RefundOpenBets();
     field.clear();
     THorse::list.Clear();
+    course.reset();
+    RaceSeam().FreeCourse(*this);
     racestatus = 0;
 }
 
 void THorseEngine::SetUpEngine()
 {
     AppLog("SetUpEngine");
+    RaceSeam().SetUpCourse(*this);
     SetUpRace(0);
 }
 
@@ -155,10 +158,10 @@ void THorseEngine::SetUpRace(int next)
     SetGadgetShown(btn_StablePlay, true);
     SetGadgetShown(pan_StableRace, true);
     if (!SameDay(dateGame, dateRace)) {
-        // A new race day starts at the first race (the course's bugle and
-        // crowd come with the 3D race).
+        // A new race day starts at the first race, with the bugle.
         raceno = 1;
         dateRace.Set_DateSerial(dateGame.Year, dateGame.Month, dateGame.Day);
+        RaceSeam().NewRaceDay(*this);
     } else if (raceno > 6) {
         SetGadgetShown(btn_StablePlay, false);
         SetGadgetShown(pan_StableRace, false);
@@ -200,6 +203,8 @@ void THorseEngine::FinishRace()
     finished_ = true;
     AppLog("FinishRace");
     racestatus = 5;
+    RaceSeam().RaceOver(*this);
+    course.reset();
     // The results, the settlement and the next race number commit together:
     // a bet is settled or refunded, never both or neither.
     TDbBatch batch;
@@ -252,12 +257,19 @@ int GoHorseRacing()
 
 void SettleHorseBets()
 {
-    if (horseengine) THorse::RefundOpenBets();
+    if (!horseengine) return;
+    horseengine->CompleteRace();
+    THorse::RefundOpenBets();
+    // The course goes before the program's end clears the 3D world.
+    RaceSeam().FreeCourse(*horseengine);
 }
 
 void EndRacing(int status)
 {
-    if (horseengine) horseengine->FreeEngine();
+    if (horseengine) {
+        horseengine->CompleteRace();
+        horseengine->FreeEngine();
+    }
     horseengine.reset();
     Screens().ShowGlobeEntities(1);
     SetGadgetShown(btn_Search, true);

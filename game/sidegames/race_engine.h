@@ -18,6 +18,14 @@ class THorseEngine;
 class TRaceSeam {
 public:
     virtual ~TRaceSeam() = default;
+    // The course with its pictures and sounds, made when the stable opens
+    // and freed when it is left. Default: no course.
+    virtual void SetUpCourse(THorseEngine&) {}
+    virtual void FreeCourse(THorseEngine&) {}
+    // The race is over (every runner placed): its runners leave the course.
+    virtual void RaceOver(THorseEngine&) {}
+    // A new race day's first race is set up.
+    virtual void NewRaceDay(THorseEngine&) {}
     // Every runner of the field (lane order) gets its place, 1 upward in
     // finishing order, and the prize of the first three; the user's own
     // horses are paid their prize as they cross the line. Ends with
@@ -45,13 +53,17 @@ public:
         float z = 0, speed = kMinSpeed;
     };
 
-    TRaceCourse(int finishpost, float speedFactor);
+    // nose: how far a runner's nose is ahead of its position.
+    TRaceCourse(int finishpost, float speedFactor, float nose = kNoseOffset);
     // The next lane's runner at a staggered start (z 2000..2100).
     void AddRunner(const THorse::Ptr& horse);
     void AddRunner(const THorse::Ptr& horse, float startZ);
     // One fixed step of every runner in lane order.
     void Step();
     bool AllFinished() const { return place_ > static_cast<int>(runners_.size()); }
+    // The place the next runner over the line gets.
+    int Place() const { return place_; }
+    float Nose() const { return nose_; }
     // Steps to the end (at most maxSteps; any runner still out then is
     // placed by how far it got). Returns the steps run.
     int RunToEnd(int maxSteps = 200000);
@@ -62,11 +74,16 @@ private:
     std::vector<TRunner> runners_;
     int finishpost_;
     float speedFactor_;
+    float nose_;
     int place_ = 1;
 };
 
+class TRaceScene;
+
 class THorseEngine {
 public:
+    THorseEngine();
+    ~THorseEngine();
     // racestatus: 4 before a race, 2 racing, 10 paused, 5 finished or no
     // more races today, 0 leave for home, 6 leave and quit.
     int racestatus = 0;
@@ -75,6 +92,15 @@ public:
     int finishpost = 10000;
     // The field of the race being run, in lane order.
     std::vector<THorse::Ptr> field;
+    // How far a runner's nose is ahead of its position: half the horse
+    // model's length, or the step rules' own when there is no model.
+    float nose = TRaceCourse::kNoseOffset;
+    // The race under way on the course (the 3D race steps it), else null.
+    std::unique_ptr<TRaceCourse> course;
+    // The 3D course while the stable is open with pictures, else null.
+    std::unique_ptr<TRaceScene> scene;
+    // Bugle calls sounded (a new race day's first race).
+    int bugles = 0;
 
     void FreeEngine();
     void SetUpEngine();
@@ -89,6 +115,33 @@ public:
     void RecountRunners();
     // Writes raceno + add and the game date into the racedata row.
     static void UpdateRaceData(int add);
+
+    // --- The race on the course (the 3D race) ---
+    // One fixed step: the status (Esc, the finish), the runners' step rules
+    // and movement, the camera, the sounds, then the world's animation.
+    void UpdateRace();
+    // The frame's share of the race: elapsedMs is banked (at most
+    // kMaxBacklogMs) and the whole steps it holds are run while racing.
+    // Returns the steps run.
+    int Frame(int elapsedMs);
+    void RenderRace();
+    void UpdateRaceStatus();
+    void UpdateCamera();
+    // Racing <-> paused; resuming owes no steps for the pause.
+    void PauseRace();
+    void UnPauseRace();
+    // The leader's nose (0 without runners), at most the finish post.
+    int GetWinningZ() const;
+    void DoSounds();
+    // A race under way is run to its end by the step rules without pictures
+    // and settled (leaving or quitting mid-race loses and repays nothing).
+    void CompleteRace();
+    // The debug Tab key asked to leave; the frame that ran the step acts on it.
+    bool quitAsked = false;
+    // Escape was pressed in a frame: the next step pauses the race.
+    bool escapeHit = false;
+    static constexpr int kMaxBacklogMs = 250;
+    int backlogMs = 0;
 
 private:
     bool finished_ = false; // this race's FinishRace has run

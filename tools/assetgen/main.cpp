@@ -17,6 +17,7 @@
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/pictures.h"
 #include "tools/assetgen/pitch_art.h"
+#include "tools/assetgen/race_art.h"
 #include "tools/assetgen/skin.h"
 #include "tools/assetgen/sounds.h"
 #include "tools/assetgen/tactics_art.h"
@@ -44,7 +45,8 @@ int usage()
                "  assetgen matchhud <match_hud.txt> <data folder>\n"
                "  assetgen matchlooks <matchlooks.txt> <font.ttf> <nations.csv> <data folder>\n"
                "  assetgen pitchart <pitch.txt> <data folder>\n"
-               "  assetgen matchbuttons <folder>\n",
+               "  assetgen matchbuttons <folder>\n"
+               "  assetgen raceart <data folder>\n",
                stderr);
     return 2;
 }
@@ -87,6 +89,8 @@ int main(int argc, char** argv)
             assetgen::buildMatchLooksArt(a[1], a[2], a[3], a[4], GetKitColour);
         else if (cmd == "pitchart" && a.size() == 3)
             assetgen::buildPitchArt(a[1], a[2]);
+        else if (cmd == "raceart" && a.size() == 2)
+            assetgen::buildRaceArt(a[1]);
         else if (cmd == "matchbuttons" && a.size() == 2)
             assetgen::buildMatchButtons(a[1]);
         else

@@ -1,4 +1,5 @@
 #include "tools/assetgen/sounds.h"
+#include "tools/assetgen/race_art.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -400,6 +401,7 @@ Mono synthesiseEffect(const Record& r)
     else if (recipe == "ratchet") out = ratchet(r, m, rng);
     else if (recipe == "clunk") out = clunk(r, m, rng);
     else if (recipe == "register") out = registerSound(r, m, rng);
+    else if (isRaceRecipe(recipe)) out = synthesiseRaceEffect(recipe, r, m, rng);
     else out = synthesiseMatchEffect(recipe, r, m, rng);
     // Effects that do not loop must end in silence, not on a cut.
     if (r.num("loop", 0) == 0) fadeEnds(out, 0.0, std::min(0.02, length / 4));

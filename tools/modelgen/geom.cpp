@@ -33,6 +33,15 @@ M3 RotZ(double deg)
 
 M3 Euler(double pitch, double yaw, double roll) { return RotY(yaw) * RotX(pitch) * RotZ(roll); }
 
+void PutQuat(const M3& r, float q[4])
+{
+    const Quat k = ToQuat(r);
+    q[0] = float(k.w);
+    q[1] = float(-k.x);
+    q[2] = float(-k.y);
+    q[3] = float(-k.z);
+}
+
 Quat ToQuat(const M3& r)
 {
     const auto& m = r.m;

@@ -61,6 +61,8 @@ struct Quat {
     double w = 1, x = 0, y = 0, z = 0;
 };
 Quat ToQuat(const M3& r);
+// A bone key's quaternion (w, x, y, z) in the file for a rotation of the engine's axes.
+void PutQuat(const M3& r, float q[4]);
 M3 ToM3(const Quat& q);
 Quat Slerp(Quat a, Quat b, double t);
 

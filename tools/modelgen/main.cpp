@@ -6,6 +6,7 @@
 #include "tools/modelgen/pictures.h"
 #include "tools/modelgen/player.h"
 #include "tools/modelgen/props.h"
+#include "tools/modelgen/race_models.h"
 #include "tools/modelgen/stadium.h"
 
 #include "game/model/player_layout.h"
@@ -91,6 +92,10 @@ int main(int argc, char** argv)
     ok &= WriteModel(modelgen::Stadium(), stadiums + "Stadium.kqf");
     ok &= WriteModel(modelgen::Hoarding(), stadiums + "MyHoardings/hoarding.kqf");
     ok &= WriteModel(modelgen::Fans(), stadiums + "Small/Fans.kqf");
+
+    const std::string horse = data + "Media/Horse/";
+    ok &= CreateDir(horse, true) && WriteModel(modelgen::Horse(), horse + "Horse.kqf") &&
+          WriteModel(modelgen::Railing(), horse + "Railing.kqf");
 
     std::string error;
     modelgen::PlayerSources sources;

@@ -1,5 +1,6 @@
 // The footballer's mesh, skeleton and animation keys.
 #include "tools/modelgen/player.h"
+#include "tools/modelgen/props.h"
 
 #include "game/model/player_layout.h"
 
@@ -61,16 +62,6 @@ const M3 kStand = RotX(-90);
 
 V3 Lie(const V3& v) { return kLie * v; }
 
-// The file's quaternion for a rotation of the engine's public axes.
-void PutQuat(const M3& r, float q[4])
-{
-    const Quat k = ToQuat(r);
-    q[0] = float(k.w);
-    q[1] = float(-k.x);
-    q[2] = float(-k.y);
-    q[3] = float(-k.z);
-}
-
 } // namespace
 
 kqf::Model Player(const PlayerSources& src)
@@ -116,16 +107,7 @@ kqf::Model Player(const PlayerSources& src)
         }
     }
 
-    kqf::Model m;
-    m.textures.push_back({"Skin1.png"});
-    kqf::Brush body;
-    body.name = "Body";
-    body.tex = {0};
-    m.brushes.push_back(body);
-    m.root.name = "Player";
-    m.root.kind = kqf::Kind::Mesh;
-    m.root.mesh = mb.Build();
-    m.root.anim = kqf::Anim{0, src.frames, 30};
+    kqf::Model m = AnimatedMesh("Player", "Skin1.png", "Body", mb, src.frames);
 
     const std::vector<Posed> frames = AnimatePlayer(src);
     // Bones as nodes, children below their parents, in the order of body.txt.

@@ -24,6 +24,16 @@ kqf::Brush Plain(const std::string& name, double r, double g, double b, int tex)
     return br;
 }
 
+kqf::Model AnimatedMesh(const std::string& name, const std::string& texture, const std::string& brush,
+                        const MeshBuilder& b, int frames)
+{
+    kqf::Model m = OneMesh(name, b);
+    m.textures.push_back({texture});
+    m.brushes.push_back(Plain(brush, 1, 1, 1, 0));
+    m.root.anim = kqf::Anim{0, frames, 30};
+    return m;
+}
+
 namespace {
 
 // Goal models are loaded at 0.07: model units per metre.

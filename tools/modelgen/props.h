@@ -9,6 +9,10 @@ class MeshBuilder;
 // A model of one mesh, and a plain brush (tex: its texture's index, or none).
 kqf::Model OneMesh(const std::string& name, const MeshBuilder& b);
 kqf::Brush Plain(const std::string& name, double r, double g, double b, int tex = -1);
+// A model of one mesh in one textured brush, with frames of animation at 30
+// a second (its bones are added by the caller).
+kqf::Model AnimatedMesh(const std::string& name, const std::string& texture, const std::string& brush,
+                        const MeshBuilder& b, int frames);
 
 // World units (10 a metre) for the unscaled models.
 constexpr double kBallRadius = 4;

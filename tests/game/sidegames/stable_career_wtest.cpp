@@ -88,9 +88,10 @@ TEST_F(StableCareerWindow, BuyEnterBetRaceAndGoHome)
     const int stake = 25;
     EXPECT_EQ(cash(), start - kStablePlaceCost - price - stake);
 
-    // Play: the result table shows the places.
+    // Play: the race is run on the course (some hundreds of fixed steps,
+    // a few frames each), then the result table shows the places.
     click(middle(btn_StablePlay));
-    ASSERT_TRUE(framesUntil([] { return horseengine && horseengine->racestatus == 5; }));
+    ASSERT_TRUE(framesUntil([] { return horseengine && horseengine->racestatus == 5; }, 20000));
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(tbl_StableRunners->GetText(0, 3), "1");
     EXPECT_EQ(tbl_StableRunners->CountItems(), field + 2);

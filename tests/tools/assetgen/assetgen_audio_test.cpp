@@ -36,6 +36,9 @@ std::vector<Expect> expectations()
                           "Target", "Cone", "ConeSplit", "Marker"})
         out.push_back({match + n + ".ogg", 1, 0.05, 8.0, false});
     for (const char* n : {"Crowdloop1", "Crowdloop2", "Rain"}) out.push_back({match + n + ".ogg", 1, 5.0, 12.0, true});
+    const std::string racing = testsupport::dataDir() + "Media/Sounds/Racing/";
+    out.push_back({racing + "Bugle.ogg", 1, 1.0, 4.0, false});
+    out.push_back({racing + "Hooves.ogg", 1, 2.0, 8.0, true});
     for (const char* n : {"M_PartyLQ2", "S_SwingLQ2", "B_FluteLQ2", "T_OleLQ2"})
         out.push_back({std::string(TVL_EMBED_DIR) + "Inc/" + n + ".ogg", 2, 20.0, 40.0, true});
     return out;

@@ -18,7 +18,8 @@ namespace {
 const char* const kModels[] = {"Media/Player/Player.kqf",          "Media/Ball/ball.kqf",
                                "Media/Pitch/GoalSquarePosts.kqf",  "Media/Pitch/GoalNet.kqf",
                                "Media/Pitch/NetStands.kqf",        "Media/Pitch/Cone.kqf",
-                               "Media/Pitch/Dome.kqf",             "Media/Pitch/Flag.kqf"};
+                               "Media/Pitch/Dome.kqf",             "Media/Pitch/Flag.kqf",
+                               "Media/Horse/Horse.kqf",            "Media/Horse/Railing.kqf"};
 
 const char* const kPictures[] = {
     "Media/Player/MyCube.png", "Media/Player/Cursor2.png", "Media/Ball/Ball_Normal.png", "Media/Ball/Ball_Yellow.png",
@@ -53,8 +54,9 @@ TEST_F(ModelTest, EveryModelChecksAndLoadsAsItself)
         kqf::Dump(std::vector<uint8_t>(bytes.begin(), bytes.end()), error);
         EXPECT_EQ(error, "");
         // The engine's stand-in for a missing file is a 24-vertex cube.
-        e3d::EntityPtr m = std::string(name).find("Player") != std::string::npos ? e3d::LoadAnimMesh(DataFile(name))
-                                                                                 : e3d::LoadMesh(DataFile(name));
+        const std::string file(name);
+        const bool animated = file.find("Player") != std::string::npos || file.find("Horse.") != std::string::npos;
+        e3d::EntityPtr m = animated ? e3d::LoadAnimMesh(DataFile(name)) : e3d::LoadMesh(DataFile(name));
         ASSERT_NE(m, nullptr);
         EXPECT_GT(Vertices(m), 24);
     }
