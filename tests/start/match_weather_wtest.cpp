@@ -1,9 +1,10 @@
 // The match's weather and sounds in the real game's window, in debug mode
 // (the mixer then logs each sound it starts): a quick match on a data folder
 // whose Engine.ini forces snow shows the snow ground and flakes that move;
-// on the equator, where it never snows, holding r brings the rain overlay
+// on a fine summer's day holding r brings the rain overlay
 // and the rain's sound on the weather channel; the crowd's two loops play.
-// The test runs a copy of this program as the game.
+// A career match leaves the user's match picture, which the next day's
+// newspaper prints. The test runs a copy of this program as the game.
 #include "app/globals.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/weather.h"
@@ -114,12 +115,13 @@ protected:
         else text += "\r\n" + key + "=" + value + "\r\n";
         writeFile(engine, text);
     }
-    // Every ground of the copied world on the equator (no snow in any month).
-    void GroundsOnTheEquator()
+    // Every ground of the copied world just north of the equator: in June
+    // (summer) the heavier weather never wins, so every day is fine.
+    void FineGrounds()
     {
         sqlite3* world = nullptr;
         ASSERT_EQ(sqlite3_open((install_.path() / "Data" / "Database" / "TVL4.db").c_str(), &world), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(world, "UPDATE stadium SET latitude = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(world, "UPDATE stadium SET latitude = 0.001", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(world);
     }
     std::string GameLog() const
@@ -190,16 +192,17 @@ TEST_F(MatchWeather, ForcedSnowShowsTheSnowGroundAndFallingFlakes)
 
 TEST_F(MatchWeather, HoldingRBringsTheRainOverlayAndItsSoundOnTheWeatherChannel)
 {
-    ASSERT_NO_FATAL_FAILURE(GroundsOnTheEquator());
+    ASSERT_NO_FATAL_FAILURE(FineGrounds());
     SetEngineKey("cForceSnow", "0");
     Game game = Start();
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
     ASSERT_NO_FATAL_FAILURE(QuickMatchInPlay(game, d, id));
-    ASSERT_NE(d.Now()["weather"], "3") << "it never snows on the equator";
+    ASSERT_EQ(d.Now()["weather"], "0") << "a fine summer's day";
+    EXPECT_EQ(d.Now()["raining"], "0");
+    EXPECT_EQ(d.Now()["alpha"], "0");
     const Geometry g = WindowGeometry(id);
-    // A dry moment first (a wet day may already rain: then r only keeps it).
     const Shot before(g);
     Xdo("keydown --window " + id + " r");
     const bool rains = d.Await([](const State& s) { return s["raining"] == "1" && s.num("alpha") >= 300; }, 60);
