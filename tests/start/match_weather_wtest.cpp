@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
@@ -115,15 +116,26 @@ protected:
         else text += "\r\n" + key + "=" + value + "\r\n";
         writeFile(engine, text);
     }
-    // Every ground of the copied world just north of the equator: in June
-    // (summer) the heavier weather never wins, so every day is fine.
+    // Every ground of the copied world a hair north or south of the equator,
+    // in the hemisphere where the quick match's day (today's date) falls in
+    // summer, whose heavier weather then never wins: a fine day. (In spring
+    // and autumn no ground has summer: a grey day, with a rain spell one
+    // time in three, mostly later in the match.)
     void FineGrounds()
     {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        const int month = local.tm_mon + 1;
+        const std::string latitude = month >= 6 && month <= 8 ? "0.001" : "0";
         sqlite3* world = nullptr;
         ASSERT_EQ(sqlite3_open((install_.path() / "Data" / "Database" / "TVL4.db").c_str(), &world), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(world, "UPDATE stadium SET latitude = 0.001", nullptr, nullptr, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(world, ("UPDATE stadium SET latitude = " + latitude).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         sqlite3_close(world);
+        summer_ = month <= 2 || (month >= 6 && month <= 8) || month == 12;
     }
+    bool summer_ = false;
     std::string GameLog() const
     {
         std::string all;
@@ -199,8 +211,10 @@ TEST_F(MatchWeather, HoldingRBringsTheRainOverlayAndItsSoundOnTheWeatherChannel)
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
     ASSERT_NO_FATAL_FAILURE(QuickMatchInPlay(game, d, id));
-    ASSERT_EQ(d.Now()["weather"], "0") << "a fine summer's day";
-    EXPECT_EQ(d.Now()["raining"], "0");
+    if (summer_) {
+        EXPECT_EQ(d.Now()["weather"], "0") << "a fine summer's day";
+    }
+    ASSERT_EQ(d.Now()["raining"], "0");
     EXPECT_EQ(d.Now()["alpha"], "0");
     const Geometry g = WindowGeometry(id);
     const Shot before(g);
