@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <memory>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
@@ -68,19 +69,13 @@ TEST(MatchWeatherChild, RunsTheGame)
 {
     const char* child = std::getenv(kChildVariable);
     if (!child) GTEST_SKIP() << "runs only as the test's game";
-    if (std::string(child) == "career") {
-        // The career made with nobody at its boxes, then played to the
-        // user's match day; the match itself is the test's.
-        StartHooks().setUpScreenStartGame = [] {
-            static bool made = false;
-            if (made) return vek_SetScreen("startscreen", 1), 0;
-            made = true;
-            MakeDefaultCareerOrExit(false);
+    // A career: made with nobody at its boxes and played to the user's
+    // match day; the match itself is the test's.
+    if (std::string(child) == "career")
+        MakeCareerOnFirstStart([] {
             InstallModalCareerUi();
             PlayToUsersMatchDay();
-            return 0;
-        };
-    }
+        }, nullptr, false);
     auto play = MatchPlayFramePass();
     MatchPlayFramePass() = [play] {
         play();
@@ -143,8 +138,16 @@ protected:
             if (e.path().extension() == ".log") all += readFile(e.path().string());
         return all;
     }
-    // The quick match played by the computer on both sides, in play.
-    void QuickMatchInPlay(Game& game, WindowDriver& d, const std::string&)
+    // The game started, its window confirmed, the quick match played by the
+    // computer on both sides, in play.
+    std::unique_ptr<WindowDriver> StartQuickMatchInPlay(Game& game, std::string& id)
+    {
+        ConfirmSettingsWindow(game, id);
+        auto d = std::make_unique<WindowDriver>(game, id, home_.str() + "state.txt");
+        if (!HasFatalFailure()) QuickMatchInPlay(game, *d);
+        return d;
+    }
+    void QuickMatchInPlay(Game& game, WindowDriver& d)
     {
         ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
         ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
@@ -174,9 +177,9 @@ TEST_F(MatchWeather, ForcedSnowShowsTheSnowGroundAndFallingFlakes)
     SetEngineKey("cSnowFlakes", "1500");
     Game game = Start();
     std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    WindowDriver d(game, id, home_.str() + "state.txt");
-    ASSERT_NO_FATAL_FAILURE(QuickMatchInPlay(game, d, id));
+    const std::unique_ptr<WindowDriver> driver = StartQuickMatchInPlay(game, id);
+    ASSERT_FALSE(HasFatalFailure());
+    WindowDriver& d = *driver;
     EXPECT_EQ(d.Now()["weather"], "3");
     EXPECT_EQ(d.Now()["flakes"], "1500");
     const Geometry g = WindowGeometry(id);
@@ -208,9 +211,9 @@ TEST_F(MatchWeather, HoldingRBringsTheRainOverlayAndItsSoundOnTheWeatherChannel)
     SetEngineKey("cForceSnow", "0");
     Game game = Start();
     std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    WindowDriver d(game, id, home_.str() + "state.txt");
-    ASSERT_NO_FATAL_FAILURE(QuickMatchInPlay(game, d, id));
+    const std::unique_ptr<WindowDriver> driver = StartQuickMatchInPlay(game, id);
+    ASSERT_FALSE(HasFatalFailure());
+    WindowDriver& d = *driver;
     if (summer_) {
         EXPECT_EQ(d.Now()["weather"], "0") << "a fine summer's day";
     }
