@@ -30,9 +30,13 @@ public:
     bool Loops() const { return (flags_ & SOUND_LOOP) != 0; }
     size_t Frames() const { return channels_ ? samples_.size() / channels_ : 0; }
     const std::vector<int16_t>& Samples() const { return samples_; }
+    // The file it was loaded from ("" when made in memory), for logs.
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
 
 private:
     std::vector<int16_t> samples_;
+    std::string name_;
     int channels_, rate_, flags_;
 };
 

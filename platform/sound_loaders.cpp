@@ -129,5 +129,7 @@ SoundPtr LoadSound(const std::string& url, int flags)
         ReportMissingLookup(TMissingKind::File, url);
         return nullptr;
     }
-    return LoadSoundFromMemory(bytes.data(), bytes.size(), flags);
+    SoundPtr sound = LoadSoundFromMemory(bytes.data(), bytes.size(), flags);
+    if (sound) sound->SetName(url);
+    return sound;
 }

@@ -2,6 +2,7 @@
 #include "game/match/view/match_looks.h"
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/match_window_view.h"
+#include "game/match/view/weather_view.h"
 #include "game/match/window/window_match.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
@@ -66,6 +67,7 @@ void InstallMatch()
     InstallMatchWindowView();
     InstallMatchLooks();
     InstallMatchSounds();
+    InstallMatchWeather();
     InstallWindowMatchDay();
     AddMatchDispatchRows();
 }

@@ -17,6 +17,8 @@ std::string MatchToolUsage()
            "  --seeds A-B          play seeds A to B and print a summary\n"
            "  --replay FILE        write the match's replay file (the last seed's with --seeds)\n"
            "  --stats              print the match screen's statistics rows\n"
+           "  --sound              play the match's sounds and weather through the mixer (on\n"
+           "                       SDL's dummy driver nothing is heard): results do not change\n"
            "  --csv FILE           write one row per match under a header row\n"
            "  --time-limit S       match-clock seconds before a match without full time fails\n"
            "                       (default 14400: four hours)\n"
@@ -83,6 +85,8 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
             if (!value(o.replayFile)) return false;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--sound") {
+            o.sound = true;
         } else if (a == "--csv") {
             if (!value(o.csvFile)) return false;
         } else if (a == "--time-limit") {

@@ -16,6 +16,7 @@ struct TMatchToolOptions {
     bool seedRange = false;     // --seeds A-B: a summary over the seeds
     std::string replayFile;     // write the match's replay here
     bool stats = false;         // the match screen's statistics rows
+    bool sound = false;         // the match's sounds and weather through the mixer (heard nowhere)
     std::string csvFile;        // one row per match under a header row
     long long timeLimitSeconds = 4 * 3600; // match-clock time before a match without full time fails
     bool help = false;

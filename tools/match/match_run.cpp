@@ -16,9 +16,11 @@
 #include "game/career/save_game.h"
 #include "game/career/temp_tables.h"
 #include "game/match/core/game_object.h"
+#include "game/match/core/match_audio.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_runner.h"
 #include "game/match/replay/replay_file.h"
+#include "game/match/view/match_sounds.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
 #include "game/model/contract_offer.h"
@@ -29,6 +31,7 @@
 #include "game/ports.h"
 #include "game/world/person_tables.h"
 #include "game/world/training.h"
+#include "platform/audio.h"
 #include "platform/system.h"
 
 #include <chrono>
@@ -36,6 +39,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -358,6 +362,20 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
     LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
     InstallLogicServices();
 
+    // --sound: the real mixer (a device when there is one) and the sounds' view.
+    std::unique_ptr<TPlatformMatchAudio> mixer;
+    struct TCloseAudio {
+        ~TCloseAudio()
+        {
+            StopAllChannels();
+            CloseAudio();
+        }
+    } closeAudio;
+    if (o.sound) {
+        if (!OpenAudio()) err << "torvalo-match: no audio device: the mixer runs without one\n";
+        mixer = std::make_unique<TPlatformMatchAudio>();
+    }
+
     std::vector<TPlayed> played;
     std::string csv = std::string(kMatchCsvHeader) + "\n";
     for (std::uint64_t seed = o.seedFirst;; ++seed) {
@@ -406,7 +424,8 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
         const auto t0 = std::chrono::steady_clock::now();
         TMatchRunResult result;
         {
-            TComputerMatch match(fixture, seed, source.career ? 0 : 1);
+            TComputerMatch match(fixture, seed, source.career ? 0 : 1, mixer.get(),
+                                 mixer ? &MatchSoundView() : nullptr);
             TMatchRunLimits limits;
             limits.timeLimitMs = o.timeLimitSeconds * 1000;
             result = match.Play(limits);

@@ -27,7 +27,9 @@ public:
     virtual bool Playing(TMatchChannel channel) const { return false; }
 };
 
-// The real version: one platform channel per match channel.
+// The real version: one platform channel per match channel. In debug mode
+// it logs each sound it starts (its file and channel) and each change of a
+// channel's volume.
 class TPlatformMatchAudio : public TMatchAudio {
 public:
     void Play(TMatchChannel channel, const SoundPtr& sound) override;
@@ -39,7 +41,15 @@ public:
 private:
     ChannelPtr& channel(TMatchChannel c);
     std::array<ChannelPtr, static_cast<size_t>(TMatchChannel::Count)> channels_{};
+    std::array<int, static_cast<size_t>(TMatchChannel::Count)> loggedVolume_ = [] {
+        std::array<int, static_cast<size_t>(TMatchChannel::Count)> a{};
+        a.fill(-1); // nothing logged yet
+        return a;
+    }();
 };
+
+// The channel's name in the debug log ("Crowd1", "Weather").
+const char* MatchChannelName(TMatchChannel channel);
 
 TMatchAudio& MatchAudio();
 // nullptr puts the null version back. The caller keeps audio alive.

@@ -10,6 +10,7 @@
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/core/match_view.h"
+#include "game/match/core/weather.h"
 #include "game/match/pitch/ball.h"
 #include "game/match/teams/teams.h"
 #include "game/model/fixture.h"
@@ -67,6 +68,7 @@ void TMatchEngine::UpdateMatch()
 {
     ++replayframecount;
     UpdatePlayStatus();
+    UpdateWeather();
     // Every object records its frame for this step, then updates and moves.
     TGameObject::UpdateAll();
     MatchView().UpdateCamera(*this, 0);
@@ -98,6 +100,7 @@ void TMatchEngine::FreeEngine()
         MatchAudio().Stop(static_cast<TMatchChannel>(c));
     if (camera_match) e3d::HideEntity(camera_match);
     if (TeamsHooks().freeLooks) TeamsHooks().freeLooks(*this);
+    FreeWeather();
     FreePitchScene();
     for (e3d::EntityPtr& target : challenge_target)
         if (target) {

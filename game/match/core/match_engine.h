@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+class TWeather;
 class TClub;
 class TFixture;
 class TMatchReport;
@@ -314,6 +315,21 @@ public:
     SoundPtr soundChant1, soundChant2, soundChant3, soundChant4, soundChant5, soundChant6;
     SoundPtr soundBird1, soundBird2, soundBird3, soundBird4;
     SoundPtr snd_ChallengeCone, snd_ChallengeConeSplit, snd_ChallengeMarker;
+
+    // ---- 26. weather (core/weather.cpp; the looks in view/weather_view.cpp) ---------------
+    // After SetUpPitch: the weather object, its type and rain spell (the
+    // game's generator: the ball's friction reads them), the mowing type,
+    // then the view's ground, mowing, clear colour, sky and flakes. Returns 0.
+    int SetUpWeather();
+    // In each step before the objects move: the rain spell by the minute.
+    void UpdateWeather();
+    // What SetUpWeather made (FreeEngine).
+    void FreeWeather();
+    // "cSnowFlakes" of Engine.ini (0..2000).
+    int SnowFlakeCount() const;
+    std::unique_ptr<TWeather> weather;
+    e3d::EntityPtr sky;
+    e3d::TexturePtr grass, mow;
 
 private:
     void construct();

@@ -29,6 +29,7 @@ int TMatchEngine::SetUpEngineScene()
     strHiScore += std::to_string(GetDatabaseInt("highscore", "challengescores", challenge_type));
     if (fixture && fixture->m_Leg == 2) GetFirstLegScore(*fixture, leg1scr1, leg1scr2);
     SetUpPitch();
+    SetUpWeather();
     LoadMatchOptions();
     // A first pick readies the engine's pick lists before play needs them.
     e3d::LinePick(0, 0, 0, 10, 10, 10, 0);

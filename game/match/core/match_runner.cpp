@@ -14,15 +14,16 @@
 #include <cmath>
 #include <cstdio>
 
-TComputerMatch::TComputerMatch(TFixture& fixture, std::uint64_t seed, int quickmatch)
+TComputerMatch::TComputerMatch(TFixture& fixture, std::uint64_t seed, int quickmatch, TMatchAudio* audio,
+                               TMatchView* view)
 {
     // Headless, a bone is posed when a rule reads it; what it reads is the
     // pose it would have had at every update.
     posedAtEveryUpdate_ = !e3d::PoseBonesWhenRead(true);
     SeedRnd(seed);
     FxSeedRnd(seed);
-    SetMatchAudio(nullptr);
-    SetMatchView(nullptr);
+    SetMatchAudio(audio);
+    SetMatchView(view);
     engine_ = std::make_unique<TMatchEngine>();
     TMatchEngine& e = *engine_;
     e.computerOnly = 1;
@@ -30,6 +31,7 @@ TComputerMatch::TComputerMatch(TFixture& fixture, std::uint64_t seed, int quickm
     e.matchstatus = TMatchEngine::kKitScreen;
     e.SetUpEngine(&fixture, 0, quickmatch, 0);
     e.SetUpEngineScene();
+    MatchView().SetUpView(e);
     // The line-up screen is left: both sides on the pitch, everyone placed.
     e.matchstatus = TMatchEngine::kLineUp;
     e.LoadSquads();
@@ -46,6 +48,8 @@ void TComputerMatch::End()
     engine_->matchstatus = TMatchEngine::kEnded;
     engine_->EndMatch();
     engine_.reset();
+    SetMatchAudio(nullptr);
+    SetMatchView(nullptr);
     e3d::PoseBonesWhenRead(!posedAtEveryUpdate_);
 }
 

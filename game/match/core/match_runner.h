@@ -28,13 +28,19 @@ struct TMatchRunResult {
     long long steps = 0;
 };
 
+class TMatchAudio;
+class TMatchView;
+
 class TComputerMatch {
 public:
     // Seeds both generators, makes the engine (its tuning read from the data
     // folder) with null audio and view, sets the match up and puts both
     // sides on the pitch with the computer steering all of them.
-    // quickmatch 1: not a career fixture.
-    TComputerMatch(TFixture& fixture, std::uint64_t seed, int quickmatch);
+    // quickmatch 1: not a career fixture. With audio and view given, the
+    // match sounds (and does what else the view does without a window)
+    // through them; the caller keeps them alive.
+    TComputerMatch(TFixture& fixture, std::uint64_t seed, int quickmatch, TMatchAudio* audio = nullptr,
+                   TMatchView* view = nullptr);
     ~TComputerMatch();
     TComputerMatch(const TComputerMatch&) = delete;
     TComputerMatch& operator=(const TComputerMatch&) = delete;

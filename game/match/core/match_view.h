@@ -32,6 +32,10 @@ public:
     // heads-up display (the radar alone).
     virtual void UpdateReplayCamera(TMatchEngine& engine) {}
     virtual void RenderReplay(TMatchEngine& engine) {}
+    // The weather's looks after its type is chosen: ground and mowing
+    // textures, clear colour, sky box, snow flakes; and freeing them.
+    virtual void SetUpWeather(TMatchEngine& engine) {}
+    virtual void FreeWeather(TMatchEngine& engine) {}
 };
 
 TMatchView& MatchView();

@@ -68,8 +68,10 @@ e3d::EntityPtr FlatSprite(const char* path, float scale, int r, int g, int b)
 
 bool Snowing()
 {
+    // The look follows the weather's type, falling or not.
     int type = 0;
-    return TBall::Hooks().weather && TBall::Hooks().weather(type) && type == 3;
+    if (TBall::Hooks().weather) TBall::Hooks().weather(type);
+    return type == 3;
 }
 
 } // namespace

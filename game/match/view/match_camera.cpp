@@ -308,7 +308,9 @@ void UpdateMatchCamera(TMatchEngine& me, int snap)
     const TCamGoal goal = CameraGoal(me, stick);
     if (goal.placeNow && camera_match) e3d::PositionEntity(camera_match, goal.x, goal.y, goal.z);
     if (goal.turnTo && goal.turnTo->mesh && camera_match) e3d::PointEntity(camera_match, goal.turnTo->mesh);
-    if (goal.grabPicture) GrabMatchPicture(0, 0, 370, 236);
+    // Every update of a match not quick offers a picture; the grab itself
+    // waits for open play (or a goal) and 20 s since the last one.
+    if (goal.grabPicture || !me.quickmatch) GrabMatchPicture(0, 0, 370, 236);
     MoveCamera(me, goal, snap);
     CheckStadiumObscure(me);
 }

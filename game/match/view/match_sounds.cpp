@@ -4,6 +4,9 @@
 #include "app/random.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/match_view.h"
+#include "game/match/core/weather.h"
+#include "game/match/view/weather_view.h"
 #include "game/shell/loaders.h"
 #include "game/shell/shell_hooks.h"
 
@@ -114,12 +117,16 @@ int MatchChannelDivisor(int channel)
     }
 }
 
-void UpdateVolumes(TMatchEngine&)
+void UpdateVolumes(TMatchEngine& engine)
 {
     for (int c = 0; c < static_cast<int>(TMatchChannel::Count); ++c) {
         const int divisor = MatchChannelDivisor(c);
         if (divisor > 0) MatchAudio().SetVolume(static_cast<TMatchChannel>(c), float(OpVolumeFX) / float(divisor));
     }
+    // The rain, while it falls, is heard at the effects volume (its fade
+    // then goes on from there).
+    if (engine.weather && engine.weather->doingweather != 0)
+        MatchAudio().SetVolume(TMatchChannel::Weather, float(OpVolumeFX) / 100.0f);
 }
 
 void InstallMatchSounds()
@@ -128,3 +135,25 @@ void InstallMatchSounds()
         if (matchengine) UpdateVolumes(*matchengine);
     };
 }
+
+namespace {
+// Without a window: the sounds and the weather's frame once a step, nothing drawn.
+class TMatchSoundView : public TMatchView {
+public:
+    void SetUpView(TMatchEngine& engine) override
+    {
+        SetUpSounds(engine);
+        UpdateVolumes(engine);
+    }
+    void AfterStep(TMatchEngine& engine) override
+    {
+        DoSoundCrowd(engine);
+        DoWeatherFrame(engine, 1);
+    }
+    void SetUpWeather(TMatchEngine& engine) override { SetUpWeatherLooks(engine); }
+    void FreeWeather(TMatchEngine& engine) override { FreeWeatherLooks(engine); }
+};
+TMatchSoundView gSoundView;
+} // namespace
+
+TMatchView& MatchSoundView() { return gSoundView; }

@@ -17,6 +17,12 @@ void UpdateVolumes(TMatchEngine& engine);
 // The channel divisor of UpdateVolumes (0 for a channel it does not set).
 int MatchChannelDivisor(int channel);
 
+// A view that only sounds, for a match without a window (torvalo-match
+// --sound): the match's sounds, the crowd and the weather's rain and snow
+// once a step, through whatever MatchAudio() is installed.
+class TMatchView;
+TMatchView& MatchSoundView();
+
 // Installs UpdateVolumes as the shell's matchUpdateVolumes (for the running
 // engine), so the options' sliders reach the match's channels.
 void InstallMatchSounds();

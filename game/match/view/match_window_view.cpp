@@ -4,6 +4,7 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/view/match_camera.h"
 #include "game/match/view/match_sounds.h"
+#include "game/match/view/weather_view.h"
 #include "game/shell/game_images.h"
 #include "platform/input.h"
 
@@ -45,6 +46,10 @@ int TMatchWindowView::GetCamDirection(const TMatchEngine& engine) const { return
 void TMatchWindowView::UpdateReplayCamera(TMatchEngine& engine) { ::UpdateReplayCamera(engine); }
 
 void TMatchWindowView::RenderReplay(TMatchEngine& engine) { RenderRadar(engine, ScreenPainter(), images_, Frame()); }
+
+void TMatchWindowView::SetUpWeather(TMatchEngine& engine) { SetUpWeatherLooks(engine); }
+
+void TMatchWindowView::FreeWeather(TMatchEngine& engine) { FreeWeatherLooks(engine); }
 
 void InstallMatchWindowView() { SetMatchView(&gWindowView); }
 

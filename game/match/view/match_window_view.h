@@ -19,6 +19,9 @@ public:
     int GetCamDirection(const TMatchEngine& engine) const override;
     void UpdateReplayCamera(TMatchEngine& engine) override;
     void RenderReplay(TMatchEngine& engine) override;
+    // The weather's ground, sky, clear colour and flakes.
+    void SetUpWeather(TMatchEngine& engine) override;
+    void FreeWeather(TMatchEngine& engine) override;
 
     const THudImages& Images() const { return images_; }
 

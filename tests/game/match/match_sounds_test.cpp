@@ -2,12 +2,15 @@
 // each, the crowd's channels follow the kind of match, the volumes follow the
 // effects slider, and the newspaper's picture is taken only when due, from
 // the middle of the screen, and appears whole.
+#include "app/applog.h"
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/random.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/view/match_grab.h"
+#include "game/match/core/weather.h"
 #include "game/match/view/match_sounds.h"
+#include "game/match/view/weather_view.h"
 #include "game/model/fixture.h"
 #include "game/model/match_report.h"
 #include "game/screens/options_screen.h"
@@ -358,6 +361,62 @@ TEST_F(MatchSoundsTest, WithoutAWindowNoPictureIsTaken)
     GrabMatchPicture(0, 0, 370, 236);
     gMillisecs = savedClock;
     EXPECT_FALSE(fs::exists(TMatchReport::MatchPicturePath()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MatchSoundsTest, FallingRainIsHeardOnTheWeatherChannelAtTheEffectsVolume)
+{
+    testsupport::FolderSwap folders;
+    testsupport::TempDir save;
+    folders.App(testsupport::dataDir());
+    folders.Save(save.str());
+    Start(0);
+    engine_->SetUpWeather();
+    SetUpWeatherLooks(*engine_);
+    OpVolumeFX = 80;
+    UpdateVolumes(*engine_);
+    EXPECT_EQ(audio.volumes.count(TMatchChannel::Weather), 0u) << "no rain: the channel is left alone";
+    engine_->weather->weatherType = 1;
+    engine_->weather->rainMatchFinishTime = 90;
+    engine_->matchstatus = TMatchEngine::kReplay; // the frame decides the spell
+    DoWeatherFrame(*engine_, 1);
+    ASSERT_EQ(audio.PlaysOn(TMatchChannel::Weather), 1);
+    ASSERT_TRUE(audio.played.back().second);
+    EXPECT_NE(audio.played.back().second->Name().find("Media/Sounds/Match/Rain.ogg"), std::string::npos);
+    EXPECT_TRUE(audio.played.back().second->Loops());
+    EXPECT_GT(audio.volumes[TMatchChannel::Weather], 0.0f);
+    UpdateVolumes(*engine_);
+    EXPECT_FLOAT_EQ(audio.volumes[TMatchChannel::Weather], 0.8f);
+    DoWeatherFrame(*engine_, 1);
+    EXPECT_EQ(audio.PlaysOn(TMatchChannel::Weather), 1) << "a rain still falling is not started again";
+}
+
+// In debug mode the mixer's channels log each sound started (its file and
+// channel) and each change of volume; outside it they log nothing.
+TEST(MatchMixerLog, DebugModeLogsEachSoundStartedAndEachVolumeChange)
+{
+    const SoundPtr loop = LoadSound(testsupport::dataDir() + "Media/Sounds/Match/Crowdloop1.ogg", SOUND_LOOP);
+    ASSERT_NE(loop, nullptr);
+    const int savedDebug = gDebugMode;
+    for (int debug : {0, 1}) {
+        gDebugMode = debug;
+        TPlatformMatchAudio mixer;
+        matchtest::TLogCapture log;
+        mixer.Play(TMatchChannel::Crowd1, loop);
+        mixer.SetVolume(TMatchChannel::Crowd1, 0.5f);
+        mixer.SetVolume(TMatchChannel::Crowd1, 0.501f);
+        mixer.SetVolume(TMatchChannel::Crowd1, 0.25f);
+        mixer.Stop(TMatchChannel::Crowd1);
+        const int n = debug ? 1 : 0;
+        EXPECT_EQ(log.Count("Sound started: " + testsupport::dataDir() + "Media/Sounds/Match/Crowdloop1.ogg on channel Crowd1"), n);
+        EXPECT_EQ(log.Count("Sound volume: channel Crowd1 50/100"), n);
+        EXPECT_EQ(log.Count("Sound volume: channel Crowd1 25/100"), n);
+        EXPECT_EQ(log.Count("Sound volume:"), 2 * n) << "a change below a hundredth is not logged";
+    }
+    gDebugMode = savedDebug;
 }
 
 } // namespace

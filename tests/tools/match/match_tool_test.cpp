@@ -6,10 +6,14 @@
 #include "app/sqliter.h"
 #include "engine3d/scene/global.h"
 #include "game/match/core/game_object.h"
+#include "game/match/actors/input_source.h"
+#include "game/match/core/match_audio.h"
 #include "game/match/core/match_fixture.h"
 #include "game/match/core/match_runner.h"
 #include "game/match/replay/replay_file.h"
+#include "game/match/view/match_sounds.h"
 #include "game/model/fixture.h"
+#include "platform/audio.h"
 #include "platform/system.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +75,40 @@ std::map<std::string, std::string> filesIn(const fs::path& folder)
 }
 
 std::string world() { return TVL_TEST_WORLD; }
+
+// Ten seeds from the shell, silent and with --sound through the mixer on
+// the dummy driver: the same results, row for row, and the same replay.
+TEST(MatchTool, TenSeedsGiveTheSameResultsWithSoundAndWithout)
+{
+    testsupport::TempDir dir;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> outs, rows;
+    for (const bool sound : {false, true}) {
+        const std::string csv = (dir.path() / (sound ? "sound.csv" : "silent.csv")).string();
+        const std::string replay = (dir.path() / (sound ? "sound.rep" : "silent.rep")).string();
+        std::vector<std::string> args = {"--world", world(), "--home", "1", "--away", "2", "--seeds", "1-10",
+                                         "--csv", csv, "--replay", replay};
+        if (sound) args.push_back("--sound");
+        const TRun r = runTool(args, dir.path());
+        ASSERT_EQ(r.code, 0) << r.err;
+        // The seeds' score lines, without the wall time.
+        std::string scores;
+        std::istringstream lines(r.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("Seed ", 0) == 0) scores += line + "\n";
+        outs.push_back(scores);
+        std::string table;
+        std::istringstream csvLines(testsupport::readFile(csv));
+        for (std::string line; std::getline(csvLines, line);) table += line.substr(0, line.rfind(',')) + "\n";
+        rows.push_back(table);
+    }
+    EXPECT_EQ(std::count(outs[0].begin(), outs[0].end(), '\n'), 10);
+    EXPECT_EQ(outs[0], outs[1]);
+    EXPECT_EQ(rows[0], rows[1]);
+    const std::string replay = testsupport::readFile(dir.path() / "silent.rep");
+    EXPECT_FALSE(replay.empty());
+    EXPECT_EQ(replay, testsupport::readFile(dir.path() / "sound.rep")) << "the last seed's replay";
+}
 
 TEST(MatchTool, BadInputGivesAMessageAndChangesNothing)
 {
@@ -311,7 +350,8 @@ protected:
         e3d::TGlobal::ClearWorld(1, 1, 1);
     }
     // A cut-short computer-only match of seed; its replay file's bytes.
-    std::string Replay(std::uint64_t seed, int steps)
+    // With audio and view: the match also sounds and does its weather.
+    std::string Replay(std::uint64_t seed, int steps, TMatchAudio* audio = nullptr, TMatchView* view = nullptr)
     {
         TFixture fixture;
         fixture.m_HomeTeam = PlayerClubId;
@@ -319,7 +359,7 @@ protected:
         fixture.m_MatchType = 3;
         std::string bytes;
         {
-            TComputerMatch match(fixture, seed, 1);
+            TComputerMatch match(fixture, seed, 1, audio, view);
             TMatchRunLimits limits;
             limits.timeLimitMs = static_cast<long long>(steps) * MatchClock().UpdateTime();
             const TMatchRunResult r = match.Play(limits);
@@ -420,6 +460,43 @@ TEST_F(ComputerMatchTest, OneSeedInTwoProcessesGivesTheSameBytes)
     ASSERT_FALSE(bytes[0].empty());
     EXPECT_EQ(bytes[0], bytes[1]);
     EXPECT_EQ(bytes[0], Replay(11, 300));
+}
+
+// The R key held all match long: the rain falls from the first step.
+class TRainKeyHeld : public TInputSource {
+public:
+    bool KeyDown(int key) override { return key == 82; }
+    int KeyHit(int) override { return 0; }
+    bool MouseDown(int) override { return false; }
+    int MouseX() override { return 0; }
+    int MouseY() override { return 0; }
+    float JoyX(int) override { return 0; }
+    float JoyY(int) override { return 0; }
+    bool JoyDown(int, int) override { return false; }
+    int JoyHit(int, int) override { return 0; }
+};
+
+// The sounds, the crowd and the rain's sound and overlay draw from the
+// effects generator and never reach play: ten seeds in the rain give the
+// same replay bytes silent and through the mixer.
+TEST_F(ComputerMatchTest, TheMatchsSoundsAndWeatherNeverChangeTheReplayBytes)
+{
+    TRainKeyHeld rain;
+    SetControlInput(&rain);
+    const bool opened = OpenAudio();
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const std::string silent = Replay(seed, 600);
+        TPlatformMatchAudio mixer;
+        matchtest::TLogCapture log;
+        const std::string heard = Replay(seed, 600, &mixer, &MatchSoundView());
+        ASSERT_FALSE(silent.empty());
+        EXPECT_EQ(silent, heard) << "seed " << seed;
+        EXPECT_GT(log.Count("Rain.ogg"), 0) << "the rain's sound was loaded";
+        EXPECT_GT(log.Count("Crowdloop1.ogg"), 0);
+    }
+    StopAllChannels();
+    if (opened) CloseAudio();
+    SetControlInput(nullptr);
 }
 
 TEST_F(ComputerMatchTest, AReplayThatCannotBeWrittenLeavesNoFile)
