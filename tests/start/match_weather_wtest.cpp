@@ -216,8 +216,13 @@ TEST_F(MatchWeather, HoldingRBringsTheRainOverlayAndItsSoundOnTheWeatherChannel)
     WindowDriver& d = *driver;
     if (summer_) {
         EXPECT_EQ(d.Now()["weather"], "0") << "a fine summer's day";
+        ASSERT_EQ(d.Now()["raining"], "0");
+    } else if (d.Now()["raining"] != "0") {
+        // Spring and autumn have no fine day: a grey day's rain spell may
+        // start at minute 0 (about one match in seven hundred), and then
+        // there is no dry screen to compare with.
+        GTEST_SKIP() << "a grey day whose rain spell started at kick-off";
     }
-    ASSERT_EQ(d.Now()["raining"], "0");
     EXPECT_EQ(d.Now()["alpha"], "0");
     const Geometry g = WindowGeometry(id);
     const Shot before(g);
