@@ -105,6 +105,7 @@ void TMatchEngine::FreeEngine()
             target.reset();
         }
     localPlayer = nullptr;
+    ResetSubSelectionNumbers();
     ClearSides();
     TGameObject::FreeObjectsAll();
     EraseOldKits();
