@@ -9,6 +9,17 @@
 #include "game/match/kit_match_loop.h"
 #include "game/match/window/frame_timer.h"
 #include "game/match/window/window_match.h"
+#include "game/match/window/match_screen.h"
+#include "game/model/club.h"
+#include "game/model/person.h"
+#include "game/ports.h"
+#include "game/screens/squad_selection.h"
+#include "game/season/day_loop.h"
+#include "game/shell/shell_gadgets.h"
+#include "app/sqliter.h"
+#include "game/world/core/db_helpers.h"
+#include "game/model/model_codes.h"
+#include "game/match/actors/player.h"
 #include "game/model/fixture.h"
 #include "game/model/null_member.h"
 #include "game/screens/kit_screen.h"
@@ -28,6 +39,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -314,6 +327,149 @@ TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
         EXPECT_EQ(matchengine, nullptr);
     }
     PlayerClubId = club;
+}
+
+
+// ---- substitutions during a break -------------------------------------------------------------
+
+// The message boxes asked: their keys, each answered Yes.
+class TRecordingScreens : public TScreensPort {
+public:
+    int Message(const std::string& key, const std::string&, const std::string&, int) override
+    {
+        keys.push_back(key);
+        return 1;
+    }
+    void DoMessage(const std::string& key, const std::string&, const std::string&, int) override { keys.push_back(key); }
+    std::vector<std::string> keys;
+};
+
+// The eleven and the bench of a side by selection number.
+std::map<int, int> LineUp(const TClub& club)
+{
+    std::map<int, int> ids;
+    for (const auto& p : club.l_Squad)
+        if (p->m_SelectionNo <= 15) ids[p->m_SelectionNo] = p->m_Id;
+    return ids;
+}
+
+// A player-manager before the kick-off: refused while the ball is live;
+// a swap confirmed with Play writes two event lines and counts; a second
+// swap cancelled puts the line-up and counts back; after full time the
+// man taken off holds a free number of his own.
+TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange)
+{
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    SetScreens(&screens);
+    const int oldClass = PlayerClass;
+    PlayerClass = 1;
+    TFixture f = UsersFixture();
+    int phase = 0, offId = 0, onId = 0, club = 0;
+    bool picked = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        // The manager picks his eleven and five substitutes on the line-up screen.
+        if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
+            picked = true;
+            ViewClub->ComPickTeam(1);
+        }
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || phase >= 2) return false;
+        TClub& own = *e.Club1;
+        club = own.m_Id;
+        const std::map<int, int> before = LineUp(own);
+        // A starter and a substitute of the squad as picked.
+        const auto starter = before.lower_bound(1), bench = before.lower_bound(11);
+        if (starter == before.end() || starter->first > 10 || bench == before.end()) {
+            ADD_FAILURE() << "no starter or substitute";
+            phase = 2;
+            return false;
+        }
+        if (phase == 0) {
+            screens.keys.clear();
+            for (int ps : {1, 6, 10}) {
+                e.m_PlayStatus = ps;
+                ButtonViewSquad1(&f);
+                EXPECT_EQ(vek_ScreenName(), "matchscreen") << ps;
+            }
+            EXPECT_EQ(screens.keys, std::vector<std::string>(3, "CMESSAGE_CANNOTSUB"));
+            e.m_PlayStatus = 0;
+            ButtonViewSquad1(&f);
+            EXPECT_EQ(vek_ScreenName(), "clubscreen");
+            if (btn_Cancel) EXPECT_EQ(btn_Cancel->gHidden, 0);
+            offId = starter->second;
+            onId = bench->second;
+            const int slot = starter->first;
+            const size_t lines = e.matchInfo.size();
+            SelectPlayer(slot, onId);
+            EXPECT_EQ(own.m_SubsUsed, 1);
+            ButtonPlayDuringMatch(&f);
+            EXPECT_EQ(vek_ScreenName(), "matchscreen");
+            EXPECT_EQ(e.matchInfo.size(), lines + 2) << "one line coming on, one going off";
+            EXPECT_EQ(own.SelectPersonFromSquadById(onId)->m_SelectionNo, slot);
+            EXPECT_EQ(own.SelectPersonFromSquadById(offId)->m_SelectionNo, 101);
+            phase = 1;
+            return true;
+        }
+        // A second change, cancelled.
+        const int subsAway = e.Club2->m_SubsUsed;
+        ButtonViewSquad1(&f);
+        const int sub = bench->second;
+        SelectPlayer(starter->first, sub);
+        EXPECT_EQ(own.m_SubsUsed, 2);
+        ButtonCancel();
+        EXPECT_EQ(screens.keys.back(), "CMESSAGE_CANCELCHANGES");
+        EXPECT_EQ(vek_ScreenName(), "matchscreen");
+        EXPECT_EQ(LineUp(own), before);
+        EXPECT_EQ(own.m_SubsUsed, 1);
+        EXPECT_EQ(e.Club2->m_SubsUsed, subsAway);
+        EXPECT_EQ(own.SelectPersonFromSquadById(sub)->m_MatchAppearance, 0);
+        phase = 2;
+        return true;
+    };
+    pauseAfter = 5;
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_EQ(phase, 2);
+    EXPECT_NE(f.m_Result, 0);
+    ASSERT_NE(offId, 0);
+    EXPECT_GT(GetDatabaseInt("selectionno", "person", offId), 15);
+    std::multiset<int> numbers;
+    TStatement st = db.Prepare("SELECT selectionno FROM person WHERE club = ?", club);
+    while (st.Next())
+        if (st.Int(0) != Selection::NotSelected) numbers.insert(st.Int(0));
+    for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << "selection number " << n;
+    PlayerClass = oldClass;
+    SetScreens(oldScreens);
+}
+
+// During a match the team-control port steers: team mode, or the person's
+// footballer under the player camera.
+TEST_F(WindowMatchTest, TeamControlSetsTeamModeOrHandsControlToAPerson)
+{
+    TFixture f = UsersFixture();
+    bool done = false;
+    // A pause some seconds in: control changes at most every two seconds.
+    pauseAfter = 1 << 30;
+    onPlayFrame = [&](TMatchEngine& e) {
+        if (!done && MatchMillisecs() > 5000) e.PauseGame();
+    };
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done || MatchMillisecs() <= 5000) return false;
+        done = true;
+        TeamControl().SetTeamMode(true);
+        EXPECT_EQ(e.teammode, 1);
+        TeamControl().SetTeamMode(false);
+        EXPECT_EQ(e.teammode, 0);
+        const int striker = LineUp(*e.Club1).at(10);
+        TeamControl().ControlPerson(striker);
+        EXPECT_NE(e.localPlayer, nullptr);
+        if (e.localPlayer) EXPECT_EQ(e.localPlayer->m_Person->m_Id, striker);
+        EXPECT_EQ(e.camdirection, 2);
+        // Then play on one frame, pause and skip to the end.
+        pauseAfter = playFrames_ + 1;
+        return false;
+    };
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(done);
 }
 
 } // namespace
