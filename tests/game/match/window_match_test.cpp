@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -470,6 +471,55 @@ TEST_F(WindowMatchTest, TeamControlSetsTeamModeOrHandsControlToAPerson)
     };
     MatchDaySeams().MatchLoop(f);
     EXPECT_TRUE(done);
+}
+
+
+// The request to come off: shown in a career match the user plays, red
+// while it stands, gone after his club's third substitution.
+TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch)
+{
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    SetScreens(&screens);
+    TFixture f = UsersFixture();
+    bool picked = false, done = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
+            picked = true;
+            ViewClub->ComPickTeam(1);
+            const TPerson::Ptr me = ViewClub->SelectPersonFromSquadById(PlayerId);
+            if (me && me->m_SelectionNo > 10) SelectPlayer(me->m_Position == 1 ? 0 : 10, PlayerId);
+        }
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
+        done = true;
+        const TPlayer* mine = TPlayer::SelectPlayerById(PlayerId);
+        if (!btn_Match_SubOff || !mine) {
+            ADD_FAILURE() << "no button or no footballer of the user";
+            return false;
+        }
+        UpdateButtonSubOff();
+        EXPECT_EQ(btn_Match_SubOff->gHidden, 0);
+        SubMeOff();
+        EXPECT_EQ(screens.keys.back(), "CMESSAGE_SUBMEOFF");
+        EXPECT_EQ(btn_Match_SubOff->gColour, (std::array<int, 3>{255, 0, 0}));
+        EXPECT_EQ(mine->m_SubMeRequest, 1);
+        const size_t asked = screens.keys.size();
+        SubMeOff();
+        EXPECT_EQ(screens.keys.size(), asked) << "a standing request is withdrawn without a question";
+        EXPECT_EQ(btn_Match_SubOff->gColour, (std::array<int, 3>{255, 255, 255}));
+        e.Club1->m_SubsUsed = 3;
+        UpdateButtonSubOff();
+        EXPECT_NE(btn_Match_SubOff->gHidden, 0);
+        e.Club1->m_SubsUsed = 0;
+        e.quickmatch = 1;
+        UpdateButtonSubOff();
+        EXPECT_NE(btn_Match_SubOff->gHidden, 0) << "not in a quick match";
+        e.quickmatch = 0;
+        return false;
+    };
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(done);
+    SetScreens(oldScreens);
 }
 
 } // namespace
