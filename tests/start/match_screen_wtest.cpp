@@ -13,6 +13,7 @@
 #include "game/match/window/match_screen.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"
+#include "game/screens/modal_ui.h"
 #include "game/screens/squad_selection.h"
 #include "game/world/core/db_helpers.h"
 #include "gui/table.h"
@@ -162,8 +163,9 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     ASSERT_TRUE(d.ClickGadget(SquadButton(d.Now()), [](const State& s) {
         return s.screen() == "clubscreen" && s.rect(kCancel).shown && !s.modal();
     }, 30)) << d.Trace();
-    if (d.Now()["expand"] != "1")
+    if (d.Now()["expand"] != "1") {
         ASSERT_TRUE(d.ClickGadget(kExpand, [](const State& s) { return s["expand"] == "1"; }, 30)) << d.Trace();
+    }
     ASSERT_TRUE(d.Await([](const State& s) { return s.rect(kSquadTable).h > 14 * kRowPitch; }, 30)) << d.Trace();
     const Rect table = d.Now().rect(kSquadTable);
     const auto rowY = [&](int row) { return table.y + kRowPitch + row * kRowPitch + 7; };
