@@ -61,7 +61,7 @@ std::string MatchState()
     if (const TMatchEngine* e = matchengine) {
         const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
         const TClub* own = side == 1 ? e->Club1 : e->Club2;
-        out << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1);
+        out << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1) << " ps=" << e->m_PlayStatus;
     }
     out << SelectionWords();
     return out.str();
@@ -184,13 +184,17 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     EXPECT_GT(ShotsDiffer(eventsBefore, eventsAfter, info.x, info.y, info.w, info.h, 1), 0.0)
         << "the event table is drawn as before";
 
-    // Play, Esc: the ball is live, his squad button is refused.
-    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
-        << d.Trace();
-    Sleep(1500);
-    Xdo("key --window " + id + " Escape");
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 30))
-        << d.Trace();
+    // Play, Esc while the ball is live (a pause at a set piece allows
+    // changes: then play on and pause again): his squad button is refused.
+    for (int pause = 0; pause < 10 && !(pause > 0 && d.Now()["ps"] == "1"); ++pause) {
+        ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+            << d.Trace();
+        ASSERT_TRUE(d.Await([](const State& s) { return s["ps"] == "1"; }, 60)) << d.Trace();
+        Xdo("key --window " + id + " Escape");
+        ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 30))
+            << d.Trace();
+    }
+    ASSERT_EQ(d.Now()["ps"], "1") << d.Trace();
     const size_t answered = d.Answered().size();
     ASSERT_TRUE(d.ClickGadget(SquadButton(d.Now()), [&](const State&) { return d.Answered().size() > answered; }, 30))
         << d.Trace();
