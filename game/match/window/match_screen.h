@@ -65,8 +65,12 @@ struct TTacPlayer {
 };
 // The marker of a person (made on first use, kept across pauses).
 TTacPlayer& TacPlayerOf(const TPerson& person);
+// The person's marker, or nullptr before he was first shown.
+const TTacPlayer* FindTacPlayer(int personId);
 // Forgets every marker (a new match's persons start afresh).
 void ClearTacPlayers();
+// A footballer sent off is drawn faint.
+float TacMarkerAlpha(const TPerson& person);
 
 // ---- the screen --------------------------------------------------------------------------------
 

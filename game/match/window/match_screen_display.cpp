@@ -301,6 +301,7 @@ int UpdateScreen_Match(TFixture* fixture)
     DisplayPlayerStats();
     const int type = fixture ? fixture->m_MatchType : e->FixtureMatchType();
     const bool training = type >= 6;
+    if (training) e->UpdateHumanTrainingData();
     SetGadgetShown(pan_PersonAbilities, training);
     for (vek_TPanel* p : {pan_Match_Squad1, pan_Match_Squad2, pan_Match_Events, pan_Match_Stats})
         SetGadgetShown(p, !training);

@@ -43,6 +43,8 @@ TFormationTuning Tuning(const TMatchEngine& e)
 
 } // namespace
 
+float TacMarkerAlpha(const TPerson& person) { return person.m_MatchReds != 0 ? 0.2f : 1.0f; }
+
 void TTacPlayer::Update(float gameSpeed)
 {
     const float step = 3.0f * gameSpeed;
@@ -53,6 +55,11 @@ void TTacPlayer::Update(float gameSpeed)
 }
 
 TTacPlayer& TacPlayerOf(const TPerson& person) { return gTacPlayers[person.m_Id]; }
+const TTacPlayer* FindTacPlayer(int personId)
+{
+    const auto it = gTacPlayers.find(personId);
+    return it == gTacPlayers.end() ? nullptr : &it->second;
+}
 void ClearTacPlayers() { gTacPlayers.clear(); }
 
 int DoMatchPitch()
@@ -63,6 +70,7 @@ int DoMatchPitch()
     TMatchEngine* e = matchengine;
     if (bMessageBoxIsUp != 0 || !e) return 0;
     const int w = ImageWidth(imgTacPitch), h = ImageHeight(imgTacPitch);
+    if (w <= 0 || h <= 0) return 0;
     int bx = w / 2, by = h / 2;
     const int mx = pan_TacticsDisplay ? MouseX() - pan_TacticsDisplay->AbsoluteX() : -1;
     const int my = pan_TacticsDisplay ? MouseY() - pan_TacticsDisplay->AbsoluteY() : -1;
@@ -103,7 +111,7 @@ int DoMatchPitch()
             t.desy = ty;
             t.Update(speed);
             SetColour(thisSide == 1 ? e->m_Colour1 : e->m_Colour2);
-            SetAlpha(p->m_MatchReds != 0 ? 0.2f : 1.0f);
+            SetAlpha(TacMarkerAlpha(*p));
             DrawImage(p->m_Id == PlayerId ? imgTacStar : imgTacBlob, t.x, t.y);
         }
     }

@@ -20,6 +20,10 @@
 #include "game/world/core/db_helpers.h"
 #include "game/model/model_codes.h"
 #include "game/match/actors/player.h"
+#include "game/screens/tactics_editor.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/loaders.h"
+#include "platform/image.h"
 #include "game/model/fixture.h"
 #include "game/model/null_member.h"
 #include "game/screens/kit_screen.h"
@@ -520,6 +524,57 @@ TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch
     MatchDaySeams().MatchLoop(f);
     EXPECT_TRUE(done);
     SetScreens(oldScreens);
+}
+
+
+// The tactics display at the kick-off: under a message box only the pitch;
+// then each outfield starter's marker jumps to his place and glides back
+// to it by three times the game speed a drawing; a man sent off is faint.
+TEST_F(WindowMatchTest, TacticsMarkersJumpToTheirPlacesThenGlideAndWaitForTheMessageBox)
+{
+    TFixture f = UsersFixture();
+    bool done = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !done) ViewClub->ComPickTeam(1);
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
+        done = true;
+        const ImagePtr saved = imgTacPitch;
+        imgTacPitch = LoadMyImage(gAppLoc + "Media/Tactics/TacPitch.png");
+        EXPECT_GT(ImageWidth(imgTacPitch), 0);
+        TPerson::Ptr starterP;
+        for (const auto& p : e.Club1->l_Squad)
+            if (p->m_SelectionNo == 5) starterP = p;
+        if (!starterP) {
+            ADD_FAILURE() << "no starter with the number 5";
+            return false;
+        }
+        const int starter = starterP->m_Id;
+        ClearTacPlayers();
+        bMessageBoxIsUp = 1;
+        DoMatchPitch();
+        bMessageBoxIsUp = 0;
+        EXPECT_EQ(FindTacPlayer(starter), nullptr) << "a marker was placed under the message box";
+        DoMatchPitch();
+        const TTacPlayer* t = FindTacPlayer(starter);
+        if (!t) {
+            ADD_FAILURE() << "no marker for the starter";
+            return false;
+        }
+        EXPECT_FLOAT_EQ(t->x, t->desx);
+        EXPECT_FLOAT_EQ(t->y, t->desy);
+        const float placeX = t->desx;
+        TacPlayerOf(*starterP).x = placeX + 30;
+        DoMatchPitch();
+        EXPECT_FLOAT_EQ(t->x, placeX + 30 - 3 * GetGameSpeed());
+        imgTacPitch = saved;
+        TPerson sentOff;
+        EXPECT_FLOAT_EQ(TacMarkerAlpha(sentOff), 1.0f);
+        sentOff.m_MatchReds = 1;
+        EXPECT_FLOAT_EQ(TacMarkerAlpha(sentOff), 0.2f);
+        return false;
+    };
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(done);
 }
 
 } // namespace
