@@ -45,13 +45,15 @@ std::string Position(const TPerson& p, const TClub& club)
     return club.m_Formation ? GetTacticsPositionString(p.m_SelectionNo, *club.m_Formation) : std::string();
 }
 
-void SortBy(TClub& club, int key)
+// The squad by selection number, the club's own list left in its order:
+// what only shows never changes the order the match walks its squads in.
+std::vector<TPerson::Ptr> BySelectionNo(const TClub& club)
 {
-    TPerson::m_SortBy = key;
-    club.l_Squad.Sort(true);
+    std::vector<TPerson::Ptr> squad(club.l_Squad.begin(), club.l_Squad.end());
+    std::stable_sort(squad.begin(), squad.end(),
+                     [](const TPerson::Ptr& a, const TPerson::Ptr& b) { return a->m_SelectionNo < b->m_SelectionNo; });
+    return squad;
 }
-
-bool InMatchSquad(const TPerson& p) { return p.m_SelectionNo >= 0 && p.m_SelectionNo <= Selection::LastSub; }
 
 TMatchEngine* Engine() { return matchengine; }
 
@@ -168,8 +170,7 @@ std::vector<TPlayerStatsRow> PlayerStatsRows(TClub* club1, TClub* club2, int cho
         }
         ++side;
         if (!club) continue;
-        SortBy(*club, SortKey::SelectionNo);
-        for (const auto& p : club->l_Squad)
+        for (const auto& p : BySelectionNo(*club))
             if (p->m_SelectionNo < 16 || p->m_MatchAppearance > 0)
                 rows.push_back({PlayerStatsRow(*p, *club), p->m_Id, p->m_MatchMOTM != 0});
     }
@@ -224,9 +225,8 @@ int DisplaySquad(vek_TTable* table, TClub* club)
     if (!club) return 0;
     TMatchEngine* e = Engine();
     const bool quick = e && e->quickmatch != 0;
-    SortBy(*club, SortKey::SelectionNo);
     int selected = -1, row = 0;
-    for (const auto& p : club->l_Squad) {
+    for (const auto& p : BySelectionNo(*club)) {
         if (p->m_SelectionNo >= 16) continue;
         table->AddItem(SquadRow(*p, *club, quick), p->m_Id);
         if (vek_TTableItem* item = table->GetItem(row)) {

@@ -21,7 +21,9 @@
 #include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -63,7 +65,6 @@ int BackupSelectionNumbers()
     const int side = SideOfViewClub(*e);
     AppLog(side == 1 ? "BackingUp Club1" : side == 2 ? "BackingUp Club2" : "BackingUp none");
     if (TClub* club = ClubOfSide(*e, side)) {
-        SortBy(*club, SortKey::SquadNumber);
         for (const auto& p : club->l_Squad)
             l_selections[p->m_Id] = {p->m_SelectionNo, p->m_FreeKickOrder, p->m_CornerOrder, p->m_PenaltyOrder};
     }
@@ -79,7 +80,6 @@ int ResetSelectionNumbers()
     TMatchEngine* e = matchengine;
     if (!ViewClub || !e) return 0;
     TClub& club = *ViewClub;
-    SortBy(club, SortKey::SquadNumber);
     AppLog("Count:" + std::to_string(club.l_Squad.Count()));
     for (const auto& p : club.l_Squad) {
         // A member the backup does not know keeps what he has.
@@ -112,8 +112,11 @@ int CheckForSubs()
     int result = 0;
     TClub& club = *ViewClub;
     const int team = e->Club1 && e->Club1->m_Id == club.m_Id ? 1 : 2;
-    SortBy(club, SortKey::SquadNumber);
-    for (const auto& p : club.l_Squad) {
+    // The event lines in squad-number order.
+    std::vector<TPerson::Ptr> squad(club.l_Squad.begin(), club.l_Squad.end());
+    std::stable_sort(squad.begin(), squad.end(),
+                     [](const TPerson::Ptr& a, const TPerson::Ptr& b) { return a->m_SquadNumber < b->m_SquadNumber; });
+    for (const auto& p : squad) {
         const auto it = l_selections.find(p->m_Id);
         if (it == l_selections.end()) continue;
         const int before = it->second.selectionNo;
