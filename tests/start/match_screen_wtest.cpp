@@ -147,11 +147,22 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     d.MoveTo(tactics.x + 20, tactics.y + 20);
     Sleep(1500);
     const Shot topLeft(g);
-    d.MoveTo(tactics.x + tactics.w - 20, tactics.y + tactics.h - 20);
+    const int mx = tactics.x + tactics.w - 20, my = tactics.y + tactics.h - 20;
+    d.MoveTo(mx, my);
     Sleep(1500);
     const Shot bottomRight(g);
     KeepShot(bottomRight, "match_screen_tactics.png");
-    EXPECT_GT(ShotsDiffer(topLeft, bottomRight, tactics.x, tactics.y, tactics.w, tactics.h, 1), 0.01)
+    // The ball is drawn at the pointer: its white face shows just above and
+    // left of the pointer's tip (the pointer covers the other side).
+    int white = 0;
+    for (int y = my - 5; y < my; ++y)
+        for (int x = mx - 5; x < mx; ++x) {
+            const Rgb c = RgbOf(bottomRight.at(x, y));
+            white += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+    EXPECT_GE(white, 4) << "no ball at the pointer";
+    // The band between the two places of the pointer: markers, no pointer.
+    EXPECT_GT(ShotsDiffer(topLeft, bottomRight, tactics.x, tactics.y + 50, tactics.w, tactics.h - 100, 1), 0.01)
         << "the markers stand still";
     d.MoveAway();
 

@@ -72,8 +72,9 @@ int DoMatchPitch()
     const int w = ImageWidth(imgTacPitch), h = ImageHeight(imgTacPitch);
     if (w <= 0 || h <= 0) return 0;
     int bx = w / 2, by = h / 2;
-    const int mx = pan_TacticsDisplay ? MouseX() - pan_TacticsDisplay->AbsoluteX() : -1;
-    const int my = pan_TacticsDisplay ? MouseY() - pan_TacticsDisplay->AbsoluteY() : -1;
+    // The panel stands on the screen: its own place is in window pixels.
+    const int mx = pan_TacticsDisplay ? MouseX() - static_cast<int>(pan_TacticsDisplay->gX) : -1;
+    const int my = pan_TacticsDisplay ? MouseY() - static_cast<int>(pan_TacticsDisplay->gY) : -1;
     const bool inside = mx > 0 && mx < w && my > 0 && my < h;
     const bool down = MouseDown(1);
     if (inside) {
