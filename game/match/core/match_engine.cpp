@@ -108,6 +108,7 @@ void TMatchEngine::FreeEngine()
             target.reset();
         }
     localPlayer = nullptr;
+    ResetSubSelectionNumbers();
     ClearSides();
     TGameObject::FreeObjectsAll();
     EraseOldKits();

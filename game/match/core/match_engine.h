@@ -67,6 +67,9 @@ public:
     // Releases the scene and every game object; afterwards the object is
     // only fit for destruction. Logs "Free Engine:".
     void FreeEngine();
+    // The footballers taken off in this match get free ordinary selection
+    // numbers back (FreeEngine), each his own, and are saved.
+    void ResetSubSelectionNumbers();
 
     // ---- TMatchPort ---------------------------------------------------------------
     bool Running() const override { return true; }

@@ -5,6 +5,7 @@
 #include "game/match/view/match_camera.h"
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/weather_view.h"
+#include "game/match/window/match_screen.h"
 #include "game/shell/game_images.h"
 #include "platform/input.h"
 
@@ -42,6 +43,10 @@ THudFrame TMatchWindowView::Frame() const
 void TMatchWindowView::RenderMatch(TMatchEngine& engine) { RenderHud(engine, ScreenPainter(), images_, Frame()); }
 
 int TMatchWindowView::GetCamDirection(const TMatchEngine& engine) const { return CamDirection(engine); }
+
+void TMatchWindowView::UpdateScreenMatch(TMatchEngine& engine) { UpdateScreen_Match(engine.fixture); }
+
+void TMatchWindowView::UpdateButtonSubOff(TMatchEngine&) { ::UpdateButtonSubOff(); }
 
 void TMatchWindowView::UpdateReplayCamera(TMatchEngine& engine) { ::UpdateReplayCamera(engine); }
 

@@ -17,6 +17,9 @@ public:
     // The heads-up display through the window's 2D layer.
     void RenderMatch(TMatchEngine& engine) override;
     int GetCamDirection(const TMatchEngine& engine) const override;
+    // The match screen's panels and its request-to-come-off button.
+    void UpdateScreenMatch(TMatchEngine& engine) override;
+    void UpdateButtonSubOff(TMatchEngine& engine) override;
     void UpdateReplayCamera(TMatchEngine& engine) override;
     void RenderReplay(TMatchEngine& engine) override;
     // The weather's ground, sky, clear colour and flakes.

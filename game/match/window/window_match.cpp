@@ -8,6 +8,7 @@
 #include "game/match/core/match_view.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/window/frame_timer.h"
+#include "game/match/window/match_screen.h"
 #include "game/match/kit_match_loop.h"
 #include "game/model/kit_colours.h"
 #include "game/shell/navigation.h"
@@ -99,6 +100,8 @@ public:
         if (vek_TButton* b = ButtonNamed(button)) SetGadgetShown(b, visible);
         else if (vek_TGadget* g = vek_FindGadget(button)) SetGadgetShown(g, visible);
     }
+    void UpdatePanelMatchTime(TMatchEngine&) override { UpdatePanel_MatchTime(); }
+    void DisplayPlayerStats(TMatchEngine&) override { ::DisplayPlayerStats(); }
 };
 
 int StepMillis() { return MatchClock().UpdateTime(); }
@@ -164,7 +167,7 @@ void ShowMatchScreen()
         pan_Match_Team2->SetColour(r, g, b);
     DisplayNames();
     Screens().ShowGlobeEntities(0);
-    if (matchengine) MatchView().UpdateScreenMatch(*matchengine);
+    if (matchengine) SetUpScreen_Match(matchengine->fixture);
 }
 
 // The user's side: the home side when he plays for it (or for its nation).
@@ -278,6 +281,7 @@ void StartMatch(TFixture& fixture, int teammode, int quickmatch, int challengeTy
     gTimer.Reset();
     gCounts = {};
     gReplayNoted = false;
+    ClearTacPlayers();
     if (type == 8) ButtonPlayDuringMatch(&fixture);
 }
 
@@ -437,7 +441,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
     case TMatchEngine::kMenu: {
         const std::string screen = vek_ScreenName();
         if (screen == "clubscreen") {
-            e->UpdateAfterSubs(1);
+            e->UpdateAfterSubs(CheckForSubs());
             ShowMatchScreen();
         } else if (screen == "matchscreen") {
             if (e->half != 0) {
@@ -486,8 +490,7 @@ int ButtonMatchRematch()
 int ButtonMatchViewStats()
 {
     gMatchViewStats = gMatchViewStats == 0 ? 1 : 0;
-    // The statistics tables come with the match screen's panels.
-    if (matchengine && gMatchViewStats == 1) MatchScreen().DisplayPlayerStats(*matchengine);
+    ShowViewStatsTables(gMatchViewStats);
     return 0;
 }
 
@@ -524,6 +527,7 @@ void SetUpMatchScreenGlobals()
     AppLog("Include Match");
     pan_TacticsDisplay = vek_GetGadgetAs<vek_TPanel>("pan_TacticsDisplay");
     pan_TrainingSetUp = vek_GetGadgetAs<vek_TPanel>("trainingsetup");
+    SetUpMatchScreenPanels();
     if (!pan_NavMatch) pan_NavMatch = vek_GetGadgetAs<vek_TPanel>("navpanelmatch");
     if (!pan_NavMatch) return;
     const std::string folder = ButtonPictureFolder();
@@ -561,12 +565,14 @@ void AddMatchDispatchRows()
             if (matchengine && matchengine->FixtureMatchType() != 8) NullMemberReached("ButtonReplay");
         }),
     });
+    AddMatchScreenDispatchRows();
 }
 
 void InstallWindowMatch()
 {
     static TWindowMatchScreen screen;
     SetMatchScreen(&screen);
+    InstallMatchTeamControl();
     ShellHooks().matchEngineStatus = [previous = ShellHooks().matchEngineStatus] {
         if (matchengine) return matchengine->matchstatus;
         return previous ? previous() : 0;

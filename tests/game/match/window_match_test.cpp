@@ -9,6 +9,21 @@
 #include "game/match/kit_match_loop.h"
 #include "game/match/window/frame_timer.h"
 #include "game/match/window/window_match.h"
+#include "game/match/window/match_screen.h"
+#include "game/model/club.h"
+#include "game/model/person.h"
+#include "game/ports.h"
+#include "game/screens/squad_selection.h"
+#include "game/season/day_loop.h"
+#include "game/shell/shell_gadgets.h"
+#include "app/sqliter.h"
+#include "game/world/core/db_helpers.h"
+#include "game/model/model_codes.h"
+#include "game/match/actors/player.h"
+#include "game/screens/tactics_editor.h"
+#include "game/shell/frame_display.h"
+#include "game/shell/loaders.h"
+#include "platform/image.h"
 #include "game/model/fixture.h"
 #include "game/model/null_member.h"
 #include "game/screens/kit_screen.h"
@@ -27,7 +42,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -314,6 +332,249 @@ TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
         EXPECT_EQ(matchengine, nullptr);
     }
     PlayerClubId = club;
+}
+
+
+// ---- substitutions during a break -------------------------------------------------------------
+
+// The message boxes asked: their keys, each answered Yes.
+class TRecordingScreens : public TScreensPort {
+public:
+    int Message(const std::string& key, const std::string&, const std::string&, int) override
+    {
+        keys.push_back(key);
+        return 1;
+    }
+    void DoMessage(const std::string& key, const std::string&, const std::string&, int) override { keys.push_back(key); }
+    std::vector<std::string> keys;
+};
+
+// The eleven and the bench of a side by selection number.
+std::map<int, int> LineUp(const TClub& club)
+{
+    std::map<int, int> ids;
+    for (const auto& p : club.l_Squad)
+        if (p->m_SelectionNo <= 15) ids[p->m_SelectionNo] = p->m_Id;
+    return ids;
+}
+
+// A player-manager before the kick-off: refused while the ball is live;
+// a swap confirmed with Play writes two event lines and counts; a second
+// swap cancelled puts the line-up and counts back; after full time the
+// man taken off holds a free number of his own.
+TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange)
+{
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    SetScreens(&screens);
+    const int oldClass = PlayerClass;
+    PlayerClass = 1;
+    TFixture f = UsersFixture();
+    int phase = 0, offId = 0, onId = 0, club = 0;
+    bool picked = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        // The manager picks his eleven and five substitutes on the line-up screen.
+        if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
+            picked = true;
+            ViewClub->ComPickTeam(1);
+        }
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || phase >= 2) return false;
+        TClub& own = *e.Club1;
+        club = own.m_Id;
+        const std::map<int, int> before = LineUp(own);
+        // A starter and a substitute of the squad as picked.
+        const auto starter = before.lower_bound(1), bench = before.lower_bound(11);
+        if (starter == before.end() || starter->first > 10 || bench == before.end()) {
+            ADD_FAILURE() << "no starter or substitute";
+            phase = 2;
+            return false;
+        }
+        if (phase == 0) {
+            screens.keys.clear();
+            for (int ps : {1, 6, 10}) {
+                e.m_PlayStatus = ps;
+                ButtonViewSquad1(&f);
+                EXPECT_EQ(vek_ScreenName(), "matchscreen") << ps;
+            }
+            EXPECT_EQ(screens.keys, std::vector<std::string>(3, "CMESSAGE_CANNOTSUB"));
+            e.m_PlayStatus = 0;
+            ButtonViewSquad1(&f);
+            EXPECT_EQ(vek_ScreenName(), "clubscreen");
+            if (btn_Cancel) EXPECT_EQ(btn_Cancel->gHidden, 0);
+            offId = starter->second;
+            onId = bench->second;
+            const int slot = starter->first;
+            const size_t lines = e.matchInfo.size();
+            SelectPlayer(slot, onId);
+            EXPECT_EQ(own.m_SubsUsed, 1);
+            ButtonPlayDuringMatch(&f);
+            EXPECT_EQ(vek_ScreenName(), "matchscreen");
+            EXPECT_EQ(e.matchInfo.size(), lines + 2) << "one line coming on, one going off";
+            EXPECT_EQ(own.SelectPersonFromSquadById(onId)->m_SelectionNo, slot);
+            EXPECT_EQ(own.SelectPersonFromSquadById(offId)->m_SelectionNo, 101);
+            phase = 1;
+            return true;
+        }
+        // A second change, cancelled.
+        const int subsAway = e.Club2->m_SubsUsed;
+        ButtonViewSquad1(&f);
+        const int sub = bench->second;
+        SelectPlayer(starter->first, sub);
+        EXPECT_EQ(own.m_SubsUsed, 2);
+        ButtonCancel();
+        EXPECT_EQ(screens.keys.back(), "CMESSAGE_CANCELCHANGES");
+        EXPECT_EQ(vek_ScreenName(), "matchscreen");
+        EXPECT_EQ(LineUp(own), before);
+        EXPECT_EQ(own.m_SubsUsed, 1);
+        EXPECT_EQ(e.Club2->m_SubsUsed, subsAway);
+        EXPECT_EQ(own.SelectPersonFromSquadById(sub)->m_MatchAppearance, 0);
+        phase = 2;
+        return true;
+    };
+    pauseAfter = 5;
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_EQ(phase, 2);
+    EXPECT_NE(f.m_Result, 0);
+    ASSERT_NE(offId, 0);
+    EXPECT_GT(GetDatabaseInt("selectionno", "person", offId), 15);
+    std::multiset<int> numbers;
+    TStatement st = db.Prepare("SELECT selectionno FROM person WHERE club = ?", club);
+    while (st.Next())
+        if (st.Int(0) != Selection::NotSelected) numbers.insert(st.Int(0));
+    for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << "selection number " << n;
+    PlayerClass = oldClass;
+    SetScreens(oldScreens);
+}
+
+// During a match the team-control port steers: team mode, or the person's
+// footballer under the player camera.
+TEST_F(WindowMatchTest, TeamControlSetsTeamModeOrHandsControlToAPerson)
+{
+    TFixture f = UsersFixture();
+    bool done = false;
+    // A pause some seconds in: control changes at most every two seconds.
+    pauseAfter = 1 << 30;
+    onPlayFrame = [&](TMatchEngine& e) {
+        if (!done && MatchMillisecs() > 5000) e.PauseGame();
+    };
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done || MatchMillisecs() <= 5000) return false;
+        done = true;
+        TeamControl().SetTeamMode(true);
+        EXPECT_EQ(e.teammode, 1);
+        TeamControl().SetTeamMode(false);
+        EXPECT_EQ(e.teammode, 0);
+        const int striker = LineUp(*e.Club1).at(10);
+        TeamControl().ControlPerson(striker);
+        EXPECT_NE(e.localPlayer, nullptr);
+        if (e.localPlayer) EXPECT_EQ(e.localPlayer->m_Person->m_Id, striker);
+        EXPECT_EQ(e.camdirection, 2);
+        // Then play on one frame, pause and skip to the end.
+        pauseAfter = playFrames_ + 1;
+        return false;
+    };
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(done);
+}
+
+
+// The request to come off: shown in a career match the user plays, red
+// while it stands, gone after his club's third substitution.
+TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch)
+{
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    SetScreens(&screens);
+    TFixture f = UsersFixture();
+    bool picked = false, done = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
+            picked = true;
+            ViewClub->ComPickTeam(1);
+            const TPerson::Ptr me = ViewClub->SelectPersonFromSquadById(PlayerId);
+            if (me && me->m_SelectionNo > 10) SelectPlayer(me->m_Position == 1 ? 0 : 10, PlayerId);
+        }
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
+        done = true;
+        const TPlayer* mine = TPlayer::SelectPlayerById(PlayerId);
+        if (!btn_Match_SubOff || !mine) {
+            ADD_FAILURE() << "no button or no footballer of the user";
+            return false;
+        }
+        UpdateButtonSubOff();
+        EXPECT_EQ(btn_Match_SubOff->gHidden, 0);
+        SubMeOff();
+        EXPECT_EQ(screens.keys.back(), "CMESSAGE_SUBMEOFF");
+        EXPECT_EQ(btn_Match_SubOff->gColour, (std::array<int, 3>{255, 0, 0}));
+        EXPECT_EQ(mine->m_SubMeRequest, 1);
+        const size_t asked = screens.keys.size();
+        SubMeOff();
+        EXPECT_EQ(screens.keys.size(), asked) << "a standing request is withdrawn without a question";
+        EXPECT_EQ(btn_Match_SubOff->gColour, (std::array<int, 3>{255, 255, 255}));
+        e.Club1->m_SubsUsed = 3;
+        UpdateButtonSubOff();
+        EXPECT_NE(btn_Match_SubOff->gHidden, 0);
+        e.Club1->m_SubsUsed = 0;
+        e.quickmatch = 1;
+        UpdateButtonSubOff();
+        EXPECT_NE(btn_Match_SubOff->gHidden, 0) << "not in a quick match";
+        e.quickmatch = 0;
+        return false;
+    };
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(done);
+    SetScreens(oldScreens);
+}
+
+
+// The tactics display at the kick-off: under a message box only the pitch;
+// then each outfield starter's marker jumps to his place and glides back
+// to it by three times the game speed a drawing; a man sent off is faint.
+TEST_F(WindowMatchTest, TacticsMarkersJumpToTheirPlacesThenGlideAndWaitForTheMessageBox)
+{
+    TFixture f = UsersFixture();
+    bool done = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !done) ViewClub->ComPickTeam(1);
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
+        done = true;
+        const ImagePtr saved = imgTacPitch;
+        imgTacPitch = LoadMyImage(gAppLoc + "Media/Tactics/TacPitch.png");
+        EXPECT_GT(ImageWidth(imgTacPitch), 0);
+        TPerson::Ptr starterP;
+        for (const auto& p : e.Club1->l_Squad)
+            if (p->m_SelectionNo == 5) starterP = p;
+        if (!starterP) {
+            ADD_FAILURE() << "no starter with the number 5";
+            return false;
+        }
+        const int starter = starterP->m_Id;
+        ClearTacPlayers();
+        bMessageBoxIsUp = 1;
+        DoMatchPitch();
+        bMessageBoxIsUp = 0;
+        EXPECT_EQ(FindTacPlayer(starter), nullptr) << "a marker was placed under the message box";
+        DoMatchPitch();
+        const TTacPlayer* t = FindTacPlayer(starter);
+        if (!t) {
+            ADD_FAILURE() << "no marker for the starter";
+            return false;
+        }
+        EXPECT_FLOAT_EQ(t->x, t->desx);
+        EXPECT_FLOAT_EQ(t->y, t->desy);
+        const float placeX = t->desx;
+        TacPlayerOf(*starterP).x = placeX + 30;
+        DoMatchPitch();
+        EXPECT_FLOAT_EQ(t->x, placeX + 30 - 3 * GetGameSpeed());
+        imgTacPitch = saved;
+        TPerson sentOff;
+        EXPECT_FLOAT_EQ(TacMarkerAlpha(sentOff), 1.0f);
+        sentOff.m_MatchReds = 1;
+        EXPECT_FLOAT_EQ(TacMarkerAlpha(sentOff), 0.2f);
+        return false;
+    };
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(done);
 }
 
 } // namespace

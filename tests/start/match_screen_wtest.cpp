@@ -1,0 +1,228 @@
+// The match screen in the real game's window: a player-manager of the
+// small test world whose match is today. Before the kick-off his side's
+// squad button opens the club screen with Cancel; real clicks swap a
+// starter and a substitute; Play brings the match screen back with two
+// more event rows; the mouse over the tactics display moves its markers;
+// Esc during play, then the squad button: the "cannot substitute" box.
+// Skipped to full time, no two players of his club share a selection
+// number and none keeps a number of a man taken off. The test runs a copy
+// of this program as the game, beside a data folder of the test world.
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "game/match/core/match_engine.h"
+#include "game/match/window/match_screen.h"
+#include "game/match/window/window_match.h"
+#include "game/model/club.h"
+#include "game/screens/modal_ui.h"
+#include "game/screens/squad_selection.h"
+#include "game/world/core/db_helpers.h"
+#include "gui/table.h"
+#include "gui/toolkit.h"
+#include "career_child_support.h"
+#include "state_file_support.h"
+#include "support/test_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace gamewindow;
+
+constexpr const char* kChildVariable = "TVL_MATCH_SCREEN_CHILD";
+
+// --- The game side (the child process) ------------------------------------------------
+
+// Selection numbers of the user's club in the career database held by two
+// players or more, and numbers of men taken off (above 100) still held.
+std::string SelectionWords()
+{
+    if (!db.IsOpen() || PlayerClubId <= 0 || matchengine) return "";
+    int repeated = 0, off = 0;
+    TStatement st = db.Prepare("SELECT selectionno, COUNT(*) FROM person WHERE club = ? AND selectionno != 99 "
+                               "GROUP BY selectionno",
+                               PlayerClubId);
+    while (st.Ok() && st.Next()) {
+        if (st.Int(1) > 1) ++repeated;
+        if (st.Int(0) > 100) ++off;
+    }
+    return " repeated=" + std::to_string(repeated) + " off=" + std::to_string(off);
+}
+
+std::string MatchState()
+{
+    std::ostringstream out;
+    out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
+        << " expand=" << switchSquadExpand << " info=" << (tbl_Match_Info ? tbl_Match_Info->CountItems() : -1);
+    if (const TMatchEngine* e = matchengine) {
+        const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
+        const TClub* own = side == 1 ? e->Club1 : e->Club2;
+        out << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1) << " ps=" << e->m_PlayStatus;
+    }
+    out << SelectionWords();
+    return out.str();
+}
+
+TEST(MatchScreenChild, RunsTheGame)
+{
+    if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    StartHooks().setUpScreenStartGame = [] {
+        static bool made = false;
+        if (made) return vek_SetScreen("startscreen", 1), 0;
+        made = true;
+        MakeDefaultCareerOrExit(false);
+        InstallModalCareerUi();
+        // A player-manager: he picks and changes his side himself.
+        UpdateDatabaseInt("person", "classification", 1, PlayerId);
+        PlayerClass = 1;
+        PlayToUsersMatchDay();
+        return 0;
+    };
+    auto play = MatchPlayFramePass();
+    MatchPlayFramePass() = [play] {
+        play();
+        statefile::WriteOnChange(MatchState());
+    };
+    statefile::RunGameWritingState(MatchState);
+}
+
+// --- The test side ------------------------------------------------------------------------
+
+constexpr const char* kSquadTable = "clubsquad/tbl_squad";
+constexpr const char* kExpand = "clubsquad/btn_SqdExpand";
+constexpr const char* kPickTeam = "clubsquad/btn_pickteam";
+constexpr const char* kCancel = "navpanel/btn_Cancel";
+constexpr const char* kTactics = "pan_TacticsDisplay/can_TacticsDisplay";
+constexpr const char* kInfo = "matchevents/tbl_info";
+// The club screen's squad rows: 14 high with 2 between, below a heading row.
+constexpr int kRowPitch = 16;
+
+std::string SquadButton(const State& s) { return "matchsquad" + s["side"] + "/btn_viewsquad"; }
+
+class MatchScreenWindow : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+};
+
+TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchScreenChild.*"},
+              {{kChildVariable, "1"},
+               {"TVL_WATCH", Joined({"navpanel/btn_Play", kCancel, kSquadTable, kExpand, kPickTeam, kTactics, kInfo,
+                                     "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
+                                     WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    d.PassKitScreens(false);
+    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
+    ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "1" && s.screen() == "clubscreen" && !s.modal(); }, 60))
+        << d.Trace();
+    // The manager picks his side, then Play: the match screen before the kick-off.
+    int px = 0, py = 0;
+    ASSERT_TRUE(d.Middle(kPickTeam, px, py)) << d.Trace();
+    d.Press(px, py);
+    d.MoveAway();
+    Sleep(1000);
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "1" && !s.modal(); }, 30)) << d.Trace();
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+        << d.Trace();
+    const Geometry g = WindowGeometry(id);
+
+    // The mouse over the tactics display: the markers go where the ball would be.
+    const Rect tactics = d.Now().rect(kTactics);
+    ASSERT_TRUE(tactics.shown) << d.Trace();
+    d.MoveTo(tactics.x + 20, tactics.y + 20);
+    Sleep(1500);
+    const Shot topLeft(g);
+    const int mx = tactics.x + tactics.w - 20, my = tactics.y + tactics.h - 20;
+    d.MoveTo(mx, my);
+    Sleep(1500);
+    const Shot bottomRight(g);
+    KeepShot(bottomRight, "match_screen_tactics.png");
+    // The ball is drawn at the pointer: its white face shows just above and
+    // left of the pointer's tip (the pointer covers the other side).
+    int white = 0;
+    for (int y = my - 5; y < my; ++y)
+        for (int x = mx - 5; x < mx; ++x) {
+            const Rgb c = RgbOf(bottomRight.at(x, y));
+            white += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+    EXPECT_GE(white, 4) << "no ball at the pointer";
+    // The band between the two places of the pointer: markers, no pointer.
+    EXPECT_GT(ShotsDiffer(topLeft, bottomRight, tactics.x, tactics.y + 50, tactics.w, tactics.h - 100, 1), 0.01)
+        << "the markers stand still";
+    d.MoveAway();
+
+    // His squad: the club screen with Cancel; a starter and a substitute swapped.
+    const int infoBefore = d.Now().num("info");
+    const Rect info = d.Now().rect(kInfo);
+    Sleep(500);
+    const Shot eventsBefore(g);
+    ASSERT_TRUE(d.ClickGadget(SquadButton(d.Now()), [](const State& s) {
+        return s.screen() == "clubscreen" && s.rect(kCancel).shown && !s.modal();
+    }, 30)) << d.Trace();
+    if (d.Now()["expand"] != "1") {
+        ASSERT_TRUE(d.ClickGadget(kExpand, [](const State& s) { return s["expand"] == "1"; }, 30)) << d.Trace();
+    }
+    ASSERT_TRUE(d.Await([](const State& s) { return s.rect(kSquadTable).h > 14 * kRowPitch; }, 30)) << d.Trace();
+    const Rect table = d.Now().rect(kSquadTable);
+    const auto rowY = [&](int row) { return table.y + kRowPitch + row * kRowPitch + 7; };
+    d.Press(table.x + 60, rowY(9));
+    Sleep(500);
+    ASSERT_TRUE(d.ClickUntil(table.x + 60, rowY(12), [](const State& s) { return s["subs"] == "1"; }, 15))
+        << d.Trace();
+    // Play: the match screen again, its event table two rows longer.
+    ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [](const State& s) { return s.screen() == "matchscreen"; }, 30))
+        << d.Trace();
+    ASSERT_TRUE(d.Await([&](const State& s) { return s.num("info") == infoBefore + 2 && !s.modal(); }, 30))
+        << d.Trace();
+    Sleep(500);
+    const Shot eventsAfter(g);
+    KeepShot(eventsAfter, "match_screen_substituted.png");
+    EXPECT_GT(ShotsDiffer(eventsBefore, eventsAfter, info.x, info.y, info.w, info.h, 1), 0.0)
+        << "the event table is drawn as before";
+
+    // Play, Esc while the ball is live (a pause at a set piece allows
+    // changes: then play on and pause again): his squad button is refused.
+    for (int pause = 0; pause < 10 && !(pause > 0 && d.Now()["ps"] == "1"); ++pause) {
+        ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+            << d.Trace();
+        ASSERT_TRUE(d.Await([](const State& s) { return s["ps"] == "1"; }, 60)) << d.Trace();
+        Xdo("key --window " + id + " Escape");
+        ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 30))
+            << d.Trace();
+    }
+    ASSERT_EQ(d.Now()["ps"], "1") << d.Trace();
+    const size_t answered = d.Answered().size();
+    ASSERT_TRUE(d.ClickGadget(SquadButton(d.Now()), [&](const State&) { return d.Answered().size() > answered; }, 30))
+        << d.Trace();
+    EXPECT_NE(d.Answered().back().find("play is stopped"), std::string::npos) << d.Answered().back();
+    EXPECT_EQ(d.Now().screen(), "matchscreen");
+
+    // Skip, Yes; Play: back in the career, each selection number held once.
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) {
+        return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
+    }, 120)) << d.Trace();
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.has("repeated"); }, 60)) << d.Trace();
+    EXPECT_EQ(d.Now()["repeated"], "0");
+    EXPECT_EQ(d.Now()["off"], "0");
+    EXPECT_TRUE(game.running());
+}
+
+} // namespace
