@@ -1,4 +1,5 @@
 #include "game/match/kit_match_loop.h"
+#include "game/match/window/match_options.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/match_window_view.h"
@@ -68,4 +69,5 @@ void InstallMatch()
     InstallMatchSounds();
     InstallWindowMatchDay();
     AddMatchDispatchRows();
+    AddMatchOptionsDispatchRows();
 }

@@ -8,6 +8,7 @@
 #include "game/match/core/match_view.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/window/frame_timer.h"
+#include "game/match/window/match_options.h"
 #include "game/match/kit_match_loop.h"
 #include "game/model/kit_colours.h"
 #include "game/shell/navigation.h"
@@ -99,6 +100,7 @@ public:
         if (vek_TButton* b = ButtonNamed(button)) SetGadgetShown(b, visible);
         else if (vek_TGadget* g = vek_FindGadget(button)) SetGadgetShown(g, visible);
     }
+    void MatchOptionsLoaded(TMatchEngine&) override { RefreshMatchOptionButtons(); }
 };
 
 int StepMillis() { return MatchClock().UpdateTime(); }
@@ -307,6 +309,7 @@ int RunMatchFrames(TFixture& fixture)
             break;
         case TMatchEngine::kMenu:
             ModalFramePass()();
+            if (UpdateControlCapture()) break;
             CheckInput(&fixture);
             if (!matchengine) break;
             MatchScreen().UpdatePanelMatchTime(e);
@@ -439,6 +442,8 @@ int ButtonPlayDuringMatch(TFixture* fixture)
         if (screen == "clubscreen") {
             e->UpdateAfterSubs(1);
             ShowMatchScreen();
+        } else if (screen == "matchoptionsscreen") {
+            MatchOptionsComplete();
         } else if (screen == "matchscreen") {
             if (e->half != 0) {
                 e->UnPauseMatch();
@@ -553,10 +558,7 @@ void AddMatchDispatchRows()
         DispatchRow(kSelect, btn_MatchQuit, true, [](TFixture*) { ButtonMatchQuit(); }),
         DispatchRow(kSelect, btn_MatchRematch, true, [](TFixture*) { ButtonMatchRematch(); }),
         DispatchRow(kSelect, btn_MatchHelp, true, [](TFixture*) { ButtonHelp(); }),
-        DispatchRow(kSelect, btn_MatchOptions, true, [](TFixture*) {
-            // The match's options screen is built with the match options.
-            NullMemberReached("ButtonMatchOptions");
-        }),
+        DispatchRow(kSelect, btn_MatchOptions, true, [](TFixture*) { SetUpScreen_MatchOptions(); }),
         DispatchRow(kSelect, btn_MatchReplay, true, [](TFixture*) {
             if (matchengine && matchengine->FixtureMatchType() != 8) NullMemberReached("ButtonReplay");
         }),
