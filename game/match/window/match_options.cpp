@@ -98,6 +98,8 @@ struct TCapture {
     bool joystick = false;
     const char* column = nullptr;
     int started = 0;
+    vek_TButton* button = nullptr;  // shows the prompt in place of its caption
+    std::string caption;
 };
 TCapture gCapture;
 
@@ -152,6 +154,13 @@ const std::array<const char*, 3> kCameraTexts = {"Vertical", "Horizontal", "Play
 const std::array<const char*, 3> kRadarTexts = {"Off", "Small", "Large"};
 const std::array<const char*, 4> kNameTexts = {"Off", "One", "All", "Panel"};
 
+// The pressed button's own caption again; no capture waits any more.
+void ClearCapture()
+{
+    if (gCapture.button && gCapture.button->gLabel) gCapture.button->SetText(gCapture.caption);
+    gCapture = {};
+}
+
 int EndCapture(bool store, int value)
 {
     if (store) {
@@ -160,7 +169,7 @@ int EndCapture(bool store, int value)
     } else {
         AppLog("GetNewControl: cancelled");
     }
-    gCapture = {};
+    ClearCapture();
     UpdateGlobalJoyDevice();
     return SetUpScreen_MatchOptions();
 }
@@ -265,7 +274,7 @@ int SetUpScreen_MatchOptions()
 
 int MatchOptionsComplete()
 {
-    gCapture = {};
+    ClearCapture();
     Show(btn_MatchOptions, true);
     TMatchEngine* e = matchengine;
     if (!e) return 0;
@@ -313,8 +322,11 @@ int ButtonControlChange(int which)
     gCapture.joystick = column[0] == 'j';
     gCapture.started = ControlCaptureClock()();
     AppLog("GetNewControl: " + std::string(column));
-    if (vek_TButton* b = *kBindings[size_t(which - 1)].button)
+    if (vek_TButton* b = *kBindings[size_t(which - 1)].button; b && b->gLabel) {
+        gCapture.button = b;
+        gCapture.caption = b->gLabel->GetText();
         b->SetText(Text(gCapture.joystick ? "MO_PRESSBUTTON" : "MO_PRESSKEY"));
+    }
     return 0;
 }
 
