@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -110,19 +111,20 @@ bool PressOnce(WindowDriver& d, const std::string& path, const std::function<boo
 // The share of a gadget's pixels that differ between two shots.
 double GadgetChanged(const Shot& a, const Shot& b, const Rect& r) { return ShotsDiffer(a, b, r.x, r.y, r.w, r.h, 1); }
 
-// Light pixels of the radar's white frame: its run along the bottom edge
-// and up the left edge, from the corner at (10, bottom).
-bool FrameLight(const Rgb& c) { return c.r > 110 && c.g > 130 && c.b > 110; }
+// The radar: the green veil it lays over the picture in the lower left
+// corner (light green over this world's pale pitch); its bounding box.
+bool RadarGreen(const Rgb& c) { return c.g > 200 && c.g - c.r > 30 && c.g - c.b > 30; }
 void RadarExtent(const Shot& s, int height, int& w, int& h)
 {
-    // The frame's bottom line lies 11 pixels above the window's bottom.
-    int bottom = -1;
-    for (int y = height - 1; y > height - 30 && bottom < 0; --y)
-        if (FrameLight(RgbOf(s.at(40, y))) && FrameLight(RgbOf(s.at(41, y)))) bottom = y;
-    w = h = 0;
-    if (bottom < 0) return;
-    while (10 + w < 400 && FrameLight(RgbOf(s.at(10 + w, bottom)))) ++w;
-    while (bottom - h > 0 && FrameLight(RgbOf(s.at(10, bottom - h)))) ++h;
+    int x0 = 400, x1 = -1, y0 = height, y1 = -1;
+    for (int y = height - 300; y < height; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (RadarGreen(RgbOf(s.at(x, y)))) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    w = x1 < 0 ? 0 : x1 - x0 + 1;
+    h = y1 < 0 ? 0 : y1 - y0 + 1;
 }
 
 TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
@@ -145,11 +147,19 @@ TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
     ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }))
         << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > 200; }, 120)) << d.Trace();
+    const Geometry g = WindowGeometry(id);
+    int w = 0, h = 0;
+    {
+        const Shot upright(g);
+        KeepShot(upright, "match_options_vertical.png");
+        RadarExtent(upright, g.h, w, h);
+        EXPECT_GT(h, w) << "the radar of the vertical camera is " << w << " x " << h;
+        EXPECT_GT(w, 10) << "no radar";
+    }
     Xdo("key --window " + id + " Escape");
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
     ASSERT_TRUE(PressOnce(d, kOptions, [](const State& s) { return s.screen() == "matchoptionsscreen"; })) << d.Trace();
     ASSERT_EQ(d.Now()["joytype"], "0");
-    const Geometry g = WindowGeometry(id);
 
     // Three presses on the controller button: mouse, keyboard and mouse, keyboard.
     for (const char* type : {"2", "3", "0"}) {
@@ -197,10 +207,9 @@ TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
     Sleep(300);
     const Shot play(g);
     KeepShot(play, "match_options_play.png");
-    int w = 0, h = 0;
     RadarExtent(play, g.h, w, h);
-    EXPECT_GT(w, h) << "the radar is " << w << " x " << h;
-    EXPECT_GT(h, 10) << "no radar frame";
+    EXPECT_GT(w, h) << "the radar of the horizontal camera is " << w << " x " << h;
+    EXPECT_GT(h, 10) << "no radar";
 
     // Quit, Yes; a new quick match keeps V for shooting.
     Xdo("key --window " + id + " Escape");
