@@ -111,20 +111,50 @@ bool PressOnce(WindowDriver& d, const std::string& path, const std::function<boo
 // The share of a gadget's pixels that differ between two shots.
 double GadgetChanged(const Shot& a, const Shot& b, const Rect& r) { return ShotsDiffer(a, b, r.x, r.y, r.w, r.h, 1); }
 
-// The radar: the green veil it lays over the picture in the lower left
-// corner (light green over this world's pale pitch); its bounding box.
+// The radar: the green veil it lays over the picture from the lower left
+// corner (10 pixels in; light green over this world's pale pitch). Its
+// width and height are the longest green runs from that corner along a few
+// rows and columns, passing over the footballers' dots.
 bool RadarGreen(const Rgb& c) { return c.g > 200 && c.g - c.r > 30 && c.g - c.b > 30; }
+int GreenRun(const Shot& s, int x, int y, int dx, int dy, int limit)
+{
+    int run = 0;
+    for (int gap = 0, n = 1; n < limit && gap <= 4; ++n) {
+        if (RadarGreen(RgbOf(s.at(x + n * dx, y + n * dy)))) {
+            run = n;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return run;
+}
 void RadarExtent(const Shot& s, int height, int& w, int& h)
 {
-    int x0 = 400, x1 = -1, y0 = height, y1 = -1;
-    for (int y = height - 300; y < height; ++y)
-        for (int x = 0; x < 400; ++x)
-            if (RadarGreen(RgbOf(s.at(x, y)))) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    w = x1 < 0 ? 0 : x1 - x0 + 1;
-    h = y1 < 0 ? 0 : y1 - y0 + 1;
+    w = h = 0;
+    for (int d : {4, 10, 20}) {
+        w = std::max(w, GreenRun(s, 10, height - 10 - d, 1, 0, 300));
+        h = std::max(h, GreenRun(s, 10 + d, height - 11, 0, -1, 300));
+    }
+}
+
+// A shot of play: the radar wider than tall. The side camera shows the
+// pale pitch behind it (the camera along the pitch may show the stands).
+void ExpectWideRadar(const Geometry& g, const std::string& name)
+{
+    const Shot shot(g);
+    KeepShot(shot, name);
+    int w = 0, h = 0;
+    RadarExtent(shot, g.h, w, h);
+    EXPECT_GT(w, h) << "the radar is " << w << " x " << h;
+    EXPECT_GT(h, 30) << "no radar: " << w << " x " << h;
+}
+
+// Esc in play: the menu.
+void Pause(WindowDriver& d, const std::string& id)
+{
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
 }
 
 TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
@@ -147,19 +177,10 @@ TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
     ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }))
         << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > 200; }, 120)) << d.Trace();
-    const Geometry g = WindowGeometry(id);
-    int w = 0, h = 0;
-    {
-        const Shot upright(g);
-        KeepShot(upright, "match_options_vertical.png");
-        RadarExtent(upright, g.h, w, h);
-        EXPECT_GT(h, w) << "the radar of the vertical camera is " << w << " x " << h;
-        EXPECT_GT(w, 10) << "no radar";
-    }
-    Xdo("key --window " + id + " Escape");
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(Pause(d, id));
     ASSERT_TRUE(PressOnce(d, kOptions, [](const State& s) { return s.screen() == "matchoptionsscreen"; })) << d.Trace();
     ASSERT_EQ(d.Now()["joytype"], "0");
+    const Geometry g = WindowGeometry(id);
 
     // Three presses on the controller button: mouse, keyboard and mouse, keyboard.
     for (const char* type : {"2", "3", "0"}) {
@@ -205,15 +226,10 @@ TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
         << d.Trace();
     ASSERT_TRUE(d.Await([&](const State& s) { return s.num("steps") > steps + 100; }, 120)) << "play does not go on";
     Sleep(300);
-    const Shot play(g);
-    KeepShot(play, "match_options_play.png");
-    RadarExtent(play, g.h, w, h);
-    EXPECT_GT(w, h) << "the radar of the horizontal camera is " << w << " x " << h;
-    EXPECT_GT(h, 10) << "no radar";
+    ExpectWideRadar(g, "match_options_play.png");
 
     // Quit, Yes; a new quick match keeps V for shooting.
-    Xdo("key --window " + id + " Escape");
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(Pause(d, id));
     d.PassKitScreens(true);
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();

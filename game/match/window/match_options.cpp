@@ -161,6 +161,27 @@ void ClearCapture()
     gCapture = {};
 }
 
+// A cycling setting steps to its next value (a value outside the cycle
+// stays), its button follows and the column keeps it.
+int StepCycle(int TMatchEngine::*field, size_t count, const char* column, int (*update)())
+{
+    if (!matchengine) return 0;
+    int& v = matchengine->*field;
+    if (v >= 0 && v < int(count)) v = (v + 1) % int(count);
+    update();
+    WriteOption(column, v);
+    return 0;
+}
+
+template <size_t N>
+int UpdateCycleButton(const char* name, vek_TButton* button, int TMatchEngine::*field,
+                      const std::array<const char*, N>& texts)
+{
+    AppLog(name);
+    if (matchengine) SetCycleText(button, matchengine->*field, texts);
+    return 0;
+}
+
 int EndCapture(bool store, int value)
 {
     if (store) {
@@ -478,38 +499,18 @@ int MatchOptionsCursors()
     return 0;
 }
 
-int ButtonMatchRadar()
-{
-    if (!matchengine) return 0;
-    int& r = matchengine->radarsize;
-    if (r >= 0 && r <= 2) r = (r + 1) % 3;
-    UpdateRadarButton();
-    WriteOption("radarsize", r);
-    return 0;
-}
+int ButtonMatchRadar() { return StepCycle(&TMatchEngine::radarsize, kRadarTexts.size(), "radarsize", UpdateRadarButton); }
 
-int UpdateRadarButton()
-{
-    AppLog("UpdateRadarButton");
-    if (matchengine) SetCycleText(btn_Radar, matchengine->radarsize, kRadarTexts);
-    return 0;
-}
+int UpdateRadarButton() { return UpdateCycleButton("UpdateRadarButton", btn_Radar, &TMatchEngine::radarsize, kRadarTexts); }
 
 int ButtonMatchPlayerNames()
 {
-    if (!matchengine) return 0;
-    int& n = matchengine->playernames;
-    if (n >= 0 && n <= 3) n = (n + 1) % 4;
-    UpdatePlayerNameButton();
-    WriteOption("playernames", n);
-    return 0;
+    return StepCycle(&TMatchEngine::playernames, kNameTexts.size(), "playernames", UpdatePlayerNameButton);
 }
 
 int UpdatePlayerNameButton()
 {
-    AppLog("UpdatePlayerNameButton");
-    if (matchengine) SetCycleText(btn_Options_PlayerNames, matchengine->playernames, kNameTexts);
-    return 0;
+    return UpdateCycleButton("UpdatePlayerNameButton", btn_Options_PlayerNames, &TMatchEngine::playernames, kNameTexts);
 }
 
 int MatchOptionsReceiverAssist() { return ToggleAssist(kReceiverAssist); }
