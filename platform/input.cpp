@@ -109,18 +109,24 @@ void FlushKeys()
     g_pressOrder.clear();
 }
 
+int NextKeyPress()
+{
+    while (!g_pressOrder.empty()) {
+        int k = g_pressOrder.front();
+        g_pressOrder.pop_front();
+        if (g_keys.hits[k] > 0) {
+            --g_keys.hits[k];
+            return k;
+        }
+    }
+    return 0;
+}
+
 int WaitKey()
 {
     for (;;) {
         PollSystem();
-        while (!g_pressOrder.empty()) {
-            int k = g_pressOrder.front();
-            g_pressOrder.pop_front();
-            if (g_keys.hits[k] > 0) {
-                --g_keys.hits[k];
-                return k;
-            }
-        }
+        if (const int k = NextKeyPress()) return k;
         if (NullBackend() || AppTerminate()) return 0;
         Delay(5);
     }

@@ -52,6 +52,9 @@ void FlushKeys();
 // Waits for a key press and returns its code; a headless program (null
 // backend) returns a pending press or 0 at once.
 int WaitKey();
+// The oldest key press not yet taken (as WaitKey takes it), 0 when none:
+// for a caller that must keep drawing while it waits.
+int NextKeyPress();
 // The next typed character (a Unicode code point) from the queue, 0 when
 // empty. Fed by the system's text input, so it follows the keyboard layout.
 int GetChar();

@@ -15,6 +15,7 @@
 #include "game/match/actors/global_joy_device.h"
 #include "game/match/kit_match_loop.h"
 #include "game/match/window/window_match.h"
+#include "game/match/window/match_options.h"
 #include "game/match/core/match_globals.h"
 #include "game/screens/globe_preview.h"
 #include "game/screens/menu_globe.h"
@@ -136,6 +137,8 @@ std::vector<TStartHooks::TInclude> DefaultIncludes()
             unit.makeGlobals = SetUpKitSelectGlobals;
         else if (unit.name == "Match")
             unit.makeGlobals = SetUpMatchScreenGlobals;
+        else if (unit.name == "MatchOptions")
+            unit.makeGlobals = SetUpMatchOptionsGlobals;
         else if (unit.name == "Options")
             unit.makeGlobals = SetUpOptionsGlobals;
         else if (unit.name == "Search")

@@ -161,6 +161,22 @@ int CreateNewDatabase(int quick)
     return 0;
 }
 
+namespace {
+constexpr const char* kMatchOptionsDefaults =
+    "INSERT INTO matchoptions VALUES(1, 0, 6, 5, 1, 0, 38, 39, 40, 37, 90, 88, 67, 32, 160, 2, 0, 1, 3, 5, "
+    "50, 50, 2, 3, 0, 1, 1, 1, 0)";
+} // namespace
+
+int EnsureMatchOptionsRow()
+{
+    if (!db.IsOpen()) return 0;
+    TStatement st = db.Prepare("SELECT count(*) FROM matchoptions WHERE id = 1");
+    if (!st.Ok() || !st.Next() || st.Int(0) > 0) return 0;
+    AppLog("matchoptions: row 1 is missing; made again with the defaults");
+    db.Query(kMatchOptionsDefaults);
+    return 1;
+}
+
 int CreateOptionTables()
 {
     db.Query("BEGIN;");
@@ -179,8 +195,7 @@ int CreateOptionTables()
              "jbtn_lob INTEGER, jbtn_call INTEGER, jbtn_sprint INTEGER, opmatchballcursor INTEGER, "
              "opmatchteammatecursor INTEGER, radarsize INTEGER, playernames INTEGER, autoselect INTEGER, "
              "autopass INTEGER, manualmovement INTEGER, manualkicks INTEGER, dribblingadvanced INTEGER);");
-    db.Query("INSERT INTO matchoptions VALUES(1, 0, 6, 5, 1, 0, 38, 39, 40, 37, 90, 88, 67, 32, 160, 2, 0, 1, 3, 5, "
-             "50, 50, 2, 3, 0, 1, 1, 1, 0)");
+    db.Query(kMatchOptionsDefaults);
     db.Query("CREATE TABLE challengescores (id INTEGER UNIQUE NOT NULL PRIMARY KEY, highscore INTEGER);");
     for (int id : {3, 4, 9, 10, 5, 6, 1, 2, 11, 12, 7, 8})
         db.Execute("INSERT INTO challengescores VALUES(?, 0)", id);

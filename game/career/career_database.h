@@ -24,6 +24,9 @@ int CreateNewDatabase(int quick);
 int CreateNewPlayerInDatabase(const TNewCareer& career);
 // gameoptions, matchoptions and challengescores with their rows. Returns 0.
 int CreateOptionTables();
+// A career whose matchoptions lost row 1 gets it again with the defaults
+// (logged). Returns 1 when the row was made.
+int EnsureMatchOptionsRow();
 
 // The base name of the file a new career is built in.
 inline constexpr const char* kNewCareerFile = "NewSaveFile";

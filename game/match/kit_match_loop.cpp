@@ -1,4 +1,5 @@
 #include "game/match/kit_match_loop.h"
+#include "game/match/window/match_options.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/match_window_view.h"
@@ -70,4 +71,5 @@ void InstallMatch()
     InstallMatchWeather();
     InstallWindowMatchDay();
     AddMatchDispatchRows();
+    AddMatchOptionsDispatchRows();
 }

@@ -287,6 +287,8 @@ public:
     int SetUpEngineScene();
     // The user's match options from the career's tables (defaults without).
     int LoadMatchOptions();
+    // The camera columns of matchoptions and the two volumes of gameoptions.
+    int SaveMatchOptions();
     // The computer managers of both sides act (not in training or challenges).
     int CheckComManagement();
     // After the line-ups may have changed (changed 1: they did).

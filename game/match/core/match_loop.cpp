@@ -9,6 +9,8 @@
 #include "game/match/actors/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/match_stats.h"
+#include "game/career/career_database.h"
 #include "game/match/core/match_view.h"
 #include "game/match/pitch/ball.h"
 #include "game/match/teams/teams.h"
@@ -56,6 +58,7 @@ int TMatchEngine::LoadMatchOptions()
     // Without a career (no open database) every column reads 0: the
     // construction's defaults stay for what 0 cannot mean.
     if (!db.IsOpen()) return 0;
+    EnsureMatchOptionsRow();
     camdirection = GetDatabaseInt("camposition", "matchoptions", 1);
     camy = static_cast<float>(GetDatabaseInt("camheight", "matchoptions", 1) * 100);
     camr = static_cast<float>(GetDatabaseInt("camangle", "matchoptions", 1) * 10);
@@ -69,6 +72,20 @@ int TMatchEngine::LoadMatchOptions()
     cDribblingAdvanced = GetDatabaseInt("dribblingadvanced", "matchoptions", 1);
     OpVolumeMusic = GetDatabaseInt("opvolumemusic", "gameoptions", 1);
     OpVolumeFX = GetDatabaseInt("opvolumefx", "gameoptions", 1);
+    MatchScreen().MatchOptionsLoaded(*this);
+    return 0;
+}
+
+int TMatchEngine::SaveMatchOptions()
+{
+    if (!db.IsOpen()) return 0;
+    UpdateDatabaseInt("matchoptions", "camposition", camdirection, 1);
+    UpdateDatabaseInt("matchoptions", "camheight", static_cast<int>(camy) / 100, 1);
+    UpdateDatabaseInt("matchoptions", "camangle", static_cast<int>(camr) / 10, 1);
+    // The check box's state: the options screen copies it into TrackPlayer.
+    UpdateDatabaseInt("matchoptions", "camplayer", TrackPlayer, 1);
+    UpdateDatabaseInt("gameoptions", "opvolumemusic", OpVolumeMusic, 1);
+    UpdateDatabaseInt("gameoptions", "opvolumefx", OpVolumeFX, 1);
     return 0;
 }
 

@@ -30,6 +30,8 @@ public:
     virtual void DisplayPlayerStats(TMatchEngine& engine) {}
     // Refills the person abilities panel with the person and shows it.
     virtual void ShowPersonAbilities(TPerson& person) {}
+    // The options screen's buttons after the engine loaded its options.
+    virtual void MatchOptionsLoaded(TMatchEngine& engine) {}
 };
 
 TMatchScreen& MatchScreen();

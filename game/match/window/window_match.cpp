@@ -9,6 +9,7 @@
 #include "game/match/core/step_driver.h"
 #include "game/match/window/frame_timer.h"
 #include "game/match/window/match_screen.h"
+#include "game/match/window/match_options.h"
 #include "game/match/kit_match_loop.h"
 #include "game/model/kit_colours.h"
 #include "game/shell/navigation.h"
@@ -102,6 +103,7 @@ public:
     }
     void UpdatePanelMatchTime(TMatchEngine&) override { UpdatePanel_MatchTime(); }
     void DisplayPlayerStats(TMatchEngine&) override { ::DisplayPlayerStats(); }
+    void MatchOptionsLoaded(TMatchEngine&) override { RefreshMatchOptionButtons(); }
 };
 
 int StepMillis() { return MatchClock().UpdateTime(); }
@@ -311,6 +313,7 @@ int RunMatchFrames(TFixture& fixture)
             break;
         case TMatchEngine::kMenu:
             ModalFramePass()();
+            if (UpdateControlCapture()) break;
             CheckInput(&fixture);
             if (!matchengine) break;
             MatchScreen().UpdatePanelMatchTime(e);
@@ -443,6 +446,8 @@ int ButtonPlayDuringMatch(TFixture* fixture)
         if (screen == "clubscreen") {
             e->UpdateAfterSubs(CheckForSubs());
             ShowMatchScreen();
+        } else if (screen == "matchoptionsscreen") {
+            MatchOptionsComplete();
         } else if (screen == "matchscreen") {
             if (e->half != 0) {
                 e->UnPauseMatch();
@@ -557,10 +562,7 @@ void AddMatchDispatchRows()
         DispatchRow(kSelect, btn_MatchQuit, true, [](TFixture*) { ButtonMatchQuit(); }),
         DispatchRow(kSelect, btn_MatchRematch, true, [](TFixture*) { ButtonMatchRematch(); }),
         DispatchRow(kSelect, btn_MatchHelp, true, [](TFixture*) { ButtonHelp(); }),
-        DispatchRow(kSelect, btn_MatchOptions, true, [](TFixture*) {
-            // The match's options screen is built with the match options.
-            NullMemberReached("ButtonMatchOptions");
-        }),
+        DispatchRow(kSelect, btn_MatchOptions, true, [](TFixture*) { SetUpScreen_MatchOptions(); }),
         DispatchRow(kSelect, btn_MatchReplay, true, [](TFixture*) {
             if (matchengine && matchengine->FixtureMatchType() != 8) NullMemberReached("ButtonReplay");
         }),

@@ -8,6 +8,7 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/kit_match_loop.h"
 #include "game/match/window/frame_timer.h"
+#include "game/match/window/match_options.h"
 #include "game/match/window/window_match.h"
 #include "game/match/window/match_screen.h"
 #include "game/model/club.h"
@@ -30,6 +31,7 @@
 #include "game/screens/modal_frame.h"
 #include "game/season/match_day.h"
 #include "game/shell/dispatcher.h"
+#include "game/world/core/db_helpers.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
@@ -575,6 +577,36 @@ TEST_F(WindowMatchTest, TacticsMarkersJumpToTheirPlacesThenGlideAndWaitForTheMes
     };
     MatchDaySeams().MatchLoop(f);
     EXPECT_TRUE(done);
+// The options screen from the paused match: a binding's capture waits while
+// frames go on, and closing the window then ends the match as anywhere else.
+TEST_F(WindowMatchTest, ABindingCaptureKeepsTheFramesGoingAndClosingTheWindowQuits)
+{
+    SetUpMatchOptionsGlobals();
+    AddMatchOptionsDispatchRows();
+    TFixture f = UsersFixture();
+    bool opened = false, pressed = false;
+    int captureFrames = 0;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || playFrames_ < pauseAfter) return false;
+        if (ControlCaptureActive()) {
+            if (++captureFrames == 5) SetAppTerminate(true);
+        } else if (!opened) {
+            vek_CreateEvent(vek_EventGadgetSelect, btn_MatchOptions);
+            opened = true;
+        } else if (!pressed && vek_ScreenName() == "matchoptionsscreen") {
+            vek_CreateEvent(vek_EventGadgetSelect, btn_MatchControls_Shoot);
+            pressed = true;
+        }
+        return true;
+    };
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(captureFrames, 5);
+    EXPECT_NE(f.m_Result, 0);
+    EXPECT_EQ(matchengine, nullptr);
+    EXPECT_EQ(GetDatabaseInt("btn_shoot", "matchoptions", 1), 90) << "nothing was bound";
+    MatchOptionsComplete();
+    EXPECT_FALSE(ControlCaptureActive());
 }
 
 } // namespace

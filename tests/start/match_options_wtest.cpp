@@ -1,0 +1,242 @@
+// The match options in the real game's window, no joystick attached: a
+// quick match from the start screen, Esc to the menu, Options. The
+// controller button steps keyboard, mouse, keyboard and mouse, keyboard
+// (its caption changes, QuickMatch.db keeps each type); the shoot binding
+// takes the key V while the window keeps drawing, the pass binding keeps X
+// after Escape; the camera goes horizontal; Play returns to the match and
+// play goes on with the radar lying on its side; a new quick match still
+// has V for shooting.
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "game/match/core/match_engine.h"
+#include "game/match/core/match_globals.h"
+#include "game/match/window/match_options.h"
+#include "game/match/window/window_match.h"
+#include "game/model/null_member.h"
+#include "game/screens/modal_ui.h"
+#include "game/screens/start_screen.h"
+#include "game/world/core/db_helpers.h"
+#include "career_child_support.h"
+#include "state_file_support.h"
+#include "support/test_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "window_driver.h"
+#include "kit_screen_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace gamewindow;
+
+constexpr const char* kChildVariable = "TVL_MATCH_OPTIONS_CHILD";
+
+constexpr const char* kOptions = "navpanelmatch/btn_MatchOptions";
+constexpr const char* kControls = "matchoptionscontrolpanel/btn_controls";
+constexpr const char* kShoot = "matchoptionscontrolpanel/btn_shoot";
+constexpr const char* kShootLabel = "matchoptionscontrolpanel/lbl_shoot";
+constexpr const char* kPass = "matchoptionscontrolpanel/btn_pass";
+constexpr const char* kCamera = "matchoptionscampanel/btn_camposition";
+
+// --- The game side (the child process) ------------------------------------------------
+
+std::string OptionsState()
+{
+    std::ostringstream out;
+    out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
+        << " frames=" << WindowMatchCounts().frames << " steps=" << WindowMatchCounts().steps
+        << " capture=" << (ControlCaptureActive() ? 1 : 0) << " db=" << (db.IsOpen() ? 1 : 0);
+    if (matchengine) out << " camdir=" << matchengine->camdirection << " radar=" << matchengine->radarsize;
+    if (db.IsOpen())
+        out << " joytype=" << GetDatabaseInt("joytype", "matchoptions", 1)
+            << " shoot=" << GetDatabaseInt("btn_shoot", "matchoptions", 1)
+            << " pass=" << GetDatabaseInt("btn_pass", "matchoptions", 1);
+    std::string nulls;
+    for (const std::string& name : NullMembersReached()) nulls += (nulls.empty() ? "" : ",") + name;
+    out << " nulls=" << gadgetstate::Encode(nulls.empty() ? "-" : nulls);
+    return out.str();
+}
+
+TEST(MatchOptionsChild, RunsTheGame)
+{
+    if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    StartHooks().setUpScreenStartGame = [] {
+        static bool made = false;
+        if (made) return SetUpScreen_StartGame();
+        made = true;
+        MakeDefaultCareerOrExit(false);
+        InstallModalCareerUi();
+        db.Close();
+        dbGame = "TVL4.db";
+        PlayerId = PlayerClubId = 0;
+        return SetUpScreen_StartGame();
+    };
+    auto play = MatchPlayFramePass();
+    MatchPlayFramePass() = [play] {
+        play();
+        statefile::WriteOnChange(OptionsState());
+    };
+    statefile::RunGameWritingState(OptionsState);
+}
+
+// --- The test side ------------------------------------------------------------------------
+
+class MatchOptionsWindow : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+};
+
+// One press on a gadget's middle (no second press: a press may change a
+// setting), then the state awaited.
+bool PressOnce(WindowDriver& d, const std::string& path, const std::function<bool(const State&)>& done)
+{
+    int x = 0, y = 0;
+    if (!d.Middle(path, x, y)) return false;
+    d.Note("press " + path);
+    d.Press(x, y);
+    const bool ok = d.Await(done, 30);
+    d.MoveAway();
+    return ok;
+}
+
+// The share of a gadget's pixels that differ between two shots.
+double GadgetChanged(const Shot& a, const Shot& b, const Rect& r) { return ShotsDiffer(a, b, r.x, r.y, r.w, r.h, 1); }
+
+// The radar: the green veil it lays over the picture from the lower left
+// corner (10 pixels in; light green over this world's pale pitch). Its
+// width and height are the longest green runs from that corner along a few
+// rows and columns, passing over the footballers' dots.
+bool RadarGreen(const Rgb& c) { return c.g > 200 && c.g - c.r > 30 && c.g - c.b > 30; }
+int GreenRun(const Shot& s, int x, int y, int dx, int dy, int limit)
+{
+    int run = 0;
+    for (int gap = 0, n = 1; n < limit && gap <= 4; ++n) {
+        if (RadarGreen(RgbOf(s.at(x + n * dx, y + n * dy)))) {
+            run = n;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return run;
+}
+void RadarExtent(const Shot& s, int height, int& w, int& h)
+{
+    w = h = 0;
+    for (int d : {4, 10, 20}) {
+        w = std::max(w, GreenRun(s, 10, height - 10 - d, 1, 0, 300));
+        h = std::max(h, GreenRun(s, 10 + d, height - 11, 0, -1, 300));
+    }
+}
+
+// A shot of play: the radar wider than tall. The side camera shows the
+// pale pitch behind it (the camera along the pitch may show the stands).
+void ExpectWideRadar(const Geometry& g, const std::string& name)
+{
+    const Shot shot(g);
+    KeepShot(shot, name);
+    int w = 0, h = 0;
+    RadarExtent(shot, g.h, w, h);
+    EXPECT_GT(w, h) << "the radar is " << w << " x " << h;
+    EXPECT_GT(h, 30) << "no radar: " << w << " x " << h;
+}
+
+// Esc in play: the menu.
+void Pause(WindowDriver& d, const std::string& id)
+{
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+}
+
+TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchOptionsChild.*"},
+              {{kChildVariable, "1"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay", kOptions,
+                                     kControls, kShoot, kShootLabel, kPass, kCamera})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    const std::string nulls = d.Now()["nulls"];
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+        << d.Trace();
+    d.PassKitScreens(false);
+    // Play a moment, Esc to the menu, Options.
+    ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }))
+        << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > 200; }, 120)) << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(Pause(d, id));
+    ASSERT_TRUE(PressOnce(d, kOptions, [](const State& s) { return s.screen() == "matchoptionsscreen"; })) << d.Trace();
+    ASSERT_EQ(d.Now()["joytype"], "0");
+    const Geometry g = WindowGeometry(id);
+
+    // Three presses on the controller button: mouse, keyboard and mouse, keyboard.
+    for (const char* type : {"2", "3", "0"}) {
+        Sleep(300);
+        const Shot before(g);
+        ASSERT_TRUE(PressOnce(d, kControls, [&](const State& s) { return s["joytype"] == type; })) << d.Trace();
+        Sleep(300);
+        const Shot after(g);
+        EXPECT_GT(GadgetChanged(before, after, d.Now().rect(kControls)), 0.01) << "the caption for type " << type;
+    }
+
+    // The shoot binding: the prompt while frames go on, then V.
+    Sleep(300);
+    const Shot beforeShoot(g);
+    ASSERT_TRUE(PressOnce(d, kShoot, [](const State& s) { return s["capture"] == "1"; })) << d.Trace();
+    const int frames = d.Now().num("frames");
+    ASSERT_TRUE(d.Await([&](const State& s) { return s.num("frames") > frames + 3; }, 30)) << "no frames in the capture";
+    const Shot prompt(g);
+    KeepShot(prompt, "match_options_capture.png");
+    EXPECT_GT(GadgetChanged(beforeShoot, prompt, d.Now().rect(kShoot)), 0.01) << "no prompt on the button";
+    Xdo("key --window " + id + " v");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["capture"] == "0" && s["shoot"] == "86"; }, 30)) << d.Trace();
+    Sleep(300);
+    const Shot bound(g);
+    EXPECT_GT(GadgetChanged(beforeShoot, bound, d.Now().rect(kShootLabel)), 0.01) << "the label still names Z";
+
+    // The pass binding and Escape: X stays.
+    ASSERT_TRUE(PressOnce(d, kPass, [](const State& s) { return s["capture"] == "1"; })) << d.Trace();
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["capture"] == "0"; }, 30)) << d.Trace();
+    EXPECT_EQ(d.Now()["pass"], "88");
+    EXPECT_EQ(d.Now()["match"], "3") << "Esc in the capture is no pause key";
+    EXPECT_EQ(d.Now().screen(), "matchoptionsscreen");
+
+    // The camera from the side.
+    ASSERT_TRUE(PressOnce(d, kCamera, [](const State& s) { return s["camdir"] == "1"; })) << d.Trace();
+
+    // Play: the match screen; Play: play goes on, the radar lies on its side.
+    ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "matchscreen"; }))
+        << d.Trace();
+    const int steps = d.Now().num("steps");
+    ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }))
+        << d.Trace();
+    ASSERT_TRUE(d.Await([&](const State& s) { return s.num("steps") > steps + 100; }, 120)) << "play does not go on";
+    Sleep(300);
+    ExpectWideRadar(g, "match_options_play.png");
+
+    // Quit, Yes; a new quick match keeps V for shooting.
+    ASSERT_NO_FATAL_FAILURE(Pause(d, id));
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    EXPECT_EQ(d.Now()["shoot"], "86");
+    EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached";
+    EXPECT_TRUE(game.running());
+}
+
+} // namespace
