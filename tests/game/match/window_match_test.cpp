@@ -577,6 +577,8 @@ TEST_F(WindowMatchTest, TacticsMarkersJumpToTheirPlacesThenGlideAndWaitForTheMes
     };
     MatchDaySeams().MatchLoop(f);
     EXPECT_TRUE(done);
+}
+
 // The options screen from the paused match: a binding's capture waits while
 // frames go on, and closing the window then ends the match as anywhere else.
 TEST_F(WindowMatchTest, ABindingCaptureKeepsTheFramesGoingAndClosingTheWindowQuits)
