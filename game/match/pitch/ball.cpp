@@ -501,6 +501,19 @@ std::vector<TReplayFrame> TBall::ReplayFrames() const
     return out;
 }
 
+const TReplayFrame* TBall::ReplayFrameAt(size_t i) const
+{
+    return i < ringCount_ ? &ring_[(ringStart_ + i) % ring_.size()] : nullptr;
+}
+
+void TBall::SetReplayFrames(std::vector<TReplayFrame> frames)
+{
+    ringCount_ = frames.size();
+    ringStart_ = 0;
+    ring_ = std::move(frames);
+    if (ring_.empty()) ring_.resize(1);
+}
+
 void TBall::ClearReplayFrames()
 {
     ringStart_ = ringCount_ = 0;
