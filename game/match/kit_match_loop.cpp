@@ -2,6 +2,7 @@
 #include "game/match/view/match_looks.h"
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/match_window_view.h"
+#include "game/match/window/replay_window.h"
 #include "game/match/window/window_match.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
@@ -52,6 +53,11 @@ void TWindowMatchDay::PlayQuickMatch(TFixture& fixture)
     WindowMatchLoop(fixture, 1, 1, 0);
 }
 
+int TWindowMatchDay::PlayReplay(const std::string& file)
+{
+    return PlayReplayFile(file);
+}
+
 void InstallWindowMatchDay()
 {
     static TWindowMatchDay matchDay;
@@ -68,4 +74,5 @@ void InstallMatch()
     InstallMatchSounds();
     InstallWindowMatchDay();
     AddMatchDispatchRows();
+    AddReplayDispatchRows();
 }

@@ -9,6 +9,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
+#include "game/match/replay/replay_viewer.h"
 #include "game/model/match_report.h"
 #include "game/model/person.h"
 #include "game/shell/actor_models.h"
@@ -463,8 +464,10 @@ void TBall::Draw()
 
 void TBall::DoText()
 {
-    // The replay label is drawn by the replay viewer's screen (its names
-    // check box), which comes with the replays.
+    const TMatchEngine* m = matchengine;
+    if (!m || m->matchstatus != TMatchEngine::kReplay || !ReplayNamesShown() || !camera_match) return;
+    e3d::CameraProject(camera_match, GetX(), GetY(), GetZ());
+    DrawText(m_sReplayText, e3d::ProjectedX() + 15, e3d::ProjectedY());
 }
 
 void TBall::AddReplayFrame(int step)

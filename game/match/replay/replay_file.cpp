@@ -223,8 +223,7 @@ std::string TReplay::CreateReplay(std::string& error)
 bool TReplay::LoadReplayFile(const std::string& path, TReplay& out, std::string& error)
 {
     TReplayFileData data;
-    const int step = MatchClock().UpdateTime() > 0 ? MatchClock().UpdateTime() : update_time;
-    if (!LoadReplayData(path, step, data, error)) {
+    if (!LoadReplayData(path, update_time, data, error)) {
         AppLog("Could not load: " + path + ": " + error, LOG_ERROR);
         return false;
     }

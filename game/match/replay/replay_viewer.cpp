@@ -31,6 +31,12 @@ TReplayViewerHooks& ReplayViewerHooks()
     return hooks;
 }
 
+bool& ReplayNamesShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
 TReplayPace ReplayPaceFor(bool passing, bool lobbing, float axisX)
 {
     const bool centred = axisX > -0.2f && axisX < 0.2f;

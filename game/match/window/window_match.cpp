@@ -8,6 +8,7 @@
 #include "game/match/core/match_view.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/window/frame_timer.h"
+#include "game/match/window/replay_window.h"
 #include "game/match/kit_match_loop.h"
 #include "game/model/kit_colours.h"
 #include "game/shell/navigation.h"
@@ -74,7 +75,6 @@ int gLastTik = 0;
 int gInjuryBefore = 0;
 int gMatchViewStats = 0;
 TFixture* gFixture = nullptr;
-bool gReplayNoted = false;
 
 constexpr int kEsc = 27;
 
@@ -277,7 +277,6 @@ void StartMatch(TFixture& fixture, int teammode, int quickmatch, int challengeTy
     SetUpScreen_Kit();
     gTimer.Reset();
     gCounts = {};
-    gReplayNoted = false;
     if (type == 8) ButtonPlayDuringMatch(&fixture);
 }
 
@@ -318,12 +317,10 @@ int RunMatchFrames(TFixture& fixture)
             break;
         case TMatchEngine::kPlaying:
             PlayFrame(e);
+            CheckReplayKeys(&fixture);
             break;
         case TMatchEngine::kReplay:
-            // The replay viewer is not built: back to the menu.
-            if (!gReplayNoted) NullMemberReached("MatchLoop replay viewer");
-            gReplayNoted = true;
-            e.matchstatus = TMatchEngine::kMenu;
+            ReplayViewerFrame(&fixture);
             break;
         default: break;
         }
@@ -451,6 +448,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
         }
         break;
     }
+    case TMatchEngine::kReplay: SetUpScreen_Replay(); break;
     default: break;
     }
     return 0;
@@ -544,6 +542,7 @@ void SetUpMatchScreenGlobals()
     RegisterHelpIcon("btn_MatchRematch", &btn_MatchRematch);
     RegisterHelpIcon("btn_MatchOptions", &btn_MatchOptions);
     RegisterHelpIcon("btn_MatchHelp", &btn_MatchHelp);
+    SetUpReplayScreenGlobals();
 }
 
 void AddMatchDispatchRows()
@@ -557,9 +556,7 @@ void AddMatchDispatchRows()
             // The match's options screen is built with the match options.
             NullMemberReached("ButtonMatchOptions");
         }),
-        DispatchRow(kSelect, btn_MatchReplay, true, [](TFixture*) {
-            if (matchengine && matchengine->FixtureMatchType() != 8) NullMemberReached("ButtonReplay");
-        }),
+        DispatchRow(kSelect, btn_MatchReplay, true, [](TFixture* f) { ButtonReplay(f); }),
     });
 }
 
