@@ -54,7 +54,8 @@ void TGameObject::ReplayFrame()
 int TGameObject::ReplayStepAll(float speed, long long now)
 {
     const int step = MatchClock().UpdateTime();
-    const double wait = std::fabs(double(speed)) * step;
+    // In float: the speeds are floats (0.1 x 10 is one step time of 1 ms).
+    const float wait = std::fabs(speed) * float(step);
     if (gLastReplayStep != LLONG_MIN && double(now) < double(gLastReplayStep) + wait) return 0;
     // The fast speeds move three frames a step.
     const bool fast = std::fabs(speed - 0.1f) < 1e-6f || std::fabs(speed + 0.1f) < 1e-6f;
