@@ -226,18 +226,26 @@ void ReplayViewerFrame(TFixture* fixture)
     TMatchEngine* e = matchengine;
     if (e && e->matchstatus == TMatchEngine::kReplay) {
         const long long now = MilliSecs();
-        if (e->DoReplay(now) == 1 && e->matchstatus == TMatchEngine::kReplay) {
-            TGameObject::DrawAll();
-            DoDisplay(0);
-            MatchView().RenderReplay(*e);
-            DrawReplayTexts(*e, now);
-            TGameObject::DoTextAll();
-            Flip(cFlipGlobal);
-        }
+        if (e->DoReplay(now) == 1 && e->matchstatus == TMatchEngine::kReplay) ReplayFramePass()(now);
     }
     if (e) AfterViewer(*e);
     pacer.Wait(false);
     PollSystem();
+}
+
+std::function<void(long long now)>& ReplayFramePass()
+{
+    static std::function<void(long long)> pass = [](long long now) {
+        TMatchEngine* e = matchengine;
+        if (!e) return;
+        TGameObject::DrawAll();
+        DoDisplay(0);
+        MatchView().RenderReplay(*e);
+        DrawReplayTexts(*e, now);
+        TGameObject::DoTextAll();
+        Flip(cFlipGlobal);
+    };
+    return pass;
 }
 
 int PlayReplayFile(const std::string& file)

@@ -3,6 +3,7 @@
 // with its camera panel, entering it during a match (the menu's replay
 // button, F1 or 1 in play), saving the recorded replay once, the viewer's
 // frames (state 7), and playing a replay file from the start screen.
+#include <functional>
 #include <string>
 
 class TFixture;
@@ -41,6 +42,10 @@ int ButtonMatchExitReplay();
 void CheckReplayKeys(TFixture* fixture);
 // One frame of the viewer (state 7) inside the match's loop.
 void ReplayViewerFrame(TFixture* fixture);
+// What a viewer frame draws once the frames stepped (now: program time,
+// ms): the game objects, the 3D frame, the radar, the word "Replay" and a
+// replay file's title, the objects' labels, the flip (tests wrap it).
+std::function<void(long long now)>& ReplayFramePass();
 // The word "Replay" shows in the first second of every two since start.
 bool ReplayWordShown(long long now, long long start);
 
