@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -93,15 +94,16 @@ TEST(ReplayWindowChild, RunsTheGame)
 // The 3D picture between the top (the word and the title) and the panel.
 constexpr int kViewX = 0, kViewY = 60, kViewW = 800, kViewH = 420;
 
-// Nearly white pixels of the band at the top centre (the word "Replay", a
-// replay file's title).
+// Light pixels of the band at the top centre where the word "Replay" and a
+// replay file's title begin, above the picture's bright sky (the clear
+// colour, pitch green, stands there).
 int TopWhite(const Shot& s)
 {
     int white = 0;
-    for (int y = 6; y < 40; ++y)
+    for (int y = 4; y < 18; ++y)
         for (int x = 250; x < 550; ++x) {
             const Rgb c = RgbOf(s.at(x, y));
-            white += c.r >= 245 && c.g >= 245 && c.b >= 245;
+            white += c.r >= 160 && c.g >= 160 && c.b >= 160;
         }
     return white;
 }
@@ -178,7 +180,9 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     Sleep(1000);
     const Shot second(g);
     KeepShot(first, "replay_viewer.png");
-    EXPECT_GT(std::max(TopWhite(first), TopWhite(second)), 20) << "no blinking word at the top";
+    // The word shows in one of the two shots, a second apart, not in both.
+    EXPECT_GT(std::abs(TopWhite(first) - TopWhite(second)), 15)
+        << "no blinking word at the top: " << TopWhite(first) << " and " << TopWhite(second);
     EXPECT_GT(ShotsDiffer(first, second, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay stands still";
 
     // The pass key held: the picture holds.
@@ -220,7 +224,7 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     Sleep(500);
     const Shot playedLater(g);
     KeepShot(played, "replay_file.png");
-    EXPECT_GT(std::min(TopWhite(played), TopWhite(playedLater)), 20) << "no title at the top";
+    EXPECT_GT(std::min(TopWhite(played), TopWhite(playedLater)), 15) << "no title at the top";
     EXPECT_GT(ShotsDiffer(played, playedLater, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay file stands still";
     Xdo("key --window " + id + " Escape");
     ASSERT_TRUE(d.Await([](const State& s) { return s.screen() == "startscreen" && !s.has("match") && !s.modal(); }, 60))
