@@ -100,7 +100,6 @@ void AfterViewer(TMatchEngine& e)
     if (e.matchstatus == TMatchEngine::kMenu && vek_ScreenName() == "matchreplayscreen") {
         vek_SetScreen("matchscreen", 1);
         SetSaveAlpha(1);
-        if (btn_MatchReplay) SetGadgetShown(btn_MatchReplay, true);
     }
 }
 
