@@ -1,6 +1,7 @@
 // Replays in the real game's window: a quick match played a while, F1: the
 // viewer blinks "Replay" over a moving picture; the pass key held pauses
-// it; the replay is saved once; Escape: the match screen. Back on the start
+// it; Escape: the match screen, whose replay button opens the viewer again;
+// the replay is saved once; Escape: the match screen. Back on the start
 // screen the replays table lists it; loading it plays it under its title
 // and Escape returns to the start screen. A cut file and one of random
 // bytes each give the message box, after which the start screen still
@@ -153,6 +154,7 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
                {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
                                      "kitselectpanel/btn_JoyControl1", "startpanel/btn_replays",
                                      "replayspanel/btn_loadreplay", "matchreplaycampanel/btn_savereplay",
+                                     "navpanelmatch/btn_MatchReplay",
                                      WindowDriver::kMessageText})}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
@@ -193,6 +195,14 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     const Shot heldLater(g);
     Xdo("keyup --window " + id + " x");
     EXPECT_EQ(ShotsDiffer(held, heldLater, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the paused replay moves";
+
+    // Escape: the match screen; its replay button opens the viewer again.
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 30))
+        << d.Trace();
+    ASSERT_TRUE(d.ClickGadget("navpanelmatch/btn_MatchReplay",
+                              [](const State& s) { return s["match"] == "7" && s.screen() == "matchreplayscreen"; }, 30))
+        << d.Trace();
 
     // Saved once: a second press adds no file.
     ASSERT_TRUE(d.ClickGadget("matchreplaycampanel/btn_savereplay", [](const State& s) { return s.num("files") == 1; }, 30))
