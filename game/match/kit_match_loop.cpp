@@ -4,6 +4,7 @@
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/match_window_view.h"
 #include "game/match/view/weather_view.h"
+#include "game/match/window/replay_window.h"
 #include "game/match/window/window_match.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
@@ -54,6 +55,11 @@ void TWindowMatchDay::PlayQuickMatch(TFixture& fixture)
     WindowMatchLoop(fixture, 1, 1, 0);
 }
 
+int TWindowMatchDay::PlayReplay(const std::string& file)
+{
+    return PlayReplayFile(file);
+}
+
 void InstallWindowMatchDay()
 {
     static TWindowMatchDay matchDay;
@@ -72,4 +78,5 @@ void InstallMatch()
     InstallWindowMatchDay();
     AddMatchDispatchRows();
     AddMatchOptionsDispatchRows();
+    AddReplayDispatchRows();
 }

@@ -13,6 +13,8 @@ public:
     // The start screen's quick match: team mode (either side, or neither),
     // not a career match.
     void PlayQuickMatch(TFixture& fixture) override;
+    // A replay file of the save folder, in an engine of its own.
+    int PlayReplay(const std::string& file) override;
 };
 
 // Fills the kit screen's match data from the fixture and the sides the

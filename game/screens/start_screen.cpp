@@ -8,6 +8,7 @@
 #include "app/volumes.h"
 #include "game/career/career_files.h"
 #include "game/career/save_game.h"
+#include "game/model/replay_data.h"
 #include "game/model/screen_message.h"
 #include "game/ports.h"
 #include "game/screens/help_pages.h"
@@ -217,20 +218,11 @@ std::vector<TCareerListRow> ListCareers(const std::string& folder)
     return rows;
 }
 
-std::optional<TReplayHeader> ReadReplayHeader(const std::string& path)
+std::optional<TReplayHeader> ReadReplayHeader(const std::string& path, std::string& error)
 {
-    StreamPtr in = ReadStream(path);
-    if (!in) return std::nullopt;
-    TReplayHeader h;
-    std::string* lines[] = {&h.player, &h.team1, &h.team2};
-    for (std::string* line : lines) {
-        if (in->Eof()) return std::nullopt;
-        *line = in->ReadLine();
-    }
-    if (in->Size() - in->Pos() < 8) return std::nullopt;
-    h.score1 = in->ReadInt();
-    h.score2 = in->ReadInt();
-    return h;
+    TReplayHeaderData data;
+    if (!LoadReplayHeader(path, data, error)) return std::nullopt;
+    return TReplayHeader{data.pname, data.sixname1, data.sixname2, data.scr1, data.scr2};
 }
 
 std::vector<TReplayListRow> ListReplays(const std::string& folder)
@@ -240,9 +232,10 @@ std::vector<TReplayListRow> ListReplays(const std::string& folder)
     std::vector<TReplayListRow> rows;
     for (const std::string& entry : LoadDir(folder)) {
         if (!EndsWith(entry, ".rep")) continue;
-        const auto header = ReadReplayHeader(folder + entry);
+        std::string error;
+        const auto header = ReadReplayHeader(folder + entry, error);
         if (!header) {
-            AppLog("UpdateReplayTable: skipped " + entry + ": its header is short or unreadable", LOG_ERROR);
+            AppLog("UpdateReplayTable: skipped " + entry + ": " + error, LOG_ERROR);
             continue;
         }
         rows.push_back({entry.substr(0, entry.size() - 4),

@@ -85,8 +85,9 @@ struct TReplayHeader {
     std::string player, team1, team2;
     int score1 = 0, score2 = 0;
 };
-// None for a file that cannot be opened or ends before the second score.
-std::optional<TReplayHeader> ReadReplayHeader(const std::string& path);
+// None, with the reason in error, for a file that cannot be opened or whose
+// header is damaged (the replay files' reader checks it).
+std::optional<TReplayHeader> ReadReplayHeader(const std::string& path, std::string& error);
 
 struct TReplayListRow {
     std::string name;  // file name less ".rep"

@@ -23,6 +23,7 @@ std::string MatchToolUsage()
            "  --time-limit S       match-clock seconds before a match without full time fails\n"
            "                       (default 14400: four hours)\n"
            "  --data DIR           the game's data folder (default: Data beside the program)\n"
+           "  --check-replay FILE  read a replay file as the game does: its header and frame counts, or its fault\n"
            "The match is played on a temporary copy of the database; nothing given is changed.\n";
 }
 
@@ -81,6 +82,8 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
             o.seedFirst = static_cast<std::uint64_t>(first);
             o.seedLast = static_cast<std::uint64_t>(last);
             o.seedRange = true;
+        } else if (a == "--check-replay") {
+            if (!value(o.checkReplay)) return false;
         } else if (a == "--replay") {
             if (!value(o.replayFile)) return false;
         } else if (a == "--stats") {
@@ -97,7 +100,7 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
             return false;
         }
     }
-    if (o.help) return true;
+    if (o.help || !o.checkReplay.empty()) return true;
     if (seedGiven && o.seedRange) {
         error = "--seed and --seeds do not go together";
         return false;

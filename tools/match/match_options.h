@@ -20,6 +20,7 @@ struct TMatchToolOptions {
     std::string csvFile;        // one row per match under a header row
     long long timeLimitSeconds = 4 * 3600; // match-clock time before a match without full time fails
     bool help = false;
+    std::string checkReplay;    // --check-replay FILE: read and check a replay file, play nothing
 };
 
 // Parses the arguments (without the program name). False with a message on

@@ -15,6 +15,7 @@
 #include "game/career/composition_root.h"
 #include "game/career/save_game.h"
 #include "game/career/temp_tables.h"
+#include "game/model/replay_data.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_clock.h"
@@ -302,12 +303,45 @@ std::string userDocuments()
 
 } // namespace
 
+int CheckReplayFile(const std::string& path, std::ostream& out, std::ostream& err)
+{
+    // The step the game's matches run at: an object may hold its longest window.
+    const int step = cUpdatesPerSec > 0 ? 1000 / cUpdatesPerSec : 100;
+    TReplayFileData data;
+    std::string error;
+    if (!LoadReplayData(path, step, data, error)) {
+        err << "torvalo-match: " << path << " cannot be played: " << error << "\n";
+        return kMatchToolBadInput;
+    }
+    const TReplayHeaderData& h = data.header;
+    out << "title: " << h.pname << "\n"
+        << "sides: " << h.sixname1 << " v " << h.sixname2 << " (" << h.id1 << " v " << h.id2 << ")\n"
+        << "score: " << h.scr1 << "-" << h.scr2 << "\n"
+        << "date: " << h.year << "-" << h.month << "-" << h.day << "\n"
+        << "level " << h.level << ", match type " << h.matchtype << ", kits " << h.kitchoices << ", mowing "
+        << h.mowtype << ", weather " << h.weathertype << ", rain " << h.raining << "\n";
+    int footballers = 0;
+    for (const TReplayObjectData& obj : data.objects) {
+        if (obj.obType == 1) {
+            out << "ball: " << obj.frames.size() << " frames\n";
+        } else {
+            ++footballers;
+            out << "footballer " << obj.obId << " " << obj.frames.front().obText << ": " << obj.frames.size()
+                << " frames\n";
+        }
+    }
+    out << "objects: " << data.objects.size() << " (" << footballers << " footballers), frames: " << data.FrameCount()
+        << "\n";
+    return kMatchToolOk;
+}
+
 int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& err)
 {
     SetNullBackend(true);
     e3d::TGlobal::InitEngineModule();
     gAppLoc = o.dataFolder;
     gCareerFileWait = 0;
+    if (!o.checkReplay.empty()) return CheckReplayFile(o.checkReplay, out, err);
 
     // What is played: a world's clubs or a career's fixture. Nothing given
     // is ever opened for writing: each match plays on a copy.

@@ -17,6 +17,9 @@ enum TMatchToolExit { kMatchToolOk = 0, kMatchToolFailed = 1, kMatchToolBadInput
 std::string OpenWorldForMatch(const std::string& world);
 
 int RunMatchTool(const TMatchToolOptions& options, std::ostream& out, std::ostream& err);
+// Reads and checks a replay file as the game does and prints its header and
+// frame counts (or the fault, with kMatchToolBadInput).
+int CheckReplayFile(const std::string& path, std::ostream& out, std::ostream& err);
 
 // The header row of --csv.
 extern const char* const kMatchCsvHeader;

@@ -341,9 +341,18 @@ public:
     static int CheckEitherKeeperHasBall();
     int CheckBackPass();
 
+    // The recorded frames (the replay viewer reads and a replay file sets them).
+    size_t ReplayFrameCount() const override { return listReplayFrames.Size(); }
+    const TReplayFrame* ReplayFrameAt(size_t i) const override
+    {
+        return i < listReplayFrames.Size() ? &listReplayFrames.At(i) : nullptr;
+    }
+    void SetReplayFrames(std::vector<TReplayFrame> frames) override;
+
 protected:
     void FreeObjectSpecifics() override;
     void ClearReplayFrames() override { listReplayFrames.Clear(); }
+    void ReplayAnimation(const TReplayFrame& frame) override;
 };
 
 // The program's footballer model, loaded once (the start-up unit's

@@ -354,3 +354,15 @@ void TPlayer::AddReplayFrame(int step)
     listReplayFrames.PushBack(f);
     listReplayFrames.TrimBefore(step - window);
 }
+
+void TPlayer::SetReplayFrames(std::vector<TReplayFrame> frames)
+{
+    listReplayFrames.Clear();
+    listReplayFrames.Reserve(frames.size() + 1);
+    for (const TReplayFrame& f : frames) listReplayFrames.PushBack(f);
+}
+
+void TPlayer::ReplayAnimation(const TReplayFrame& frame)
+{
+    if (mesh) e3d::SetAnimTime(mesh, frame.animframe, frame.animsequence);
+}

@@ -11,6 +11,7 @@
 // destruction waits for the walk's end, so an object may free itself or
 // others from any of its operations.
 #include "game/match/core/my_vector.h"
+#include "game/match/core/replay_frame.h"
 
 #include "engine3d/engine_api.h"
 
@@ -126,6 +127,26 @@ public:
     // its replay frames. The object must not be used afterwards.
     void FreeObject();
 
+    // ---- replay control (replay/replay_control.cpp) -----------------------------------
+    // Every object shows its oldest frame next; logs "ResetReplayFramesAll".
+    static void ResetReplayFramesAll();
+    // Every object shows and draws its newest frame; logs "ReplayFinished".
+    static void LastReplayFrameAll();
+    // One step of the replay when now (ms) has reached the last step's time
+    // plus |speed| step times: every object one frame on (speed >= 0) or
+    // back (< 0), three at +-0.1, holding at either end. 1 stepped, 0 not.
+    static int ReplayStepAll(float speed, long long now);
+    // True when the first object holds more than 10 frames.
+    static bool ReplayAvailable();
+    // Shows the current frame: place, turn and label.
+    void ReplayFrame();
+    // The recorded frames, oldest first; none for objects that keep none.
+    virtual size_t ReplayFrameCount() const { return 0; }
+    virtual const TReplayFrame* ReplayFrameAt(size_t i) const { return nullptr; }
+    // Replaces the recorded frames (a replay file's).
+    virtual void SetReplayFrames(std::vector<TReplayFrame> frames) {}
+    size_t currReplayLink = 0; // the frame shown
+
     // Where self, chasing target, should run (world x and z): the target's
     // meta point when it is slow (speed below 6), a high ball's landing spot,
     // else the closing point of the two velocities (the meta point when that
@@ -136,6 +157,9 @@ public:
 protected:
     TGameObject() = default;
     virtual void FreeObjectSpecifics() = 0;
+    // What a replay step shows of a frame beyond place and turn (a
+    // footballer's animation). Default: nothing.
+    virtual void ReplayAnimation(const TReplayFrame& frame) {}
     // Drops the replay frames the subclass keeps. Default: none kept.
     virtual void ClearReplayFrames() {}
     // A ball high in the air gives where it will come down; others nothing.

@@ -35,6 +35,7 @@ class TGameObject;
 class TPlayer;
 class TJoyDevice;
 class TBall;
+class TReplay;
 
 class TMatchEngine : public TMatchTuning, public TMatchPort {
 public:
@@ -202,6 +203,19 @@ public:
     std::shared_ptr<TClub> club1Held, club2Held;
     ImagePtr imgShield1, imgShield2; // club logos of club sides
     bool replaying = false;          // a replay file is being shown (replayfile)
+    // ---- the replay viewer and the replay file's player (replay/replay_viewer.cpp) ----------
+    TReplay* replayfile = nullptr; // the replay file being played (owned by its player)
+    // The engine plays a replay file: matchstatus 7, the fixture, the date,
+    // the scene's values and the kits from its header, team mode 1, no
+    // quick match. Then SetUpEngineScene and LoadSquads build it. Returns 0.
+    int SetUpReplay(TReplay& replay);
+    // One frame of the viewer at program time now (ms): the input steps
+    // the frames, the replay camera follows. 1 when the frame is drawn.
+    int DoReplay(long long now);
+    int ReplayInput(long long now);
+    // Leaves the viewer: every object back to its newest frame, the menu
+    // (3), or the end (0) when a replay file is playing.
+    void ExitReplay();
     // ---- 16. footballers' fundamentals (actors/player_fundamentals.cpp) ---------------------
     int lastSecond = 0; // matchsec at the previous pass: energy drains once per match second
     // ---- 17. the dribbler's path finder over Grid (core/pathfinder.h) --------------------

@@ -9,6 +9,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
+#include "game/match/replay/replay_viewer.h"
 #include "game/model/match_report.h"
 #include "game/model/person.h"
 #include "game/shell/actor_models.h"
@@ -465,8 +466,10 @@ void TBall::Draw()
 
 void TBall::DoText()
 {
-    // The replay label is drawn by the replay viewer's screen (its names
-    // check box), which comes with the replays.
+    const TMatchEngine* m = matchengine;
+    if (!m || m->matchstatus != TMatchEngine::kReplay || !ReplayNamesShown() || !camera_match) return;
+    e3d::CameraProject(camera_match, GetX(), GetY(), GetZ());
+    DrawText(m_sReplayText, e3d::ProjectedX() + 15, e3d::ProjectedY());
 }
 
 void TBall::AddReplayFrame(int step)
@@ -501,6 +504,19 @@ std::vector<TReplayFrame> TBall::ReplayFrames() const
     std::vector<TReplayFrame> out;
     for (size_t i = 0; i < ringCount_; ++i) out.push_back(ring_[(ringStart_ + i) % ring_.size()]);
     return out;
+}
+
+const TReplayFrame* TBall::ReplayFrameAt(size_t i) const
+{
+    return i < ringCount_ ? &ring_[(ringStart_ + i) % ring_.size()] : nullptr;
+}
+
+void TBall::SetReplayFrames(std::vector<TReplayFrame> frames)
+{
+    ringCount_ = frames.size();
+    ringStart_ = 0;
+    ring_ = std::move(frames);
+    if (ring_.empty()) ring_.resize(1);
 }
 
 void TBall::ClearReplayFrames()

@@ -79,6 +79,9 @@ public:
     void PostShot();
     // The recorded frames, oldest first.
     std::vector<TReplayFrame> ReplayFrames() const;
+    size_t ReplayFrameCount() const override { return ringCount_; }
+    const TReplayFrame* ReplayFrameAt(size_t i) const override;
+    void SetReplayFrames(std::vector<TReplayFrame> frames) override;
     // Passes of the last landing prediction.
     int PredictionPasses() const { return predictionPasses_; }
 

@@ -15,6 +15,11 @@
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/screens/kit_screen.h"
+#include "game/ports.h"
+#include "game/shell/shell_gadgets.h"
+#include "game/match/core/match_clock.h"
+
+#include <algorithm>
 
 #include <bit>
 #include <cstdint>
@@ -27,36 +32,34 @@
 
 namespace fs = std::filesystem;
 
-void WriteReplayLine(std::ostream& out, const std::string& utf8)
+TReplayFrameData ToFrameData(const TReplayFrame& f)
 {
-    std::string bytes = Utf8ToLatin1(utf8);
-    // A line end inside a text would end the line early.
-    for (char& c : bytes)
-        if (c == '\r' || c == '\n') c = ' ';
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.write("\r\n", 2);
+    TReplayFrameData d;
+    d.obText = f.obText;
+    d.obType = f.obType, d.obId = f.obId, d.ftime = f.ftime, d.clubid = f.clubid, d.nationid = f.nationid;
+    d.selectionno = f.selectionno, d.skincol = f.skincol, d.haircol = f.haircol, d.eyecol = f.eyecol;
+    d.height = f.height, d.weight = f.weight;
+    d.x = f.x, d.y = f.y, d.z = f.z, d.xrot = f.xrot, d.yrot = f.yrot, d.zrot = f.zrot;
+    d.vx = static_cast<float>(f.vecVelocity.X), d.vy = static_cast<float>(f.vecVelocity.Y);
+    d.vz = static_cast<float>(f.vecVelocity.Z);
+    d.animsequence = f.animsequence, d.animframe = f.animframe;
+    return d;
 }
 
-void WriteReplayInt(std::ostream& out, int v)
+TReplayFrame FromFrameData(const TReplayFrameData& d)
 {
-    const auto u = static_cast<std::uint32_t>(v);
-    const char b[4] = {static_cast<char>(u & 0xff), static_cast<char>((u >> 8) & 0xff),
-                       static_cast<char>((u >> 16) & 0xff), static_cast<char>((u >> 24) & 0xff)};
-    out.write(b, 4);
+    TReplayFrame f;
+    f.obText = d.obText;
+    f.obType = d.obType, f.obId = d.obId, f.ftime = d.ftime, f.clubid = d.clubid, f.nationid = d.nationid;
+    f.selectionno = d.selectionno, f.skincol = d.skincol, f.haircol = d.haircol, f.eyecol = d.eyecol;
+    f.height = d.height, f.weight = d.weight;
+    f.x = d.x, f.y = d.y, f.z = d.z, f.xrot = d.xrot, f.yrot = d.yrot, f.zrot = d.zrot;
+    f.vecVelocity.SetXYZ(d.vx, d.vy, d.vz);
+    f.animsequence = d.animsequence, f.animframe = d.animframe;
+    return f;
 }
 
-void WriteReplayFloat(std::ostream& out, float v) { WriteReplayInt(out, std::bit_cast<std::int32_t>(v)); }
-
-void TReplayFrame::Save(std::ostream& out) const
-{
-    WriteReplayLine(out, obText);
-    for (int v : {obType, obId, ftime, clubid, nationid, selectionno, skincol, haircol, eyecol, height, weight})
-        WriteReplayInt(out, v);
-    for (float v : {x, y, z, xrot, yrot, zrot}) WriteReplayFloat(out, v);
-    for (double v : {vecVelocity.X, vecVelocity.Y, vecVelocity.Z}) WriteReplayFloat(out, static_cast<float>(v));
-    WriteReplayInt(out, animsequence);
-    WriteReplayFloat(out, animframe);
-}
+void TReplayFrame::Save(std::ostream& out) const { WriteReplayFrameData(out, ToFrameData(*this)); }
 
 namespace {
 
@@ -120,16 +123,21 @@ int TReplay::WriteHeader(std::ostream& out)
         mowtype = me->mowtype;
         weathertype = me->weathertype;
         raining = me->raining;
+        // The kits the sides wear in this match (the kit screen's choice).
+        kitchoices = me->Kit1 * 3 + me->Kit2;
+    } else {
+        kitchoices = ::kitchoices;
     }
     year = dateGame.Year;
     month = dateGame.Month;
     day = dateGame.Day;
-    for (const std::string* line : {&pname, &sixname1, &sixname2}) WriteReplayLine(out, *line);
-    for (int v : {scr1, scr2, level, matchtype, id1, id2, year, month, day, mowtype, weathertype, raining, kitchoices,
-                  spare1, spare2, spare3, spare4})
-        WriteReplayInt(out, v);
-    for (const std::string* line : {&spare5, &spare6, &spare7, &spare8}) WriteReplayLine(out, *line);
+    WriteReplayHeaderData(out, *this);
     return 0;
+}
+
+bool TReplay::ReadHeader(const std::string& bytes, std::string& error)
+{
+    return ParseReplayHeader(bytes, *this, error);
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error)
@@ -179,13 +187,19 @@ bool TReplay::WriteReplayFile(const std::string& path, std::string& error)
     return true;
 }
 
+std::string TReplay::ReplayStem()
+{
+    std::string stem;
+    // A language text never becomes more than a plain name in a path.
+    for (const char c : GetLocaleText("Replay"))
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_')
+            stem += c;
+    return stem.empty() ? "Replay" : stem;
+}
+
 std::string TReplay::FreeReplayName(const std::string& folder)
 {
-    std::string stem = GetLocaleText("Replay");
-    // A language text never becomes part of a path.
-    if (stem.empty() || stem[0] == '@' || stem.find_first_of("/\\") != std::string::npos || stem == "." ||
-        stem == "..")
-        stem = "Replay";
+    const std::string stem = ReplayStem();
     std::set<std::string> taken;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) taken.insert(entry.path().filename().string());
@@ -204,4 +218,62 @@ std::string TReplay::CreateReplay(std::string& error)
     const std::string name = FreeReplayName(folder.string());
     if (!WriteReplayFile((folder / name).string(), error)) return {};
     return name;
+}
+
+bool TReplay::LoadReplayFile(const std::string& path, TReplay& out, std::string& error)
+{
+    TReplayFileData data;
+    if (!LoadReplayData(path, update_time, data, error)) {
+        AppLog("Could not load: " + path + ": " + error, LOG_ERROR);
+        return false;
+    }
+    TReplay r;
+    static_cast<TReplayHeaderData&>(r) = std::move(data.header);
+    r.name = fs::path(path).filename().string();
+    r.objects = std::move(data.objects);
+    out = std::move(r);
+    AppLog("LoadReplayFile: " + out.name + ", " + std::to_string(out.objects.size()) + " objects");
+    return true;
+}
+
+int TReplay::LoadReplayFrames()
+{
+    AppLog("LoadReplayFrames");
+    TGameObject::FreeObjectsAll();
+    persons.clear();
+    TBall* ball = TBall::Create(1);
+    int progress = 0;
+    for (const TReplayObjectData& o : objects) {
+        std::vector<TReplayFrame> frames;
+        frames.reserve(o.frames.size());
+        for (const TReplayFrameData& d : o.frames) frames.push_back(FromFrameData(d));
+        if (o.obType == 1) {
+            if (ball) ball->SetReplayFrames(std::move(frames));
+            continue;
+        }
+        const TReplayFrameData& first = o.frames.front();
+        TPerson looks;
+        looks.m_Id = first.obId;
+        looks.m_Club = first.clubid;
+        looks.m_Nationality = first.nationid;
+        looks.m_SelectionNo = first.selectionno;
+        looks.m_SkinCol = first.skincol;
+        looks.m_HairCol = first.haircol;
+        looks.m_EyeCol = first.eyecol;
+        looks.m_Height = first.height;
+        looks.m_Weight = first.weight;
+        TPerson::Ptr person = TPerson::Create(std::move(looks));
+        TPlayer* player = person ? TPlayer::Create(*person, 1) : nullptr;
+        if (!player) {
+            AppLog("No Player!");
+            continue;
+        }
+        persons.push_back(person);
+        player->SetReplayFrames(std::move(frames));
+        progress = std::min(progress + 5, 99);
+        DayLoopHost().SetProgressBar(progress, "Please Wait");
+    }
+    TGameObject::ResetReplayFramesAll();
+    DayLoopHost().SetProgressBar(0, "");
+    return 0;
 }

@@ -9,6 +9,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/replay/replay_file.h"
 #include "game/match/teams/teams.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
@@ -143,7 +144,7 @@ int TMatchEngine::LoadSquads()
                 club->m_LastTacticalChange = 0;
             }
         TPerson::list.Clear();
-        CallHook(TeamsHooks().loadReplayFrames, "loadReplayFrames", *this);
+        if (replayfile) replayfile->LoadReplayFrames();
         AppLog("ClubIds: " + std::to_string(Club1 ? Club1->m_Id : 0) + " v " + std::to_string(Club2 ? Club2->m_Id : 0));
         for (TGameObject* o : TGameObject::List())
             if (auto* p = dynamic_cast<TPlayer*>(o); p && p->m_Person)

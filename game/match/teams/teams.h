@@ -3,7 +3,7 @@
 // side takes the field in training and challenges, the challenge's time,
 // the radar colours; and what putting the sides on the pitch asks of the
 // match's other parts (kick-off and tunnel places, the challenge, stadium,
-// fans, footballer colours, flags, the path finder, replay frames).
+// fans, footballer colours, flags, the path finder).
 #include <array>
 #include <functional>
 #include <string>
@@ -24,8 +24,6 @@ struct TTeamsHooks {
     // TFlag::Create of a nation's waving flag into flagTeam<side> (picture
     // path, front 1 for side 1 and 0 for side 2).
     std::function<int(TMatchEngine&, int side, const std::string& path, int front)> createFlag;
-    // TReplay::LoadReplayFrames: the replay's footballers and frames.
-    std::function<int(TMatchEngine&)> loadReplayFrames;
     // FreeEngine: what the stadium, fans and flags set-ups made.
     std::function<void(TMatchEngine&)> freeLooks;
 };

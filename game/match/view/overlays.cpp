@@ -10,6 +10,7 @@
 #include "game/match/core/match_globals.h"
 #include "game/match/core/match_view.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/replay/replay_viewer.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/view/match_window_view.h"
 #include "game/model/person.h"
@@ -109,8 +110,17 @@ void TPlayer::DoText()
     const float wx = GetX(), wy = GetY(), wz = GetZ();
     const THudImages& im = MatchHudImages();
     const bool replay = me->matchstatus == TMatchEngine::kReplay;
-    // The replay viewer's names box is not built: its footballers show no text.
-    if (replay) return;
+    if (replay) {
+        // The viewer shows only the recorded label, when its names box is ticked.
+        int px = 0, py = 0;
+        if (!ReplayNamesShown() || wx < float(me->SideLineL) - Yards(5) || !Project(wx, wy + 60, wz, px, py)) return;
+        if (me->FixtureMatchType() >= 6 || me->m_PlayStatus == 8) return;
+        SetDrawing(255, 255, 255, 1, 3, 1);
+        SetAlpha(0.5f);
+        DrawText(m_sReplayText, float(px - TextWidth(m_sReplayText) / 2), float(py - 10));
+        SetAlpha(1);
+        return;
+    }
     if (wx < float(me->SideLineL) - Yards(5)) return;
     int px = 0, py = 0;
     const int cam = MatchView().GetCamDirection(*me);

@@ -10,7 +10,6 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/core/match_view.h"
-#include "game/match/window/match_options_replay.h"
 #include "game/match/window/window_match.h"
 #include "game/model/fixture.h"
 #include "game/model/message_tip.h"
@@ -237,7 +236,6 @@ void SetUpMatchOptionsGlobals()
     chk_Options_ManualMovement = vek_GetGadgetAs<vek_TCheckBox>("matchoptionscontrolpanel/chk_manualmovement");
     chk_Options_ManualKicks = vek_GetGadgetAs<vek_TCheckBox>("matchoptionscontrolpanel/chk_manualkicks");
     chk_Options_DribblingAdvanced = vek_GetGadgetAs<vek_TCheckBox>("matchoptionscontrolpanel/chk_dribblingadvanced");
-    SetUpReplayCamGlobals();
     gCapture = {};
 }
 
@@ -266,7 +264,6 @@ void AddMatchOptionsDispatchRows()
         rows.push_back(DispatchRow(kSelect, *kBindings[size_t(which - 1)].button, true,
                                    [which](TFixture*) { ButtonControlChange(which); }));
     AddDispatchRows(rows);
-    AddReplayCamDispatchRows();
 }
 
 int SetUpScreen_MatchOptions()

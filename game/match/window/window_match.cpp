@@ -10,6 +10,7 @@
 #include "game/match/window/frame_timer.h"
 #include "game/match/window/match_screen.h"
 #include "game/match/window/match_options.h"
+#include "game/match/window/replay_window.h"
 #include "game/match/kit_match_loop.h"
 #include "game/model/kit_colours.h"
 #include "game/shell/navigation.h"
@@ -76,7 +77,6 @@ int gLastTik = 0;
 int gInjuryBefore = 0;
 int gMatchViewStats = 0;
 TFixture* gFixture = nullptr;
-bool gReplayNoted = false;
 
 constexpr int kEsc = 27;
 
@@ -282,7 +282,6 @@ void StartMatch(TFixture& fixture, int teammode, int quickmatch, int challengeTy
     SetUpScreen_Kit();
     gTimer.Reset();
     gCounts = {};
-    gReplayNoted = false;
     ClearTacPlayers();
     if (type == 8) ButtonPlayDuringMatch(&fixture);
 }
@@ -325,12 +324,10 @@ int RunMatchFrames(TFixture& fixture)
             break;
         case TMatchEngine::kPlaying:
             PlayFrame(e);
+            CheckReplayKeys(&fixture);
             break;
         case TMatchEngine::kReplay:
-            // The replay viewer is not built: back to the menu.
-            if (!gReplayNoted) NullMemberReached("MatchLoop replay viewer");
-            gReplayNoted = true;
-            e.matchstatus = TMatchEngine::kMenu;
+            ReplayViewerFrame(&fixture);
             break;
         default: break;
         }
@@ -460,6 +457,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
         }
         break;
     }
+    case TMatchEngine::kReplay: SetUpScreen_Replay(); break;
     default: break;
     }
     return 0;
@@ -553,6 +551,7 @@ void SetUpMatchScreenGlobals()
     RegisterHelpIcon("btn_MatchRematch", &btn_MatchRematch);
     RegisterHelpIcon("btn_MatchOptions", &btn_MatchOptions);
     RegisterHelpIcon("btn_MatchHelp", &btn_MatchHelp);
+    SetUpReplayScreenGlobals();
 }
 
 void AddMatchDispatchRows()
@@ -563,9 +562,7 @@ void AddMatchDispatchRows()
         DispatchRow(kSelect, btn_MatchRematch, true, [](TFixture*) { ButtonMatchRematch(); }),
         DispatchRow(kSelect, btn_MatchHelp, true, [](TFixture*) { ButtonHelp(); }),
         DispatchRow(kSelect, btn_MatchOptions, true, [](TFixture*) { SetUpScreen_MatchOptions(); }),
-        DispatchRow(kSelect, btn_MatchReplay, true, [](TFixture*) {
-            if (matchengine && matchengine->FixtureMatchType() != 8) NullMemberReached("ButtonReplay");
-        }),
+        DispatchRow(kSelect, btn_MatchReplay, true, [](TFixture* f) { ButtonReplay(f); }),
     });
     AddMatchScreenDispatchRows();
 }

@@ -13,7 +13,6 @@
 #include "game/match/core/match_stats.h"
 #include "game/match/core/tuning.h"
 #include "game/match/window/match_options.h"
-#include "game/match/window/match_options_replay.h"
 #include "game/match/window/window_match.h"
 #include "game/model/fixture.h"
 #include "game/model/message_tip.h"
@@ -349,30 +348,6 @@ TEST_F(MatchOptionsTest, LeavingTheScreenShowsTheMenuButtonsForTheMatch)
         EXPECT_EQ(Shown(btn_MatchRematch), c.rematch) << c.type << "/" << c.quickmatch;
         EXPECT_EQ(Shown(btn_MatchHelp), c.help) << c.type << "/" << c.half;
     }
-}
-
-TEST_F(MatchOptionsTest, TheReplayStripShowsTheReplayCameraClampedAndTheCameraFollowsIt)
-{
-    engine_->replaycamdirection = 0;   // below 1..360
-    engine_->replaycamy = 5000;        // 50 steps: above the highest height
-    engine_->replaycamr = 30;
-    engine_->camy = 700;
-    engine_->camr = 60;
-    SetUpScreen_Replay();
-    EXPECT_EQ(vek_ScreenName(), "matchreplayscreen");
-    EXPECT_EQ(engine_->matchstatus, TMatchEngine::kReplay);
-    EXPECT_EQ(sld_ReplayCamDirection->GetValue(), 1);
-    EXPECT_EQ(sld_ReplayCamHeight->GetValue(), cMaxCamHeight);
-    EXPECT_EQ(sld_ReplayCamAngle->GetValue(), 3);
-    EXPECT_EQ(engine_->replaycamy, 700) << "the replay camera starts from the match camera";
-    EXPECT_EQ(engine_->replaycamr, 60);
-    EXPECT_EQ(LabelText(lbl_ReplayControls1), "Pass:");
-    EXPECT_EQ(LabelText(lbl_ReplayControls2), "Pause/Slow-Motion");
-    EXPECT_EQ(LabelText(lbl_ReplayControls4), "Height/Direction");
-    MatchReplayCam();
-    EXPECT_EQ(engine_->replaycamdirection, 1);
-    EXPECT_EQ(engine_->replaycamy, cMaxCamHeight * 100);
-    EXPECT_EQ(engine_->replaycamr, 30);
 }
 
 TEST(MatchOptionsBoundsTest, CameraBoundsAreClampedAndTruncated)

@@ -4,11 +4,13 @@
 #include "start_screen_test_support.h"
 
 #include "app/applog.h"
+#include "game/model/replay_data.h"
 #include "platform/filesystem.h"
 #include "platform/stream.h"
 #include "support/test_support.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -26,16 +28,23 @@ std::vector<std::string> Rows(vek_TTable* table)
     return rows;
 }
 
-void WriteReplay(const std::string& path, const std::string& lines, int bytesOfScores, int s1 = 2, int s2 = 1)
+// A replay header as the game writes it ("Tom Table", AAA v BBB, 2-1), cut
+// after keep bytes when keep is not negative.
+void WriteReplay(const std::string& path, long keep)
 {
+    TReplayHeaderData h;
+    h.pname = "Tom Table";
+    h.sixname1 = "AAA";
+    h.sixname2 = "BBB";
+    h.scr1 = 2;
+    h.scr2 = 1;
+    std::ostringstream bytes;
+    WriteReplayHeaderData(bytes, h);
+    std::string all = bytes.str();
+    if (keep >= 0) all.resize(static_cast<size_t>(keep));
     StreamPtr out = WriteStream(path);
     ASSERT_TRUE(out);
-    out->WriteBytes(lines);
-    std::string scores;
-    for (int v : {s1, s2})
-        for (int b = 0; b < 4; ++b) scores += static_cast<char>((v >> (8 * b)) & 0xFF);
-    out->WriteBytes(scores.substr(0, bytesOfScores));
-    out->WriteBytes(std::string(bytesOfScores == 8 ? 40 : 0, '\0')); // the rest of the header
+    out->WriteBytes(all);
     out->Close();
 }
 
@@ -115,21 +124,25 @@ TEST_F(StartScreenTest, ReplayHeadersSoundOrShort)
 {
     const std::string replays = gSaveLoc + "Replays/";
     fs::create_directories(replays);
-    WriteReplay(replays + "Final.rep", "Tom Table\nAAA\nBBB\n", 8);
-    WriteReplay(replays + "Cut.rep", "Tom Table\nAAA\nBBB\n", 6);
-    WriteReplay(replays + "Lines.rep", "Tom Table\nAAA", 0);
+    WriteReplay(replays + "Final.rep", -1);
+    // Inside the second score; inside the second line.
+    WriteReplay(replays + "Cut.rep", 11 + 5 + 5 + 6);
+    WriteReplay(replays + "Lines.rep", 11 + 3);
     writeFile(replays + "Other.txt", "x");
 
-    const auto header = ReadReplayHeader(replays + "Final.rep");
+    std::string error;
+    const auto header = ReadReplayHeader(replays + "Final.rep", error);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->player, "Tom Table");
     EXPECT_EQ(header->team1, "AAA");
     EXPECT_EQ(header->team2, "BBB");
     EXPECT_EQ(header->score1, 2);
     EXPECT_EQ(header->score2, 1);
-    EXPECT_FALSE(ReadReplayHeader(replays + "Cut.rep"));
-    EXPECT_FALSE(ReadReplayHeader(replays + "Lines.rep"));
-    EXPECT_FALSE(ReadReplayHeader(replays + "Missing.rep"));
+    EXPECT_FALSE(ReadReplayHeader(replays + "Cut.rep", error));
+    EXPECT_NE(error.find("away score"), std::string::npos) << error;
+    EXPECT_FALSE(ReadReplayHeader(replays + "Lines.rep", error));
+    EXPECT_NE(error.find("home side's name"), std::string::npos) << error;
+    EXPECT_FALSE(ReadReplayHeader(replays + "Missing.rep", error));
 
     ButtonReplays();
     EXPECT_EQ(Rows(tbl_LoadReplay), (std::vector<std::string>{"Final|AAA v BBB|2-1"}));

@@ -10,6 +10,7 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_fixture.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/replay/replay_file.h"
 #include "game/match/teams/teams.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
@@ -502,15 +503,15 @@ TEST_F(TeamsLiveTest, AReplaysFootballersTakeTheirSideFromTheirPersons)
     TMatchEngine& e = Engine(1, 3, PlayerClubId, kSpain);
     e.SetUpSides();
     ASSERT_NE(e.Club2, nullptr);
-    std::vector<std::unique_ptr<TPerson>> people;
-    TeamsHooks().loadReplayFrames = [&people](TMatchEngine&) {
-        for (auto [club, nationality] : {std::pair{5, 1}, std::pair{7, 2}, std::pair{1, 1}}) {
-            people.push_back(std::make_unique<TPerson>());
-            people.back()->m_Club = club, people.back()->m_Nationality = nationality;
-            TPlayer::Create(*people.back(), 1);
-        }
-        return 0;
-    };
+    // The file's footballers, one frame each: only their looks and sides.
+    TReplay replay;
+    int id = 900;
+    for (auto [club, nationality] : {std::pair{5, 1}, std::pair{7, 2}, std::pair{1, 1}}) {
+        TReplayFrameData f;
+        f.obType = TGameObject::kPlayer, f.obId = ++id, f.clubid = club, f.nationid = nationality;
+        replay.objects.push_back({f.obType, f.obId, {f}});
+    }
+    e.replayfile = &replay;
     e.replaying = true;
     e.LoadSquads();
     std::vector<int> sides;
@@ -519,6 +520,7 @@ TEST_F(TeamsLiveTest, AReplaysFootballersTakeTheirSideFromTheirPersons)
     EXPECT_EQ(sides, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(e.matchreport, nullptr);
     TGameObject::FreeObjectsAll();
+    e.replayfile = nullptr;
 }
 
 } // namespace

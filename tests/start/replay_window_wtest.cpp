@@ -1,0 +1,260 @@
+// Replays in the real game's window: a quick match played a while, F1: the
+// viewer blinks "Replay" over a moving picture; the pass key held pauses
+// it; Escape: the match screen, whose replay button opens the viewer again;
+// the replay is saved once; Escape: the match screen. Back on the start
+// screen the replays table lists it; loading it plays it under its title
+// and Escape returns to the start screen. A cut file and one of random
+// bytes each give the message box, after which the start screen still
+// works. The test runs a copy of this program as the game, beside a data
+// folder whose world is the small test world.
+#include "app/globals.h"
+#include "app/sqliter.h"
+#include "app/volumes.h"
+#include "game/match/window/replay_window.h"
+#include "game/match/window/window_match.h"
+#include "game/model/null_member.h"
+#include "game/screens/modal_ui.h"
+#include "game/screens/start_screen.h"
+#include "gui/table.h"
+#include "career_child_support.h"
+#include "state_file_support.h"
+#include "support/test_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "window_driver.h"
+#include "kit_screen_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace gamewindow;
+
+constexpr const char* kChildVariable = "TVL_REPLAY_WINDOW_CHILD";
+
+// --- The game side (the child process) ------------------------------------------------
+
+int ReplayFiles()
+{
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(gSaveLoc + "Replays", ec))
+        n += e.path().extension() == ".rep";
+    return n;
+}
+
+std::string ReplayState()
+{
+    std::ostringstream out;
+    out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
+        << " steps=" << WindowMatchCounts().steps << " user=" << PlayerClubId << " files=" << ReplayFiles()
+        << " rows=" << (tbl_LoadReplay ? tbl_LoadReplay->CountItems() : -1) << " nulls=";
+    std::string nulls;
+    for (const std::string& name : NullMembersReached()) nulls += (nulls.empty() ? "" : ",") + name;
+    out << gadgetstate::Encode(nulls);
+    return out.str();
+}
+
+TEST(ReplayWindowChild, RunsTheGame)
+{
+    if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    // The world is made with nobody at its message boxes, then closed: the
+    // start screen as a new user sees it.
+    StartHooks().setUpScreenStartGame = [] {
+        static bool made = false;
+        if (made) return SetUpScreen_StartGame();
+        made = true;
+        MakeDefaultCareerOrExit(false);
+        InstallModalCareerUi();
+        db.Close();
+        dbGame = "TVL4.db";
+        PlayerId = PlayerClubId = 0;
+        return SetUpScreen_StartGame();
+    };
+    // The frames of play and of the viewer write the state too.
+    auto play = MatchPlayFramePass();
+    MatchPlayFramePass() = [play] {
+        play();
+        statefile::WriteOnChange(ReplayState());
+    };
+    auto replay = ReplayFramePass();
+    ReplayFramePass() = [replay](long long now) {
+        replay(now);
+        statefile::WriteOnChange(ReplayState());
+    };
+    statefile::RunGameWritingState(ReplayState);
+}
+
+// --- The test side ------------------------------------------------------------------------
+
+// The 3D picture between the top (the word and the title) and the panel.
+constexpr int kViewX = 0, kViewY = 60, kViewW = 800, kViewH = 420;
+
+// Light pixels of the band at the top centre where the word "Replay" and a
+// replay file's title begin, above the picture's bright sky (the clear
+// colour, pitch green, stands there).
+int TopWhite(const Shot& s)
+{
+    int white = 0;
+    for (int y = 4; y < 18; ++y)
+        for (int x = 250; x < 550; ++x) {
+            const Rgb c = RgbOf(s.at(x, y));
+            white += c.r >= 160 && c.g >= 160 && c.b >= 160;
+        }
+    return white;
+}
+
+class ReplayWindow : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+    std::string Replays() const { return SaveLoc() + "Replays/"; }
+    // The replays panel opened afresh, its table refilled, row 0 chosen.
+    void OpenReplays(WindowDriver& d, int rows)
+    {
+        ASSERT_TRUE(d.ClickGadget("startpanel/btn_replays",
+                                  [rows](const State& s) {
+                                      return s.rect("replayspanel/btn_loadreplay").shown && s.num("rows") == rows;
+                                  },
+                                  30))
+            << d.Trace();
+    }
+    // Load: the message box (answered), then the start screen again.
+    void LoadDamaged(WindowDriver& d, const std::string& bytes, const std::string& what)
+    {
+        testsupport::writeFile(Replays() + "Replay_02.rep", bytes);
+        ASSERT_NO_FATAL_FAILURE(OpenReplays(d, 1));
+        const size_t answered = d.Answered().size();
+        int x = 0, y = 0;
+        ASSERT_TRUE(d.Middle("replayspanel/btn_loadreplay", x, y)) << d.Trace();
+        d.Press(x, y);
+        d.MoveAway();
+        ASSERT_TRUE(d.Await([answered, &d](const State& s) {
+            return d.Answered().size() > answered && s.screen() == "startscreen" && !s.modal() &&
+                   !s.rect("replayspanel/btn_loadreplay").shown;
+        }, 60)) << what << d.Trace();
+        EXPECT_NE(d.Answered().back().find("cannot be played"), std::string::npos) << what << ": " << d.Answered().back();
+        EXPECT_FALSE(d.Now().has("match")) << what;
+    }
+};
+
+TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=ReplayWindowChild.*"},
+              {{kChildVariable, "1"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                     "kitselectpanel/btn_JoyControl1", "startpanel/btn_replays",
+                                     "replayspanel/btn_loadreplay", "matchreplaycampanel/btn_savereplay",
+                                     "navpanelmatch/btn_MatchReplay",
+                                     WindowDriver::kMessageText})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    const std::string nulls = d.Now()["nulls"];
+    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
+        << d.Trace();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+        << d.Trace();
+    d.PassKitScreens(false);
+
+    // Fifteen seconds of play, then F1: the viewer.
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > 1500; }, 180)) << d.Trace();
+    Xdo("key --window " + id + " F1");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "7" && s.screen() == "matchreplayscreen"; }, 30))
+        << d.Trace();
+    const Geometry g = WindowGeometry(id);
+    Sleep(300);
+    const Shot first(g);
+    Sleep(1000);
+    const Shot second(g);
+    KeepShot(first, "replay_viewer.png");
+    // The word shows in one of the two shots, a second apart, not in both.
+    EXPECT_GT(std::abs(TopWhite(first) - TopWhite(second)), 15)
+        << "no blinking word at the top: " << TopWhite(first) << " and " << TopWhite(second);
+    EXPECT_GT(ShotsDiffer(first, second, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay stands still";
+
+    // The pass key held: the picture holds.
+    Xdo("keydown --window " + id + " x");
+    Sleep(500);
+    const Shot held(g);
+    Sleep(700);
+    const Shot heldLater(g);
+    Xdo("keyup --window " + id + " x");
+    EXPECT_EQ(ShotsDiffer(held, heldLater, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the paused replay moves";
+
+    // Escape: the match screen; its replay button opens the viewer again.
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 30))
+        << d.Trace();
+    ASSERT_TRUE(d.ClickGadget("navpanelmatch/btn_MatchReplay",
+                              [](const State& s) { return s["match"] == "7" && s.screen() == "matchreplayscreen"; }, 30))
+        << d.Trace();
+
+    // Saved once: a second press adds no file.
+    ASSERT_TRUE(d.ClickGadget("matchreplaycampanel/btn_savereplay", [](const State& s) { return s.num("files") == 1; }, 30))
+        << d.Trace();
+    EXPECT_TRUE(std::filesystem::exists(Replays() + "Replay_01.rep"));
+    int x = 0, y = 0;
+    ASSERT_TRUE(d.Middle("matchreplaycampanel/btn_savereplay", x, y));
+    d.Press(x, y);
+    d.MoveAway();
+    Sleep(1000);
+    EXPECT_EQ(d.Now().num("files"), 1) << "the replay was saved twice";
+
+    // Escape: the match screen; Quit, Yes: the start screen.
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 30))
+        << d.Trace();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
+    d.PassKitScreens(false);
+
+    // The replays table lists it; loading it plays it under its title.
+    ASSERT_NO_FATAL_FAILURE(OpenReplays(d, 1));
+    ASSERT_TRUE(d.ClickGadget("replayspanel/btn_loadreplay",
+                              [](const State& s) { return s["match"] == "7" && s.screen() == "matchreplayscreen"; }, 60))
+        << d.Trace() << game.Output();
+    Sleep(300);
+    const Shot played(g);
+    Sleep(500);
+    const Shot playedLater(g);
+    KeepShot(played, "replay_file.png");
+    EXPECT_GT(std::min(TopWhite(played), TopWhite(playedLater)), 15) << "no title at the top";
+    EXPECT_GT(ShotsDiffer(played, playedLater, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay file stands still";
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s.screen() == "startscreen" && !s.has("match") && !s.modal(); }, 60))
+        << d.Trace();
+
+    // A cut copy and random bytes under a sound header: the message, no match.
+    const std::string saved = testsupport::readFile(Replays() + "Replay_01.rep");
+    std::filesystem::rename(Replays() + "Replay_01.rep", Replays() + "Replay_01.kept");
+    ASSERT_NO_FATAL_FAILURE(LoadDamaged(d, saved.substr(0, saved.size() - 30), "a cut copy"));
+    const size_t header = saved.find("-\r\n-\r\n-\r\n-\r\n") + 12;
+    std::string noise = saved.substr(0, header);
+    std::mt19937 random(7);
+    for (int i = 0; i < 5000; ++i) noise += static_cast<char>(random() & 0xff);
+    ASSERT_NO_FATAL_FAILURE(LoadDamaged(d, noise, "random bytes"));
+
+    // The start screen still works.
+    ASSERT_NO_FATAL_FAILURE(OpenQuickMatchPanel(game, d));
+    EXPECT_TRUE(d.Now().rect("quickmatchpanel/btn_quickmatchplay").shown);
+    EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached";
+    EXPECT_TRUE(game.running());
+}
+
+} // namespace
