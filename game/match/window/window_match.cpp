@@ -342,6 +342,12 @@ std::function<int()>& MatchLoopClock()
     return clock;
 }
 
+std::function<void(int)>& MatchButtonWait()
+{
+    static std::function<void(int)> wait = [](int ms) { Delay(ms); };
+    return wait;
+}
+
 std::function<void()>& MatchPlayFramePass()
 {
     static std::function<void()> pass = [] {
@@ -400,6 +406,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
     TMatchEngine* e = matchengine;
     if (!e) return 0;
     AppLog("ButtonPlayDuringMatch:" + std::to_string(e->matchstatus));
+    if (gDebugMode != 0 || gDetail == 0) MatchButtonWait()(100);
     SetGadgetShown(btn_Cancel, false);
     FlushKeys();
     switch (e->matchstatus) {
