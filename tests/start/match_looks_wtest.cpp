@@ -6,7 +6,8 @@
 // home colour darkened and the shirts show on the pitch, the names stand
 // in white over the footballers. At detail 0 the stands are gone; with
 // the horizontal camera the radar lies on its side. No kit or crowd
-// picture is ever written to the temporary folder. The test runs a copy of
+// picture is ever written to the temporary folder. Two nations wave their
+// flags at the kick-off. The test runs a copy of
 // this program as the game, beside a data folder whose world is the small
 // test world.
 #include "app/globals.h"
@@ -14,10 +15,12 @@
 #include "app/sqliter.h"
 #include "engine3d/engine_api.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/match_globals.h"
 #include "game/match/view/hud.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"
+#include "game/model/fixture.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/start_screen.h"
 #include "game/world/core/db_helpers.h"
@@ -85,8 +88,12 @@ std::string LooksState()
     CheckTempFolder();
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
-        << " steps=" << WindowMatchCounts().steps << " temp=" << (gTempSeen ? 1 : 0) << " user=" << PlayerClubId
+        << " steps=" << WindowMatchCounts().steps << " playframes=" << WindowMatchCounts().playFrames << " temp=" << (gTempSeen ? 1 : 0) << " user=" << PlayerClubId
         << " kits=" << gKitMatch.Kit1 << "," << gKitMatch.Kit2;
+    // The quick match panel's sides: 1 when a side is a nation (its club list dimmed).
+    for (int side = 1; side <= 2; ++side)
+        if (vek_TGadget* g = vek_FindGadget("quickmatchpanel/cmb_club" + std::to_string(side)))
+            out << " intl" << side << "=" << (g->gAlpha < 0.75f ? 1 : 0);
     if (const TMatchEngine* e = matchengine) {
         out << " panel=" << int(ScorePanelAlpha() * 100 + 0.5f) << " ps=" << e->m_PlayStatus
             << " clock=" << ClockText(e->matchmin, e->matchsec) << " cam=" << e->camdirection
@@ -97,6 +104,17 @@ std::string LooksState()
         const bool turned = e->camdirection == 1;
         const int w = int((turned ? e->PitchLength : e->PitchWidth) / scale);
         const int h = int((turned ? e->PitchWidth : e->PitchLength) / scale);
+        // The sides' flags (nations) and where they stand in the window.
+        int flags = 0;
+        std::string at;
+        for (int side = 1; side <= 2; ++side)
+            if (const looks::TFlag* f = looks::MatchFlag(side); f && f->mesh && camera_match) {
+                ++flags;
+                e3d::CameraProject(camera_match, e3d::EntityX(f->mesh, 1), e3d::EntityY(f->mesh, 1), e3d::EntityZ(f->mesh, 1));
+                at += (at.empty() ? "" : ",") + std::to_string(int(e3d::ProjectedX())) + "," +
+                      std::to_string(int(e3d::ProjectedY()));
+            }
+        out << " level=" << (e->fixture ? e->fixture->m_Level : -1) << " flags=" << flags << " flagat=" << (at.empty() ? "-" : at);
         out << " radarbox=10," << int(std::trunc(float(screenH) - float(h) - 10)) << "," << w << "," << h;
     }
     return out.str();
@@ -207,10 +225,17 @@ protected:
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
     }
-    // From the start screen to play: the kit screen, the computer given
-    // both sides, the match screen, Play.
-    void StartPlay(Game& game, WindowDriver& d)
+    // From the start screen to play: the kit screen (two nations when
+    // asked), the computer given both sides, the match screen, Play.
+    void StartPlay(Game& game, WindowDriver& d, bool nations = false)
     {
+        if (nations) {
+            ASSERT_NO_FATAL_FAILURE(OpenQuickMatchPanel(game, d));
+            for (const char* side : {"1", "2"})
+                ASSERT_TRUE(d.ClickGadget(std::string("quickmatchpanel/btn_intclub") + side,
+                                          [&](const State& s) { return s["intl" + std::string(side)] == "1"; }, 30))
+                    << d.Trace();
+        }
         ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
         // The user takes neither side (a click on his side's icon).
         ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
@@ -234,7 +259,8 @@ protected:
                     {{kChildVariable, "1"},
                      {"TVL_CAMERA", camera},
                      {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
-                                           "kitselectpanel/btn_JoyControl1", "kitselectpanel/btn_changekits"})}});
+                                           "kitselectpanel/btn_JoyControl1", "kitselectpanel/btn_changekits",
+                                           "quickmatchpanel/btn_intclub1", "quickmatchpanel/btn_intclub2"})}});
     }
 };
 
@@ -325,6 +351,36 @@ TEST_F(MatchLooks, AtDetailZeroWithTheHorizontalCameraNoStandsAndTheRadarOnItsSi
     EXPECT_GT(pitch([](const Rgb& c) { return Hue(c, kHome); }), 30) << "no home shirts";
     EXPECT_EQ(d.Now()["temp"], "0");
     EXPECT_TRUE(game.running());
+}
+
+// Two nations: both flags wave beside the score panel at the kick-off.
+TEST_F(MatchLooks, TwoNationsWaveTheirFlagsAtTheKickOff)
+{
+    Game game = Start("0", 1);
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(StartPlay(game, d, true));
+    const Geometry g = WindowGeometry(id);
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("panel") == 100 && s.num("ps") == kKickOffStatus; }, 120))
+        << d.Trace() << MatchWords(d.Now());
+    EXPECT_EQ(d.Now()["level"], "1");
+    ASSERT_EQ(d.Now()["flags"], "2");
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(d.Now()["flagat"].c_str(), "%d,%d,%d,%d", &x1, &y1, &x2, &y2), 4) << d.Now()["flagat"];
+    const Shot first(g);
+    // A later frame of the kick-off (the state shows more frames drawn).
+    const int frames = d.Now().num("playframes");
+    ASSERT_TRUE(d.Await([&](const State& s) { return s.num("playframes") > frames + 5 && s.num("panel") == 100; }, 60))
+        << d.Trace() << MatchWords(d.Now());
+    const Shot later(g);
+    KeepShot(first, "looks_flags.png");
+    // Each flag's cloth moves in the window (the camera holds it in place).
+    for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        SCOPED_TRACE("flag at " + std::to_string(x) + "," + std::to_string(y));
+        ASSERT_TRUE(x > 40 && x < 760 && y > 40 && y < 560);
+        EXPECT_GT(ShotsDiffer(first, later, x - 40, y - 25, 80, 50, 1), 0.05) << "the flag does not wave";
+    }
 }
 
 } // namespace
