@@ -3,8 +3,8 @@
 // kick-off the big score panel stands over the picture and goes once play
 // is on; in play the radar tints its corner green inside a white outline,
 // the score bar is its green blend, the clock moves, the stands wear the
-// home colour darkened and the shirts show on the pitch, the names stand
-// in white over the footballers. At detail 0 the stands are gone; with
+// home colour darkened and the shirts show on the pitch. At detail 0 the
+// stands are gone; with
 // the horizontal camera the radar lies on its side. No kit or crowd
 // picture is ever written to the temporary folder. Two nations wave their
 // flags at the kick-off. The test runs a copy of
