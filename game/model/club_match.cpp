@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,7 +67,16 @@ int TClub::CheckGameObjects(int team)
     AppLog("CheckGameObjects");
     const std::string label = Match().FixtureMatchType() < 6 ? m_Name : "Please Wait";
     int progress = 0;
-    for (const auto& p : l_Squad) {
+    // The objects are made in one order whatever order a screen left the
+    // list in (the club screen sorts it), so the match plays the same with
+    // or without the screens: by selection, the unselected after, then id.
+    std::vector<PersonPtr> squad(l_Squad.begin(), l_Squad.end());
+    const auto rank = [](const PersonPtr& p) {
+        const int sel = p->m_SelectionNo;
+        return std::make_pair(sel >= 0 && sel <= Selection::LastSub ? sel : Selection::LastSub + 1, p->m_Id);
+    };
+    std::sort(squad.begin(), squad.end(), [&](const PersonPtr& a, const PersonPtr& b) { return rank(a) < rank(b); });
+    for (const auto& p : squad) {
         CheckGameObject(*p, team);
         progress = std::min(progress + 5, 99);
         DayLoopHost().SetProgressBar(progress, label);

@@ -1,5 +1,6 @@
 // The user's match in the real game's window: a footballer's career of
-// the small test world whose first match is today. Play to the kit screen,
+// the small test world whose first match is today, as a footballer and as
+// his club's player-manager. Play to the kit screen,
 // Play to the line-up, Play to the match screen (the team panels in the
 // kits' colours), Play: the 3D match moves and the navigation is hidden;
 // Esc holds it; Skip, Yes: full time; Play: the fixtures, the career holds
@@ -12,6 +13,7 @@
 #include "app/sqliter.h"
 #include "game/match/window/window_match.h"
 #include "game/model/kit_colours.h"
+#include "game/world/core/db_helpers.h"
 #include "game/model/null_member.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_ui.h"
@@ -82,7 +84,7 @@ std::string MatchState()
         << " panel1=" << Colour(pan_Match_Team1) << " panel2=" << Colour(pan_Match_Team2)
         << " kit1=" << KitColour(gKitMatch.shirtCol1, gKitMatch.Kit1)
         << " kit2=" << KitColour(gKitMatch.shirtCol2, gKitMatch.Kit2) << " steps=" << WindowMatchCounts().steps
-        << " user=" << PlayerClubId << " db=" << (db.IsOpen() ? 1 : 0) << " nulls=";
+        << " user=" << PlayerClubId << " class=" << PlayerClass << " db=" << (db.IsOpen() ? 1 : 0) << " nulls=";
     // The stand-ins reached so far.
     std::string nulls;
     for (const std::string& name : NullMembersReached()) nulls += (nulls.empty() ? "" : ",") + name;
@@ -108,6 +110,17 @@ TEST(MatchWindowChild, RunsTheGame)
         made = true;
         MakeDefaultCareerOrExit(false);
         InstallModalCareerUi();
+        if (mode == "manager") {
+            // The footballer is his club's player-manager: he picks the side,
+            // himself in it (in the last starter's place).
+            db.Execute("UPDATE person SET classification = 1 WHERE id = ?", PlayerId);
+            const int own = GetDatabaseInt("selectionno", "person", PlayerId);
+            if (own < 0 || own > 10) {
+                db.Execute("UPDATE person SET selectionno = ? WHERE club = ? AND selectionno = 10", own, PlayerClubId);
+                db.Execute("UPDATE person SET selectionno = 10 WHERE id = ?", PlayerId);
+            }
+            PlayerClass = 1;
+        }
         if (mode == "quick") {
             db.Close();
             dbGame = "TVL4.db";
@@ -173,12 +186,27 @@ protected:
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
     }
+    // A career of mode ("career": a footballer, "manager": a player-manager)
+    // whose match is today: played, paused, skipped, back in the career,
+    // the next day's newspaper.
+    void PlayACareerMatch(const std::string& mode);
 };
 
 TEST_F(MatchWindow, ACareerMatchIsPlayedPausedSkippedAndBackInTheCareer)
 {
+    PlayACareerMatch("career");
+}
+
+// The same as a player-manager, who picks the side on the line-up screen.
+TEST_F(MatchWindow, APlayerManagersMatchIsPlayedPausedSkippedAndBackInTheCareer)
+{
+    PlayACareerMatch("manager");
+}
+
+void MatchWindow::PlayACareerMatch(const std::string& mode)
+{
     Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
-              {{kChildVariable, "career"},
+              {{kChildVariable, mode},
                {"TVL_WATCH", Joined({"navpanel/btn_Play", "navpanel/btn_Home", "navpanel/btn_News", WindowDriver::kKitScreenPlay})}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
@@ -187,6 +215,7 @@ TEST_F(MatchWindow, ACareerMatchIsPlayedPausedSkippedAndBackInTheCareer)
     ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
     const State home = d.Now();
     ASSERT_EQ(home["nextfix"], home["date"]) << "the user's match is not the next day to play";
+    EXPECT_EQ(home["class"], mode == "manager" ? "1" : "0");
     const int resultsBefore = home.num("results"), playedBefore = home.num("played");
 
     ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();

@@ -1,8 +1,8 @@
 #pragma once
 // A person at the game's window: real clicks and keys (xdotool) at the places
-// the game's state file reports for the gadgets, each step repeated until the
-// state shows that it took (a loaded machine drops a short click now and
-// then), and message boxes answered as they come. Include after the game's
+// the game's state file reports for the gadgets, each click made once and
+// seen by the game (its state reports the pointer and the button), and
+// message boxes answered as they come. Include after the game's
 // own headers (the X11 headers come last).
 #include "gadget_state_support.h"
 #include "game_window_support.h"
@@ -121,15 +121,14 @@ public:
             window_, x, y, holdMs, [this](int& mx, int& my, int& down) { return Now().mouse(mx, my, down); },
             [this] { return game_.running(); });
     }
-    // Clicks (x, y) until done holds, held longer on each try.
+    // One click at (x, y), then the wait until done holds. Press waits for
+    // the game to see each part of the click, so a click is never lost and
+    // never repeated (a second one could act on the next screen).
     bool ClickUntil(int x, int y, const std::function<bool(const State&)>& done, double seconds = 15)
     {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            Press(x, y, 150 + attempt * 300);
-            if (Await(done, seconds)) return true;
-            if (!game_.running()) return false;
-            Note("click at " + std::to_string(x) + "," + std::to_string(y) + " again");
-        }
+        Press(x, y);
+        if (Await(done, seconds)) return true;
+        Note("the click at " + std::to_string(x) + "," + std::to_string(y) + " did not take");
         return false;
     }
     // The middle of a shown gadget; false when the state does not show it.

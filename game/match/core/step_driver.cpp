@@ -1,5 +1,7 @@
 #include "game/match/core/step_driver.h"
 
+#include "game/match/actors/player.h"
+#include "game/match/core/game_object.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 
@@ -9,6 +11,12 @@ void StepMatch(TMatchEngine& engine)
 {
     MatchClock().Advance();
     engine.UpdateMatch();
+    // The bodies turn to their headings in the step, not only when drawn:
+    // the bones the rules read (feet, hands) then stand where the window
+    // shows them, whether or not a frame is drawn between two steps.
+    for (TGameObject* o : TGameObject::List())
+        if (auto* p = dynamic_cast<TPlayer*>(o); p && p->mesh)
+            e3d::RotateEntity(p->mesh, 0, 90.0f - static_cast<float>(p->m_facing), 0);
     e3d::UpdateWorld(MatchClock().GameSpeed());
 }
 

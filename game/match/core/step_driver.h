@@ -1,8 +1,9 @@
 #pragma once
 // Runs the match in fixed steps. One step: the match clock advances, the
-// engine updates every game object, then the 3D world is updated by the
-// step's speed factor gs, so collisions and bones change per step, never
-// per drawn frame, and a headless match repeats exactly.
+// engine updates every game object, the footballers' bodies turn to their
+// headings, then the 3D world is updated by the step's speed factor gs, so
+// collisions and bones change per step, never per drawn frame, and a
+// headless match repeats exactly and plays as the window's does.
 //
 // A frame of the match loop gives the milliseconds it took (Frame): they
 // are banked and as many whole steps run as fit, only while the match is

@@ -346,6 +346,12 @@ std::function<int()>& MatchLoopClock()
     return clock;
 }
 
+std::function<void(int)>& MatchButtonWait()
+{
+    static std::function<void(int)> wait = [](int ms) { Delay(ms); };
+    return wait;
+}
+
 std::function<void()>& MatchPlayFramePass()
 {
     static std::function<void()> pass = [] {
@@ -404,6 +410,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
     TMatchEngine* e = matchengine;
     if (!e) return 0;
     AppLog("ButtonPlayDuringMatch:" + std::to_string(e->matchstatus));
+    if (gDebugMode != 0 || gDetail == 0) MatchButtonWait()(100);
     SetGadgetShown(btn_Cancel, false);
     FlushKeys();
     switch (e->matchstatus) {

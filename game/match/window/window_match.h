@@ -14,6 +14,10 @@ class vek_TPanel;
 
 // The clock the loop reads once a frame (MilliSecs; tests give their own).
 std::function<int()>& MatchLoopClock();
+// The wait of a press of the match's play button in debug mode or at
+// detail 0, so that each press shows in the log apart (Delay; tests give
+// their own).
+std::function<void(int ms)>& MatchButtonWait();
 // What a frame of play draws and polls after its steps: the game objects,
 // the 3D frame, the heads-up display, their texts, the flip, the system's
 // events (tests wrap it to act between frames).

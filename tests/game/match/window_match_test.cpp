@@ -3,10 +3,20 @@
 // user passes them, the frame timing, the window closed mid-match, the
 // quick match and rematches.
 #include "app/globals.h"
+#include "app/program_constants.h"
+#include "app/random.h"
+#include "app/sqliter.h"
+#include "engine3d/engine_api.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/match_runner.h"
+#include "game/match/core/match_view.h"
 #include "game/match/kit_match_loop.h"
+#include "game/match/replay/replay_file.h"
+#include "game/match/teams/teams.h"
+#include "game/match/view/match_looks.h"
+#include "game/match/view/match_window_view.h"
 #include "game/match/window/frame_timer.h"
 #include "game/match/window/match_options.h"
 #include "game/match/window/window_match.h"
@@ -25,10 +35,14 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders.h"
 #include "platform/image.h"
+#include "game/model/club.h"
+#include "game/model/model_codes.h"
 #include "game/model/fixture.h"
 #include "game/model/null_member.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_frame.h"
+#include "game/ports.h"
+#include "game/season/day_loop.h"
 #include "game/season/match_day.h"
 #include "game/shell/dispatcher.h"
 #include "game/world/core/db_helpers.h"
@@ -40,14 +54,19 @@
 #include "platform/system.h"
 #include "support/career_db.h"
 #include "game/screens/kit_screen_test_support.h"
+#include "game/match/core/match_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <array>
 #include <functional>
 #include <map>
 #include <set>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -609,6 +628,286 @@ TEST_F(WindowMatchTest, ABindingCaptureKeepsTheFramesGoingAndClosingTheWindowQui
     EXPECT_EQ(GetDatabaseInt("btn_shoot", "matchoptions", 1), 90) << "nothing was bound";
     MatchOptionsComplete();
     EXPECT_FALSE(ControlCaptureActive());
+}
+
+// A manager (or player-manager) short of eleven starters or five
+// substitutes is asked before kick-off; No keeps the line-up screen, Yes
+// goes on. A footballer is never asked.
+TEST_F(WindowMatchTest, AShortSquadIsAskedAboutAndNoKeepsTheLineUp)
+{
+    // Answers the squad question from a list, the rest Yes; a Yes to it
+    // puts the squad right first (as the user would on the screen).
+    struct TAnswers : TScreensPort {
+        std::vector<int> answers;
+        std::vector<std::string> asked;
+        std::function<void()> onYes;
+        int Message(const std::string& key, const std::string&, const std::string&, int) override
+        {
+            asked.push_back(key);
+            if (key != "CMESSAGE_TEAMCOUNT") return 1;
+            const int a = answers.empty() ? 1 : answers.front();
+            if (!answers.empty()) answers.erase(answers.begin());
+            if (a == 1 && onYes) onYes();
+            return a;
+        }
+    };
+    struct Case {
+        int playerClass;
+        bool shortSquad;
+        std::vector<int> answers;
+        int asked; // times the question came
+    };
+    const Case cases[] = {
+        {0, true, {}, 0},     // a footballer picks no team
+        {1, false, {}, 0},    // a full squad
+        {1, true, {0, 0}, 3}, // No, No, then Yes
+        {2, true, {1}, 1},    // a manager says Yes at once
+    };
+    // The side's eleven and five substitutes made whole from the others.
+    const auto fill = [](TClub& club) {
+        for (int sel = 0; sel <= Selection::LastSub; ++sel) {
+            bool taken = false;
+            for (const auto& p : club.l_Squad) taken = taken || p->m_SelectionNo == sel;
+            for (const auto& p : club.l_Squad)
+                if (!taken && (p->m_SelectionNo < 0 || p->m_SelectionNo > Selection::LastSub)) {
+                    p->m_SelectionNo = sel;
+                    taken = true;
+                }
+        }
+    };
+    const int playerClass = PlayerClass;
+    TScreensPort* const screens = &Screens();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("class " + std::to_string(c.playerClass) + (c.shortSquad ? " short" : " full"));
+        TAnswers port;
+        port.answers = c.answers;
+        SetScreens(&port);
+        PlayerClass = c.playerClass;
+        statuses_.clear();
+        playFrames_ = 0;
+        // The first line-up frame: the squad whole, then one starter left
+        // out when the case is short; the state after each answer.
+        std::vector<int> afterAnswers;
+        size_t answered = 0;
+        bool prepared = false;
+        port.onYes = [&] {
+            if (ViewClub) fill(*ViewClub);
+        };
+        onWaitFrame = [&](TMatchEngine& e) {
+            if (e.matchstatus == TMatchEngine::kLineUp && !prepared && ViewClub) {
+                prepared = true;
+                fill(*ViewClub);
+                EXPECT_EQ(ViewClub->CountFirstTeam(), 11);
+                EXPECT_EQ(ViewClub->CountSubs(), 5);
+                if (c.shortSquad)
+                    for (const auto& p : ViewClub->l_Squad)
+                        if (p->m_SelectionNo == 10 && p->m_Id != PlayerId) p->m_SelectionNo = -1;
+            }
+            if (e.matchstatus == TMatchEngine::kLineUp && port.asked.size() > answered) {
+                answered = port.asked.size();
+                afterAnswers.push_back(e.matchstatus);
+            }
+            return false;
+        };
+        TFixture f = UsersFixture();
+        MatchDaySeams().MatchLoop(f);
+        SetScreens(screens);
+        int teamCount = 0;
+        for (const std::string& key : port.asked) teamCount += key == "CMESSAGE_TEAMCOUNT";
+        EXPECT_EQ(teamCount, c.asked);
+        // Every No was followed by a line-up frame; the match went on after the Yes.
+        EXPECT_EQ(afterAnswers.size(), size_t(std::count(c.answers.begin(), c.answers.end(), 0)));
+        for (int s : afterAnswers) EXPECT_EQ(s, TMatchEngine::kLineUp);
+        EXPECT_EQ(StateRuns(), (std::vector<int>{9, 1, 3}));
+        EXPECT_GE(playFrames_, pauseAfter);
+        EXPECT_NE(f.m_Result, 0);
+    }
+    PlayerClass = playerClass;
+}
+
+// The injury news comes once a match, only when the user came into it
+// uninjured and is injured at its end.
+TEST_F(WindowMatchTest, TheInjuryNewsComesOnceOnlyForANewInjury)
+{
+    struct Case {
+        int before, during;
+        int news;
+    };
+    const Case cases[] = {{0, 5, 1}, {0, 0, 0}, {3, 6, 0}, {3, 0, 0}};
+    const auto setInjury = [](int days) {
+        db.Execute("UPDATE personhealth SET injurylength = ? WHERE id = ?", days, PlayerId);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " then " + std::to_string(c.during));
+        setInjury(c.before);
+        statuses_.clear();
+        playFrames_ = 0;
+        // Hurt in play as a foul hurts him: his person in the squad.
+        onPlayFrame = [&](TMatchEngine& e) {
+            for (TClub* club : {e.Club1, e.Club2})
+                if (club)
+                    for (const auto& p : club->l_Squad)
+                        if (p->m_Id == PlayerId) p->m_InjuryLength = c.during;
+        };
+        matchtest::TLogCapture log;
+        TFixture f = UsersFixture();
+        MatchDaySeams().MatchLoop(f);
+        // A later look at the same match's end writes nothing more.
+        CheckMatchBeforeAndAfter(0);
+        EXPECT_EQ(log.Count("CreateNewsItem:CNEWS_INJURY"), c.news);
+        EXPECT_NE(f.m_Result, 0);
+    }
+    setInjury(0);
+}
+
+// The footballers' animations move by the match's steps alone: a frame
+// drawn (the real frame: objects, the 3D picture, the display) with no
+// step in it leaves every animation where it was.
+TEST_F(WindowMatchTest, AnimationsMoveByStepsNeverByFrames)
+{
+    TFixture f = UsersFixture();
+    f.m_MatchType = 3;
+    std::map<const TGameObject*, float> last;
+    long long stepsBefore = 0;
+    int stillFrames = 0, steppedFrames = 0, movedInStillFrames = 0, movedInStepFrames = 0;
+    const auto times = [] {
+        std::map<const TGameObject*, float> t;
+        for (TGameObject* o : TGameObject::List())
+            if (o->mesh && e3d::Animating(o->mesh)) t[o] = e3d::AnimTime(o->mesh);
+        return t;
+    };
+    // Half a step a frame: every other frame runs a step.
+    frameSteps = 0.5;
+    pauseAfter = 60;
+    onPlayFrame = [&](TMatchEngine&) {
+        const long long stepped = WindowMatchCounts().steps - stepsBefore;
+        stepsBefore = WindowMatchCounts().steps;
+        // The frame itself, drawn as in the game.
+        savedPlay_();
+        const auto now = times();
+        int moved = 0;
+        for (const auto& [o, t] : now)
+            if (last.count(o) && last[o] != t) ++moved;
+        if (!last.empty()) {
+            if (stepped == 0) {
+                ++stillFrames;
+                movedInStillFrames += moved;
+            } else {
+                ++steppedFrames;
+                movedInStepFrames += moved;
+            }
+        }
+        // Drawn again: still nothing moves.
+        savedPlay_();
+        for (const auto& [o, t] : times())
+            if (now.count(o)) EXPECT_EQ(now.at(o), t) << "a second draw moved an animation";
+        last = now;
+    };
+    MatchDaySeams().PlayQuickMatch(f);
+    EXPECT_GT(stillFrames, 20);
+    EXPECT_GT(steppedFrames, 20);
+    EXPECT_EQ(movedInStillFrames, 0) << "a frame without a step moved an animation";
+    EXPECT_GT(movedInStepFrames, steppedFrames) << "the steps move the footballers' animations";
+}
+
+// In debug mode or at detail 0 each press of the match's play button
+// waits 100 ms; otherwise it never waits.
+TEST_F(WindowMatchTest, PlayWaitsATenthOfASecondInDebugModeOrAtDetailZero)
+{
+    struct Case {
+        int debug, detail;
+        bool waits;
+    };
+    const Case cases[] = {{0, 1, false}, {1, 1, true}, {0, 0, true}, {1, 0, true}};
+    const int debug = gDebugMode, detail = gDetail;
+    const auto savedWait = MatchButtonWait();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("debug " + std::to_string(c.debug) + " detail " + std::to_string(c.detail));
+        gDebugMode = c.debug;
+        gDetail = c.detail;
+        std::vector<int> waits;
+        MatchButtonWait() = [&](int ms) { waits.push_back(ms); };
+        playFrames_ = 0;
+        TFixture f = UsersFixture();
+        f.m_MatchType = 3;
+        MatchDaySeams().PlayQuickMatch(f);
+        // Presses: kit screen, line-up, play on the match screen.
+        if (c.waits) {
+            ASSERT_GE(waits.size(), 3u);
+            for (int ms : waits) EXPECT_EQ(ms, 100);
+        } else {
+            EXPECT_TRUE(waits.empty());
+        }
+    }
+    MatchButtonWait() = savedWait;
+    gDebugMode = debug;
+    gDetail = detail;
+}
+
+// The window's loop with the view, looks and sounds of the game installed
+// plays a computer-only match of a seed step for step as the headless
+// match the match tool plays: the same replay bytes.
+TEST_F(WindowMatchTest, AComputerOnlyMatchOfASeedWritesTheHeadlessReplayBytes)
+{
+    constexpr std::uint64_t kSeed = 11;
+    constexpr int kSteps = 400;
+    const int user = PlayerId, club = PlayerClubId;
+    testsupport::TempDir dir;
+    const auto fixture = [club] {
+        TFixture f;
+        f.m_HomeTeam = club;
+        f.m_AwayTeam = club == 1 ? 2 : 1;
+        f.m_MatchType = 3;
+        f.m_FixtureDate = dateGame;
+        return f;
+    };
+    // Nobody is the user, as in a match of a world's two clubs.
+    PlayerId = PlayerClubId = 0;
+    // Headless, as torvalo-match plays it.
+    std::string headless;
+    {
+        TFixture f = fixture();
+        TComputerMatch match(f, kSeed, 1);
+        TMatchRunLimits limits;
+        limits.timeLimitMs = static_cast<long long>(kSteps) * MatchClock().UpdateTime();
+        ASSERT_EQ(match.Play(limits).steps, kSteps);
+        std::string error;
+        ASSERT_TRUE(TReplay::WriteReplayFile((dir.path() / "headless.rep").string(), error)) << error;
+        headless = testsupport::readFile(dir.path() / "headless.rep");
+    }
+    // In the window's loop, with the game's view and looks.
+    InstallMatchWindowView();
+    InstallMatchLooks();
+    bool written = false;
+    onPlayFrame = [&](TMatchEngine&) {
+        savedPlay_();
+        if (WindowMatchCounts().steps == kSteps && !written) {
+            std::string error;
+            EXPECT_TRUE(TReplay::WriteReplayFile((dir.path() / "window.rep").string(), error)) << error;
+            written = true;
+        }
+    };
+    pauseAfter = kSteps;
+    SeedRnd(kSeed);
+    FxSeedRnd(kSeed);
+    TFixture f = fixture();
+    MatchDaySeams().PlayQuickMatch(f);
+    PlayerId = user;
+    PlayerClubId = club;
+    SetMatchView(nullptr);
+    looks::FreeLooks();
+    TeamsHooks() = {};
+    ASSERT_TRUE(written);
+    const std::string window = testsupport::readFile(dir.path() / "window.rep");
+    if (const char* keep = std::getenv("TVL_KEEP_REPLAYS")) {
+        testsupport::writeFile(std::string(keep) + "/window.rep", window);
+        testsupport::writeFile(std::string(keep) + "/headless.rep", headless);
+    }
+    ASSERT_GT(headless.size(), 1000u);
+    EXPECT_EQ(window.size(), headless.size());
+    EXPECT_TRUE(window == headless) << "the replays part at byte "
+                                    << std::mismatch(window.begin(), window.end(), headless.begin(), headless.end()).first -
+                                           window.begin();
 }
 
 } // namespace

@@ -1,0 +1,386 @@
+// How a quick match looks in the real game's window: the sides in shirt
+// colours nothing else uses (magenta at home, cyan away). Before the
+// kick-off the big score panel stands over the picture and goes once play
+// is on; in play the radar tints its corner green inside a white outline,
+// the score bar is its green blend, the clock moves, the stands wear the
+// home colour darkened and the shirts show on the pitch. At detail 0 the
+// stands are gone; with
+// the horizontal camera the radar lies on its side. No kit or crowd
+// picture is ever written to the temporary folder. Two nations wave their
+// flags at the kick-off. The test runs a copy of
+// this program as the game, beside a data folder whose world is the small
+// test world.
+#include "app/globals.h"
+#include "app/program_constants.h"
+#include "app/sqliter.h"
+#include "engine3d/engine_api.h"
+#include "game/match/core/match_engine.h"
+#include "game/match/core/match_globals.h"
+#include "game/match/view/hud.h"
+#include "game/match/view/match_looks.h"
+#include "game/match/window/window_match.h"
+#include "game/model/club.h"
+#include "game/model/fixture.h"
+#include "game/screens/kit_screen.h"
+#include "game/screens/start_screen.h"
+#include "game/world/core/db_helpers.h"
+#include "state_file_support.h"
+#include "support/career_db.h"
+#include "support/test_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "window_driver.h"
+#include "kit_screen_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace gamewindow;
+
+constexpr const char* kChildVariable = "TVL_MATCH_LOOKS_CHILD";
+// Kit colour codes of the sides: magenta and cyan.
+constexpr int kHomeCode = 6, kAwayCode = 3;
+constexpr Rgb kHome{255, 0, 255}, kAway{0, 255, 255};
+
+// --- The game side (the child process) ------------------------------------------------
+
+// Whether the temporary folder ever held a kit or crowd picture.
+bool gTempSeen = false;
+
+void CheckTempFolder()
+{
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(gSaveLoc + "Images/Temp", ec)) {
+        const std::string name = e.path().filename().string();
+        if ((name.rfind("tempkitP", 0) == 0 && e.path().extension() == ".jpg") || name == "tempFans.png") gTempSeen = true;
+    }
+}
+
+// The match's options the test asks for and the clubs' kits in the test's
+// colours (every home kit magenta, every other kit cyan: on the kit screen
+// the away side is put in its away kit), written to the quick match's database before
+// the match reads them.
+void Prepare()
+{
+    static bool done = false;
+    if (done || !db.IsOpen() || dbGame != "QuickMatch") return;
+    done = true;
+    UpdateDatabaseInt("matchoptions", "camposition", std::atoi(std::getenv("TVL_CAMERA")), 1);
+    UpdateDatabaseInt("matchoptions", "playernames", 2, 1);
+    UpdateDatabaseInt("matchoptions", "radarsize", 1, 1);
+    db.Execute("UPDATE club SET homekittype = 0, homekitshirtcol1 = ?, homekitshirtcol2 = ?, awaykittype = 0, "
+               "awaykitshirtcol1 = ?, awaykitshirtcol2 = ?, thirdkittype = 0, thirdkitshirtcol1 = ?, thirdkitshirtcol2 = ?",
+               kHomeCode, kHomeCode, kAwayCode, kAwayCode, kAwayCode, kAwayCode);
+}
+
+std::string LooksState()
+{
+    Prepare();
+    CheckTempFolder();
+    std::ostringstream out;
+    out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
+        << " steps=" << WindowMatchCounts().steps << " playframes=" << WindowMatchCounts().playFrames << " temp=" << (gTempSeen ? 1 : 0) << " user=" << PlayerClubId
+        << " kits=" << gKitMatch.Kit1 << "," << gKitMatch.Kit2;
+    // The quick match panel's sides: 1 when a side is a nation (its club list dimmed).
+    for (int side = 1; side <= 2; ++side)
+        if (vek_TGadget* g = vek_FindGadget("quickmatchpanel/cmb_club" + std::to_string(side)))
+            out << " intl" << side << "=" << (g->gAlpha < 0.75f ? 1 : 0);
+    if (const TMatchEngine* e = matchengine) {
+        out << " panel=" << int(ScorePanelAlpha() * 100 + 0.5f) << " ps=" << e->m_PlayStatus
+            << " clock=" << ClockText(e->matchmin, e->matchsec) << " cam=" << e->camdirection
+            << " names=" << e->playernames << " radar=" << e->radarsize << " detail=" << gDetail
+            << " stadium=" << (looks::LooksScene().stadium ? 1 : 0);
+        // The radar's rectangle as the display lays it out.
+        const float scale = e->radarsize == 2 ? 10.0f : 20.0f;
+        const bool turned = e->camdirection == 1;
+        const int w = int((turned ? e->PitchLength : e->PitchWidth) / scale);
+        const int h = int((turned ? e->PitchWidth : e->PitchLength) / scale);
+        // The sides' flags (nations) and where they stand in the window.
+        int flags = 0;
+        std::string at;
+        for (int side = 1; side <= 2; ++side)
+            if (const looks::TFlag* f = looks::MatchFlag(side); f && f->mesh && camera_match) {
+                ++flags;
+                e3d::CameraProject(camera_match, e3d::EntityX(f->mesh, 1), e3d::EntityY(f->mesh, 1), e3d::EntityZ(f->mesh, 1));
+                at += (at.empty() ? "" : ",") + std::to_string(int(e3d::ProjectedX())) + "," +
+                      std::to_string(int(e3d::ProjectedY()));
+            }
+        out << " level=" << (e->fixture ? e->fixture->m_Level : -1) << " flags=" << flags << " flagat=" << (at.empty() ? "-" : at);
+        out << " radarbox=10," << int(std::trunc(float(screenH) - float(h) - 10)) << "," << w << "," << h;
+    }
+    return out.str();
+}
+
+TEST(MatchLooksChild, RunsTheGame)
+{
+    if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    // The start screen: no career.
+    StartHooks().setUpScreenStartGame = [] {
+        db.Close();
+        dbGame = "TVL4.db";
+        PlayerId = PlayerClubId = 0;
+        return SetUpScreen_StartGame();
+    };
+    // The frames of play write the state too.
+    auto play = MatchPlayFramePass();
+    MatchPlayFramePass() = [play] {
+        play();
+        statefile::WriteOnChange(LooksState());
+    };
+    statefile::RunGameWritingState(LooksState);
+}
+
+// --- The test side ------------------------------------------------------------------------
+
+// The match's words of the state (for a failure's message).
+std::string MatchWords(const State& s)
+{
+    std::string out;
+    for (const char* k : {"match", "steps", "ps", "panel", "clock", "cam", "names", "radar", "detail", "stadium", "user"})
+        out += std::string(" ") + k + "=" + s[k];
+    return out;
+}
+
+// Play status of the kick-off and of the ball in play.
+constexpr int kKickOffStatus = 7, kInPlayStatus = 1;
+
+bool Hue(const Rgb& p, const Rgb& c) { return ShadedDistance(p, c) < 0.2; }
+// The seats: the home colour × 0.6.
+bool Seat(const Rgb& c) { return std::abs(c.r - 153) < 30 && c.g < 30 && std::abs(c.b - 153) < 30; }
+
+// The share of grid points of a rectangle that hold.
+double Share(const Shot& s, int x0, int y0, int w, int h, const std::function<bool(const Rgb&)>& holds, int step = 3)
+{
+    int n = 0, total = 0;
+    for (int y = y0; y < y0 + h; y += step)
+        for (int x = x0; x < x0 + w; x += step) {
+            n += holds(RgbOf(s.at(x, y)));
+            ++total;
+        }
+    return total ? double(n) / total : 0;
+}
+
+// The pixels of a rectangle that hold.
+int Count(const Shot& s, int x0, int y0, int w, int h, const std::function<bool(const Rgb&)>& holds)
+{
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) n += holds(RgbOf(s.at(x, y)));
+    return n;
+}
+
+// The radar's rectangle from the state's "radarbox=x,y,w,h".
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Box RadarBox(const State& s)
+{
+    Box b;
+    std::sscanf(s["radarbox"].c_str(), "%d,%d,%d,%d", &b.x, &b.y, &b.w, &b.h);
+    return b;
+}
+
+// The radar over the scene: green tints its inside, its outline is a
+// white line brighter than the tinted pixels beside it.
+void ExpectRadar(const Shot& s, const Box& b)
+{
+    ASSERT_GT(b.w, 10);
+    ASSERT_GT(b.h, 10);
+    const auto green = [](const Rgb& c) { return c.g > c.r && c.g > c.b; };
+    EXPECT_GT(Share(s, b.x + 3, b.y + 3, b.w - 6, b.h - 6, green, 2), 0.9) << "the radar is not green";
+    int brighter = 0, total = 0;
+    const auto sum = [&](int x, int y) {
+        const Rgb c = RgbOf(s.at(x, y));
+        return c.r + c.g + c.b;
+    };
+    for (int y = b.y + 3; y < b.y + b.h - 3; y += 2, ++total) brighter += sum(b.x, y) > sum(b.x + 2, y) + 30;
+    for (int x = b.x + 3; x < b.x + b.w - 3; x += 2, ++total) brighter += sum(x, b.y) > sum(x, b.y + 2) + 30;
+    EXPECT_GT(brighter, total * 8 / 10) << "no white outline round the radar";
+}
+
+// The share of the score bar's pixels (above its texts) that are its
+// colour (100, 250, 90) blended half over some scene: each channel lies
+// between the colour's half and the colour's half plus 128.
+double ScoreBarShare(const Shot& s)
+{
+    return Share(s, 2, 7, 796, 2, [](const Rgb& c) {
+        return c.r >= 48 && c.r <= 180 && c.g >= 123 && c.g <= 255 && c.b >= 43 && c.b <= 175;
+    }, 2);
+}
+
+class MatchLooks : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+    // From the start screen to play: the kit screen (two nations when
+    // asked), the computer given both sides, the match screen, Play.
+    void StartPlay(Game& game, WindowDriver& d, bool nations = false)
+    {
+        if (nations) {
+            ASSERT_NO_FATAL_FAILURE(OpenQuickMatchPanel(game, d));
+            for (const char* side : {"1", "2"})
+                ASSERT_TRUE(d.ClickGadget(std::string("quickmatchpanel/btn_intclub") + side,
+                                          [&](const State& s) { return s["intl" + std::string(side)] == "1"; }, 30))
+                    << d.Trace();
+        }
+        ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+        // The user takes neither side (a click on his side's icon).
+        ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
+            << d.Trace();
+        // The away side in its away kit (both home kits are the same).
+        ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_changekits", [](const State& s) { return s["kits"] == "0,1"; }, 30))
+            << d.Trace();
+        d.PassKitScreens(true);
+        ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 90))
+            << d.Trace();
+        d.PassKitScreens(false);
+        ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+            << d.Trace();
+    }
+    Game Start(const std::string& camera, int detail)
+    {
+        std::string settings = kDefaultSettings;
+        if (detail == 0) settings.replace(settings.find("detail=1"), 8, "detail=0");
+        writeFile(SaveLoc() + "Settings/Settings.ini", settings);
+        return Game(exe_, home_.path(), {"--gtest_filter=MatchLooksChild.*"},
+                    {{kChildVariable, "1"},
+                     {"TVL_CAMERA", camera},
+                     {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                           "kitselectpanel/btn_JoyControl1", "kitselectpanel/btn_changekits",
+                                           "quickmatchpanel/btn_intclub1", "quickmatchpanel/btn_intclub2"})}});
+    }
+};
+
+TEST_F(MatchLooks, TheDisplayAndTheLooksOfAQuickMatch)
+{
+    Game game = Start("0", 1);
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(StartPlay(game, d));
+    const Geometry g = WindowGeometry(id);
+
+    // The kick-off: the score panel stands grey over the picture either
+    // side of the middle, a third of the way down.
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("panel") == 100 && s.num("ps") == kKickOffStatus; }, 120))
+        << d.Trace() << MatchWords(d.Now());
+    const Shot kickOff(g);
+    KeepShot(kickOff, "looks_kickoff.png");
+    const auto grey = [](const Rgb& c) { return std::min({c.r, c.g, c.b}) >= 95; };
+    const int third = 600 / 3;
+    // Beyond the sides' names (the shields stand beside the middle).
+    EXPECT_GT(Share(kickOff, 4, third - 3, 76, 16, grey), 0.9) << "no score panel left of the middle";
+    EXPECT_GT(Share(kickOff, 720, third - 3, 76, 16, grey), 0.9) << "no score panel right of the middle";
+
+    // In play: the panel gone.
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("panel") == 0 && s.num("ps") == kInPlayStatus; }, 120))
+        << d.Trace() << MatchWords(d.Now());
+    const Shot play(g);
+    KeepShot(play, "looks_play.png");
+    EXPECT_LT(std::min(Share(play, 4, third - 3, 76, 16, grey), Share(play, 720, third - 3, 76, 16, grey)), 0.5)
+        << "the score panel stays in play";
+
+    // The radar in the bottom-left corner (taller than wide), the score
+    // bar across the top.
+    const Box radar = RadarBox(d.Now());
+    EXPECT_GT(radar.h, radar.w) << "the radar of the vertical camera stands upright";
+    ExpectRadar(play, radar);
+    EXPECT_GT(ScoreBarShare(play), 0.95) << "no score bar";
+
+    // The stands in the home colour × 0.6, (153, 0, 153) (thousands of
+    // pixels: a shirt is a few); the away shirts on the pitch (the radar's
+    // marks left out).
+    const auto pitch = [&](const std::function<bool(const Rgb&)>& holds) {
+        return Count(play, 0, 40, 800, 560, holds) - Count(play, radar.x, radar.y, radar.w + 1, radar.h + 1, holds);
+    };
+    const int homeHue = pitch([](const Rgb& c) { return Hue(c, kHome); });
+    const int seats = pitch(Seat);
+    const int awayHue = pitch([](const Rgb& c) { return Hue(c, kAway); });
+    EXPECT_GT(seats, 2000) << "no stands in the home colour darkened";
+    EXPECT_GT(homeHue, seats) << "the home colour";
+    EXPECT_GT(awayHue, 30) << "no away shirts";
+
+    // The clock: a shot, then the state's clock read (the state is written
+    // after the frame is shown, so the shot shows that time or an earlier
+    // one); once the state shows a later time, a second shot shows it.
+    const Shot before(g);
+    const std::string clock = d.Now()["clock"];
+    ASSERT_TRUE(d.Await([&](const State& s) { return s["clock"] != clock; }, 60)) << d.Trace();
+    const Shot after(g);
+    EXPECT_GT(ShotsDiffer(before, after, 700, 6, 100, 24, 1), 0) << "the clock stands still";
+
+    EXPECT_EQ(d.Now()["temp"], "0") << "a kit or crowd picture was written to Images/Temp";
+    EXPECT_TRUE(game.running());
+}
+
+TEST_F(MatchLooks, AtDetailZeroWithTheHorizontalCameraNoStandsAndTheRadarOnItsSide)
+{
+    Game game = Start("1", 0);
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(StartPlay(game, d));
+    const Geometry g = WindowGeometry(id);
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("panel") == 0 && s.num("ps") == kInPlayStatus; }, 120))
+        << d.Trace() << MatchWords(d.Now());
+    EXPECT_EQ(d.Now()["cam"], "1");
+    EXPECT_EQ(d.Now()["stadium"], "0");
+    const Shot play(g);
+    KeepShot(play, "looks_detail0.png");
+    const Box radar = RadarBox(d.Now());
+    EXPECT_GT(radar.w, radar.h) << "the radar of the horizontal camera lies on its side";
+    ExpectRadar(play, radar);
+    // No stands: no seat colour, the home colour only on the home shirts.
+    const auto pitch = [&](const std::function<bool(const Rgb&)>& holds) {
+        return Count(play, 0, 40, 800, 560, holds) - Count(play, radar.x, radar.y, radar.w + 1, radar.h + 1, holds);
+    };
+    EXPECT_LT(pitch(Seat), 30) << "the seat colour at detail 0";
+    EXPECT_GT(pitch([](const Rgb& c) { return Hue(c, kHome); }), 30) << "no home shirts";
+    EXPECT_EQ(d.Now()["temp"], "0");
+    EXPECT_TRUE(game.running());
+}
+
+// Two nations: both flags wave beside the score panel at the kick-off.
+TEST_F(MatchLooks, TwoNationsWaveTheirFlagsAtTheKickOff)
+{
+    Game game = Start("0", 1);
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(StartPlay(game, d, true));
+    const Geometry g = WindowGeometry(id);
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("panel") == 100 && s.num("ps") == kKickOffStatus; }, 120))
+        << d.Trace() << MatchWords(d.Now());
+    EXPECT_EQ(d.Now()["level"], "1");
+    ASSERT_EQ(d.Now()["flags"], "2");
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(d.Now()["flagat"].c_str(), "%d,%d,%d,%d", &x1, &y1, &x2, &y2), 4) << d.Now()["flagat"];
+    const Shot first(g);
+    // A later frame of the kick-off (the state shows more frames drawn).
+    const int frames = d.Now().num("playframes");
+    ASSERT_TRUE(d.Await([&](const State& s) { return s.num("playframes") > frames + 5 && s.num("panel") == 100; }, 60))
+        << d.Trace() << MatchWords(d.Now());
+    const Shot later(g);
+    KeepShot(first, "looks_flags.png");
+    // Each flag's cloth moves in the window (the camera holds it in place).
+    for (auto [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        SCOPED_TRACE("flag at " + std::to_string(x) + "," + std::to_string(y));
+        ASSERT_TRUE(x > 40 && x < 760 && y > 40 && y < 560);
+        EXPECT_GT(ShotsDiffer(first, later, x - 40, y - 25, 80, 50, 1), 0.05) << "the flag does not wave";
+    }
+}
+
+} // namespace
