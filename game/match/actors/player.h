@@ -318,7 +318,9 @@ public:
     int CheckDashSpace();
     int CheckOffsideTrap(int withBall);
     int CheckMarking(int withBall);
-    int CanSeeEntity(const e3d::EntityPtr& target);
+    // keepersBlock false: the other side's keeper hides nothing (a shot is
+    // aimed past him, not over his head).
+    int CanSeeEntity(const e3d::EntityPtr& target, bool keepersBlock = true);
     int UpdateJoyDeviceKickingCPU();
     int CheckQuickPassCPU(int forced);
     int CheckKnocking();

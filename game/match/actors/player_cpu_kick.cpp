@@ -262,8 +262,10 @@ int TPlayer::CheckShootCPU()
         const bool drawn = static_cast<float>(Rand(1, limit)) < (m_Person ? m_Person->m_AbShootingF : 0.0f);
         if (!drawn || CleanThrough()) return 0;
     }
+    // The aiming point is already on the side away from the keeper: only
+    // the field players can hide it.
     const e3d::EntityPtr& pivot = GetShootingDirection() == 1 ? me.goal1pivot : me.goal2pivot;
-    if (CanSeeEntity(pivot)) {
+    if (CanSeeEntity(pivot, false)) {
         QuickShotCPU();
         return 1;
     }

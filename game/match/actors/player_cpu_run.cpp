@@ -233,7 +233,7 @@ int TPlayer::CheckMarking(int withBall)
 
 // ---- sight -----------------------------------------------------------------------------------
 
-int TPlayer::CanSeeEntity(const e3d::EntityPtr& target)
+int TPlayer::CanSeeEntity(const e3d::EntityPtr& target, bool keepersBlock)
 {
     if (!matchengine || !target) return 0;
     const TMatchEngine& me = *matchengine;
@@ -247,7 +247,7 @@ int TPlayer::CanSeeEntity(const e3d::EntityPtr& target)
     const int other = GetOpponentTeam();
     for (TGameObject* o : List()) {
         const auto* p = dynamic_cast<const TPlayer*>(o);
-        if (!p || p->m_team != other) continue;
+        if (!p || p->m_team != other || (!keepersBlock && p->IsKeeper())) continue;
         const float mx = p->GetMetaX(), mz = p->GetMetaZ();
         const float d = std::clamp(GetDistance(x, z, mx, mz) / Scale(), 0.5f, 4.0f);
         if (d == 0.5f) continue;

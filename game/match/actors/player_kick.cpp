@@ -246,6 +246,9 @@ int TPlayer::CheckShotStat()
     const TBall* ball = TBall::SelectActiveBall();
     const float range = static_cast<float>(me.cMaxShootingDistance);
     if (m_DistanceToGoalOpp > 2 * range) return 0;
+    // A knock-on ahead is a run with the ball, and a kick from his own half a
+    // clearance: neither is a shot, however long the shooting range.
+    if (m_kicktype == 4 || m_DistanceToGoalOpp > m_DistanceToGoalOwn) return 0;
     if (m_kicktype == 2 && (m_DistanceToGoalOpp > range || m_kickpower < 25)) return 0;
     if (me.half == 3 || (ball && ball->m_iBallQuickPassId >= 1)) return 0;
     const float toGoal =

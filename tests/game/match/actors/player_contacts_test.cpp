@@ -10,6 +10,12 @@ using motiontest::MotionTest;
 
 class ContactsTest : public MotionTest {
 protected:
+    // The reaches below are for bodies of radius 4, whatever Engine.ini ships.
+    void SetUp() override
+    {
+        MotionTest::SetUp();
+        engine_->cPlayerRadius = 4;
+    }
     // Two footballers 3 units apart along x (their reach is 8), each running at the other.
     std::pair<TPlayer*, TPlayer*> Pair(int teamB)
     {

@@ -641,6 +641,31 @@ TEST_F(ShotTest, RangeBandsAndTheLineOfSight)
     }
 }
 
+TEST_F(ShotTest, TheKeeperInFrontOfTheAimingPointDoesNotHideItAFieldPlayerThereDoes)
+{
+    engine_->cMaxShootingDistance = 40;
+    // 14 yards out; someone 3 yards off the line, 1 yard right of the middle
+    // (the keeper's side: the aim goes to the left post), 11 yards from him.
+    const float x = Y(1.5f), z = Line1() - Y(3);
+    struct Case {
+        int selectionNo;
+        int want;
+    };
+    for (const Case c : {Case{0, 1}, Case{4, 0}}) {
+        SCOPED_TRACE(c.selectionNo);
+        TPlayer& p = Shooter(14, 0);
+        TPlayer& other = At(2, c.selectionNo, x, z);
+        ASSERT_EQ(other.IsKeeper(), c.selectionNo == 0);
+        if (c.selectionNo != 0) Keeper(3, 0.5f);
+        EXPECT_EQ(p.CheckShootCPU(), c.want);
+        // The sight test itself still counts the keeper.
+        const e3d::EntityPtr& pivot = engine_->goal1pivot;
+        EXPECT_EQ(p.CanSeeEntity(pivot), 0);
+        TGameObject::FreeObjectsAll();
+        ball_ = TBall::Create(1);
+    }
+}
+
 TEST_F(ShotTest, FromTwentyFiveYardsOnlyOnTheDrawAndNeverCleanThrough)
 {
     engine_->cMaxShootingDistance = 40;

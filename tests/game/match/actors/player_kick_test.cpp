@@ -452,6 +452,7 @@ TEST_F(KickTest, AKickIsAShotWhenInRangeAndTowardTheGoal)
         int half, quickId;
         float offset;
         bool shot;
+        float toOwnGoal = 1000; // far behind him unless given
     };
     const std::vector<Case> cases = {
         {"straight at goal", 20, 1, 50, 1, 0, 0, true},
@@ -466,6 +467,9 @@ TEST_F(KickTest, AKickIsAShotWhenInRangeAndTowardTheGoal)
         {"in a shoot-out", 20, 1, 50, 3, 0, 0, false},
         {"after a quick pass", 20, 1, 50, 1, 8, 0, false},
         {"after a cross", 20, 1, 50, 1, -1, 0, true},
+        {"a knock-on at goal", 20, 4, 8, 1, 0, 0, false},
+        {"a header at goal", 10, 5, 50, 1, 0, 0, true},
+        {"from his own half", 2 * range, 1, 50, 1, 0, 0, false, 2 * range - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -473,6 +477,7 @@ TEST_F(KickTest, AKickIsAShotWhenInRangeAndTowardTheGoal)
         engine_->half = c.half;
         TPlayer& p = On(1, 5, Y(5), Y(-10));
         p.m_DistanceToGoalOpp = c.distance;
+        p.m_DistanceToGoalOwn = c.toOwnGoal;
         p.m_kicktype = c.type, p.m_kickpower = c.power;
         ball->m_iBallQuickPassId = c.quickId;
         const float toGoal = -GetDirection(p.GetX(), p.GetZ(), 0, static_cast<float>(p.GetGoalZ(1)));
