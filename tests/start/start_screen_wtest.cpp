@@ -12,6 +12,7 @@
 #include "start/start_hooks.h"
 #include "start/start_up.h"
 #include "game/model/message_tip.h"
+#include "game/model/replay_data.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_frame.h"
 #include "game/screens/modal_ui.h"
@@ -60,15 +61,20 @@ std::string StateLine()
     return now.str();
 }
 
+// A replay header as the game writes it: "Tom Table", AAA v BBB, 2-1.
 void WriteReplay(const std::string& path)
 {
+    TReplayHeaderData h;
+    h.pname = "Tom Table";
+    h.sixname1 = "AAA";
+    h.sixname2 = "BBB";
+    h.scr1 = 2;
+    h.scr2 = 1;
+    std::ostringstream bytes;
+    WriteReplayHeaderData(bytes, h);
     StreamPtr out = WriteStream(path);
     if (!out) std::_Exit(5);
-    out->WriteLine("Tom Table");
-    out->WriteLine("AAA");
-    out->WriteLine("BBB");
-    out->WriteInt(2);
-    out->WriteInt(1);
+    out->WriteBytes(bytes.str());
     out->Close();
 }
 

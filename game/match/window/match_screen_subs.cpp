@@ -10,6 +10,7 @@
 #include "game/match/actors/player.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/window/match_options.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/model/model_codes.h"
@@ -211,6 +212,12 @@ public:
             TPlayer::ChangeLocalPlayer(p, 2000);
             matchengine->camdirection = 2;
         }
+    }
+    // The camera choices follow the new mode (no player camera for a team).
+    void CheckCamControls() override
+    {
+        if (!matchengine) return TTeamControlPort::CheckCamControls();
+        ::CheckCamControls();
     }
 };
 

@@ -490,6 +490,12 @@ TEST_F(WindowMatchTest, TeamControlSetsTeamModeOrHandsControlToAPerson)
         EXPECT_NE(e.localPlayer, nullptr);
         if (e.localPlayer) EXPECT_EQ(e.localPlayer->m_Person->m_Id, striker);
         EXPECT_EQ(e.camdirection, 2);
+        // The whole team under control has no player camera.
+        TeamControl().SetTeamMode(true);
+        TeamControl().CheckCamControls();
+        EXPECT_EQ(e.camdirection, 0);
+        const std::vector<std::string> reached = NullMembersReached();
+        EXPECT_EQ(std::count(reached.begin(), reached.end(), "TTeamControlPort::CheckCamControls"), 0);
         // Then play on one frame, pause and skip to the end.
         pauseAfter = playFrames_ + 1;
         return false;
