@@ -6,6 +6,7 @@
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/teams/teams.h"
+#include "game/match/training/challenges.h"
 
 #include "app/applog.h"
 #include "game/model/club.h"
@@ -52,6 +53,12 @@ void TWindowMatchDay::PlayQuickMatch(TFixture& fixture)
     WindowMatchLoop(fixture, 1, 1, 0);
 }
 
+int TWindowMatchDay::PlayTrainingMatch(TFixture& fixture, int challengeType)
+{
+    WindowMatchLoop(fixture, 0, 1, fixture.m_MatchType == 8 ? challengeType : 0);
+    return 1;
+}
+
 void InstallWindowMatchDay()
 {
     static TWindowMatchDay matchDay;
@@ -66,6 +73,7 @@ void InstallMatch()
     InstallMatchWindowView();
     InstallMatchLooks();
     InstallMatchSounds();
+    training::InstallChallenges();
     InstallWindowMatchDay();
     AddMatchDispatchRows();
 }

@@ -13,6 +13,9 @@ public:
     // The start screen's quick match: team mode (either side, or neither),
     // not a career match.
     void PlayQuickMatch(TFixture& fixture) override;
+    // A training match (type 6 or 7) or a skill challenge (type 8): not a
+    // career match, the user's side alone. Returns 1 (played).
+    int PlayTrainingMatch(TFixture& fixture, int challengeType) override;
 };
 
 // Fills the kit screen's match data from the fixture and the sides the
