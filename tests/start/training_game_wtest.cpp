@@ -73,6 +73,9 @@ TEST(TrainingGameChild, RunsTheGame)
 
 // --- The test side ------------------------------------------------------------------------
 
+// The training screen's challenge briefing panel.
+constexpr int kBriefingX = 200, kBriefingY = 190, kBriefingW = 400, kBriefingH = 170;
+
 class TrainingGame : public GameWindowTest {
 protected:
     void SetUp() override
@@ -98,6 +101,9 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
 
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Training", [](const State& s) { return s.screen() == "trainingscreen"; }, 60))
         << d.Trace();
+    const Geometry g = WindowGeometry(id);
+    Sleep(500);
+    const Shot trainingBefore(g);
     ASSERT_TRUE(d.ClickGadget("trainingpanel2/btn_Training_Dribbling",
                               [](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 120))
         << d.Trace();
@@ -112,7 +118,6 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
     ASSERT_TRUE(d.Await([&](const State& s) { return s.num("ctime") < startTime; }, 30)) << d.Trace();
-    const Geometry g = WindowGeometry(id);
     const Shot playing(g);
     KeepShot(playing, "training_challenge.png");
     // The challenge bar along the top in its green blend.
@@ -136,6 +141,12 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
                               60))
         << d.Trace();
     const State after = d.Now();
+    // The briefing panel now shows the points and the gain.
+    Sleep(500);
+    const Shot trainingAfter(g);
+    KeepShot(trainingAfter, "training_after_challenge.png");
+    EXPECT_GT(ShotsDiffer(trainingBefore, trainingAfter, kBriefingX, kBriefingY, kBriefingW, kBriefingH, 1), 0.02)
+        << "the challenge labels did not change";
     EXPECT_EQ(after.num("hs" + type), points);
     EXPECT_NEAR(after.num("drib"), std::min(10000, dribblingBefore + static_cast<int>(training::ChallengeGain(points) * 100)),
                 2);
