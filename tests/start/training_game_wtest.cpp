@@ -10,6 +10,7 @@
 #include "app/sqliter.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/view/match_looks.h"
 #include "game/match/training/challenges.h"
 #include "game/model/null_member.h"
 #include "game/screens/training_screen.h"
@@ -43,7 +44,9 @@ std::string TrainingState()
         int cones = 0;
         for (TGameObject* o : TGameObject::List()) cones += o->obType == TGameObject::kCone;
         out << " ctype=" << e->challenge_type << " ctime=" << e->challenge_time << " cpoints=" << e->challenge_points
-            << " half=" << e->half << " objects=" << cones;
+            << " half=" << e->half << " objects=" << cones << " ps=" << e->m_PlayStatus
+            << " mins=" << e->matchmin << " stadium=" << (looks::LooksScene().stadium ? 1 : 0)
+            << " fans=" << (looks::LooksScene().fans ? 1 : 0);
     }
     std::string nulls;
     for (const std::string& name : NullMembersReached()) nulls += (nulls.empty() ? "" : ",") + name;
@@ -51,6 +54,13 @@ std::string TrainingState()
     if (db.IsOpen() && PlayerId > 0) {
         out << " drib=" << static_cast<int>(std::lround(GetDatabaseFloat("dribblingF", "person", PlayerId) * 100));
         for (int type : {11, 12}) out << " hs" << type << "=" << GetDatabaseInt("highscore", "challengescores", type);
+        // The sixteen abilities summed, in hundredths.
+        float sum = 0;
+        for (const char* a : {"tacklingF", "shootingF", "passingF", "headingF", "crossingF", "dribblingF", "setpieceF",
+                              "weakfootF", "flairF", "controlF", "paceF", "accelerationF", "strengthF", "staminaF",
+                              "positioningF", "visionF"})
+            sum += GetDatabaseFloat(a, "person", PlayerId);
+        out << " abil=" << static_cast<long>(std::lround(sum * 100));
     }
     out << " tip=" << gadgetstate::Encode(lbl_TrainingChallenge_Tip ? lbl_TrainingChallenge_Tip->GetText() : "-");
     return out.str();
@@ -154,6 +164,60 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
     EXPECT_EQ(after["nulls"].find("setUpChallenge"), std::string::npos) << after["nulls"];
     EXPECT_EQ(after["nulls"].find("doChallengeScore"), std::string::npos) << after["nulls"];
     EXPECT_EQ(after["nulls"].find("PlayTrainingMatch"), std::string::npos) << after["nulls"];
+    EXPECT_TRUE(game.running());
+}
+
+// Indoor training by real clicks: kit screen, match screen, Play; Esc in
+// the tunnel at half time and at the end, Play again; the user passes when
+// a set piece waits for him; the 40 minutes are
+// played without a stadium or crowd, and the abilities change in the save.
+TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=TrainingGameChild.*"},
+              {{kChildVariable, "1"},
+               {"TVL_WATCH", Joined({"navpanel/btn_Training", "trainingpanel2/btn_Training_Indoor",
+                                     WindowDriver::kKitScreenPlay})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    d.PassKitScreens(false);
+    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
+    const long abilitiesBefore = d.Now().num("abil");
+    ASSERT_TRUE(d.ClickGadget("navpanel/btn_Training", [](const State& s) { return s.screen() == "trainingscreen"; }, 60))
+        << d.Trace();
+    ASSERT_TRUE(d.ClickGadget("trainingpanel2/btn_Training_Indoor", [](const State& s) { return s["match"] == "9"; }, 120))
+        << d.Trace();
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay,
+                              [](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 60))
+        << d.Trace();
+    int maxMinute = 0;
+    bool stadiumSeen = false;
+    int setPiecePolls = 0;
+    for (int period = 0; period < 2; ++period) {
+        SCOPED_TRACE(period);
+        ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+            << d.Trace();
+        // Play to the end of the period: the sides walk to the tunnel.
+        ASSERT_TRUE(d.Await([&](const State& s) {
+            maxMinute = std::max(maxMinute, s.num("mins"));
+            stadiumSeen = stadiumSeen || s["stadium"] != "0" || s["fans"] != "0";
+            // A set piece the user is to take waits for him: he passes (X).
+            const int ps = s.num("ps");
+            setPiecePolls = ps >= 3 && ps <= 6 ? setPiecePolls + 1 : 0;
+            if (setPiecePolls > 0 && setPiecePolls % 30 == 0) Xdo("key --window " + id + " x");
+            return s["ps"] == "9" && s.num("mins") >= (period == 0 ? 20 : 40);
+        }, 300)) << d.Trace() << "\nlast state: " << d.Now()["ps"] << " min " << d.Now()["mins"] << " half " << d.Now()["half"] << " match " << d.Now()["match"] << " ctime "
+                 << d.Now()["ctime"];
+        Xdo("key --window " + id + " Escape");
+        ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+    }
+    EXPECT_GE(maxMinute, 40);
+    EXPECT_FALSE(stadiumSeen) << "indoors there is no stadium and no crowd";
+    EXPECT_EQ(d.Now()["half"], "0");
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "trainingscreen"; },
+                              60))
+        << d.Trace();
+    EXPECT_NE(d.Now().num("abil"), abilitiesBefore) << "the abilities did not change in the save";
     EXPECT_TRUE(game.running());
 }
 
