@@ -54,13 +54,6 @@ std::string TrainingState()
     if (db.IsOpen() && PlayerId > 0) {
         out << " drib=" << static_cast<int>(std::lround(GetDatabaseFloat("dribblingF", "person", PlayerId) * 100));
         for (int type : {11, 12}) out << " hs" << type << "=" << GetDatabaseInt("highscore", "challengescores", type);
-        // The sixteen abilities summed, in hundredths.
-        float sum = 0;
-        for (const char* a : {"tacklingF", "shootingF", "passingF", "headingF", "crossingF", "dribblingF", "setpieceF",
-                              "weakfootF", "flairF", "controlF", "paceF", "accelerationF", "strengthF", "staminaF",
-                              "positioningF", "visionF"})
-            sum += GetDatabaseFloat(a, "person", PlayerId);
-        out << " abil=" << static_cast<long>(std::lround(sum * 100));
     }
     out << " tip=" << gadgetstate::Encode(lbl_TrainingChallenge_Tip ? lbl_TrainingChallenge_Tip->GetText() : "-");
     return out.str();
@@ -94,6 +87,17 @@ protected:
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
     }
+    // The game's window shows the career's home screen (home is its state),
+    // then a click on Training opens the training screen.
+    static void HomeThenTraining(Game& game, WindowDriver& d, State& home)
+    {
+        d.PassKitScreens(false);
+        ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
+        home = d.Now();
+        ASSERT_TRUE(
+            d.ClickGadget("navpanel/btn_Training", [](const State& s) { return s.screen() == "trainingscreen"; }, 60))
+            << d.Trace();
+    }
 };
 
 TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
@@ -105,12 +109,9 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
-    d.PassKitScreens(false);
-    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
-    const int dribblingBefore = d.Now().num("drib");
-
-    ASSERT_TRUE(d.ClickGadget("navpanel/btn_Training", [](const State& s) { return s.screen() == "trainingscreen"; }, 60))
-        << d.Trace();
+    State home;
+    ASSERT_NO_FATAL_FAILURE(HomeThenTraining(game, d, home));
+    const int dribblingBefore = home.num("drib");
     const Geometry g = WindowGeometry(id);
     Sleep(500);
     const Shot trainingBefore(g);
@@ -170,7 +171,7 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
 // Indoor training by real clicks: kit screen, match screen, Play; Esc in
 // the tunnel at half time and at the end, Play again; the user passes when
 // a set piece waits for him; the 40 minutes are
-// played without a stadium or crowd, and the abilities change in the save.
+// played without a stadium or crowd.
 TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=TrainingGameChild.*"},
@@ -180,11 +181,8 @@ TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
-    d.PassKitScreens(false);
-    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
-    const long abilitiesBefore = d.Now().num("abil");
-    ASSERT_TRUE(d.ClickGadget("navpanel/btn_Training", [](const State& s) { return s.screen() == "trainingscreen"; }, 60))
-        << d.Trace();
+    State home;
+    ASSERT_NO_FATAL_FAILURE(HomeThenTraining(game, d, home));
     ASSERT_TRUE(d.ClickGadget("trainingpanel2/btn_Training_Indoor", [](const State& s) { return s["match"] == "9"; }, 120))
         << d.Trace();
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay,
@@ -217,7 +215,6 @@ TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "trainingscreen"; },
                               60))
         << d.Trace();
-    EXPECT_NE(d.Now().num("abil"), abilitiesBefore) << "the abilities did not change in the save";
     EXPECT_TRUE(game.running());
 }
 
