@@ -9,6 +9,7 @@
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/teams/teams.h"
+#include "game/match/training/challenges.h"
 
 #include "app/applog.h"
 #include "game/model/club.h"
@@ -60,6 +61,12 @@ int TWindowMatchDay::PlayReplay(const std::string& file)
     return PlayReplayFile(file);
 }
 
+int TWindowMatchDay::PlayTrainingMatch(TFixture& fixture, int challengeType)
+{
+    WindowMatchLoop(fixture, 0, 1, fixture.m_MatchType == 8 ? challengeType : 0);
+    return 1;
+}
+
 void InstallWindowMatchDay()
 {
     static TWindowMatchDay matchDay;
@@ -75,6 +82,7 @@ void InstallMatch()
     InstallMatchLooks();
     InstallMatchSounds();
     InstallMatchWeather();
+    training::InstallChallenges();
     InstallWindowMatchDay();
     AddMatchDispatchRows();
     AddMatchOptionsDispatchRows();

@@ -15,6 +15,9 @@ public:
     void PlayQuickMatch(TFixture& fixture) override;
     // A replay file of the save folder, in an engine of its own.
     int PlayReplay(const std::string& file) override;
+    // A training match (type 6 or 7) or a skill challenge (type 8): not a
+    // career match, the user's side alone. Returns 1 (played).
+    int PlayTrainingMatch(TFixture& fixture, int challengeType) override;
 };
 
 // Fills the kit screen's match data from the fixture and the sides the

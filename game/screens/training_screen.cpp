@@ -179,6 +179,10 @@ void SpendChallengeEnergy(float energyBefore)
     SetHealth("energy", std::clamp(energyBefore - cost, 0.0f, 100.0f));
 }
 
+// The briefing panel shows the played challenge's result (its points, gain
+// and high score) until the screen is next set up.
+bool gShowChallengeResult = false;
+
 // Challenge n resolved without play: one ability rises.
 void DoNonActionChallenge(int n, float energyBefore)
 {
@@ -313,6 +317,8 @@ int SetUpScreen_Training()
     const bool keeper = user && user->m_Position == 1;
     for (const TChallenge& c : kChallenges)
         if (*c.button) (*c.button)->gTip = GetLocaleText(keeper ? c.keeperTip : c.tip);
+    SetGadgetShown(pan_TrainingChallenge, gShowChallengeResult);
+    gShowChallengeResult = false;
     return 0;
 }
 
@@ -489,6 +495,7 @@ int ButtonTrainingChallenge(int n)
     SpendChallengeEnergy(energyBefore);
     UpdateRelationship(Relation::Boss, 5);
     UpdateConfidence(2);
+    gShowChallengeResult = true;
     SetUpScreen_Training();
     return 0;
 }

@@ -443,8 +443,10 @@ TEST_F(TrainingScreenTest, ChallengesWithAndWithoutPlay)
     EXPECT_FLOAT_EQ(health("freetime"), 70);
     EXPECT_FLOAT_EQ(relation(Relation::Boss), 55);
     EXPECT_FLOAT_EQ(confidence(), 42);
-    EXPECT_NE(pan_TrainingChallenge->gHidden, 0);
+    EXPECT_EQ(pan_TrainingChallenge->gHidden, 0) << "the briefing shows the result";
     EXPECT_NEAR(ability("shootingF"), 9.5f, 1e-4); // the match raises it, not the screen
+    SetUpScreen_Training();
+    EXPECT_NE(pan_TrainingChallenge->gHidden, 0) << "until the screen is set up again";
 
     // A goalkeeper's challenge never reaches the match.
     db.Execute("UPDATE person SET position = 1 WHERE id = ?", kUser);
