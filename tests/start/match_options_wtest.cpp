@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -111,16 +110,29 @@ bool PressOnce(WindowDriver& d, const std::string& path, const std::function<boo
 // The share of a gadget's pixels that differ between two shots.
 double GadgetChanged(const Shot& a, const Shot& b, const Rect& r) { return ShotsDiffer(a, b, r.x, r.y, r.w, r.h, 1); }
 
-// The radar: the green veil it lays over the picture from the lower left
-// corner (10 pixels in; light green over this world's pale pitch). Its
-// width and height are the longest green runs from that corner along a few
-// rows and columns, passing over the footballers' dots.
-bool RadarGreen(const Rgb& c) { return c.g > 200 && c.g - c.r > 30 && c.g - c.b > 30; }
-int GreenRun(const Shot& s, int x, int y, int dx, int dy, int limit)
+// The radar: a green veil at a fifth over the picture from the lower left
+// corner (10 pixels in), inside a white outline at half. Whatever the
+// weather lays on the pitch (grass, mud, snow), the outline is brighter than
+// the veiled pixels two in from it: each of its channels is half the way
+// from the veiled pixel to white, and the veil keeps red and blue at most
+// 204. Its width and height are the outline's runs from that corner along
+// the bottom edge and up the left edge, passing over the footballers' dots.
+int Brightness(const Shot& s, int x, int y)
+{
+    const Rgb c = RgbOf(s.at(x, y));
+    return c.r + c.g + c.b;
+}
+bool Outline(const Shot& s, int x, int y, int inX, int inY)
+{
+    return Brightness(s, x, y) > Brightness(s, x + inX, y + inY) + 30;
+}
+// The run along the outline from the corner (x, y) in the step (dx, dy),
+// the inside lying the step (inX, inY) away.
+int OutlineRun(const Shot& s, int x, int y, int dx, int dy, int inX, int inY, int limit)
 {
     int run = 0;
     for (int gap = 0, n = 1; n < limit && gap <= 4; ++n) {
-        if (RadarGreen(RgbOf(s.at(x + n * dx, y + n * dy)))) {
+        if (Outline(s, x + n * dx, y + n * dy, inX, inY)) {
             run = n;
             gap = 0;
         } else {
@@ -131,15 +143,12 @@ int GreenRun(const Shot& s, int x, int y, int dx, int dy, int limit)
 }
 void RadarExtent(const Shot& s, int height, int& w, int& h)
 {
-    w = h = 0;
-    for (int d : {4, 10, 20}) {
-        w = std::max(w, GreenRun(s, 10, height - 10 - d, 1, 0, 300));
-        h = std::max(h, GreenRun(s, 10 + d, height - 11, 0, -1, 300));
-    }
+    const int corner = height - 10;
+    w = OutlineRun(s, 10, corner, 1, 0, 0, -2, 300);
+    h = OutlineRun(s, 10, corner, 0, -1, 2, 0, 300);
 }
 
-// A shot of play: the radar wider than tall. The side camera shows the
-// pale pitch behind it (the camera along the pitch may show the stands).
+// A shot of play: the radar wider than tall.
 void ExpectWideRadar(const Geometry& g, const std::string& name)
 {
     const Shot shot(g);
