@@ -247,7 +247,12 @@ TEST(CareerCrash, KilledCreationsAndDaysLeaveAWholeCareerOrNone)
         const bool create = round % 3 != 2 || !std::filesystem::exists(path);
         const pid_t child = startRound(create);
         ASSERT_GT(child, 0);
-        killAtChildTime(child, static_cast<long>(rng() % static_cast<unsigned>(roundMicros + 1)), status);
+        // The kills reach half a round past the measured one: on a busy
+        // machine a round takes more processor time than the first one did,
+        // and a range of only the measured time then killed every round
+        // before its career was made.
+        const long reachMicros = roundMicros + roundMicros / 2;
+        killAtChildTime(child, static_cast<long>(rng() % static_cast<unsigned>(reachMicros + 1)), status);
 
         // As the game's start does.
         dbGame = "TVL4.db";
