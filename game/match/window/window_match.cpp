@@ -279,6 +279,10 @@ void StartMatch(TFixture& fixture, int teammode, int quickmatch, int challengeTy
     while (vek_PollEvent() != 0) {
     }
     EnsureKitCamera();
+    // The kit camera stands at ground level inside the match's world: the
+    // weather's sky would fill the picture behind the footballers. It shows
+    // again when the match camera takes over.
+    if (matchengine->sky) e3d::HideEntity(matchengine->sky);
     SetUpScreen_Kit();
     gTimer.Reset();
     gCounts = {};
@@ -416,6 +420,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
     switch (e->matchstatus) {
     case TMatchEngine::kKitScreen: {
         FreeKitScreen();
+        if (e->sky) e3d::ShowEntity(e->sky);
         e->matchstatus = TMatchEngine::kLineUp;
         e->Kit1 = gKitMatch.Kit1;
         e->Kit2 = gKitMatch.Kit2;
