@@ -154,6 +154,19 @@ std::string ScreensState()
         if (st.Next()) starters = st.Int(0);
     }
     out << " starters=" << starters;
+    // The stored places of the match squad (0 to 15) whose holder may not
+    // play: the club screen's load takes him out of the squad.
+    int unfit = -1;
+    if (career && ViewClub && ViewClub->m_Id == PlayerClubId) {
+        unfit = 0;
+        TStatement st = db.Prepare("SELECT id FROM person WHERE club = ? AND selectionno BETWEEN 0 AND 15",
+                                   PlayerClubId);
+        while (st.Next()) {
+            const auto p = ViewClub->SelectPersonFromSquadById(st.Int(0));
+            unfit += p && !p->ElegibleToPlay(0, 0);
+        }
+    }
+    out << " unfit=" << unfit;
     std::string awards;
     for (int row = 0; tbl_Achievements && row < tbl_Achievements->CountItems(); ++row) {
         const vek_TTableItem* item = tbl_Achievements->GetItem(row);
@@ -583,19 +596,22 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
     ASSERT_TRUE(d.Await([](const State& s) { return s.rect("tacticspanel").shown; }, 20)) << Why();
     {
         const State now = d.Now();
-        // A starter hurt or sent off in the match leaves the eleven when
-        // the squad is loaded again (he may not play): one tag may be empty,
-        // and his place in the squad table with it.
+        // Footballers hurt or sent off in the match, in the eleven or on the
+        // bench, however many, leave the squad when it is loaded again (they
+        // may not play): their tags may be empty, their places in the squad
+        // table with them.
         const std::vector<std::string> pitch = Words(now["pitch"]);
         ASSERT_EQ(pitch.size(), 11u) << now["pitch"];
         const int gone = static_cast<int>(std::count(pitch.begin(), pitch.end(), std::string()));
-        EXPECT_LE(gone, 1) << now["pitch"];
-        // The rest of the eleven and the five substitutes have a place; the
-        // others none.
+        const int unfit = now.num("unfit");
+        ASSERT_GE(unfit, 0) << now["unfit"];
+        EXPECT_LE(gone, unfit) << now["pitch"];
+        // The rest of the eleven and of the five substitutes have a place;
+        // the others none.
         const std::vector<std::string> pos = Words(now["sqpos"]);
         const int placed = static_cast<int>(
             std::count_if(pos.begin(), pos.end(), [](const std::string& p) { return !p.empty(); }));
-        EXPECT_EQ(placed + gone, 16) << now["sqpos"] << "\n" << now["pitch"];
+        EXPECT_EQ(placed + unfit, 16) << now["sqpos"] << "\n" << now["pitch"];
         Look("squad_after_match_day");
     }
 }

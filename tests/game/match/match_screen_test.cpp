@@ -215,23 +215,41 @@ TEST(TacPlayerTest, MarkersGlideByThreeTimesTheGameSpeedAndMayDither)
     }
 }
 
-TEST_F(MatchScreenTextTest, TakenOffFootballersGetTheLowestFreeNumbersAboveTheSquadEachHisOwn)
+TEST_F(MatchScreenTextTest, TakenOffFootballersGetTheLowestFreeNumbersFromTheBenchOnEachHisOwn)
 {
-    for (int n = 0; n <= 15; ++n)
-        if (n != 3 && n != 7) Member(home_, 500 + n, n, n + 1);
-    Member(home_, 600, 16, 40);
-    Member(home_, 601, 18, 41);
-    Member(home_, 602, 99, 42);
-    Member(home_, 603, 99, 43);
-    auto first = Member(home_, 101, 102, 8); // the second taken off, lower squad number
-    auto second = Member(home_, 102, 101, 20);
-    engine_->ResetSubSelectionNumbers();
-    EXPECT_EQ(first->m_SelectionNo, 17);
-    EXPECT_EQ(second->m_SelectionNo, 19);
-    std::multiset<int> numbers;
-    for (const auto& p : home_.l_Squad)
-        if (p->m_SelectionNo != Selection::NotSelected) numbers.insert(p->m_SelectionNo);
-    for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << n;
+    struct Case {
+        const char* what;
+        std::set<int> empty;       // numbers 0..15 no one holds
+        std::vector<int> reserves; // numbers above 15 held
+        int first, second;         // the numbers the two taken off get
+    };
+    const Case cases[] = {
+        {"holes in the eleven are not filled", {3, 7}, {16, 18, 99, 99}, 17, 19},
+        {"the bench places the substitutes left", {12, 14}, {16}, 12, 14},
+    };
+    for (const Case& c : cases) {
+        TClub club;
+        engine_->Club1 = &club;
+        for (int n = 0; n <= Selection::LastSub; ++n)
+            if (c.empty.count(n) == 0) Member(club, 500 + n, n, n + 1);
+        int id = 600;
+        for (int n : c.reserves) {
+            Member(club, id, n, id - 560);
+            ++id;
+        }
+        // The text engine marks its first taken off 100: the lower squad
+        // number is handed out first.
+        auto first = Member(club, 101, 101, 8);
+        auto second = Member(club, 102, 100, 20);
+        engine_->ResetSubSelectionNumbers();
+        EXPECT_EQ(first->m_SelectionNo, c.first) << c.what;
+        EXPECT_EQ(second->m_SelectionNo, c.second) << c.what;
+        std::multiset<int> numbers;
+        for (const auto& p : club.l_Squad)
+            if (p->m_SelectionNo != Selection::NotSelected) numbers.insert(p->m_SelectionNo);
+        for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << c.what << ": " << n;
+        engine_->Club1 = &home_;
+    }
 }
 
 } // namespace

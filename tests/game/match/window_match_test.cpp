@@ -44,6 +44,8 @@
 #include "game/ports.h"
 #include "game/season/day_loop.h"
 #include "game/season/match_day.h"
+#include "game/season/text_match.h"
+#include "game/world/club_selections.h"
 #include "game/shell/dispatcher.h"
 #include "game/world/core/db_helpers.h"
 #include "game/shell/shell_hooks.h"
@@ -382,7 +384,7 @@ std::map<int, int> LineUp(const TClub& club)
 // A player-manager before the kick-off: refused while the ball is live;
 // a swap confirmed with Play writes two event lines and counts; a second
 // swap cancelled puts the line-up and counts back; after full time the
-// man taken off holds a free number of his own.
+// man taken off holds a free number of his own, out of the eleven.
 TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange)
 {
     TRecordingScreens screens;
@@ -457,7 +459,7 @@ TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange
     EXPECT_EQ(phase, 2);
     EXPECT_NE(f.m_Result, 0);
     ASSERT_NE(offId, 0);
-    EXPECT_GT(GetDatabaseInt("selectionno", "person", offId), 15);
+    EXPECT_GE(GetDatabaseInt("selectionno", "person", offId), Selection::FirstSub) << "out of the eleven";
     std::multiset<int> numbers;
     TStatement st = db.Prepare("SELECT selectionno FROM person WHERE club = ?", club);
     while (st.Next())
@@ -465,6 +467,35 @@ TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange
     for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << "selection number " << n;
     PlayerClass = oldClass;
     SetScreens(oldScreens);
+}
+
+// The rest of a skipped match is played by the text engine, which saves
+// none of its substitutions: when the engine is freed the whole pick is
+// stored, the substitute in the place he took, the man taken off in the
+// bench place the substitute left.
+TEST_F(WindowMatchTest, AfterASkippedMatchsSubstitutionTheSavedPickIsTheElevenThatFinished)
+{
+    const TClub::Ptr club = SelectClub(PlayerClubId, SquadMode::Pick, 0);
+    ASSERT_TRUE(club);
+    const TClub::PersonPtr off = club->SelectPersonFromSquadBySelectionNo(5);
+    ASSERT_TRUE(off);
+    const int offId = off->m_Id;
+    const int onId = DoSub(*off, *club, 60, 0, 1);
+    ASSERT_NE(onId, 0);
+    const int bench = GetDatabaseInt("selectionno", "person", onId);
+    ASSERT_GE(bench, Selection::FirstSub);
+    {
+        TMatchEngine e;
+        e.Club1 = club.get();
+        e.ResetSubSelectionNumbers();
+        e.Club1 = nullptr;
+    }
+    EXPECT_EQ(GetDatabaseInt("selectionno", "person", onId), 5);
+    EXPECT_EQ(GetDatabaseInt("selectionno", "person", offId), bench);
+    std::multiset<int> numbers;
+    TStatement st = db.Prepare("SELECT selectionno FROM person WHERE club = ? AND classification = 0", PlayerClubId);
+    while (st.Next()) numbers.insert(st.Int(0));
+    for (int n = 0; n <= Selection::LastSub; ++n) EXPECT_EQ(numbers.count(n), 1u) << "selection number " << n;
 }
 
 // During a match the team-control port steers: team mode, or the person's
