@@ -13,6 +13,8 @@
 #include "app/sqliter.h"
 #include "game/match/window/window_match.h"
 #include "game/model/kit_colours.h"
+#include "game/match/core/match_engine.h"
+#include "game/shell/colours.h"
 #include "game/world/core/db_helpers.h"
 #include "game/model/null_member.h"
 #include "game/screens/kit_screen.h"
@@ -77,13 +79,23 @@ std::string KitColour(const std::array<int, 3>& shirts, int kit)
     return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
 }
 
+// A side's colour code (the radar's and the team panel's) as red, green, blue.
+std::string SideColour(int code)
+{
+    int r = 0, g = 0, b = 0;
+    if (!matchengine || GetColour(code, r, g, b) != 0) return "-";
+    return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+}
+
 std::string MatchState()
 {
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
         << " panel1=" << Colour(pan_Match_Team1) << " panel2=" << Colour(pan_Match_Team2)
         << " kit1=" << KitColour(gKitMatch.shirtCol1, gKitMatch.Kit1)
-        << " kit2=" << KitColour(gKitMatch.shirtCol2, gKitMatch.Kit2) << " steps=" << WindowMatchCounts().steps
+        << " kit2=" << KitColour(gKitMatch.shirtCol2, gKitMatch.Kit2)
+        << " side1=" << SideColour(matchengine ? matchengine->m_Colour1 : 0)
+        << " side2=" << SideColour(matchengine ? matchengine->m_Colour2 : 0) << " steps=" << WindowMatchCounts().steps
         << " user=" << PlayerClubId << " class=" << PlayerClass << " db=" << (db.IsOpen() ? 1 : 0) << " nulls=";
     // The stand-ins reached so far.
     std::string nulls;
@@ -228,9 +240,11 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
         << d.Trace();
-    // The team panels in the colours of the kits chosen.
+    // The team panels in the sides' colours: the home kit's, and the away
+    // kit's unless the radar had to take another that tells it apart.
     EXPECT_EQ(d.Now()["panel1"], d.Now()["kit1"]);
-    EXPECT_EQ(d.Now()["panel2"], d.Now()["kit2"]);
+    EXPECT_EQ(d.Now()["panel1"], d.Now()["side1"]);
+    EXPECT_EQ(d.Now()["panel2"], d.Now()["side2"]);
 
     // Play: the 3D match moves, nothing of the menus stands over it; Esc.
     const Geometry g = WindowGeometry(id);

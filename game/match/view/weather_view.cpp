@@ -176,6 +176,8 @@ void SetUpWeatherLooks(TMatchEngine& e)
 int DoWeatherFrame(TMatchEngine& e, float steps)
 {
     if (!e.weather) return 0;
+    // A paused match, the kit screen and the line-up hold the picture still.
+    if (e.matchstatus != TMatchEngine::kPlaying && e.matchstatus != TMatchEngine::kReplay) return 0;
     TWeather& w = *e.weather;
     // In play the step decides the spell (the ball reads it); a replay's
     // frames decide it here, where it only looks.
