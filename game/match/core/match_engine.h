@@ -205,6 +205,7 @@ public:
     bool replaying = false;          // a replay file is being shown (replayfile)
     // ---- the replay viewer and the replay file's player (replay/replay_viewer.cpp) ----------
     TReplay* replayfile = nullptr; // the replay file being played (owned by its player)
+    bool replayStepping = false;   // the viewer moved its frames this frame (not held)
     // The engine plays a replay file: matchstatus 7, the fixture, the date,
     // the scene's values and the kits from its header, team mode 1, no
     // quick match. Then SetUpEngineScene and LoadSquads build it. Returns 0.

@@ -118,6 +118,7 @@ int TMatchEngine::ReplayInput(long long now)
     joy.Update(-1, 0, 0);
     const TReplayPace pace = ReplayPaceFor(joy.b_passing != 0, joy.b_lobbing != 0, joy.axis_x);
     const int result = pace.step ? TGameObject::ReplayStepAll(pace.speed, now) : 1;
+    replayStepping = pace.step;
     if (result == 1 && joy.b_lobbing) {
         float low = 0, high = 0;
         ReplayCameraHeightRange(*this, low, high);

@@ -176,12 +176,15 @@ void SetUpWeatherLooks(TMatchEngine& e)
 int DoWeatherFrame(TMatchEngine& e, float steps)
 {
     if (!e.weather) return 0;
-    // A paused match, the kit screen and the line-up hold the picture still.
+    // A paused match or replay, the kit screen and the line-up hold the
+    // picture still.
     if (e.matchstatus != TMatchEngine::kPlaying && e.matchstatus != TMatchEngine::kReplay) return 0;
     TWeather& w = *e.weather;
     // In play the step decides the spell (the ball reads it); a replay's
     // frames decide it here, where it only looks.
     if (e.matchstatus != TMatchEngine::kPlaying) w.UpdateStep(e.matchmin, false);
+    // A held replay holds its rain and snow too.
+    if (e.matchstatus == TMatchEngine::kReplay && !e.replayStepping) return 0;
     if (w.weatherType == kWeatherSnow) DoSnow(w, steps);
     else DoRain(w, steps);
     return 0;

@@ -382,6 +382,7 @@ TEST_F(MatchSoundsTest, FallingRainIsHeardOnTheWeatherChannelAtTheEffectsVolume)
     engine_->weather->weatherType = 1;
     engine_->weather->rainMatchFinishTime = 90;
     engine_->matchstatus = TMatchEngine::kReplay; // the frame decides the spell
+    engine_->replayStepping = true;               // a replay playing its frames
     DoWeatherFrame(*engine_, 1);
     ASSERT_EQ(audio.PlaysOn(TMatchChannel::Weather), 1);
     ASSERT_TRUE(audio.played.back().second);
