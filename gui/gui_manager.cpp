@@ -169,21 +169,14 @@ void vek_GUI::DropHiddenActiveGadget()
         top = g;
     }
     // Its top panel must still be on the screen, a pop-up or a drop-down.
-    bool placed = false;
-    if (gCurrentScreen)
-        for (vek_TPanel* panel : gCurrentScreen->gPanels) placed = placed || panel == top;
-    for (vek_TPanel* panel : gPopUps) placed = placed || panel == top;
-    for (vek_TGadget* extra : gExtras) placed = placed || extra == top;
+    const auto holds = [top](const auto& list) { return std::find(list.begin(), list.end(), top) != list.end(); };
+    const bool placed = (gCurrentScreen && holds(gCurrentScreen->gPanels)) || holds(gPopUps) || holds(gExtras);
     if (seen && placed) return;
     gActiveGadget->gState = vek_TGadget::IDLE_STATE;
     gActiveGadget = nullptr;
 }
 
-bool vek_GUI::ActiveGadget(const vek_TGadget* gadget)
-{
-    DropHiddenActiveGadget();
-    return !gActiveGadget || gActiveGadget == gadget;
-}
+bool vek_GUI::ActiveGadget(const vek_TGadget* gadget) { return !gActiveGadget || gActiveGadget == gadget; }
 
 void vek_GUI::SetMouseOver(vek_TGadget* gadget, int x, int y)
 {
@@ -249,6 +242,8 @@ void vek_GUI::Refresh()
     gFocusGadget = nullptr;
     gFocusPanel = nullptr;
     gCursorType = 0;
+    // Once a frame, before any gadget asks who holds the mouse.
+    DropHiddenActiveGadget();
     if (gCurrentScreen) gCurrentScreen->Render();
     RenderPopUps();
     RenderExtra();

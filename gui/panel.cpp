@@ -44,7 +44,6 @@ bool vek_TPanel::HoldsActiveGadget() const
 void vek_TPanel::Update(int x, int y)
 {
     if (gHidden) return;
-    vek_GUI::DropHiddenActiveGadget();
     bool takes;
     if (!vek_GUI::gActiveGadget)
         takes = vek_GUI::FocusPanel(this) &&

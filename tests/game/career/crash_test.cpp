@@ -5,6 +5,7 @@
 #include "game/career/career_day_loop.h"
 #include "game/career/career_files.h"
 #include "game/career/save_game.h"
+#include "game/world/core/fixtures_of_day.h"
 #include "game/world/core/person_store.h"
 #include "game/season/day_loop_host.h"
 
@@ -316,6 +317,9 @@ void playTo(TStopOn& host, unsigned seed, std::multimap<int, std::size_t>* state
     InstallDayLoop(&host);
     dbGame = "TestCareer";
     if (LoadGame() != 1) _exit(3);
+    // As the start screen does after loading: the flag is the loaded day's,
+    // not what the last run in this process left (children are forked).
+    bFixturesToday = FixturesToday(dateGame, 99, gFixtureSwitch);
     SeedRnd(seed);
     if (states) states->emplace(ymd(dateGame), committedState());
     while (ymd(dateGame) < host.until) {
