@@ -84,15 +84,16 @@ void PlaceFlakes(const TWeather& w)
     }
 }
 
-void DoRain(TWeather& w, float steps)
+// A held replay draws the rain as it stands: no ramp, no next frame.
+void DoRain(TWeather& w, float steps, bool held)
 {
     TMatchAudio& audio = MatchAudio();
-    const bool draw = w.RampRain(steps, MatchClock().GameSpeed(), float(OpVolumeFX) / 100.0f);
+    const bool draw = w.RampRain(held ? 0.0f : steps, MatchClock().GameSpeed(), float(OpVolumeFX) / 100.0f);
     audio.SetVolume(TMatchChannel::Weather, w.volRain);
     if (w.doingweather == 1 && !audio.Playing(TMatchChannel::Weather)) audio.Play(TMatchChannel::Weather, gLooks.soundRain);
     if (!draw) return;
     SetAlpha(w.alphaRain);
-    w.StepRainFrame(gMillisecs);
+    if (!held) w.StepRainFrame(gMillisecs);
     if (gLooks.imgRain) TileImage(gLooks.imgRain, 0, -float(w.rainTime % 128), w.rainFrame);
 }
 
@@ -183,10 +184,14 @@ int DoWeatherFrame(TMatchEngine& e, float steps)
     // In play the step decides the spell (the ball reads it); a replay's
     // frames decide it here, where it only looks.
     if (e.matchstatus != TMatchEngine::kPlaying) w.UpdateStep(e.matchmin, false);
-    // A held replay holds its rain and snow too.
-    if (e.matchstatus == TMatchEngine::kReplay && !e.replayStepping) return 0;
-    if (w.weatherType == kWeatherSnow) DoSnow(w, steps);
-    else DoRain(w, steps);
+    // A held replay holds its rain and snow too (the flakes stay where they
+    // were last placed).
+    const bool held = e.matchstatus == TMatchEngine::kReplay && !e.replayStepping;
+    if (w.weatherType == kWeatherSnow) {
+        if (!held) DoSnow(w, steps);
+    } else {
+        DoRain(w, steps, held);
+    }
     return 0;
 }
 

@@ -385,6 +385,32 @@ TEST_F(WeatherTest, TheViewLaysTheGroundSkyAndOneBatchOfFlakes)
     int moved = 0;
     for (size_t i = 0; i < before.size(); ++i) moved += before[i].y != e.weather->l_Flakes[i].y;
     EXPECT_EQ(moved, 300) << "every flake falls";
+
+    // A held replay holds its flakes and its rain; a running one moves them.
+    e.matchstatus = TMatchEngine::kReplay;
+    const auto flakesMoved = [&](bool stepping) {
+        const std::vector<TSnowFlake> was = e.weather->l_Flakes;
+        e.replayStepping = stepping;
+        DoWeatherFrame(e, 1);
+        int n = 0;
+        for (size_t i = 0; i < was.size(); ++i) n += was[i].y != e.weather->l_Flakes[i].y;
+        return n;
+    };
+    EXPECT_EQ(flakesMoved(false), 0);
+    EXPECT_EQ(flakesMoved(true), 300);
+    TWeather& w = *e.weather;
+    w.weatherType = kWeatherWet;
+    w.rainMatchStartTime = 0, w.rainMatchFinishTime = 1000;
+    w.alphaRain = 0.2f, w.rainFrame = 3, w.rainTime = 0;
+    gMillisecs = 1000;
+    e.replayStepping = false;
+    DoWeatherFrame(e, 5);
+    EXPECT_EQ(w.rainFrame, 3);
+    EXPECT_EQ(w.alphaRain, 0.2f);
+    e.replayStepping = true;
+    DoWeatherFrame(e, 5);
+    EXPECT_EQ(w.rainFrame, 2);
+    EXPECT_GT(w.alphaRain, 0.2f);
     e.FreeWeather();
     EXPECT_EQ(SnowBatchVertices(), 0);
     EXPECT_TRUE(e.weather->l_Flakes.empty());
