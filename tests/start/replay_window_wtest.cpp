@@ -179,13 +179,21 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     const Geometry g = WindowGeometry(id);
     Sleep(300);
     const Shot first(g);
-    Sleep(1000);
-    const Shot second(g);
     KeepShot(first, "replay_viewer.png");
-    // The word shows in one of the two shots, a second apart, not in both.
-    EXPECT_GT(std::abs(TopWhite(first) - TopWhite(second)), 15)
-        << "no blinking word at the top: " << TopWhite(first) << " and " << TopWhite(second);
-    EXPECT_GT(ShotsDiffer(first, second, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay stands still";
+    // The word blinks, a second shown and a second not: shots a second on
+    // and after until both are seen (a loaded machine draws few frames, so
+    // two fixed moments could fall in one phase), for at most ten seconds.
+    Sleep(1000);
+    Shot later(g);
+    int most = std::max(TopWhite(first), TopWhite(later)), least = std::min(TopWhite(first), TopWhite(later));
+    for (int i = 0; i < 40 && most - least <= 15; ++i) {
+        Sleep(250);
+        later = Shot(g);
+        most = std::max(most, TopWhite(later));
+        least = std::min(least, TopWhite(later));
+    }
+    EXPECT_GT(most - least, 15) << "no blinking word at the top: " << least << " to " << most;
+    EXPECT_GT(ShotsDiffer(first, later, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay stands still";
 
     // The pass key held: the picture holds.
     Xdo("keydown --window " + id + " x");

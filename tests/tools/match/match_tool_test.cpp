@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <sstream>
 #include <string>
@@ -83,13 +84,23 @@ TEST(MatchTool, TenSeedsGiveTheSameResultsWithSoundAndWithout)
     testsupport::TempDir dir;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<std::string> outs, rows;
+    // Both runs at once, each in its own folder: twenty whole matches one
+    // after the other took longer than a loaded machine allows a test.
+    const auto run = [&](bool sound) {
+        const fs::path folder = dir.path() / (sound ? "sound" : "silent");
+        fs::create_directories(folder);
+        std::vector<std::string> args = {"--world", world(), "--home", "1", "--away", "2", "--seeds", "1-10",
+                                         "--csv", (dir.path() / (sound ? "sound.csv" : "silent.csv")).string(),
+                                         "--replay", (dir.path() / (sound ? "sound.rep" : "silent.rep")).string()};
+        if (sound) args.push_back("--sound");
+        return runTool(args, folder);
+    };
+    auto silentRun = std::async(std::launch::async, run, false);
+    auto soundRun = std::async(std::launch::async, run, true);
+    const TRun runs[2] = {silentRun.get(), soundRun.get()};
     for (const bool sound : {false, true}) {
         const std::string csv = (dir.path() / (sound ? "sound.csv" : "silent.csv")).string();
-        const std::string replay = (dir.path() / (sound ? "sound.rep" : "silent.rep")).string();
-        std::vector<std::string> args = {"--world", world(), "--home", "1", "--away", "2", "--seeds", "1-10",
-                                         "--csv", csv, "--replay", replay};
-        if (sound) args.push_back("--sound");
-        const TRun r = runTool(args, dir.path());
+        const TRun& r = runs[sound ? 1 : 0];
         ASSERT_EQ(r.code, 0) << r.err;
         // The seeds' score lines, without the wall time.
         std::string scores;
