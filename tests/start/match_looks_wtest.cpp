@@ -7,13 +7,16 @@
 // stands are gone; with
 // the horizontal camera the radar lies on its side. No kit or crowd
 // picture is ever written to the temporary folder. Two nations wave their
-// flags at the kick-off. The test runs a copy of
+// flags at the kick-off, and the score panel shows each nation's flag in its
+// shield's frame. The test runs a copy of
 // this program as the game, beside a data folder whose world is the small
 // test world.
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "engine3d/engine_api.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/view/hud.h"
@@ -38,9 +41,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +120,13 @@ std::string LooksState()
                       std::to_string(int(e3d::ProjectedY()));
             }
         out << " level=" << (e->fixture ? e->fixture->m_Level : -1) << " flags=" << flags << " flagat=" << (at.empty() ? "-" : at);
+        // The nations' ids (0 for a club) and the shields' half sizes as the panel draws them.
+        for (int side = 1; side <= 2; ++side) {
+            const TClub* c = side == 1 ? e->Club1 : e->Club2;
+            const ImagePtr& shield = side == 1 ? e->imgShield1 : e->imgShield2;
+            out << " nation" << side << "=" << (c && c->m_NationalTeam ? c->m_Id : 0) << " shield" << side << "="
+                << ImageWidth(shield) / 2 << "," << ImageHeight(shield) / 2;
+        }
         out << " radarbox=10," << int(std::trunc(float(screenH) - float(h) - 10)) << "," << w << "," << h;
     }
     return out.str();
@@ -215,6 +227,18 @@ double ScoreBarShare(const Shot& s)
     return Share(s, 2, 7, 796, 2, [](const Rgb& c) {
         return c.r >= 48 && c.r <= 180 && c.g >= 123 && c.g <= 255 && c.b >= 43 && c.b <= 175;
     }, 2);
+}
+
+// The colours of a picture that cover a tenth of it or more.
+std::vector<Rgb> MainColours(const PixmapPtr& pic)
+{
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < pic->Height(); ++y)
+        for (int x = 0; x < pic->Width(); ++x) ++counts[pic->ReadPixel(x, y) & 0xFFFFFF];
+    std::vector<Rgb> out;
+    for (const auto& [colour, n] : counts)
+        if (n * 10 >= pic->Width() * pic->Height()) out.push_back(RgbOf(colour));
+    return out;
 }
 
 class MatchLooks : public GameWindowTest {
@@ -380,6 +404,36 @@ TEST_F(MatchLooks, TwoNationsWaveTheirFlagsAtTheKickOff)
         SCOPED_TRACE("flag at " + std::to_string(x) + "," + std::to_string(y));
         ASSERT_TRUE(x > 40 && x < 760 && y > 40 && y < 560);
         EXPECT_GT(ShotsDiffer(first, later, x - 40, y - 25, 80, 50, 1), 0.05) << "the flag does not wave";
+    }
+
+    // Each nation's flag stands in its shield's frame beside the middle of
+    // the panel (half size, centred on the names' line a third of the way
+    // down): its colours fill the frame's place, where the panel further
+    // out shows them little (the grey panel lies over the scene there).
+    for (int side = 1; side <= 2; ++side) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        const std::string nation = d.Now()["nation" + std::to_string(side)];
+        ASSERT_NE(nation, "0");
+        int sw = 0, sh = 0;
+        ASSERT_EQ(std::sscanf(d.Now()["shield" + std::to_string(side)].c_str(), "%d,%d", &sw, &sh), 2);
+        ASSERT_GT(sw, 10) << "no shield picture";
+        ASSERT_GT(sh, 5);
+        const PixmapPtr flag = LoadPixmapPNG((install_.path() / "Data" / "Media" / "Nations" / ("NationIm_" + nation + ".png")).string());
+        ASSERT_NE(flag, nullptr);
+        const std::vector<Rgb> colours = MainColours(flag);
+        ASSERT_FALSE(colours.empty());
+        const auto flagColour = [&](const Rgb& c) {
+            return std::any_of(colours.begin(), colours.end(), [&](const Rgb& f) {
+                return std::abs(c.r - f.r) + std::abs(c.g - f.g) + std::abs(c.b - f.b) < 30;
+            });
+        };
+        // Rows about the names' line, a third of the way down.
+        const int x = side == 1 ? 400 - sw - 50 : 400 + 50, y = 600 / 3 - 20, rows = 50;
+        const int outward = side == 1 ? 40 : 800 - 40 - sw;
+        const int inFrame = Count(first, x, y, sw, rows, flagColour);
+        const int beyond = Count(first, outward, y, sw, rows, flagColour);
+        EXPECT_GT(inFrame, sw * sh / 2) << "the flag's colours are missing from the shield's frame";
+        EXPECT_GT(inFrame, 3 * beyond) << "in the frame " << inFrame << ", further out " << beyond;
     }
 }
 
