@@ -3,7 +3,9 @@
 // kick-off the big score panel stands over the picture and goes once play
 // is on; in play the radar tints its corner green inside a white outline,
 // the score bar is its green blend, the clock moves, the stands wear the
-// home colour darkened and the shirts show on the pitch. At detail 0 the
+// home colour darkened and the shirts show on the pitch; with the names on
+// ("All") a frame of play held against its own picture before the texts
+// shows white at half above the footballers' heads. At detail 0 the
 // stands are gone; with
 // the horizontal camera the radar lies on its side. No kit or crowd
 // picture is ever written to the temporary folder. Two nations wave their
@@ -15,10 +17,11 @@
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "engine3d/engine_api.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "game/match/actors/player.h"
+#include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
+#include "game/match/core/match_view.h"
 #include "game/match/view/hud.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/window/window_match.h"
@@ -26,7 +29,14 @@
 #include "game/model/fixture.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/start_screen.h"
+#include "game/shell/frame_display.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/pitch_geometry.h"
+#include "platform/draw2d.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/system.h"
 #include "state_file_support.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
@@ -40,9 +50,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +70,14 @@ constexpr Rgb kHome{255, 0, 255}, kAway{0, 255, 255};
 
 // Whether the temporary folder ever held a kit or crowd picture.
 bool gTempSeen = false;
+
+// A frame of play held for the test: when the test's file "$HOME/hold" is
+// there, one frame in play is drawn as the match draws it, its picture
+// taken before the footballers' texts go on ("$HOME/under.png"), then
+// shown with them and held on the screen (held=1, the named footballers'
+// places in the state) until "hold" is gone (held=2). Both pictures are of
+// one frame: they differ only by the texts, whatever the weather does.
+int gHeld = 0;
 
 void CheckTempFolder()
 {
@@ -94,7 +112,7 @@ std::string LooksState()
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
         << " steps=" << WindowMatchCounts().steps << " playframes=" << WindowMatchCounts().playFrames << " temp=" << (gTempSeen ? 1 : 0) << " user=" << PlayerClubId
-        << " kits=" << gKitMatch.Kit1 << "," << gKitMatch.Kit2;
+        << " kits=" << gKitMatch.Kit1 << "," << gKitMatch.Kit2 << " held=" << gHeld;
     // The quick match panel's sides: 1 when a side is a nation (its club list dimmed).
     for (int side = 1; side <= 2; ++side)
         if (vek_TGadget* g = vek_FindGadget("quickmatchpanel/cmb_club" + std::to_string(side)))
@@ -132,6 +150,50 @@ std::string LooksState()
     return out.str();
 }
 
+
+// Where each named footballer's name stands: the point above his head that
+// the names are centred on, for those within the window.
+std::string NamePlaces()
+{
+    std::string out;
+    const TMatchEngine* e = matchengine;
+    if (!e || !camera_match) return "-";
+    const int cam = MatchView().GetCamDirection(*e);
+    const float dx = cam == 1 ? -20.0f : 0.0f, dz = cam == 0 ? 20.0f : 0.0f;
+    for (TGameObject* o : TGameObject::List()) {
+        const auto* pl = dynamic_cast<const TPlayer*>(o);
+        if (!pl || !pl->m_Person || pl->GetX() < float(e->SideLineL) - Yards(5)) continue;
+        e3d::CameraProject(camera_match, pl->GetX() + dx, pl->GetY() + 60, pl->GetZ() + dz);
+        const int x = int(e3d::ProjectedX()), y = int(e3d::ProjectedY());
+        if (x < 0 || y < 0 || x >= screenW || y >= screenH) continue;
+        out += (out.empty() ? "" : ";") + std::to_string(x) + "," + std::to_string(y);
+    }
+    return out.empty() ? "-" : out;
+}
+
+// True when the frame was drawn here (held), false when play draws it.
+bool HoldAFrameForNames()
+{
+    namespace fs = std::filesystem;
+    const std::string home = std::getenv("HOME");
+    TMatchEngine* e = matchengine;
+    if (gHeld != 0 || !e || e->m_PlayStatus != 1 || !fs::exists(home + "/hold")) return false;
+    // The match's own frame of play, the picture taken before the texts.
+    TGameObject::DrawAll();
+    DoDisplay(0);
+    e->RenderMatch();
+    const PixmapPtr under = GrabPixmap(0, 0, screenW, screenH);
+    if (!under || !SavePixmapPNG(under, home + "/under.png", 1)) return false;
+    TGameObject::DoTextAll();
+    Flip(cFlipGlobal);
+    gHeld = 1;
+    statefile::WriteOnChange(LooksState() + " nameat=" + NamePlaces());
+    // Bounded: a test that died leaves no game held for ever.
+    for (int i = 0; i < 6000 && fs::exists(home + "/hold"); ++i) Delay(20);
+    gHeld = 2;
+    return true;
+}
+
 TEST(MatchLooksChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
@@ -145,7 +207,7 @@ TEST(MatchLooksChild, RunsTheGame)
     // The frames of play write the state too.
     auto play = MatchPlayFramePass();
     MatchPlayFramePass() = [play] {
-        play();
+        if (!HoldAFrameForNames()) play();
         statefile::WriteOnChange(LooksState());
     };
     statefile::RunGameWritingState(LooksState);
@@ -238,6 +300,33 @@ std::vector<Rgb> MainColours(const PixmapPtr& pic)
     std::vector<Rgb> out;
     for (const auto& [colour, n] : counts)
         if (n * 10 >= pic->Width() * pic->Height()) out.push_back(RgbOf(colour));
+    return out;
+}
+
+// A pixel of a frame drawn with the names over the same pixel without
+// them: white at half moves each channel the same share (about a half at
+// a glyph's full stroke) of the way to 255. Pixels at white already tell
+// nothing.
+bool HalfWayToWhite(const Rgb& on, const Rgb& off)
+{
+    const int room = 765 - off.r - off.g - off.b;
+    const int rise = on.r - off.r + on.g - off.g + on.b - off.b;
+    if (room < 24 || rise <= 0) return false;
+    const double k = double(rise) / room;
+    if (k < 0.3 || k > 0.56) return false;
+    const auto near = [k](int a, int b) { return std::abs(a - b - k * (255 - b)) <= 4; };
+    return near(on.r, off.r) && near(on.g, off.g) && near(on.b, off.b);
+}
+
+// The places names are centred on, from the state's "nameat=x,y;x,y".
+std::vector<std::pair<int, int>> NamePlacesOf(const std::string& text)
+{
+    std::vector<std::pair<int, int>> out;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ';');) {
+        int x = 0, y = 0;
+        if (std::sscanf(item.c_str(), "%d,%d", &x, &y) == 2) out.emplace_back(x, y);
+    }
     return out;
 }
 
@@ -345,6 +434,39 @@ TEST_F(MatchLooks, TheDisplayAndTheLooksOfAQuickMatch)
     ASSERT_TRUE(d.Await([&](const State& s) { return s["clock"] != clock; }, 60)) << d.Trace();
     const Shot after(g);
     EXPECT_GT(ShotsDiffer(before, after, 700, 6, 100, 24, 1), 0) << "the clock stands still";
+
+    // Names on ("All"): a frame of play held on the screen beside its
+    // picture before the footballers' texts. The names' white at half lifts
+    // pixels half way to white above the footballers' heads, and nowhere
+    // else (the other texts are bars, flags and icons).
+    ASSERT_EQ(d.Now()["names"], "2");
+    writeFile(home_.str() + "hold", "");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["held"] == "1"; }, 60)) << d.Trace() << MatchWords(d.Now());
+    const auto places = NamePlacesOf(d.Now()["nameat"]);
+    const Shot named(g);
+    std::filesystem::remove(home_.path() / "hold");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["held"] == "2"; }, 60)) << d.Trace();
+    KeepShot(named, "looks_names.png");
+    const PixmapPtr under = LoadPixmapPNG(home_.str() + "under.png");
+    ASSERT_NE(under, nullptr);
+    ASSERT_EQ(under->Width(), 800);
+    ASSERT_EQ(under->Height(), 600);
+    ASSERT_GE(places.size(), 3u) << "few footballers in the picture";
+    int nearWhite = 0, nearArea = 0, farWhite = 0, farArea = 0;
+    for (int y = 40; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            // A name is centred on its place, its line from 10 above it.
+            const bool near = std::any_of(places.begin(), places.end(), [&](const std::pair<int, int>& p) {
+                return std::abs(x - p.first) <= 50 && y >= p.second - 12 && y <= p.second + 8;
+            });
+            const bool white = HalfWayToWhite(RgbOf(named.at(x, y)), RgbOf(under->ReadPixel(x, y)));
+            (near ? nearWhite : farWhite) += white;
+            (near ? nearArea : farArea) += 1;
+        }
+    EXPECT_GT(nearWhite, 30 * int(places.size()) / 3) << "no white names over the footballers";
+    EXPECT_GT(double(nearWhite) / nearArea, 20.0 * farWhite / farArea)
+        << nearWhite << " white in " << nearArea << " beside the footballers, " << farWhite << " in " << farArea
+        << " elsewhere";
 
     EXPECT_EQ(d.Now()["temp"], "0") << "a kit or crowd picture was written to Images/Temp";
     EXPECT_TRUE(game.running());
