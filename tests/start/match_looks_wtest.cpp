@@ -3,19 +3,25 @@
 // kick-off the big score panel stands over the picture and goes once play
 // is on; in play the radar tints its corner green inside a white outline,
 // the score bar is its green blend, the clock moves, the stands wear the
-// home colour darkened and the shirts show on the pitch. At detail 0 the
+// home colour darkened and the shirts show on the pitch; with the names on
+// ("All") a frame of play held against its own picture before the texts
+// shows white at half above the footballers' heads. At detail 0 the
 // stands are gone; with
 // the horizontal camera the radar lies on its side. No kit or crowd
 // picture is ever written to the temporary folder. Two nations wave their
-// flags at the kick-off. The test runs a copy of
+// flags at the kick-off, and the score panel shows each nation's flag in its
+// shield's frame. The test runs a copy of
 // this program as the game, beside a data folder whose world is the small
 // test world.
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "engine3d/engine_api.h"
+#include "game/match/actors/player.h"
+#include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
+#include "game/match/core/match_view.h"
 #include "game/match/view/hud.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/window/window_match.h"
@@ -23,7 +29,14 @@
 #include "game/model/fixture.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/start_screen.h"
+#include "game/shell/frame_display.h"
 #include "game/world/core/db_helpers.h"
+#include "game/world/core/pitch_geometry.h"
+#include "platform/draw2d.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/system.h"
 #include "state_file_support.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
@@ -37,10 +50,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +70,14 @@ constexpr Rgb kHome{255, 0, 255}, kAway{0, 255, 255};
 
 // Whether the temporary folder ever held a kit or crowd picture.
 bool gTempSeen = false;
+
+// A frame of play held for the test: when the test's file "$HOME/hold" is
+// there, one frame in play is drawn as the match draws it, its picture
+// taken before the footballers' texts go on ("$HOME/under.png"), then
+// shown with them and held on the screen (held=1, the named footballers'
+// places in the state) until "hold" is gone (held=2). Both pictures are of
+// one frame: they differ only by the texts, whatever the weather does.
+int gHeld = 0;
 
 void CheckTempFolder()
 {
@@ -89,7 +112,7 @@ std::string LooksState()
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
         << " steps=" << WindowMatchCounts().steps << " playframes=" << WindowMatchCounts().playFrames << " temp=" << (gTempSeen ? 1 : 0) << " user=" << PlayerClubId
-        << " kits=" << gKitMatch.Kit1 << "," << gKitMatch.Kit2;
+        << " kits=" << gKitMatch.Kit1 << "," << gKitMatch.Kit2 << " held=" << gHeld;
     // The quick match panel's sides: 1 when a side is a nation (its club list dimmed).
     for (int side = 1; side <= 2; ++side)
         if (vek_TGadget* g = vek_FindGadget("quickmatchpanel/cmb_club" + std::to_string(side)))
@@ -115,9 +138,60 @@ std::string LooksState()
                       std::to_string(int(e3d::ProjectedY()));
             }
         out << " level=" << (e->fixture ? e->fixture->m_Level : -1) << " flags=" << flags << " flagat=" << (at.empty() ? "-" : at);
+        // The nations' ids (0 for a club) and the shields' half sizes as the panel draws them.
+        for (int side = 1; side <= 2; ++side) {
+            const TClub* c = side == 1 ? e->Club1 : e->Club2;
+            const ImagePtr& shield = side == 1 ? e->imgShield1 : e->imgShield2;
+            out << " nation" << side << "=" << (c && c->m_NationalTeam ? c->m_Id : 0) << " shield" << side << "="
+                << ImageWidth(shield) / 2 << "," << ImageHeight(shield) / 2;
+        }
         out << " radarbox=10," << int(std::trunc(float(screenH) - float(h) - 10)) << "," << w << "," << h;
     }
     return out.str();
+}
+
+
+// Where each named footballer's name stands: the point above his head that
+// the names are centred on, for those within the window.
+std::string NamePlaces()
+{
+    std::string out;
+    const TMatchEngine* e = matchengine;
+    if (!e || !camera_match) return "-";
+    const int cam = MatchView().GetCamDirection(*e);
+    const float dx = cam == 1 ? -20.0f : 0.0f, dz = cam == 0 ? 20.0f : 0.0f;
+    for (TGameObject* o : TGameObject::List()) {
+        const auto* pl = dynamic_cast<const TPlayer*>(o);
+        if (!pl || !pl->m_Person || pl->GetX() < float(e->SideLineL) - Yards(5)) continue;
+        e3d::CameraProject(camera_match, pl->GetX() + dx, pl->GetY() + 60, pl->GetZ() + dz);
+        const int x = int(e3d::ProjectedX()), y = int(e3d::ProjectedY());
+        if (x < 0 || y < 0 || x >= screenW || y >= screenH) continue;
+        out += (out.empty() ? "" : ";") + std::to_string(x) + "," + std::to_string(y);
+    }
+    return out.empty() ? "-" : out;
+}
+
+// True when the frame was drawn here (held), false when play draws it.
+bool HoldAFrameForNames()
+{
+    namespace fs = std::filesystem;
+    const std::string home = std::getenv("HOME");
+    TMatchEngine* e = matchengine;
+    if (gHeld != 0 || !e || e->m_PlayStatus != 1 || !fs::exists(home + "/hold")) return false;
+    // The match's own frame of play, the picture taken before the texts.
+    TGameObject::DrawAll();
+    DoDisplay(0);
+    e->RenderMatch();
+    const PixmapPtr under = GrabPixmap(0, 0, screenW, screenH);
+    if (!under || !SavePixmapPNG(under, home + "/under.png", 1)) return false;
+    TGameObject::DoTextAll();
+    Flip(cFlipGlobal);
+    gHeld = 1;
+    statefile::WriteOnChange(LooksState() + " nameat=" + NamePlaces());
+    // Bounded: a test that died leaves no game held for ever.
+    for (int i = 0; i < 6000 && fs::exists(home + "/hold"); ++i) Delay(20);
+    gHeld = 2;
+    return true;
 }
 
 TEST(MatchLooksChild, RunsTheGame)
@@ -133,7 +207,7 @@ TEST(MatchLooksChild, RunsTheGame)
     // The frames of play write the state too.
     auto play = MatchPlayFramePass();
     MatchPlayFramePass() = [play] {
-        play();
+        if (!HoldAFrameForNames()) play();
         statefile::WriteOnChange(LooksState());
     };
     statefile::RunGameWritingState(LooksState);
@@ -215,6 +289,45 @@ double ScoreBarShare(const Shot& s)
     return Share(s, 2, 7, 796, 2, [](const Rgb& c) {
         return c.r >= 48 && c.r <= 180 && c.g >= 123 && c.g <= 255 && c.b >= 43 && c.b <= 175;
     }, 2);
+}
+
+// The colours of a picture that cover a tenth of it or more.
+std::vector<Rgb> MainColours(const PixmapPtr& pic)
+{
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < pic->Height(); ++y)
+        for (int x = 0; x < pic->Width(); ++x) ++counts[pic->ReadPixel(x, y) & 0xFFFFFF];
+    std::vector<Rgb> out;
+    for (const auto& [colour, n] : counts)
+        if (n * 10 >= pic->Width() * pic->Height()) out.push_back(RgbOf(colour));
+    return out;
+}
+
+// A pixel of a frame drawn with the names over the same pixel without
+// them: white at half moves each channel the same share (about a half at
+// a glyph's full stroke) of the way to 255. Pixels at white already tell
+// nothing.
+bool HalfWayToWhite(const Rgb& on, const Rgb& off)
+{
+    const int room = 765 - off.r - off.g - off.b;
+    const int rise = on.r - off.r + on.g - off.g + on.b - off.b;
+    if (room < 24 || rise <= 0) return false;
+    const double k = double(rise) / room;
+    if (k < 0.3 || k > 0.56) return false;
+    const auto near = [k](int a, int b) { return std::abs(a - b - k * (255 - b)) <= 4; };
+    return near(on.r, off.r) && near(on.g, off.g) && near(on.b, off.b);
+}
+
+// The places names are centred on, from the state's "nameat=x,y;x,y".
+std::vector<std::pair<int, int>> NamePlacesOf(const std::string& text)
+{
+    std::vector<std::pair<int, int>> out;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ';');) {
+        int x = 0, y = 0;
+        if (std::sscanf(item.c_str(), "%d,%d", &x, &y) == 2) out.emplace_back(x, y);
+    }
+    return out;
 }
 
 class MatchLooks : public GameWindowTest {
@@ -322,6 +435,39 @@ TEST_F(MatchLooks, TheDisplayAndTheLooksOfAQuickMatch)
     const Shot after(g);
     EXPECT_GT(ShotsDiffer(before, after, 700, 6, 100, 24, 1), 0) << "the clock stands still";
 
+    // Names on ("All"): a frame of play held on the screen beside its
+    // picture before the footballers' texts. The names' white at half lifts
+    // pixels half way to white above the footballers' heads, and nowhere
+    // else (the other texts are bars, flags and icons).
+    ASSERT_EQ(d.Now()["names"], "2");
+    writeFile(home_.str() + "hold", "");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["held"] == "1"; }, 60)) << d.Trace() << MatchWords(d.Now());
+    const auto places = NamePlacesOf(d.Now()["nameat"]);
+    const Shot named(g);
+    std::filesystem::remove(home_.path() / "hold");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["held"] == "2"; }, 60)) << d.Trace();
+    KeepShot(named, "looks_names.png");
+    const PixmapPtr under = LoadPixmapPNG(home_.str() + "under.png");
+    ASSERT_NE(under, nullptr);
+    ASSERT_EQ(under->Width(), 800);
+    ASSERT_EQ(under->Height(), 600);
+    ASSERT_GE(places.size(), 3u) << "few footballers in the picture";
+    int nearWhite = 0, nearArea = 0, farWhite = 0, farArea = 0;
+    for (int y = 40; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            // A name is centred on its place, its line from 10 above it.
+            const bool near = std::any_of(places.begin(), places.end(), [&](const std::pair<int, int>& p) {
+                return std::abs(x - p.first) <= 50 && y >= p.second - 12 && y <= p.second + 8;
+            });
+            const bool white = HalfWayToWhite(RgbOf(named.at(x, y)), RgbOf(under->ReadPixel(x, y)));
+            (near ? nearWhite : farWhite) += white;
+            (near ? nearArea : farArea) += 1;
+        }
+    EXPECT_GT(nearWhite, 30 * int(places.size()) / 3) << "no white names over the footballers";
+    EXPECT_GT(double(nearWhite) / nearArea, 20.0 * farWhite / farArea)
+        << nearWhite << " white in " << nearArea << " beside the footballers, " << farWhite << " in " << farArea
+        << " elsewhere";
+
     EXPECT_EQ(d.Now()["temp"], "0") << "a kit or crowd picture was written to Images/Temp";
     EXPECT_TRUE(game.running());
 }
@@ -380,6 +526,36 @@ TEST_F(MatchLooks, TwoNationsWaveTheirFlagsAtTheKickOff)
         SCOPED_TRACE("flag at " + std::to_string(x) + "," + std::to_string(y));
         ASSERT_TRUE(x > 40 && x < 760 && y > 40 && y < 560);
         EXPECT_GT(ShotsDiffer(first, later, x - 40, y - 25, 80, 50, 1), 0.05) << "the flag does not wave";
+    }
+
+    // Each nation's flag stands in its shield's frame beside the middle of
+    // the panel (half size, centred on the names' line a third of the way
+    // down): its colours fill the frame's place, where the panel further
+    // out shows them little (the grey panel lies over the scene there).
+    for (int side = 1; side <= 2; ++side) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        const std::string nation = d.Now()["nation" + std::to_string(side)];
+        ASSERT_NE(nation, "0");
+        int sw = 0, sh = 0;
+        ASSERT_EQ(std::sscanf(d.Now()["shield" + std::to_string(side)].c_str(), "%d,%d", &sw, &sh), 2);
+        ASSERT_GT(sw, 10) << "no shield picture";
+        ASSERT_GT(sh, 5);
+        const PixmapPtr flag = LoadPixmapPNG((install_.path() / "Data" / "Media" / "Nations" / ("NationIm_" + nation + ".png")).string());
+        ASSERT_NE(flag, nullptr);
+        const std::vector<Rgb> colours = MainColours(flag);
+        ASSERT_FALSE(colours.empty());
+        const auto flagColour = [&](const Rgb& c) {
+            return std::any_of(colours.begin(), colours.end(), [&](const Rgb& f) {
+                return std::abs(c.r - f.r) + std::abs(c.g - f.g) + std::abs(c.b - f.b) < 30;
+            });
+        };
+        // Rows about the names' line, a third of the way down.
+        const int x = side == 1 ? 400 - sw - 50 : 400 + 50, y = 600 / 3 - 20, rows = 50;
+        const int outward = side == 1 ? 40 : 800 - 40 - sw;
+        const int inFrame = Count(first, x, y, sw, rows, flagColour);
+        const int beyond = Count(first, outward, y, sw, rows, flagColour);
+        EXPECT_GT(inFrame, sw * sh / 2) << "the flag's colours are missing from the shield's frame";
+        EXPECT_GT(inFrame, 3 * beyond) << "in the frame " << inFrame << ", further out " << beyond;
     }
 }
 

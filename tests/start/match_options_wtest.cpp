@@ -5,8 +5,11 @@
 // takes the key V while the window keeps drawing, the pass binding keeps X
 // after Escape; the camera goes horizontal; Play returns to the match and
 // play goes on with the radar lying on its side; a new quick match still
-// has V for shooting.
+// has V for shooting. In debug mode (the mixer then logs each change of a
+// channel's volume) the effects slider dragged left in the paused match's
+// options lowers the crowd's channels to the new effects volume.
 #include "app/globals.h"
+#include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
@@ -25,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -40,6 +46,7 @@ constexpr const char* kShoot = "matchoptionscontrolpanel/btn_shoot";
 constexpr const char* kShootLabel = "matchoptionscontrolpanel/lbl_shoot";
 constexpr const char* kPass = "matchoptionscontrolpanel/btn_pass";
 constexpr const char* kCamera = "matchoptionscampanel/btn_camposition";
+constexpr const char* kEffects = "optionpanelsound/sld_volumefx";
 
 // --- The game side (the child process) ------------------------------------------------
 
@@ -48,7 +55,7 @@ std::string OptionsState()
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
         << " frames=" << WindowMatchCounts().frames << " steps=" << WindowMatchCounts().steps
-        << " capture=" << (ControlCaptureActive() ? 1 : 0) << " db=" << (db.IsOpen() ? 1 : 0);
+        << " capture=" << (ControlCaptureActive() ? 1 : 0) << " db=" << (db.IsOpen() ? 1 : 0) << " fx=" << OpVolumeFX;
     if (matchengine) out << " camdir=" << matchengine->camdirection << " radar=" << matchengine->radarsize;
     if (db.IsOpen())
         out << " joytype=" << GetDatabaseInt("joytype", "matchoptions", 1)
@@ -83,16 +90,6 @@ TEST(MatchOptionsChild, RunsTheGame)
 }
 
 // --- The test side ------------------------------------------------------------------------
-
-class MatchOptionsWindow : public GameWindowTest {
-protected:
-    void SetUp() override
-    {
-        GameWindowTest::SetUp();
-        if (IsSkipped()) return;
-        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
-    }
-};
 
 // One press on a gadget's middle (no second press: a press may change a
 // setting), then the state awaited.
@@ -166,28 +163,59 @@ void Pause(WindowDriver& d, const std::string& id)
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
 }
 
+class MatchOptionsWindow : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+    Game Start(const std::vector<std::string>& watch)
+    {
+        return Game(exe_, home_.path(), {"--gtest_filter=MatchOptionsChild.*"},
+                    {{kChildVariable, "1"}, {"TVL_WATCH", Joined(watch)}});
+    }
+    // The game's logs, all of them.
+    std::string GameLog() const
+    {
+        std::string all;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(home_.path()))
+            if (e.path().extension() == ".log") all += readFile(e.path().string());
+        return all;
+    }
+    // From the start screen into play (the sides as the quick match offers
+    // them), some steps played, Esc, the options. nulls: the stand-ins
+    // reached by the kit screen.
+    void PausedOptions(Game& game, WindowDriver& d, const std::string& id, std::string& nulls)
+    {
+        ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+        nulls = d.Now()["nulls"];
+        d.PassKitScreens(true);
+        ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+        ASSERT_TRUE(
+            d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+            << d.Trace();
+        d.PassKitScreens(false);
+        ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }))
+            << d.Trace();
+        ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > 200; }, 120)) << d.Trace();
+        ASSERT_NO_FATAL_FAILURE(Pause(d, id));
+        ASSERT_TRUE(PressOnce(d, kOptions, [](const State& s) { return s.screen() == "matchoptionsscreen"; }))
+            << d.Trace();
+    }
+};
+
 TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
 {
-    Game game(exe_, home_.path(), {"--gtest_filter=MatchOptionsChild.*"},
-              {{kChildVariable, "1"},
-               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay", kOptions,
-                                     kControls, kShoot, kShootLabel, kPass, kCamera})}});
+    Game game = Start({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay", kOptions, kControls, kShoot,
+                       kShootLabel, kPass, kCamera});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
-    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
-    const std::string nulls = d.Now()["nulls"];
-    d.PassKitScreens(true);
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
-    d.PassKitScreens(false);
     // Play a moment, Esc to the menu, Options.
-    ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }))
-        << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > 200; }, 120)) << d.Trace();
-    ASSERT_NO_FATAL_FAILURE(Pause(d, id));
-    ASSERT_TRUE(PressOnce(d, kOptions, [](const State& s) { return s.screen() == "matchoptionsscreen"; })) << d.Trace();
+    std::string nulls;
+    ASSERT_NO_FATAL_FAILURE(PausedOptions(game, d, id, nulls));
     ASSERT_EQ(d.Now()["joytype"], "0");
     const Geometry g = WindowGeometry(id);
 
@@ -244,6 +272,63 @@ TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
     ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
     ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
     EXPECT_EQ(d.Now()["shoot"], "86");
+    EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached";
+    EXPECT_TRUE(game.running());
+}
+
+// The crowd's channels' volume as the debug log last set it ("" when it
+// never did): the last "Sound volume: channel <channel> <n>/100".
+std::string LastVolume(const std::string& log, const std::string& channel)
+{
+    const std::regex line("Sound volume: channel " + channel + " ([0-9]+)/100");
+    std::string last;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        last = (*it)[1];
+    return last;
+}
+
+// In debug mode: the effects slider of the paused match's options, dragged
+// by its bar to a fifth, lowers the crowd's loops to the new effects volume
+// over their divisors (120 and 110).
+TEST_F(MatchOptionsWindow, TheEffectsSliderLowersTheCrowd)
+{
+    std::string settings = kDefaultSettings;
+    settings.replace(settings.find("debug=0"), 7, "debug=1");
+    writeFile(SaveLoc() + "Settings/Settings.ini", settings);
+    Game game = Start({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay", kOptions, kEffects});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    std::string nulls;
+    ASSERT_NO_FATAL_FAILURE(PausedOptions(game, d, id, nulls));
+    const int fx = d.Now().num("fx");
+    ASSERT_EQ(d.Now()[kEffects], std::to_string(fx)) << "the slider shows the effects volume";
+    ASSERT_GT(fx, 40);
+    const auto crowd = [](int volume, int divisor) { return std::to_string(std::lround(volume * 100.0 / divisor)); };
+    const std::string log = GameLog();
+    EXPECT_EQ(LastVolume(log, "Crowd1"), crowd(fx, 120)) << "the first crowd loop before";
+    EXPECT_EQ(LastVolume(log, "Crowd2"), crowd(fx, 110)) << "the second crowd loop before";
+
+    // The bar dragged from its place to a fifth of the track.
+    const Rect track = d.Now().rect(kEffects);
+    const auto at = [&](int value) { return track.x + 7 + (track.w - 14) * value / 100; };
+    // Done once the game has seen the button let go: the value then holds.
+    const auto dropped = [](const State& s) {
+        int x = 0, y = 0, down = 1;
+        return s.mouse(x, y, down) && down == 0 && s.num("fx") <= 25;
+    };
+    ASSERT_TRUE(d.Drag(at(fx), track.midY(), at(20), dropped)) << d.Trace();
+    const int lowered = d.Now().num("fx");
+    ASSERT_GT(lowered, 10);
+    ASSERT_EQ(d.Now()[kEffects], std::to_string(lowered));
+    std::string after;
+    EXPECT_TRUE(WaitFor(10, [&] {
+        after = GameLog();
+        return LastVolume(after, "Crowd1") == crowd(lowered, 120) && LastVolume(after, "Crowd2") == crowd(lowered, 110);
+    })) << "the crowd at " << LastVolume(after, "Crowd1") << " and " << LastVolume(after, "Crowd2")
+        << " for effects at " << lowered;
+    EXPECT_EQ(d.Now().screen(), "matchoptionsscreen");
+    EXPECT_EQ(d.Now()["match"], "3") << "the match stays paused";
     EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached";
     EXPECT_TRUE(game.running());
 }

@@ -201,7 +201,7 @@ public:
     // The sides as loaded: selecting the second side empties TClub::list,
     // so the engine keeps both (Club1 and Club2 point at them).
     std::shared_ptr<TClub> club1Held, club2Held;
-    ImagePtr imgShield1, imgShield2; // club logos of club sides
+    ImagePtr imgShield1, imgShield2; // a club's logo, a nation's flag
     bool replaying = false;          // a replay file is being shown (replayfile)
     // ---- the replay viewer and the replay file's player (replay/replay_viewer.cpp) ----------
     TReplay* replayfile = nullptr; // the replay file being played (owned by its player)

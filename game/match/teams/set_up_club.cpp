@@ -14,6 +14,7 @@
 #include "game/screens/quick_match.h"
 #include "game/season/population.h"
 #include "game/shell/game_images.h"
+#include "game/shell/loaders.h"
 #include "game/world/club_selections.h"
 #include "game/world/squad_numbers.h"
 #include "game/world/temp_person_table.h"
@@ -135,6 +136,9 @@ int TMatchEngine::SetUpClub(int side, int id, int level)
             TeamsHooks().createFlag(*this, side, flag, side == 1 ? 1 : 0);
         else
             NullMemberReached("createFlag");
+        // The score panel's shield of a nation is its flag: a nation has no
+        // club logo (a club's logo under the same id would be another side's).
+        (side == 1 ? imgShield1 : imgShield2) = LoadMyImage(flag);
     } else {
         LoadMyGameImage(kGameImageClub, id);
         (side == 1 ? imgShield1 : imgShield2) = imgClubLogo;

@@ -400,10 +400,13 @@ int RenderScreenScore(const TMatchEngine& me, THudPainter& p, const THudImages& 
     const float sw2 = me.imgShield2 ? ImageWidth(me.imgShield2) / 2.0f : 30.0f;
     const float sh2 = me.imgShield2 ? ImageHeight(me.imgShield2) / 2.0f : 40.0f;
     const float half = static_cast<float>(sw / 2);
+    // The panels never come lower than a club's shield lays them out: a
+    // nation's flag is wider than tall and would leave the names outside.
+    const float panelSh = std::max(sh1, 40.0f);
     p.Drawing(200, 200, 200, alpha * 0.5f, 3);
-    const float top = y - sh1 / 2 + 5;
-    p.Rect(1, top, half - 40, sh1 * 2 + static_cast<float>(me.lScorer1.size()) * 11 - 20);
-    p.Rect(half + 40, top, half, sh1 * 2 + static_cast<float>(me.lScorer2.size()) * 11 - 20);
+    const float top = y - panelSh / 2 + 5;
+    p.Rect(1, top, half - 40, panelSh * 2 + static_cast<float>(me.lScorer1.size()) * 11 - 20);
+    p.Rect(half + 40, top, half, panelSh * 2 + static_cast<float>(me.lScorer2.size()) * 11 - 20);
     if (im.comp) {
         p.Colour(255, 255, 255);
         p.Alpha(alpha);

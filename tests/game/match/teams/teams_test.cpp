@@ -18,6 +18,7 @@
 #include "game/model/match_report.h"
 #include "game/model/person.h"
 #include "platform/filesystem.h"
+#include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
 #include "support/career_db.h"
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -122,13 +124,24 @@ TEST_F(TeamsTest, LevelsGiveClubsOrNationsWithAFlagOrALogo)
         EXPECT_EQ(e.Club2->m_NationalTeam, c.nation2 ? 1 : 0);
         EXPECT_FALSE(e.Club1->l_Squad.Empty());
         EXPECT_FALSE(e.Club2->l_Squad.Empty());
-        // A nation gets a flag and never a logo, a club a logo and never a flag.
+        // A nation gets a flag and never a logo, a club a logo and never a
+        // flag. A nation's shield is its flag's picture (a club of the same
+        // id has another logo), a club's its 60 x 80 logo.
         std::vector<int> wantFlags;
         if (c.nation1) wantFlags.push_back(1);
         if (c.nation2) wantFlags.push_back(2);
         EXPECT_EQ(flags, wantFlags);
-        EXPECT_EQ(e.imgShield1 != nullptr, !c.nation1);
-        EXPECT_EQ(e.imgShield2 != nullptr, !c.nation2);
+        for (const auto& [shield, nation, id] :
+             {std::tuple{e.imgShield1, c.nation1, home}, std::tuple{e.imgShield2, c.nation2, away}}) {
+            ASSERT_NE(shield, nullptr) << id;
+            PixmapPtr want = nation ? LoadPixmapPNG(gAppLoc + "Media/Nations/NationIm_" + std::to_string(id) + ".png")
+                                    : LoadPixmapPNG(TKit::ShieldPath(id));
+            ASSERT_NE(want, nullptr) << id;
+            EXPECT_EQ(ImageWidth(shield), PixmapWidth(want)) << id;
+            EXPECT_EQ(ImageHeight(shield), PixmapHeight(want)) << id;
+            if (!nation) EXPECT_EQ(ImageWidth(shield), 60);
+            else EXPECT_GT(PixmapWidth(want), PixmapHeight(want)) << "a flag, not a club's upright shield";
+        }
         EXPECT_FALSE(Kits(1).empty());
         EXPECT_FALSE(Kits(2).empty());
     }

@@ -311,6 +311,52 @@ TEST_F(HudTest, ScorePanelTextsBeforeAndAfterTheKickOff)
     EXPECT_NE(plain.Text("Home Town  1"), nullptr);
 }
 
+// Shields at half size in a grey frame one pixel wider, centred on the
+// names' line; a nation's flag (wider than tall) leaves the panels as high
+// as a club's shield does.
+TEST_F(HudTest, ScorePanelShieldsOfClubsAndNations)
+{
+    me().m_PlayStatus = 7;
+    ball_->m_bSetPieceReady = 0;
+    SetScorePanelAlpha(1);
+    const struct {
+        const char* what;
+        int w, h; // the picture; 0: none
+    } cases[] = {{"no shield", 0, 0}, {"club shield", 60, 80}, {"nation's flag", 54, 36}};
+    float centre = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        me().imgShield1 = c.w ? CreateImage(c.w, c.h) : nullptr;
+        me().imgShield2 = c.w ? CreateImage(c.w, c.h) : nullptr;
+        TRecordingPainter p;
+        RenderScreenScore(me(), p, images_, frame_);
+        const auto panels = p.Of("rect");
+        ASSERT_EQ(panels.size(), 2u);
+        for (const TDrawn& panel : panels) {
+            EXPECT_FLOAT_EQ(panel.y, 200 - 20 + 5);
+            EXPECT_FLOAT_EQ(panel.h, 60);
+        }
+        const float sw = c.w ? c.w / 2.0f : 30, sh = c.w ? c.h / 2.0f : 40;
+        const auto frames = p.Of("frame");
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_FLOAT_EQ(frames[0].x, 400 - sw - 50 - 1);
+        EXPECT_FLOAT_EQ(frames[1].x, 400 + 50 - 1);
+        for (const TDrawn& f : frames) {
+            EXPECT_EQ(f.r, 128);
+            EXPECT_FLOAT_EQ(f.w, sw + 1);
+            EXPECT_FLOAT_EQ(f.h, sh + 1);
+        }
+        if (centre < 0) centre = frames[0].y + (sh + 1) / 2;
+        EXPECT_NEAR(frames[0].y + (sh + 1) / 2, centre, 1) << "off the names' line";
+        const auto shields = p.Of("image");
+        ASSERT_EQ(shields.size(), c.w ? 2u : 0u);
+        for (const TDrawn& img : shields) {
+            EXPECT_FLOAT_EQ(img.w, sw);
+            EXPECT_FLOAT_EQ(img.h, sh);
+        }
+    }
+}
+
 TEST_F(HudTest, MousePointerBySprintAndInput)
 {
     TPlayer& l = Local(0, 0, 5, TJoyDevice::kMouse);
