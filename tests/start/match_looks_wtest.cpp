@@ -270,7 +270,10 @@ void ExpectRadar(const Shot& s, const Box& b)
     ASSERT_GT(b.w, 10);
     ASSERT_GT(b.h, 10);
     const auto green = [](const Rgb& c) { return c.g > c.r && c.g > c.b; };
-    EXPECT_GT(Share(s, b.x + 3, b.y + 3, b.w - 6, b.h - 6, green, 2), 0.9) << "the radar is not green";
+    // The 22 markers (plus-shaped, 4 x 4) and the ball cover up to a quarter
+    // of a small radar when the sides stand close, as at the kick-off: the
+    // rest is the tint.
+    EXPECT_GT(Share(s, b.x + 3, b.y + 3, b.w - 6, b.h - 6, green, 2), 0.7) << "the radar is not green";
     int brighter = 0, total = 0;
     const auto sum = [&](int x, int y) {
         const Rgb c = RgbOf(s.at(x, y));
