@@ -80,24 +80,13 @@ TPlayer* UsersFootballer() { return PlayerId != 0 ? TPlayer::SelectPlayerById(Pl
 void TTrainingMarker::AddReplayFrame(int step)
 {
     if (!matchengine) return;
-    TReplayFrame f;
-    f.obType = obType;
-    f.ftime = step;
-    f.x = GetX(), f.y = GetY(), f.z = GetZ();
-    f.xrot = GetPitch(), f.yrot = GetYaw(), f.zrot = GetRoll();
-    f.vecVelocity = vecVelocity;
     const int window = ReplayWindowSteps(matchengine->cReplayLength, MatchClock().UpdateTime());
     frames_.Reserve(static_cast<size_t>(window) + 2);
-    frames_.PushBack(f);
+    frames_.PushBack(MotionFrame(step));
     frames_.TrimBefore(step - window);
 }
 
-void TTrainingMarker::SetReplayFrames(std::vector<TReplayFrame> frames)
-{
-    frames_.Clear();
-    frames_.Reserve(frames.size() + 1);
-    for (const TReplayFrame& f : frames) frames_.PushBack(f);
-}
+void TTrainingMarker::SetReplayFrames(std::vector<TReplayFrame> frames) { frames_.Assign(frames); }
 
 TCone* TCone::Create(int withTwin, int gx, int gz)
 {
