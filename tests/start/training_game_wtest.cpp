@@ -180,6 +180,21 @@ protected:
             Xdo("keyup --window " + id + " Up");
         }
     }
+    // In play, debug mode's Backspace puts the ball at the user's feet; he
+    // runs onto it with a pass (X) or a shot (Z) held, which the skills
+    // those kicks train may learn from.
+    static void KickTheGivenBall(const std::string& id, const char* kick)
+    {
+        Xdo("keydown --window " + id + " BackSpace");
+        Sleep(200);
+        Xdo("keyup --window " + id + " BackSpace");
+        Xdo("keydown --window " + id + " Up");
+        Xdo("keydown --window " + id + " " + kick);
+        Sleep(500);
+        Xdo("keyup --window " + id + " " + kick);
+        Sleep(300);
+        Xdo("keyup --window " + id + " Up");
+    }
     // Play goes on until the ball is in play.
     static bool AwaitInPlay(WindowDriver& d, const std::string& id, double seconds)
     {
@@ -352,10 +367,11 @@ TEST_F(TrainingGame, OutdoorTrainingSetPiecesComeFromItsButtonsAndTheFKey)
     EXPECT_TRUE(game.running());
 }
 
-// Indoor training by real clicks: kit screen, match screen, Play; Esc in
-// the tunnel at half time and at the end, Play again; the user passes when
-// a set piece waits for him; the 40 minutes are
-// played without a stadium or crowd.
+// Indoor training by real clicks in debug mode: kit screen, match screen,
+// Play; Esc in the tunnel at half time and at the end, Play again; the user
+// takes the set pieces that wait for him and now and then kicks a ball
+// given to him; the 40 minutes are played without a stadium and with a
+// silent crowd, and his skills grow in the save.
 TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
 {
     DebugMode();
@@ -375,6 +391,7 @@ TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
         << d.Trace();
     int maxMinute = 0;
     bool stadiumSeen = false;
+    int playPolls = 0;
     for (int period = 0; period < 2; ++period) {
         SCOPED_TRACE(period);
         ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
@@ -384,6 +401,8 @@ TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
             maxMinute = std::max(maxMinute, s.num("mins"));
             stadiumSeen = stadiumSeen || s["stadium"] != "0" || s["fans"] != "0";
             TakeWaitingSetPiece(s, id);
+            if (s["match"] == "2" && s.num("ps") == 1 && ++playPolls % 40 == 0)
+                KickTheGivenBall(id, playPolls % 80 == 0 ? "z" : "x");
             return s["ps"] == "9" && s.num("mins") >= (period == 0 ? 20 : 40);
         }, 300)) << d.Trace() << "\nlast state: " << d.Now()["ps"] << " min " << d.Now()["mins"] << " half " << d.Now()["half"] << " match " << d.Now()["match"] << " ctime "
                  << d.Now()["ctime"];
