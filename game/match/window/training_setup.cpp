@@ -20,22 +20,25 @@ vek_TButton* btn_Training_Penalty2 = nullptr;
 
 namespace {
 
+// The captions' language keys, by kind.
+// lang-keys
+const char* const kCaptions[] = {"Free Kick", "Corner", "Penalty"};
+
 struct TSetPieceButton {
     vek_TButton** button;
     const char* path;
-    const char* caption; // language key
+    int kind; // 0 free kick, 1 corner, 2 penalty
     int side;
     int (*setPiece)(TMatchEngine&, int side);
 };
 
-// lang-keys
 const TSetPieceButton kButtons[] = {
-    {&btn_Training_FreeKick1, "trainingsetup/btn_freekick1", "Free Kick", 1, training::TrainingFreeKick},
-    {&btn_Training_FreeKick2, "trainingsetup/btn_freekick2", "Free Kick", 2, training::TrainingFreeKick},
-    {&btn_Training_Corner1, "trainingsetup/btn_corner1", "Corner", 1, training::TrainingCorner},
-    {&btn_Training_Corner2, "trainingsetup/btn_corner2", "Corner", 2, training::TrainingCorner},
-    {&btn_Training_Penalty1, "trainingsetup/btn_penalty1", "Penalty", 1, training::TrainingPenalty},
-    {&btn_Training_Penalty2, "trainingsetup/btn_penalty2", "Penalty", 2, training::TrainingPenalty},
+    {&btn_Training_FreeKick1, "trainingsetup/btn_freekick1", 0, 1, training::TrainingFreeKick},
+    {&btn_Training_FreeKick2, "trainingsetup/btn_freekick2", 0, 2, training::TrainingFreeKick},
+    {&btn_Training_Corner1, "trainingsetup/btn_corner1", 1, 1, training::TrainingCorner},
+    {&btn_Training_Corner2, "trainingsetup/btn_corner2", 1, 2, training::TrainingCorner},
+    {&btn_Training_Penalty1, "trainingsetup/btn_penalty1", 2, 1, training::TrainingPenalty},
+    {&btn_Training_Penalty2, "trainingsetup/btn_penalty2", 2, 2, training::TrainingPenalty},
 };
 
 } // namespace
@@ -44,7 +47,7 @@ void SetUpTrainingSetUpButtons()
 {
     for (const TSetPieceButton& b : kButtons) {
         *b.button = vek_GetGadgetAs<vek_TButton>(b.path);
-        SetButtonText(*b.button, GetLocaleText(b.caption) + " " + std::to_string(b.side));
+        SetButtonText(*b.button, GetLocaleText(kCaptions[b.kind]) + " " + std::to_string(b.side));
     }
 }
 
