@@ -3,18 +3,23 @@
 // match screen, Play: the challenge bar, cones and domes on the pitch, the
 // countdown falls while the user runs with the arrow keys; at the end the
 // menu shows the points, Play returns to the training screen, and the save
-// holds the high score and the dribbling the points gave. The test runs a
-// copy of this program as the game, beside a data folder whose world is the
-// small test world.
+// holds the high score and the dribbling the points gave. Outdoor training:
+// its six set-piece buttons and debug mode's F key. Indoor training: played
+// to its end with a silent crowd, the user's abilities grown in the save.
+// The test runs a copy of this program as the game, beside a data folder
+// whose world is the small test world.
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/pitch/ball.h"
 #include "game/match/view/match_looks.h"
+#include "game/match/window/training_setup.h"
 #include "game/match/training/challenges.h"
 #include "game/model/null_member.h"
 #include "game/screens/training_screen.h"
 #include "game/world/core/db_helpers.h"
+#include "gui/button.h"
 #include "gui/label.h"
 #include "career_child_support.h"
 #include "state_file_support.h"
@@ -25,14 +30,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace gamewindow;
 
 constexpr const char* kChildVariable = "TVL_TRAINING_GAME_CHILD";
+
+// The person's sixteen skill columns in the save.
+constexpr const char* kSkills[] = {"tacklingF", "shootingF", "passingF",   "headingF",      "crossingF", "dribblingF",
+                                   "setpieceF", "weakfootF", "flairF",     "controlF",      "paceF",     "accelerationF",
+                                   "strengthF", "staminaF",  "positioningF", "visionF"};
 
 // --- The game side (the child process) ------------------------------------------------
 
@@ -46,14 +58,27 @@ std::string TrainingState()
         out << " ctype=" << e->challenge_type << " ctime=" << e->challenge_time << " cpoints=" << e->challenge_points
             << " half=" << e->half << " objects=" << cones << " ps=" << e->m_PlayStatus
             << " mins=" << e->matchmin << " stadium=" << (looks::LooksScene().stadium ? 1 : 0)
-            << " fans=" << (looks::LooksScene().fans ? 1 : 0);
+            << " fans=" << (looks::LooksScene().fans ? 1 : 0) << " att=" << e->m_iAttackingTeam;
+        if (const TBall* ball = TBall::SelectActiveBall())
+            out << " taker=" << ball->m_iSetPieceTaker << " ctrl=" << ball->m_iControlledBy << " user=" << PlayerId;
     }
+    std::string captions;
+    for (const vek_TButton* b : {btn_Training_FreeKick1, btn_Training_FreeKick2, btn_Training_Corner1,
+                                 btn_Training_Corner2, btn_Training_Penalty1, btn_Training_Penalty2})
+        captions += std::string(captions.empty() ? "" : "|") + (b && b->gLabel ? b->gLabel->GetText() : "?");
+    out << " caps=" << gadgetstate::Encode(captions);
     std::string nulls;
     for (const std::string& name : NullMembersReached()) nulls += (nulls.empty() ? "" : ",") + name;
     out << " nulls=" << gadgetstate::Encode(nulls.empty() ? "-" : nulls);
     if (db.IsOpen() && PlayerId > 0) {
         out << " drib=" << static_cast<int>(std::lround(GetDatabaseFloat("dribblingF", "person", PlayerId) * 100));
         for (int type : {11, 12}) out << " hs" << type << "=" << GetDatabaseInt("highscore", "challengescores", type);
+        // The user's sixteen skills in the save, in hundredths.
+        std::string skills;
+        for (const char* column : kSkills)
+            skills += std::string(skills.empty() ? "" : ":") +
+                      std::to_string(std::lround(GetDatabaseFloat(column, "person", PlayerId) * 100));
+        out << " skills=" << skills;
     }
     out << " tip=" << gadgetstate::Encode(lbl_TrainingChallenge_Tip ? lbl_TrainingChallenge_Tip->GetText() : "-");
     return out.str();
@@ -76,6 +101,44 @@ TEST(TrainingGameChild, RunsTheGame)
 
 // --- The test side ------------------------------------------------------------------------
 
+std::vector<std::string> Split(const std::string& text, char at)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, at);) out.push_back(part);
+    return out;
+}
+
+// The crowd channels in the mixer's debug lines from a point of the log on:
+// the sounds started, those started on a channel whose volume was not 0,
+// and the volumes above 0 a crowd channel was given.
+struct CrowdLog {
+    int starts = 0;
+    std::vector<std::string> audibleStarts, raised;
+};
+
+CrowdLog ReadCrowdLog(const std::string& log, size_t from)
+{
+    CrowdLog out;
+    if (from == std::string::npos) return out;
+    std::map<std::string, int> volume; // by channel; unset: never set
+    std::istringstream in(log.substr(from));
+    for (std::string line; std::getline(in, line);) {
+        const size_t channel = line.find("channel Crowd");
+        if (channel == std::string::npos) continue;
+        const std::string name = line.substr(channel + 8, 6); // "Crowd1"
+        if (const size_t v = line.find("Sound volume: "); v != std::string::npos) {
+            const int value = std::atoi(line.c_str() + channel + 15);
+            volume[name] = value;
+            if (value > 0) out.raised.push_back(line.substr(v));
+        } else if (const size_t st = line.find("Sound started: "); st != std::string::npos) {
+            ++out.starts;
+            if (!volume.count(name) || volume[name] != 0) out.audibleStarts.push_back(line.substr(st));
+        }
+    }
+    return out;
+}
+
 // The training screen's challenge briefing panel.
 constexpr int kBriefingX = 200, kBriefingY = 190, kBriefingW = 400, kBriefingH = 170;
 
@@ -86,6 +149,78 @@ protected:
         GameWindowTest::SetUp();
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+    // Debug mode: the mixer logs each sound it starts and each channel's
+    // volume; the match's debug keys work.
+    void DebugMode()
+    {
+        std::string settings = kDefaultSettings;
+        settings.replace(settings.find("debug=0"), 7, "debug=1");
+        writeFile(SaveLoc() + "Settings/Settings.ini", settings);
+    }
+    std::string GameLog() const
+    {
+        std::string all;
+        for (const auto& e : fs::recursive_directory_iterator(home_.path()))
+            if (e.path().extension() == ".log") all += readFile(e.path().string());
+        return all;
+    }
+    // A set piece that waits for the user in play (the ball is his) is
+    // taken with a pass as he runs onto the ball: Up and X held a moment,
+    // so that the game sees them down.
+    static void TakeWaitingSetPiece(const State& s, const std::string& id)
+    {
+        const int ps = s.num("ps");
+        if (s["match"] == "2" && ps >= 2 && ps <= 7 && s["ctrl"] == s["user"]) {
+            Xdo("keydown --window " + id + " Up");
+            Xdo("keydown --window " + id + " x");
+            Sleep(500);
+            Xdo("keyup --window " + id + " x");
+            Sleep(300);
+            Xdo("keyup --window " + id + " Up");
+        }
+    }
+    // In play, debug mode's Backspace puts the ball at the user's feet; he
+    // runs onto it with a pass (X) or a shot (Z) held, which the skills
+    // those kicks train may learn from.
+    static void KickTheGivenBall(const std::string& id, const char* kick)
+    {
+        Xdo("keydown --window " + id + " BackSpace");
+        Sleep(200);
+        Xdo("keyup --window " + id + " BackSpace");
+        Xdo("keydown --window " + id + " Up");
+        Xdo("keydown --window " + id + " " + kick);
+        Sleep(500);
+        Xdo("keyup --window " + id + " " + kick);
+        Sleep(300);
+        Xdo("keyup --window " + id + " Up");
+    }
+    // Play goes on until the ball is in play.
+    static bool AwaitInPlay(WindowDriver& d, const std::string& id, double seconds)
+    {
+        if (d.Await([&](const State& s) {
+            TakeWaitingSetPiece(s, id);
+            return s["match"] == "2" && s.num("ps") == 1;
+        }, seconds)) return true;
+        const State now = d.Now();
+        d.Note("not in play: match " + now["match"] + " ps " + now["ps"] + " min " + now["mins"] + " taker " +
+               now["taker"] + " ctrl " + now["ctrl"] + " user " + now["user"]);
+        return false;
+    }
+    // From the match screen: Play, then Esc once the ball is in play, until
+    // the pause holds the ball in play.
+    static bool PauseInPlay(WindowDriver& d, const std::string& id)
+    {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            if (!d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+                return false;
+            if (!AwaitInPlay(d, id, 120)) return false;
+            Xdo("key --window " + id + " Escape");
+            if (!d.Await([](const State& s) { return s["match"] == "3"; }, 30)) return false;
+            if (d.Now()["ps"] == "1") return true;
+            d.Note("paused with the ball dead: " + d.Now()["ps"]);
+        }
+        return false;
     }
     // The game's window shows the career's home screen (home is its state),
     // then a click on Training opens the training screen.
@@ -168,12 +303,78 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
     EXPECT_TRUE(game.running());
 }
 
-// Indoor training by real clicks: kit screen, match screen, Play; Esc in
-// the tunnel at half time and at the end, Play again; the user passes when
-// a set piece waits for him; the 40 minutes are
-// played without a stadium or crowd.
+// Outdoor training in debug mode: the match screen shows the six set-piece
+// buttons; each, clicked while the ball is in play, sets its set piece up
+// for its side; in play the F key gives a free kick. Quit ends the training.
+TEST_F(TrainingGame, OutdoorTrainingSetPiecesComeFromItsButtonsAndTheFKey)
+{
+    DebugMode();
+    struct Case {
+        const char* button;
+        int status, side;
+    };
+    const Case cases[] = {
+        {"trainingsetup/btn_freekick1", 5, 1}, {"trainingsetup/btn_corner2", 4, 2},
+        {"trainingsetup/btn_penalty1", 6, 1},  {"trainingsetup/btn_freekick2", 5, 2},
+        {"trainingsetup/btn_corner1", 4, 1},   {"trainingsetup/btn_penalty2", 6, 2},
+    };
+    std::vector<std::string> watch = {"navpanel/btn_Training", "trainingpanel2/btn_Training_Outdoor",
+                                      WindowDriver::kKitScreenPlay, WindowDriver::kMatchQuit};
+    for (const Case& c : cases) watch.push_back(c.button);
+    Game game(exe_, home_.path(), {"--gtest_filter=TrainingGameChild.*"},
+              {{kChildVariable, "1"}, {"TVL_WATCH", Joined(watch)}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    State home;
+    ASSERT_NO_FATAL_FAILURE(HomeThenTraining(game, d, home));
+    ASSERT_TRUE(d.ClickGadget("trainingpanel2/btn_Training_Outdoor", [](const State& s) { return s["match"] == "9"; },
+                              120))
+        << d.Trace();
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay,
+                              [](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 60))
+        << d.Trace();
+    const State menu = d.Now();
+    for (const Case& c : cases) EXPECT_TRUE(menu.rect(c.button).shown) << c.button;
+    EXPECT_EQ(menu.text("caps"), "Free Kick 1|Free Kick 2|Corner 1|Corner 2|Penalty 1|Penalty 2");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(PauseInPlay(d, id)) << d.Trace();
+        ASSERT_TRUE(d.ClickGadget(c.button, [&](const State& s) { return s.num("ps") == c.status; }, 30)) << d.Trace();
+        EXPECT_EQ(d.Now().num("att"), c.side) << "the set piece is for the side named";
+    }
+
+    // In play, F: a free kick for one side or the other.
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    bool freeKick = false;
+    for (int attempt = 0; attempt < 6 && !freeKick; ++attempt) {
+        ASSERT_TRUE(AwaitInPlay(d, id, 120)) << d.Trace();
+        Xdo("key --window " + id + " f");
+        freeKick = d.Await([](const State& s) { return s.num("ps") == 5; }, 10);
+    }
+    EXPECT_TRUE(freeKick) << d.Trace();
+    const int side = d.Now().num("att");
+    EXPECT_TRUE(side == 1 || side == 2) << side;
+
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+    d.AnswerMessages(true);
+    ASSERT_TRUE(
+        d.ClickGadget(WindowDriver::kMatchQuit, [](const State& s) { return s.screen() == "trainingscreen"; }, 60))
+        << d.Trace();
+    EXPECT_TRUE(game.running());
+}
+
+// Indoor training by real clicks in debug mode: kit screen, match screen,
+// Play; Esc in the tunnel at half time and at the end, Play again; the user
+// takes the set pieces that wait for him and now and then kicks a ball
+// given to him; the 40 minutes are played without a stadium and with a
+// silent crowd, and his skills grow in the save.
 TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
 {
+    DebugMode();
     Game game(exe_, home_.path(), {"--gtest_filter=TrainingGameChild.*"},
               {{kChildVariable, "1"},
                {"TVL_WATCH", Joined({"navpanel/btn_Training", "trainingpanel2/btn_Training_Indoor",
@@ -190,7 +391,7 @@ TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
         << d.Trace();
     int maxMinute = 0;
     bool stadiumSeen = false;
-    int setPiecePolls = 0;
+    int playPolls = 0;
     for (int period = 0; period < 2; ++period) {
         SCOPED_TRACE(period);
         ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
@@ -199,10 +400,9 @@ TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
         ASSERT_TRUE(d.Await([&](const State& s) {
             maxMinute = std::max(maxMinute, s.num("mins"));
             stadiumSeen = stadiumSeen || s["stadium"] != "0" || s["fans"] != "0";
-            // A set piece the user is to take waits for him: he passes (X).
-            const int ps = s.num("ps");
-            setPiecePolls = ps >= 3 && ps <= 6 ? setPiecePolls + 1 : 0;
-            if (setPiecePolls > 0 && setPiecePolls % 30 == 0) Xdo("key --window " + id + " x");
+            TakeWaitingSetPiece(s, id);
+            if (s["match"] == "2" && s.num("ps") == 1 && ++playPolls % 40 == 0)
+                KickTheGivenBall(id, playPolls % 80 == 0 ? "z" : "x");
             return s["ps"] == "9" && s.num("mins") >= (period == 0 ? 20 : 40);
         }, 300)) << d.Trace() << "\nlast state: " << d.Now()["ps"] << " min " << d.Now()["mins"] << " half " << d.Now()["half"] << " match " << d.Now()["match"] << " ctime "
                  << d.Now()["ctime"];
@@ -215,6 +415,23 @@ TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "trainingscreen"; },
                               60))
         << d.Trace();
+    // The skills the match trains grew in the save; none fell.
+    const std::vector<std::string> before = Split(home["skills"], ':'), after = Split(d.Now()["skills"], ':');
+    ASSERT_EQ(before.size(), std::size(kSkills));
+    ASSERT_EQ(after.size(), std::size(kSkills));
+    int grown = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_GE(std::stoi(after[i]), std::stoi(before[i])) << kSkills[i];
+        grown += std::stoi(after[i]) > std::stoi(before[i]);
+    }
+    EXPECT_GT(grown, 0) << home["skills"] << " -> " << d.Now()["skills"];
+    // The crowd's loops run silent: every crowd sound the mixer started
+    // began on a channel at volume 0, and no crowd channel was ever raised.
+    const std::string log = GameLog();
+    const CrowdLog crowd = ReadCrowdLog(log, log.find("ButtonTrainingIndoor"));
+    EXPECT_GT(crowd.starts, 0) << "the crowd's loops start (muted)";
+    EXPECT_EQ(crowd.audibleStarts, std::vector<std::string>{});
+    EXPECT_EQ(crowd.raised, std::vector<std::string>{});
     EXPECT_TRUE(game.running());
 }
 

@@ -355,12 +355,7 @@ void TPlayer::AddReplayFrame(int step)
     listReplayFrames.TrimBefore(step - window);
 }
 
-void TPlayer::SetReplayFrames(std::vector<TReplayFrame> frames)
-{
-    listReplayFrames.Clear();
-    listReplayFrames.Reserve(frames.size() + 1);
-    for (const TReplayFrame& f : frames) listReplayFrames.PushBack(f);
-}
+void TPlayer::SetReplayFrames(std::vector<TReplayFrame> frames) { listReplayFrames.Assign(frames); }
 
 void TPlayer::ReplayAnimation(const TReplayFrame& frame)
 {

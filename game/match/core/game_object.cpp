@@ -142,6 +142,17 @@ void TGameObject::FreeObject()
         }
 }
 
+TReplayFrame TGameObject::MotionFrame(int step) const
+{
+    TReplayFrame f;
+    f.obType = obType;
+    f.ftime = step;
+    f.x = GetX(), f.y = GetY(), f.z = GetZ();
+    f.xrot = GetPitch(), f.yrot = GetYaw(), f.zrot = GetRoll();
+    f.vecVelocity = vecVelocity;
+    return f;
+}
+
 float TGameObject::GetX() const { return e3d::EntityX(mesh); }
 float TGameObject::GetY() const { return e3d::EntityY(mesh); }
 float TGameObject::GetZ() const { return e3d::EntityZ(mesh); }

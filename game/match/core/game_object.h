@@ -101,6 +101,8 @@ public:
     virtual void DoText() = 0;
     // Records this step's replay frame (frame = the engine's step count).
     virtual void AddReplayFrame(int frame) = 0;
+    // The frame of this step with the object's type, place, turn and velocity.
+    TReplayFrame MotionFrame(int step) const;
     // Order under sortby: negative, 0 (equal or not comparable) or positive.
     virtual int Compare(const TGameObject& other) const { return 0; }
 

@@ -39,8 +39,11 @@ TMatchScreen& MatchScreen();
 void SetMatchScreen(TMatchScreen* screen);
 
 // The challenge's score when its countdown ends. Unset: logged once, no score.
+// The training free kick for a side (the referee's debug key F while the ball
+// is in play). Unset: logged, nothing done.
 struct TClockHooks {
     std::function<int(TMatchEngine&)> doChallengeScore;
+    std::function<int(TMatchEngine&, int side)> trainingFreeKick;
 };
 TClockHooks& ClockHooks();
 

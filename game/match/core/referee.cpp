@@ -2,16 +2,19 @@
 // line, the dead ball's celebration and skips; and the referee's queries
 // (nearest eligible footballer, keepers, set-piece states, boxes).
 #include "app/applog.h"
+#include "app/random.h"
 #include "game/match/actors/input_source.h"
 #include "game/match/actors/joy_device.h"
 #include "game/match/actors/player.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/match_stats.h"
 #include "game/match/core/match_view.h"
 #include "game/match/core/referee_support.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/club.h"
+#include "game/model/null_member.h"
 #include "game/model/person.h"
 #include "game/world/core/pitch_geometry.h"
 #include "platform/system.h"
@@ -57,7 +60,7 @@ constexpr int kIndoorTraining = 6;
 
 // Debug mode's keys (Windows key codes).
 constexpr int kKeyEsc = 27, kKeyTab = 9, kKeyP = 80, kKeyM = 77, kKey1 = 49, kKey2 = 50,
-              kKeyLControl = 162, kKeyRControl = 163;
+              kKeyLControl = 162, kKeyRControl = 163, kKeyF = 70;
 
 void DebugKeys(TMatchEngine& m, TInputSource& in)
 {
@@ -75,6 +78,14 @@ void DebugKeys(TMatchEngine& m, TInputSource& in)
     if (in.KeyHit(kKeyM) > 0) m.matchmin += 5;
     if (in.KeyDown(kKeyLControl) && in.KeyHit(kKey1) > 0) ++m.matchscore1;
     if (in.KeyDown(kKeyRControl) && in.KeyHit(kKey2) > 0) ++m.matchscore2;
+}
+
+// A training free kick for a random side.
+void DebugTrainingFreeKick(TMatchEngine& m)
+{
+    const int side = Rand(1, 2);
+    if (ClockHooks().trainingFreeKick) ClockHooks().trainingFreeKick(m, side);
+    else NullMemberReached("ClockHooks::trainingFreeKick");
 }
 
 } // namespace
@@ -117,6 +128,7 @@ int TMatchEngine::UpdatePlayStatus()
         return 0;
     }
 
+    if (gDebugMode && in.KeyHit(kKeyF) > 0) DebugTrainingFreeKick(*this);
     if (!ball) return 0;
     if (ball->m_iLastTouchedBy != 0)
         if (const TPlayer* p = TPlayer::SelectPlayerById(ball->m_iLastTouchedBy)) AddStat(1, p->m_team, "", -1);

@@ -34,4 +34,11 @@ void TReplayFrames::Clear()
     size_ = 0;
 }
 
+void TReplayFrames::Assign(const std::vector<TReplayFrame>& frames)
+{
+    Clear();
+    Reserve(frames.size() + 1);
+    for (const TReplayFrame& f : frames) PushBack(f);
+}
+
 int ReplayWindowSteps(int replayLengthMs, int updateTime) { return updateTime > 0 ? replayLengthMs / updateTime : 0; }

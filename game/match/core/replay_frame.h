@@ -41,6 +41,8 @@ public:
     // Drops the oldest frames while the oldest step is below firstStep.
     void TrimBefore(int firstStep);
     void Clear();
+    // Holds exactly these frames (a replay file's), oldest first.
+    void Assign(const std::vector<TReplayFrame>& frames);
 
 private:
     std::vector<TReplayFrame> ring_;

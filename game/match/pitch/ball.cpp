@@ -481,12 +481,7 @@ void TBall::AddReplayFrame(int step)
         ring_.assign(capacity, TReplayFrame{});
         ringStart_ = ringCount_ = 0;
     }
-    TReplayFrame f;
-    f.obType = obType;
-    f.ftime = step;
-    f.x = GetX(), f.y = GetY(), f.z = GetZ();
-    f.xrot = GetPitch(), f.yrot = GetYaw(), f.zrot = GetRoll();
-    f.vecVelocity = vecVelocity;
+    const TReplayFrame f = MotionFrame(step);
     if (ringCount_ == capacity) {
         ringStart_ = (ringStart_ + 1) % capacity;
         --ringCount_;

@@ -279,6 +279,7 @@ void InstallChallenges()
 {
     TeamsHooks().setUpChallenge = SetUpChallenge;
     ClockHooks().doChallengeScore = DoChallengeScore;
+    ClockHooks().trainingFreeKick = TrainingFreeKick;
 }
 
 } // namespace training

@@ -5,6 +5,7 @@
 #include "app/random.h"
 #include "game/match/actors/player.h"
 #include "game/match/core/match_audio.h"
+#include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/pitch/ball.h"
@@ -76,6 +77,17 @@ TPlayer* UsersFootballer() { return PlayerId != 0 ? TPlayer::SelectPlayerById(Pl
 
 } // namespace
 
+void TTrainingMarker::AddReplayFrame(int step)
+{
+    if (!matchengine) return;
+    const int window = ReplayWindowSteps(matchengine->cReplayLength, MatchClock().UpdateTime());
+    frames_.Reserve(static_cast<size_t>(window) + 2);
+    frames_.PushBack(MotionFrame(step));
+    frames_.TrimBefore(step - window);
+}
+
+void TTrainingMarker::SetReplayFrames(std::vector<TReplayFrame> frames) { frames_.Assign(frames); }
+
 TCone* TCone::Create(int withTwin, int gx, int gz)
 {
     TCone* cone = Make<TCone>();
@@ -123,7 +135,9 @@ void TCone::MoveAndGroove()
     }
     if (std::fabs(vecVelocity.X) < 0.1) vecVelocity.X = 0;
     if (std::fabs(vecVelocity.Z) < 0.1) vecVelocity.Z = 0;
-    e3d::MoveEntity(mesh, static_cast<float>(vecVelocity.X * gs), 0, static_cast<float>(-vecVelocity.Z * gs));
+    // Along the pitch's axes: a cone lying on its side slides over the grass
+    // (moved along its own turned axes it would sink into the ground).
+    e3d::TranslateEntity(mesh, static_cast<float>(vecVelocity.X * gs), 0, static_cast<float>(-vecVelocity.Z * gs));
 }
 
 int TCone::CheckKnockOver()

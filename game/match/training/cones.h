@@ -4,8 +4,27 @@
 // Both are game objects of the match's list; their spots are drawn from the
 // simulation generator, so a seeded challenge repeats exactly.
 #include "game/match/core/game_object.h"
+#include "game/match/core/replay_frame.h"
 
-class TCone : public TGameObject {
+#include <vector>
+
+// What cones and domes share: each step's frame (place, turn, velocity) for
+// the replay, kept over the replay window as the ball keeps its own.
+class TTrainingMarker : public TGameObject {
+public:
+    void AddReplayFrame(int step) override;
+    size_t ReplayFrameCount() const override { return frames_.Size(); }
+    const TReplayFrame* ReplayFrameAt(size_t i) const override { return i < frames_.Size() ? &frames_.At(i) : nullptr; }
+    void SetReplayFrames(std::vector<TReplayFrame> frames) override;
+
+protected:
+    void ClearReplayFrames() override { frames_.Clear(); }
+
+private:
+    TReplayFrames frames_;
+};
+
+class TCone : public TTrainingMarker {
 public:
     // Places a cone at a random spot within 30 yards of the centre, or,
     // when gx + gz > 0, at grid point (10 gx - 30, 10 gz - 30) yards; with a
@@ -18,8 +37,6 @@ public:
     void MoveAndGroove() override;
     void Draw() override {}
     void DoText() override {}
-    // Challenges are not replayed: a cone records no frames.
-    void AddReplayFrame(int) override {}
 
     // Knocked over by the ball or a sliding user, scored by the challenge.
     int CheckKnockOver();
@@ -35,7 +52,7 @@ protected:
     void FreeObjectSpecifics() override;
 };
 
-class TDome : public TGameObject {
+class TDome : public TTrainingMarker {
 public:
     // Places a dome at a random spot at least a yard from every cone and
     // dome. A dome that finds no such spot in kMaxTries is left out (logged)
@@ -48,7 +65,6 @@ public:
     void MoveAndGroove() override {}
     void Draw() override {}
     void DoText() override {}
-    void AddReplayFrame(int) override {}
 
     int m_Dead = 0;
     int seg[4] = {0, 0, 0, 0};

@@ -119,9 +119,14 @@ int MatchChannelDivisor(int channel)
 
 void UpdateVolumes(TMatchEngine& engine)
 {
+    // Training has no crowd: its loops, muted by DoSoundCrowd, are never raised.
+    const bool noCrowd = engine.FixtureMatchType() >= kTraining;
     for (int c = 0; c < static_cast<int>(TMatchChannel::Count); ++c) {
         const int divisor = MatchChannelDivisor(c);
-        if (divisor > 0) MatchAudio().SetVolume(static_cast<TMatchChannel>(c), float(OpVolumeFX) / float(divisor));
+        const auto channel = static_cast<TMatchChannel>(c);
+        const bool crowd = channel == TMatchChannel::Crowd1 || channel == TMatchChannel::Crowd2 ||
+                           channel == TMatchChannel::Crowd3 || channel == TMatchChannel::Crowd4;
+        if (divisor > 0) MatchAudio().SetVolume(channel, noCrowd && crowd ? 0.0f : float(OpVolumeFX) / float(divisor));
     }
     // The rain, while it falls, is heard at the effects volume (its fade
     // then goes on from there).

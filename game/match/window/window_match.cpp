@@ -11,6 +11,7 @@
 #include "game/match/window/match_screen.h"
 #include "game/match/window/match_options.h"
 #include "game/match/window/replay_window.h"
+#include "game/match/window/training_setup.h"
 #include "game/match/kit_match_loop.h"
 #include "game/model/kit_colours.h"
 #include "game/shell/navigation.h"
@@ -542,6 +543,7 @@ void SetUpMatchScreenGlobals()
     AppLog("Include Match");
     pan_TacticsDisplay = vek_GetGadgetAs<vek_TPanel>("pan_TacticsDisplay");
     pan_TrainingSetUp = vek_GetGadgetAs<vek_TPanel>("trainingsetup");
+    SetUpTrainingSetUpButtons();
     SetUpMatchScreenPanels();
     if (!pan_NavMatch) pan_NavMatch = vek_GetGadgetAs<vek_TPanel>("navpanelmatch");
     if (!pan_NavMatch) return;
@@ -577,6 +579,7 @@ void AddMatchDispatchRows()
         DispatchRow(kSelect, btn_MatchReplay, true, [](TFixture* f) { ButtonReplay(f); }),
     });
     AddMatchScreenDispatchRows();
+    AddTrainingSetUpDispatchRows();
 }
 
 void InstallWindowMatch()

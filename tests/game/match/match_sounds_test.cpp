@@ -152,21 +152,28 @@ TEST_F(MatchSoundsTest, EveryMatchSoundIsInTheDataFolderAndOnlyTheCrowdLoopsLoop
     EXPECT_NE(LoadSound(testsupport::dataDir() + "Media/Sounds/Match/Rain.ogg", SOUND_LOOP), nullptr);
 }
 
+// In training (kinds 6 to 8) the crowd's channels stay at 0.
 TEST_F(MatchSoundsTest, VolumesAreTheEffectsVolumeOverEachChannelsDivisor)
 {
-    Start(0);
-    OpVolumeFX = 60;
-    UpdateVolumes(*engine_);
-    const std::vector<std::pair<TMatchChannel, int>> divisors = {
-        {TMatchChannel::Whistle, 100}, {TMatchChannel::Crowd1, 120}, {TMatchChannel::Crowd2, 110},
-        {TMatchChannel::Crowd3, 100},  {TMatchChannel::Crowd4, 100}, {TMatchChannel::Ball, 100},
-        {TMatchChannel::Calling, 100}, {TMatchChannel::Bird1, 200},  {TMatchChannel::Bird2, 200},
-        {TMatchChannel::Training, 200}};
-    for (const auto& [channel, divisor] : divisors) {
-        ASSERT_TRUE(audio.volumes.count(channel)) << int(channel);
-        EXPECT_FLOAT_EQ(audio.volumes[channel], 60.0f / float(divisor)) << int(channel);
+    for (const int kind : {0, 6, 7, 8}) {
+        SCOPED_TRACE(kind);
+        Start(kind);
+        audio.volumes.clear();
+        OpVolumeFX = 60;
+        UpdateVolumes(*engine_);
+        const bool crowd = kind < 6;
+        const std::vector<std::pair<TMatchChannel, int>> divisors = {
+            {TMatchChannel::Whistle, 100}, {TMatchChannel::Crowd1, crowd ? 120 : 0},
+            {TMatchChannel::Crowd2, crowd ? 110 : 0}, {TMatchChannel::Crowd3, crowd ? 100 : 0},
+            {TMatchChannel::Crowd4, crowd ? 100 : 0}, {TMatchChannel::Ball, 100},
+            {TMatchChannel::Calling, 100}, {TMatchChannel::Bird1, 200},  {TMatchChannel::Bird2, 200},
+            {TMatchChannel::Training, 200}};
+        for (const auto& [channel, divisor] : divisors) {
+            ASSERT_TRUE(audio.volumes.count(channel)) << int(channel);
+            EXPECT_FLOAT_EQ(audio.volumes[channel], divisor > 0 ? 60.0f / float(divisor) : 0.0f) << int(channel);
+        }
+        EXPECT_EQ(audio.volumes.count(TMatchChannel::Weather), 0u) << "the rain sets its own volume";
     }
-    EXPECT_EQ(audio.volumes.count(TMatchChannel::Weather), 0u) << "the rain sets its own volume";
 }
 
 TEST_F(MatchSoundsTest, TheEffectsSliderDuringAMatchReachesTheChannels)

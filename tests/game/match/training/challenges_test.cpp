@@ -1,12 +1,16 @@
 // The skill challenges' set-ups, the cones and domes that score, the final
 // score turned into ability and a high score, and the training free kick.
+#include "../actors/scripted_input.h"
 #include "../pitch/squad_support.h"
 
 #include "app/sqliter.h"
 #include "game/match/training/challenges.h"
+#include "game/match/core/match_clock.h"
+#include "game/match/core/replay_frame.h"
 #include "game/match/training/cones.h"
 #include "game/world/core/db_helpers.h"
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -34,13 +38,13 @@ protected:
             if (t) e3d::FreeEntity(t), t = nullptr;
         SquadTest::TearDown();
     }
-    // A challenge of the type with the user (an outfield footballer) and
+    // A challenge of the type (or, with matchType 7, outdoor training) with the user (an outfield footballer) and
     // both keepers on the pitch, the target's four sprites made.
-    void Fresh(int type, unsigned seed = 11)
+    void Fresh(int type, unsigned seed = 11, int matchType = 8)
     {
         for (auto& t : engine_->challenge_target)
             if (t) e3d::FreeEntity(t), t = nullptr;
-        FreshSquads(8);
+        FreshSquads(matchType);
         engine_->challenge_type = type;
         for (auto& t : engine_->challenge_target) t = e3d::CreatePivot();
         Member(1, 0, 0, engine_->GoalLine2 + Y(2));
@@ -289,6 +293,62 @@ TEST_F(ChallengeTest, ADomeScoresWhenCircledAndLeavingTheBandClearsItsMarks)
     EXPECT_EQ(engine_->challenge_points, 5) << "a dome scores once";
 }
 
+// A cone knocked over in a challenge and a dome beside it: the replay
+// holds the replay window of their frames and shows the cone standing at
+// the start and lying where it slid at the end.
+TEST_F(ChallengeTest, ConesAndDomesRecordTheReplayWindowAndPlayItBack)
+{
+    Fresh(9);
+    TCone* cone = TCone::Create(0, 0, 0);
+    e3d::PositionEntity(cone->mesh, 0, 0, Y(30));
+    TDome* dome = TDome::Create();
+    ASSERT_NE(dome, nullptr);
+    const float domeX = dome->GetX(), domeZ = dome->GetZ();
+    ball = TBall::SelectActiveBall();
+    const int window = ReplayWindowSteps(engine_->cReplayLength, MatchClock().UpdateTime());
+    ASSERT_GT(window, 10);
+    const int steps = window + 40;
+    std::array<float, 4> recorded{}; // the cone's place and turn at the newest frame
+    for (int step = 1; step <= steps; ++step) {
+        if (step == steps - 30) {
+            // The ball, passed from 20 yards, knocks the cone over.
+            Put(0, ball->radius, Y(30) - Y(0.5f), 0, 0, 10);
+            ball->m_iPosWhenKickedX = 0;
+            ball->m_iPosWhenKickedZ = static_cast<int>(Y(10));
+            ball->m_iControlledBy = 0;
+        }
+        cone->AddReplayFrame(step);
+        dome->AddReplayFrame(step);
+        recorded = {cone->GetX(), cone->GetZ(), cone->GetPitch(), cone->GetRoll()};
+        cone->MoveAndGroove();
+        if (step == steps - 30) ASSERT_EQ(cone->m_Dead, 1);
+    }
+    EXPECT_EQ(cone->ReplayFrameCount(), static_cast<size_t>(window + 1)) << "older frames are dropped";
+    EXPECT_EQ(dome->ReplayFrameCount(), static_cast<size_t>(window + 1));
+    EXPECT_EQ(cone->ReplayFrameAt(0)->ftime, steps - window);
+    EXPECT_EQ(cone->ReplayFrameAt(0)->obType, TGameObject::kCone);
+    const auto [slidX, slidZ, lyingPitch, lyingRoll] = recorded;
+    ASSERT_GT(GetDistance(slidX, slidZ, 0, Y(30)), 1.0f) << "the knocked cone slides";
+    EXPECT_FLOAT_EQ(cone->GetY(), 0) << "over the grass, not into it";
+
+    // The replay from its oldest frame: the cone stands on its spot again.
+    TGameObject::ResetReplayFramesAll();
+    TGameObject::ReplayStepAll(1, 1000);
+    EXPECT_FLOAT_EQ(cone->GetX(), 0);
+    EXPECT_FLOAT_EQ(cone->GetZ(), Y(30));
+    EXPECT_FLOAT_EQ(cone->GetPitch(), 0);
+    EXPECT_FLOAT_EQ(cone->GetRoll(), 0);
+    EXPECT_FLOAT_EQ(dome->GetX(), domeX);
+    EXPECT_FLOAT_EQ(dome->GetZ(), domeZ);
+    // Its end: the cone lies where it slid.
+    TGameObject::LastReplayFrameAll();
+    EXPECT_NEAR(cone->GetX(), slidX, 0.01f);
+    EXPECT_NEAR(cone->GetZ(), slidZ, 0.01f);
+    EXPECT_NEAR(cone->GetPitch(), lyingPitch, 0.01f);
+    EXPECT_NEAR(cone->GetRoll(), lyingRoll, 0.01f);
+    EXPECT_TRUE(std::fabs(lyingPitch) > 45 || std::fabs(lyingRoll) > 45) << "the knocked cone lies on its side";
+}
+
 // ---- the final score and the training free kick ------------------------------------------
 
 class ChallengeScoreTest : public ChallengeTest {
@@ -360,6 +420,87 @@ TEST_F(ChallengeTest, ATrainingFreeKickInsideABoxIsTakenAYardOutsideIt)
         EXPECT_EQ(ball->m_iSetPieceZ, static_cast<int>(expected));
         EXPECT_EQ(ball->m_iSetPieceX, static_cast<int>(Y(3)));
     }
+}
+
+// Outdoor training's set pieces while the ball is in play: the side named
+// takes it; the other side's first footballer is made the offender, and the
+// corner and the penalty are at the end his side defends.
+TEST_F(ChallengeTest, TrainingSetPiecesGoToTheSideNamedAtTheEndItAttacks)
+{
+    struct Case {
+        const char* name;
+        int (*setPiece)(TMatchEngine&, int);
+        int side, inPlay, status; // status 1: nothing happens
+    };
+    const Case cases[] = {
+        {"free kick 1", training::TrainingFreeKick, 1, 1, 5}, {"free kick 2", training::TrainingFreeKick, 2, 1, 5},
+        {"corner 1", training::TrainingCorner, 1, 1, 4},      {"corner 2", training::TrainingCorner, 2, 1, 4},
+        {"penalty 1", training::TrainingPenalty, 1, 1, 6},    {"penalty 2", training::TrainingPenalty, 2, 1, 6},
+        {"free kick, no side", training::TrainingFreeKick, 3, 1, 1},
+        {"corner, ball dead", training::TrainingCorner, 1, 0, 7},
+        {"penalty, ball dead", training::TrainingPenalty, 2, 0, 7},
+    };
+    std::set<int> cornerEnds, penaltySpots;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh(0, 11, 7);
+        Member(2, 9, Y(5), Y(5));
+        engine_->m_PlayStatus = c.inPlay ? 1 : 7;
+        ball = TBall::SelectActiveBall();
+        Put(Y(10), ball->radius, Y(10), 3, 0, 3);
+        c.setPiece(*engine_, c.side);
+        EXPECT_EQ(engine_->m_PlayStatus, c.status);
+        if (c.status == 1 || c.status == 7) continue;
+        EXPECT_EQ(ball->GetSpeed(), 0) << "the ball is stopped";
+        if (c.status == 5) {
+            EXPECT_EQ(engine_->m_iAttackingTeam, c.side);
+            continue;
+        }
+        const TPlayer* offender = TPlayer::SelectPlayerById(ball->m_iLastTouchedBy);
+        ASSERT_NE(offender, nullptr);
+        EXPECT_NE(offender->m_team, c.side);
+        EXPECT_EQ(ball->m_iLastKickedBy, ball->m_iLastTouchedBy);
+        const bool atEnd1 = offender->GetShootingDirection() == -1;
+        if (c.status == 4) {
+            const float line = static_cast<float>(atEnd1 ? engine_->GoalLine1 : engine_->GoalLine2);
+            EXPECT_LE(std::abs(ball->m_iSetPieceZ - line), Y(1));
+            cornerEnds.insert(atEnd1);
+        } else {
+            EXPECT_EQ(ball->m_iSetPieceX, 0);
+            EXPECT_EQ(ball->m_iSetPieceZ, atEnd1 ? engine_->PenSpot1 : engine_->PenSpot2);
+            penaltySpots.insert(ball->m_iSetPieceZ);
+        }
+        EXPECT_EQ(engine_->m_iAttackingTeam, c.side);
+    }
+    EXPECT_EQ(cornerEnds.size(), 2u) << "each side's corner is at its own end";
+    EXPECT_EQ(penaltySpots.size(), 2u);
+}
+
+// Debug mode's key F in play: a training free kick for a side drawn at
+// random, through the match's hook; outside debug mode nothing.
+TEST_F(ChallengeTest, DebugKeyFGivesATrainingFreeKick)
+{
+    training::InstallChallenges();
+    matchtest::TScriptedInput input;
+    const int saved = gDebugMode;
+    std::set<int> sides;
+    unsigned seed = 0;
+    for (const int debug : {0, 1, 1, 1, 1, 1, 1, 1, 1}) {
+        SCOPED_TRACE(debug);
+        Fresh(0, ++seed, 7);
+        Member(2, 9, Y(5), Y(5));
+        engine_->m_PlayStatus = 1;
+        ball = TBall::SelectActiveBall();
+        Put(Y(10), ball->radius, Y(10));
+        gDebugMode = debug;
+        input.Press(70);
+        engine_->UpdatePlayStatus();
+        input.Release(70);
+        EXPECT_EQ(engine_->m_PlayStatus, debug ? 5 : 1);
+        if (debug) sides.insert(engine_->m_iAttackingTeam);
+    }
+    gDebugMode = saved;
+    EXPECT_EQ(sides, (std::set<int>{1, 2})) << "either side may get it";
 }
 
 } // namespace
