@@ -469,6 +469,93 @@ TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange
     SetScreens(oldScreens);
 }
 
+// A player-manager's substitution in a break, then the rest skipped: the
+// career counts the substitute once as coming on (from his minute), the man
+// taken off once as a starter (up to his minute), and a starter who stayed
+// on once as a starter.
+TEST_F(WindowMatchTest, ABreaksSubstitutionReachesTheCareersAppearances)
+{
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    SetScreens(&screens);
+    const int oldClass = PlayerClass;
+    PlayerClass = 1;
+    struct Case {
+        const char* name;
+        int breakMinute; // 0: at the kick-off
+        int offStarted;  // a man taken off in the first minute did not play
+    };
+    const Case cases[] = {{"at the kick-off", 0, 0}, {"in the first half", 20, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFixture f = UsersFixture();
+        TPerson::Ptr on, off, stayed;
+        int minute = -1;
+        bool picked = false, done = false;
+        playFrames_ = 0;
+        pauseAfter = 1 << 30;
+        frameSteps = 20.0;
+        onPlayFrame = [&](TMatchEngine& e) {
+            if (!done && e.matchmin >= c.breakMinute) e.PauseGame();
+        };
+        onWaitFrame = [&](TMatchEngine& e) {
+            if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
+                picked = true;
+                ViewClub->ComPickTeam(1);
+            }
+            if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
+            if (e.matchmin < c.breakMinute) return false;
+            done = true;
+            TClub& own = *e.Club1;
+            const std::map<int, int> before = LineUp(own);
+            if (!before.count(5) || !before.count(6) || !before.count(12)) {
+                ADD_FAILURE() << "no starters or substitute";
+                return false;
+            }
+            off = own.SelectPersonFromSquadById(before.at(5));
+            on = own.SelectPersonFromSquadById(before.at(12));
+            stayed = own.SelectPersonFromSquadById(before.at(6));
+            minute = e.matchmin;
+            ButtonViewSquad1(&f);
+            SelectPlayer(5, on->m_Id);
+            ButtonPlayDuringMatch(&f);
+            // Then play on one frame, pause and skip to the end.
+            pauseAfter = playFrames_ + 1;
+            return true;
+        };
+        const auto career = [](const TPerson::Ptr& p, const char* column) {
+            return p ? GetDatabaseInt(column, "personstatscareer", p->m_Id) : -1;
+        };
+        // Rows read before the match: the squad is loaded with the match.
+        std::map<int, std::pair<int, int>> rowsBefore;
+        TStatement st = db.Prepare("SELECT id, started, sub FROM personstatscareer");
+        while (st.Next()) rowsBefore[st.Int(0)] = {st.Int(1), st.Int(2)};
+        MatchDaySeams().MatchLoop(f);
+        ASSERT_TRUE(done);
+        ASSERT_TRUE(on && off && stayed);
+        EXPECT_NE(f.m_Result, 0);
+        EXPECT_GE(minute, c.breakMinute);
+        EXPECT_EQ(on->m_MatchAppearance, 1);
+        EXPECT_EQ(on->m_MatchSubbedOn, minute);
+        EXPECT_TRUE(on->m_MatchSubbedOff == -1 || on->m_MatchSubbedOff > minute) << on->m_MatchSubbedOff;
+        EXPECT_EQ(off->m_MatchSubbedOff, minute);
+        EXPECT_EQ(off->m_MatchSubbedOn, -1);
+        struct Row {
+            const TPerson::Ptr& person;
+            int started, sub;
+        };
+        for (const Row& r : {Row{on, 0, 1}, Row{off, c.offStarted, 0}, Row{stayed, 1, 0}}) {
+            const auto& was = rowsBefore[r.person->m_Id];
+            EXPECT_EQ(career(r.person, "started") - was.first, r.started) << r.person->m_Id;
+            EXPECT_EQ(career(r.person, "sub") - was.second, r.sub) << r.person->m_Id;
+        }
+        onPlayFrame = nullptr;
+        onWaitFrame = nullptr;
+    }
+    PlayerClass = oldClass;
+    SetScreens(oldScreens);
+}
+
 // The rest of a skipped match is played by the text engine, which saves
 // none of its substitutions: when the engine is freed the whole pick is
 // stored, the substitute in the place he took, the man taken off in the
