@@ -608,10 +608,14 @@ TEST_F(WindowMatchTest, TeamControlSetsTeamModeOrHandsControlToAPerson)
         EXPECT_NE(e.localPlayer, nullptr);
         if (e.localPlayer) EXPECT_EQ(e.localPlayer->m_Person->m_Id, striker);
         EXPECT_EQ(e.camdirection, 2);
-        // The whole team under control has no player camera.
+        // The whole team under control has no player camera; the pick's id
+        // (0 for the team) gives way to the career's footballer again.
+        const int career = PlayerId;
+        PlayerId = 0;
         TeamControl().SetTeamMode(true);
         TeamControl().CheckCamControls();
         EXPECT_EQ(e.camdirection, 0);
+        EXPECT_EQ(PlayerId, career);
         const std::vector<std::string> reached = NullMembersReached();
         EXPECT_EQ(std::count(reached.begin(), reached.end(), "TTeamControlPort::CheckCamControls"), 0);
         // Then play on one frame, pause and skip to the end.
