@@ -372,6 +372,24 @@ public:
     std::vector<std::string> keys;
 };
 
+// A player-manager whose message boxes are recorded and answered Yes, for
+// the length of a test.
+struct TPlayerManagerAtBoxes {
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    const int oldClass = PlayerClass;
+    TPlayerManagerAtBoxes()
+    {
+        SetScreens(&screens);
+        PlayerClass = 1;
+    }
+    ~TPlayerManagerAtBoxes()
+    {
+        PlayerClass = oldClass;
+        SetScreens(oldScreens);
+    }
+};
+
 // The eleven and the bench of a side by selection number.
 std::map<int, int> LineUp(const TClub& club)
 {
@@ -387,11 +405,8 @@ std::map<int, int> LineUp(const TClub& club)
 // man taken off holds a free number of his own, out of the eleven.
 TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange)
 {
-    TRecordingScreens screens;
-    TScreensPort* const oldScreens = &Screens();
-    SetScreens(&screens);
-    const int oldClass = PlayerClass;
-    PlayerClass = 1;
+    TPlayerManagerAtBoxes manager;
+    TRecordingScreens& screens = manager.screens;
     TFixture f = UsersFixture();
     int phase = 0, offId = 0, onId = 0, club = 0;
     bool picked = false;
@@ -465,8 +480,6 @@ TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange
     while (st.Next())
         if (st.Int(0) != Selection::NotSelected) numbers.insert(st.Int(0));
     for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << "selection number " << n;
-    PlayerClass = oldClass;
-    SetScreens(oldScreens);
 }
 
 // A player-manager's substitution in a break, then the rest skipped: the
@@ -475,11 +488,7 @@ TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange
 // on once as a starter.
 TEST_F(WindowMatchTest, ABreaksSubstitutionReachesTheCareersAppearances)
 {
-    TRecordingScreens screens;
-    TScreensPort* const oldScreens = &Screens();
-    SetScreens(&screens);
-    const int oldClass = PlayerClass;
-    PlayerClass = 1;
+    const TPlayerManagerAtBoxes manager;
     struct Case {
         const char* name;
         int breakMinute; // 0: at the kick-off
@@ -552,8 +561,6 @@ TEST_F(WindowMatchTest, ABreaksSubstitutionReachesTheCareersAppearances)
         onPlayFrame = nullptr;
         onWaitFrame = nullptr;
     }
-    PlayerClass = oldClass;
-    SetScreens(oldScreens);
 }
 
 // The rest of a skipped match is played by the text engine, which saves
