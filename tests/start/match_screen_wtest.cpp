@@ -5,7 +5,8 @@
 // more event rows; the mouse over the tactics display moves its markers;
 // Esc during play, then the squad button: the "cannot substitute" box.
 // Skipped to full time, no two players of his club share a selection
-// number and none keeps a number of a man taken off. In a second match the
+// number and none keeps a number of a man taken off; the career counts the
+// substitute's appearance and none for the man he replaced. In a second match the
 // manager, in breaks of real match time, hands his control to a team-mate
 // and then to the whole team through the squad's team-control button, and
 // the match played on shows each; his career keeps its footballer. The
@@ -76,6 +77,24 @@ std::string ControlWords(const TMatchEngine& e, const TClub* own)
     return out.str();
 }
 
+// The career rows (started and substitute appearances) of the first man
+// his club brought on and the first it took off, once known.
+std::string SubstitutionWords(const TClub* own)
+{
+    static int onId = 0, offId = 0;
+    if (own && (onId == 0 || offId == 0))
+        for (const auto& p : own->l_Squad) {
+            if (onId == 0 && p->m_MatchSubbedOn >= 0 && p->m_SelectionNo <= 10) onId = p->m_Id;
+            if (offId == 0 && p->m_SelectionNo > 100) offId = p->m_Id;
+        }
+    if (onId == 0 || offId == 0 || !db.IsOpen()) return "";
+    const auto row = [](int id) {
+        return std::to_string(GetDatabaseInt("started", "personstatscareer", id)) + ":" +
+               std::to_string(GetDatabaseInt("sub", "personstatscareer", id));
+    };
+    return " onrow=" + row(onId) + " offrow=" + row(offId);
+}
+
 std::string MatchState()
 {
     std::ostringstream out;
@@ -85,7 +104,9 @@ std::string MatchState()
         const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
         const TClub* own = side == 1 ? e->Club1 : e->Club2;
         out << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1) << " ps=" << e->m_PlayStatus
-            << ControlWords(*e, own);
+            << ControlWords(*e, own) << SubstitutionWords(own);
+    } else {
+        out << SubstitutionWords(nullptr);
     }
     out << " pid=" << PlayerId << " career=" << (db.IsOpen() ? GetDatabaseInt("playerid", "gamedata", 1) : 0);
     out << SelectionWords();
@@ -214,6 +235,8 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
         << d.Trace();
     ASSERT_TRUE(d.Await([&](const State& s) { return s.num("info") == infoBefore + 2 && !s.modal(); }, 30))
         << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.has("onrow") && s.has("offrow"); }, 30)) << d.Trace();
+    const std::string onBefore = d.Now()["onrow"], offBefore = d.Now()["offrow"];
     Sleep(500);
     const Shot eventsAfter(g);
     KeepShot(eventsAfter, "match_screen_substituted.png");
@@ -247,6 +270,15 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     ASSERT_TRUE(d.Await([](const State& s) { return s.has("repeated"); }, 60)) << d.Trace();
     EXPECT_EQ(d.Now()["repeated"], "0");
     EXPECT_EQ(d.Now()["off"], "0");
+    // The career: the substitute one appearance as such, the man taken off
+    // before the kick-off none.
+    const auto bumped = [](const std::string& row, int started, int sub) {
+        const size_t colon = row.find(':');
+        return std::to_string(std::atoi(row.c_str()) + started) + ":" +
+               std::to_string(std::atoi(row.c_str() + colon + 1) + sub);
+    };
+    EXPECT_EQ(d.Now()["onrow"], bumped(onBefore, 0, 1));
+    EXPECT_EQ(d.Now()["offrow"], offBefore);
     EXPECT_TRUE(game.running());
 }
 
