@@ -159,16 +159,10 @@ protected:
     }
 };
 
-TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
+// From the start to the match screen before the kick-off: the day played,
+// the kit screen passed, the manager's own pick on the line-up, Play.
+void ToTheMatchScreen(WindowDriver& d, Game& game)
 {
-    Game game(exe_, home_.path(), {"--gtest_filter=MatchScreenChild.*"},
-              {{kChildVariable, "1"},
-               {"TVL_WATCH", Joined({"navpanel/btn_Play", kCancel, kSquadTable, kExpand, kPickTeam, kTactics, kInfo,
-                                     "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
-                                     WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})}});
-    std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    WindowDriver d(game, id, home_.str() + "state.txt");
     d.PassKitScreens(false);
     ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
     ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
@@ -185,6 +179,31 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
         << d.Trace();
+}
+
+// From the match screen in a break: Skip, Yes; after full time Play, back
+// in the career.
+void SkipToTheCareer(WindowDriver& d)
+{
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) {
+        return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
+    }, 120)) << d.Trace();
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << d.Trace();
+}
+
+TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchScreenChild.*"},
+              {{kChildVariable, "1"},
+               {"TVL_WATCH", Joined({"navpanel/btn_Play", kCancel, kSquadTable, kExpand, kPickTeam, kTactics, kInfo,
+                                     "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
+                                     WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(ToTheMatchScreen(d, game));
     const Geometry g = WindowGeometry(id);
 
     // The mouse over the tactics display: the markers go where the ball would be.
@@ -261,12 +280,7 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     EXPECT_EQ(d.Now().screen(), "matchscreen");
 
     // Skip, Yes; Play: back in the career, each selection number held once.
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) {
-        return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
-    }, 120)) << d.Trace();
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(SkipToTheCareer(d));
     ASSERT_TRUE(d.Await([](const State& s) { return s.has("repeated"); }, 60)) << d.Trace();
     EXPECT_EQ(d.Now()["repeated"], "0");
     EXPECT_EQ(d.Now()["off"], "0");
@@ -343,20 +357,7 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
-    d.PassKitScreens(false);
-    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
-    ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "1" && s.screen() == "clubscreen" && !s.modal(); }, 60))
-        << d.Trace();
-    int px = 0, py = 0;
-    ASSERT_TRUE(d.Middle(kPickTeam, px, py)) << d.Trace();
-    d.Press(px, py);
-    d.MoveAway();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "1" && !s.modal(); }, 30)) << d.Trace();
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(ToTheMatchScreen(d, game));
     const std::string career = d.Now()["career"];
     ASSERT_NE(career, "0");
     ASSERT_EQ(d.Now()["pid"], career);
@@ -396,12 +397,7 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
     Xdo("key --window " + id + " Escape");
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 30))
         << d.Trace();
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) {
-        return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
-    }, 120)) << d.Trace();
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(SkipToTheCareer(d));
     EXPECT_EQ(d.Now()["pid"], career);
     EXPECT_TRUE(game.running());
 }
