@@ -401,6 +401,7 @@ void AddClubDispatchRows()
     AddSelectorDispatchRows();
     AddClubActionDispatchRows();
     AddSquadTableDispatchRows();
+    AddSquadSelectDispatchRows();
 }
 
 void InstallClubScreen()

@@ -216,14 +216,15 @@ void SetUpTacticsGlobals()
     can_TacticsPitch = nullptr;
     if (pan_Tactics) {
         const int w = static_cast<int>(pan_Tactics->gW), h = static_cast<int>(pan_Tactics->gH);
-        btn_TeamControl = vek_CreateImageButton("btn_TeamControl", ButtonPictureFolder() + "ControlTeam.png", w - 42,
-                                                h - 42, 32, 32, pan_Tactics);
-        RegisterImageButton(btn_TeamControl);
         can_TacticsPitch = vek_CreateCanvas("can_TacticsPitch", 5, 34, w - 10, h - 40, pan_Tactics);
         if (can_TacticsPitch) {
             can_TacticsPitch->SetBackground(0);
             can_TacticsPitch->SetDraw([] { DoTacticsEd(); });
         }
+        // After the canvas, so that the button lies over it and takes its clicks.
+        btn_TeamControl = vek_CreateImageButton("btn_TeamControl", ButtonPictureFolder() + "ControlTeam.png", w - 42,
+                                                h - 42, 32, 32, pan_Tactics);
+        RegisterImageButton(btn_TeamControl);
     }
     formationlist.clear();
     const std::string media = gAppLoc + "Media/Tactics/";

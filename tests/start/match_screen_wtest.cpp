@@ -5,10 +5,16 @@
 // more event rows; the mouse over the tactics display moves its markers;
 // Esc during play, then the squad button: the "cannot substitute" box.
 // Skipped to full time, no two players of his club share a selection
-// number and none keeps a number of a man taken off. The test runs a copy
-// of this program as the game, beside a data folder of the test world.
+// number and none keeps a number of a man taken off; the career counts the
+// substitute's appearance and none for the man he replaced. In a second match the
+// manager, in breaks of real match time, hands his control to a team-mate
+// and then to the whole team through the squad's team-control button, and
+// the match played on shows each; his career keeps its footballer. The
+// test runs a copy of this program as the game, beside a data folder of the
+// test world.
 #include "app/globals.h"
 #include "app/sqliter.h"
+#include "game/match/actors/player.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/window/match_screen.h"
 #include "game/match/window/window_match.h"
@@ -53,6 +59,42 @@ std::string SelectionWords()
     return " repeated=" + std::to_string(repeated) + " off=" + std::to_string(off);
 }
 
+// Who steers: team mode, the camera, the local footballer's selection
+// number and whether he is the human's, the user's own selection number,
+// the match clock in seconds.
+std::string ControlWords(const TMatchEngine& e, const TClub* own)
+{
+    std::ostringstream out;
+    const TPlayer* local = e.localPlayer;
+    const TPerson* me = nullptr;
+    if (own)
+        for (const auto& p : own->l_Squad)
+            if (p->m_Id == PlayerId) me = p.get();
+    out << " tm=" << e.teammode << " cam=" << e.camdirection
+        << " localsel=" << (local && local->m_Person ? local->m_Person->m_SelectionNo : -1)
+        << " localhuman=" << (local && local->m_controller == TPlayer::kHuman ? 1 : 0)
+        << " own=" << (me ? me->m_SelectionNo : -1) << " clock=" << e.matchmin * 60 + e.matchsec;
+    return out.str();
+}
+
+// The career rows (started and substitute appearances) of the first man
+// his club brought on and the first it took off, once known.
+std::string SubstitutionWords(const TClub* own)
+{
+    static int onId = 0, offId = 0;
+    if (own && (onId == 0 || offId == 0))
+        for (const auto& p : own->l_Squad) {
+            if (onId == 0 && p->m_MatchSubbedOn >= 0 && p->m_SelectionNo <= 10) onId = p->m_Id;
+            if (offId == 0 && p->m_SelectionNo > 100) offId = p->m_Id;
+        }
+    if (onId == 0 || offId == 0 || !db.IsOpen()) return "";
+    const auto row = [](int id) {
+        return std::to_string(GetDatabaseInt("started", "personstatscareer", id)) + ":" +
+               std::to_string(GetDatabaseInt("sub", "personstatscareer", id));
+    };
+    return " onrow=" + row(onId) + " offrow=" + row(offId);
+}
+
 std::string MatchState()
 {
     std::ostringstream out;
@@ -61,8 +103,12 @@ std::string MatchState()
     if (const TMatchEngine* e = matchengine) {
         const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
         const TClub* own = side == 1 ? e->Club1 : e->Club2;
-        out << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1) << " ps=" << e->m_PlayStatus;
+        out << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1) << " ps=" << e->m_PlayStatus
+            << ControlWords(*e, own) << SubstitutionWords(own);
+    } else {
+        out << SubstitutionWords(nullptr);
     }
+    out << " pid=" << PlayerId << " career=" << (db.IsOpen() ? GetDatabaseInt("playerid", "gamedata", 1) : 0);
     out << SelectionWords();
     return out.str();
 }
@@ -113,16 +159,10 @@ protected:
     }
 };
 
-TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
+// From the start to the match screen before the kick-off: the day played,
+// the kit screen passed, the manager's own pick on the line-up, Play.
+void ToTheMatchScreen(WindowDriver& d, Game& game)
 {
-    Game game(exe_, home_.path(), {"--gtest_filter=MatchScreenChild.*"},
-              {{kChildVariable, "1"},
-               {"TVL_WATCH", Joined({"navpanel/btn_Play", kCancel, kSquadTable, kExpand, kPickTeam, kTactics, kInfo,
-                                     "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
-                                     WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})}});
-    std::string id;
-    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
-    WindowDriver d(game, id, home_.str() + "state.txt");
     d.PassKitScreens(false);
     ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
     ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
@@ -139,6 +179,31 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
         << d.Trace();
+}
+
+// From the match screen in a break: Skip, Yes; after full time Play, back
+// in the career.
+void SkipToTheCareer(WindowDriver& d)
+{
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) {
+        return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
+    }, 120)) << d.Trace();
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << d.Trace();
+}
+
+TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchScreenChild.*"},
+              {{kChildVariable, "1"},
+               {"TVL_WATCH", Joined({"navpanel/btn_Play", kCancel, kSquadTable, kExpand, kPickTeam, kTactics, kInfo,
+                                     "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
+                                     WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(ToTheMatchScreen(d, game));
     const Geometry g = WindowGeometry(id);
 
     // The mouse over the tactics display: the markers go where the ball would be.
@@ -189,6 +254,8 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
         << d.Trace();
     ASSERT_TRUE(d.Await([&](const State& s) { return s.num("info") == infoBefore + 2 && !s.modal(); }, 30))
         << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.has("onrow") && s.has("offrow"); }, 30)) << d.Trace();
+    const std::string onBefore = d.Now()["onrow"], offBefore = d.Now()["offrow"];
     Sleep(500);
     const Shot eventsAfter(g);
     KeepShot(eventsAfter, "match_screen_substituted.png");
@@ -213,15 +280,125 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     EXPECT_EQ(d.Now().screen(), "matchscreen");
 
     // Skip, Yes; Play: back in the career, each selection number held once.
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) {
-        return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
-    }, 120)) << d.Trace();
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(SkipToTheCareer(d));
     ASSERT_TRUE(d.Await([](const State& s) { return s.has("repeated"); }, 60)) << d.Trace();
     EXPECT_EQ(d.Now()["repeated"], "0");
     EXPECT_EQ(d.Now()["off"], "0");
+    // The career: the substitute one appearance as such, the man taken off
+    // before the kick-off none.
+    const auto bumped = [](const std::string& row, int started, int sub) {
+        const size_t colon = row.find(':');
+        return std::to_string(std::atoi(row.c_str()) + started) + ":" +
+               std::to_string(std::atoi(row.c_str() + colon + 1) + sub);
+    };
+    EXPECT_EQ(d.Now()["onrow"], bumped(onBefore, 0, 1));
+    EXPECT_EQ(d.Now()["offrow"], offBefore);
+    EXPECT_TRUE(game.running());
+}
+
+constexpr const char* kTeamControl = "tacticspanel/btn_TeamControl";
+constexpr const char* kPickerList = "pan_squadnofore/cmb_num";
+constexpr const char* kPickerOk = "pan_squadnofore/btn_ok";
+
+// The ball is dead (not in play, no penalty, no shoot-out kick): his side
+// may be changed.
+bool DeadBall(const State& s) { return s.has("ps") && s["ps"] != "1" && s["ps"] != "6" && s["ps"] != "10"; }
+
+// Play, some seconds of match time, then Esc at a dead ball: the match
+// screen in a break. Play resumes when the ball came alive before the key.
+bool BreakAtADeadBall(WindowDriver& d, const std::string& window)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+            return false;
+        const int from = d.Now().num("clock");
+        if (!d.Await([&](const State& s) { return s["match"] == "2" && s.num("clock") >= from + 5 && DeadBall(s); },
+                     180))
+            return false;
+        Xdo("key --window " + window + " Escape");
+        if (!d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); },
+                     30))
+            return false;
+        if (DeadBall(d.Now())) return true;
+        d.Note("the ball came alive before the key");
+    }
+    return false;
+}
+
+// In a break: his squad, the team-control button, the picker's item (0 is
+// the whole team, then the squad by selection number), OK, then Play back
+// to the match screen.
+bool PickControl(WindowDriver& d, int item)
+{
+    if (!d.ClickGadget(SquadButton(d.Now()), [](const State& s) {
+            return s.screen() == "clubscreen" && s.rect(kCancel).shown && !s.modal();
+        }, 30))
+        return false;
+    if (d.Now()["expand"] != "1" &&
+        !d.ClickGadget(kExpand, [](const State& s) { return s["expand"] == "1"; }, 30))
+        return false;
+    d.AnswerMessages(false);
+    bool ok = d.ClickGadget(kTeamControl, [](const State& s) { return s.modal() && s.rect(kPickerList).shown; }, 30) &&
+              d.Choose(kPickerList, item) &&
+              d.ClickGadget(kPickerOk, [](const State& s) { return !s.modal(); }, 30);
+    d.AnswerMessages(true);
+    return ok && d.ClickGadget("navpanel/btn_Play", [](const State& s) {
+        return s.screen() == "matchscreen" && s["match"] == "3" && !s.modal();
+    }, 30);
+}
+
+TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheTeam)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchScreenChild.*"},
+              {{kChildVariable, "1"},
+               {"TVL_WATCH", Joined({"navpanel/btn_Play", kCancel, kSquadTable, kExpand, kPickTeam, kTeamControl,
+                                     kPickerList, kPickerOk, "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
+                                     WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(ToTheMatchScreen(d, game));
+    const std::string career = d.Now()["career"];
+    ASSERT_NE(career, "0");
+    ASSERT_EQ(d.Now()["pid"], career);
+
+    // A forward who is not the user's footballer: his own picker item.
+    const int own = d.Now().num("own");
+    const int mate = own == 9 ? 8 : 9;
+    ASSERT_TRUE(BreakAtADeadBall(d, id)) << d.Trace();
+    ASSERT_TRUE(PickControl(d, mate + 1)) << d.Trace();
+    EXPECT_EQ(d.Now()["tm"], "0");
+    EXPECT_EQ(d.Now()["cam"], "2") << "the player camera";
+    EXPECT_EQ(d.Now()["pid"], career) << "the career's footballer";
+    // Played on: the match runs with the team-mate under the human's control.
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    const int from = d.Now().num("clock");
+    ASSERT_TRUE(d.Await([&](const State& s) { return s["match"] == "2" && s.num("clock") >= from + 10; }, 180))
+        << d.Trace();
+    EXPECT_EQ(d.Now().num("localsel"), mate);
+    EXPECT_EQ(d.Now()["localhuman"], "1");
+    EXPECT_EQ(d.Now()["tm"], "0");
+
+    // The whole team: in play the control goes from man to man.
+    ASSERT_TRUE(BreakAtADeadBall(d, id)) << d.Trace();
+    ASSERT_TRUE(PickControl(d, 0)) << d.Trace();
+    EXPECT_EQ(d.Now()["tm"], "1");
+    EXPECT_NE(d.Now()["cam"], "2") << "no player camera for a team";
+    EXPECT_EQ(d.Now()["pid"], career);
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    EXPECT_TRUE(d.Await([&](const State& s) {
+        return s["match"] == "2" && s["tm"] == "1" && s["localhuman"] == "1" && s.num("localsel") >= 0 &&
+               s.num("localsel") <= 10 && s.num("localsel") != mate;
+    }, 180)) << "the control stays with one man: " << d.Now()["localsel"] << d.Trace();
+
+    // Skipped to the end: the career's footballer is the user's still.
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 30))
+        << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(SkipToTheCareer(d));
+    EXPECT_EQ(d.Now()["pid"], career);
     EXPECT_TRUE(game.running());
 }
 

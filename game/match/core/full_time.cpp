@@ -58,11 +58,29 @@ int minutesPlayed(const TPerson& p, int matchmin)
     return off < 0 ? matchmin - on : off - on;
 }
 
+// Who stood on the pitch in the 3D match has appeared: the eleven at the
+// end and the men taken off after the first minute. Without it the rest of
+// a skipped match finds nobody on the pitch, and the career counts no
+// appearance of the 3D starters.
+void markAppearances(TClub* club)
+{
+    if (!club) return;
+    for (const auto& p : club->l_Squad) {
+        const int s = p->m_SelectionNo;
+        if ((s >= 0 && s < Selection::FirstSub) || (s > Selection::SubstitutedOff && p->m_MatchSubbedOff > 0))
+            p->m_MatchAppearance = 1;
+    }
+}
+
 } // namespace
 
 int TMatchEngine::FullTime(int resultType)
 {
     AppLog("Fulltime");
+    if (!quickmatch && FixtureMatchType() < 6) {
+        markAppearances(Club1);
+        markAppearances(Club2);
+    }
     if (resultType == 0 && !quickmatch) {
         if (!fixture || !Club1 || !Club2) {
             AppLog("FullTime: no fixture or sides to simulate the rest with", LOG_ERROR);

@@ -7,6 +7,8 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
+#include "app/locale.h"
+#include "app/sqliter.h"
 #include "game/match/actors/player.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/pitch/ball.h"
@@ -18,8 +20,10 @@
 #include "game/ports.h"
 #include "game/screens/club_screen.h"
 #include "game/screens/squad_selection.h"
+#include "game/screens/tactics_editor.h"
 #include "game/season/day_loop.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/world/core/db_helpers.h"
 #include "gui/toolkit.h"
 
 #include <algorithm>
@@ -147,6 +151,9 @@ int ButtonViewSquad(int side, TFixture* fixture)
     BackupSelectionNumbers();
     club->UpdatePlayersInDatabase();
     SetUpScreen_Club(ViewClub);
+    // The control in force: the career's footballer stays PlayerId in team mode.
+    if (lbl_TeamControl && lbl_TeamControl->gHidden == 0 && e->teammode != 0)
+        lbl_TeamControl->SetText(GetLocaleText("Team"));
     const int team = fixture ? (side == 1 ? fixture->m_HomeTeam : fixture->m_AwayTeam) : club->m_Id;
     if (team == PlayerClubId) SetGadgetShown(btn_Cancel, true);
     vek_SetScreen("clubscreen", 1);
@@ -214,10 +221,15 @@ public:
         }
     }
     // The camera choices follow the new mode (no player camera for a team).
+    // The pick's id is the last call's: the career's footballer stays the
+    // user's (the engine's local player carries the control), or full time
+    // would credit another person, or nobody, with his match.
     void CheckCamControls() override
     {
         if (!matchengine) return TTeamControlPort::CheckCamControls();
         ::CheckCamControls();
+        const int career = db.IsOpen() ? GetDatabaseInt("playerid", "gamedata", 1) : 0;
+        if (career > 0) PlayerId = career;
     }
 };
 

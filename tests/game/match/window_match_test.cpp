@@ -372,6 +372,24 @@ public:
     std::vector<std::string> keys;
 };
 
+// A player-manager whose message boxes are recorded and answered Yes, for
+// the length of a test.
+struct TPlayerManagerAtBoxes {
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    const int oldClass = PlayerClass;
+    TPlayerManagerAtBoxes()
+    {
+        SetScreens(&screens);
+        PlayerClass = 1;
+    }
+    ~TPlayerManagerAtBoxes()
+    {
+        PlayerClass = oldClass;
+        SetScreens(oldScreens);
+    }
+};
+
 // The eleven and the bench of a side by selection number.
 std::map<int, int> LineUp(const TClub& club)
 {
@@ -387,11 +405,8 @@ std::map<int, int> LineUp(const TClub& club)
 // man taken off holds a free number of his own, out of the eleven.
 TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange)
 {
-    TRecordingScreens screens;
-    TScreensPort* const oldScreens = &Screens();
-    SetScreens(&screens);
-    const int oldClass = PlayerClass;
-    PlayerClass = 1;
+    TPlayerManagerAtBoxes manager;
+    TRecordingScreens& screens = manager.screens;
     TFixture f = UsersFixture();
     int phase = 0, offId = 0, onId = 0, club = 0;
     bool picked = false;
@@ -465,8 +480,87 @@ TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange
     while (st.Next())
         if (st.Int(0) != Selection::NotSelected) numbers.insert(st.Int(0));
     for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << "selection number " << n;
-    PlayerClass = oldClass;
-    SetScreens(oldScreens);
+}
+
+// A player-manager's substitution in a break, then the rest skipped: the
+// career counts the substitute once as coming on (from his minute), the man
+// taken off once as a starter (up to his minute), and a starter who stayed
+// on once as a starter.
+TEST_F(WindowMatchTest, ABreaksSubstitutionReachesTheCareersAppearances)
+{
+    const TPlayerManagerAtBoxes manager;
+    struct Case {
+        const char* name;
+        int breakMinute; // 0: at the kick-off
+        int offStarted;  // a man taken off in the first minute did not play
+    };
+    const Case cases[] = {{"at the kick-off", 0, 0}, {"in the first half", 20, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFixture f = UsersFixture();
+        TPerson::Ptr on, off, stayed;
+        int minute = -1;
+        bool picked = false, done = false;
+        playFrames_ = 0;
+        pauseAfter = 1 << 30;
+        frameSteps = 20.0;
+        onPlayFrame = [&](TMatchEngine& e) {
+            if (!done && e.matchmin >= c.breakMinute) e.PauseGame();
+        };
+        onWaitFrame = [&](TMatchEngine& e) {
+            if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
+                picked = true;
+                ViewClub->ComPickTeam(1);
+            }
+            if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
+            if (e.matchmin < c.breakMinute) return false;
+            done = true;
+            TClub& own = *e.Club1;
+            const std::map<int, int> before = LineUp(own);
+            if (!before.count(5) || !before.count(6) || !before.count(12)) {
+                ADD_FAILURE() << "no starters or substitute";
+                return false;
+            }
+            off = own.SelectPersonFromSquadById(before.at(5));
+            on = own.SelectPersonFromSquadById(before.at(12));
+            stayed = own.SelectPersonFromSquadById(before.at(6));
+            minute = e.matchmin;
+            ButtonViewSquad1(&f);
+            SelectPlayer(5, on->m_Id);
+            ButtonPlayDuringMatch(&f);
+            // Then play on one frame, pause and skip to the end.
+            pauseAfter = playFrames_ + 1;
+            return true;
+        };
+        const auto career = [](const TPerson::Ptr& p, const char* column) {
+            return p ? GetDatabaseInt(column, "personstatscareer", p->m_Id) : -1;
+        };
+        // Rows read before the match: the squad is loaded with the match.
+        std::map<int, std::pair<int, int>> rowsBefore;
+        TStatement st = db.Prepare("SELECT id, started, sub FROM personstatscareer");
+        while (st.Next()) rowsBefore[st.Int(0)] = {st.Int(1), st.Int(2)};
+        MatchDaySeams().MatchLoop(f);
+        ASSERT_TRUE(done);
+        ASSERT_TRUE(on && off && stayed);
+        EXPECT_NE(f.m_Result, 0);
+        EXPECT_GE(minute, c.breakMinute);
+        EXPECT_EQ(on->m_MatchAppearance, 1);
+        EXPECT_EQ(on->m_MatchSubbedOn, minute);
+        EXPECT_TRUE(on->m_MatchSubbedOff == -1 || on->m_MatchSubbedOff > minute) << on->m_MatchSubbedOff;
+        EXPECT_EQ(off->m_MatchSubbedOff, minute);
+        EXPECT_EQ(off->m_MatchSubbedOn, -1);
+        struct Row {
+            const TPerson::Ptr& person;
+            int started, sub;
+        };
+        for (const Row& r : {Row{on, 0, 1}, Row{off, c.offStarted, 0}, Row{stayed, 1, 0}}) {
+            const auto& was = rowsBefore[r.person->m_Id];
+            EXPECT_EQ(career(r.person, "started") - was.first, r.started) << r.person->m_Id;
+            EXPECT_EQ(career(r.person, "sub") - was.second, r.sub) << r.person->m_Id;
+        }
+        onPlayFrame = nullptr;
+        onWaitFrame = nullptr;
+    }
 }
 
 // The rest of a skipped match is played by the text engine, which saves
@@ -521,10 +615,14 @@ TEST_F(WindowMatchTest, TeamControlSetsTeamModeOrHandsControlToAPerson)
         EXPECT_NE(e.localPlayer, nullptr);
         if (e.localPlayer) EXPECT_EQ(e.localPlayer->m_Person->m_Id, striker);
         EXPECT_EQ(e.camdirection, 2);
-        // The whole team under control has no player camera.
+        // The whole team under control has no player camera; the pick's id
+        // (0 for the team) gives way to the career's footballer again.
+        const int career = PlayerId;
+        PlayerId = 0;
         TeamControl().SetTeamMode(true);
         TeamControl().CheckCamControls();
         EXPECT_EQ(e.camdirection, 0);
+        EXPECT_EQ(PlayerId, career);
         const std::vector<std::string> reached = NullMembersReached();
         EXPECT_EQ(std::count(reached.begin(), reached.end(), "TTeamControlPort::CheckCamControls"), 0);
         // Then play on one frame, pause and skip to the end.

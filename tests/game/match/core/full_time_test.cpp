@@ -319,6 +319,8 @@ TEST_F(FullTimeTest, NoReportWithoutHisAppearanceInTeamModeOrInTraining)
         TMatchEngine& e = Engine(c.kind, c.teammode);
         TPerson& me = Me();
         me.m_MatchAppearance = c.appears ? 1 : 0;
+        // One who did not play sat on the bench: the eleven at the end have appeared.
+        if (!c.appears) me.m_SelectionNo = Selection::FirstSub + 1;
         e.FullTime(1);
         EXPECT_FALSE(FileExists(TMatchReport::ReportPath()));
         if (!c.appears) {
@@ -327,6 +329,34 @@ TEST_F(FullTimeTest, NoReportWithoutHisAppearanceInTeamModeOrInTraining)
             EXPECT_FLOAT_EQ(world_.Total(2), -2);
         }
         if (c.teammode) EXPECT_TRUE(world_.changes.empty());
+    }
+}
+
+// Who stood on the pitch in a real match has appeared at full time: the
+// eleven at the end and a man taken off after the first minute; not an
+// unused substitute, nor a man taken off in the first minute. A training
+// match marks nobody.
+TEST_F(FullTimeTest, TheFootballersWhoStoodOnThePitchHaveAppeared)
+{
+    struct Case {
+        const char* what;
+        int kind, selectionNo, subbedOff;
+        int appeared;
+    };
+    const Case cases[] = {{"in the eleven at the end", 1, 5, -1, 1},
+                          {"taken off at 30", 1, Selection::SubstitutedOff + 1, 30, 1},
+                          {"taken off in the first minute", 1, Selection::SubstitutedOff + 1, 0, 0},
+                          {"an unused substitute", 1, Selection::FirstSub, -1, 0},
+                          {"in the eleven of a training match", 7, 5, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMatchEngine& e = Engine(c.kind);
+        TPerson& p = Starter(*e.Club2);
+        p.m_SelectionNo = c.selectionNo;
+        p.m_MatchSubbedOff = c.subbedOff;
+        p.m_MatchAppearance = 0;
+        e.FullTime(1);
+        EXPECT_EQ(p.m_MatchAppearance, c.appeared);
     }
 }
 
