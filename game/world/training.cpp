@@ -215,6 +215,9 @@ int UpdateGlobalRank(int ownTransaction)
                                    P::PaceF,      P::AccelerationF, P::StrengthF, P::StaminaF,   P::PositioningF,
                                    P::VisionF};
     TPersonStore& store = PersonStore();
+    // Held for the whole pass (a written-through store would read its rows
+    // anew at every value).
+    const TPersonStore::TLogScope held;
     std::vector<std::pair<int, double>> ranks;
     TStatement st = db.Prepare("SELECT id, classification, position, globalrankF FROM person "
                                "WHERE classification < 2 OR (id = ?1 AND ?1 > 0)",
