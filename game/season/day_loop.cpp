@@ -66,8 +66,10 @@ public:
     TDayTransaction(const TDayTransaction&) = delete;
     TDayTransaction& operator=(const TDayTransaction&) = delete;
 
-    // The day's commit point: the date saved, the day committed, and the
-    // write-ahead journal copied into the career once a day.
+    // The day's commit point: the date saved and the day committed. The
+    // write-ahead journal reaches the career file by SQLite's own checkpoint
+    // once it has grown: pages the days keep rewriting (the date, the log,
+    // the tables) are copied once, not once a day with two syncs.
     void Commit()
     {
         if (!batch_.Active()) return;
@@ -76,7 +78,7 @@ public:
         PersonStore().DayDone();
         PersonStore().Flush();
         host_.SaveGame();
-        if (batch_.Release() == SQLITE_OK && !DbInTransaction()) db.Query("PRAGMA wal_checkpoint(PASSIVE);");
+        batch_.Release();
     }
 
 private:

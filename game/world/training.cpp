@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -195,11 +197,11 @@ int DoTrainingAll()
 int UpdateGlobalRank(int ownTransaction)
 {
     TDbBatch batch = ownTransaction != 0 ? TDbBatch::Join() : TDbBatch(false);
-    // SQL over the abilities of every row: the store's numbers folded first.
-    const TPersonStore::TSqlScope rows(false);
     // The sum of the abilities, the user's bonus from his league figures and
-    // the keepers' discount in one pass; a row whose rank comes out as it was
-    // is not rewritten (nor its rank index entry).
+    // the keepers' discount; a row whose rank comes out as it was is not
+    // rewritten. The sum is taken from the person store in the order SQL
+    // added the columns (a NULL anywhere leaves NULL), and the ranks are
+    // written by the store's fold in the same pass as its numbers.
     int bonus = 0;
     if (PlayerId > 0) {
         const int goals = GetDatabaseInt("goals", "personstatsleague", PlayerId);
@@ -207,15 +209,35 @@ int UpdateGlobalRank(int ownTransaction)
         const int tackles = GetDatabaseInt("tackles", "personstatsleague", PlayerId);
         bonus = goals * 3 + passes / 20 + tackles;
     }
-    const std::string sum = "(tacklingF + shootingF + passingF + headingF + crossingF + dribblingF + setpieceF + "
-                            "weakfootF + flairF + controlF + paceF + accelerationF + strengthF + staminaF + "
-                            "positioningF + visionF + (potentialF*2) + determination)";
-    const std::string own = "(CASE WHEN id = ?1 AND ?1 > 0 THEN " + sum + " + ?2 ELSE " + sum + " END)";
-    const std::string rank = "(CASE WHEN classification < 2 THEN (CASE WHEN position = 1 THEN " + own +
-                             " * 0.95 ELSE " + own + " END) ELSE globalrankF + ?2 END)";
-    db.Execute("UPDATE person SET globalrankF = " + rank +
-                   " WHERE (classification < 2 OR (id = ?1 AND ?1 > 0)) AND globalrankF IS NOT " + rank,
-               PlayerId, bonus);
+    using P = TPersonStore;
+    static constexpr int kSum[] = {P::TacklingF, P::ShootingF,  P::PassingF,      P::HeadingF,   P::CrossingF,
+                                   P::DribblingF, P::SetpieceF, P::WeakfootF,     P::FlairF,     P::ControlF,
+                                   P::PaceF,      P::AccelerationF, P::StrengthF, P::StaminaF,   P::PositioningF,
+                                   P::VisionF};
+    TPersonStore& store = PersonStore();
+    // Held for the whole pass (a written-through store would read its rows
+    // anew at every value).
+    const TPersonStore::TLogScope held;
+    std::vector<std::pair<int, double>> ranks;
+    TStatement st = db.Prepare("SELECT id, classification, position, globalrankF FROM person "
+                               "WHERE classification < 2 OR (id = ?1 AND ?1 > 0)",
+                               PlayerId);
+    while (st.Ok() && st.Next()) {
+        const int id = st.Int(0);
+        const double old = nullable(st, 3);
+        double rank = old + bonus;
+        if (!st.IsNull(1) && st.Int64(1) < 2) {
+            double sum = store.Value(id, kSum[0]);
+            for (std::size_t i = 1; i < std::size(kSum); ++i) sum += store.Value(id, kSum[i]);
+            sum += store.Value(id, P::PotentialF) * 2;
+            sum += store.Value(id, P::Determination);
+            if (id == PlayerId && PlayerId > 0) sum += bonus;
+            rank = !st.IsNull(2) && st.Int64(2) == 1 ? sum * 0.95 : sum;
+        }
+        if (rank == old || (std::isnan(rank) && std::isnan(old))) continue;
+        ranks.emplace_back(id, rank);
+    }
+    store.FoldWith("globalrankF", std::move(ranks));
     return 0;
 }
 

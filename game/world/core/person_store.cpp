@@ -430,46 +430,69 @@ void TPersonStore::Flush()
     busy_ = wasBusy;
 }
 
-void TPersonStore::Fold()
+void TPersonStore::FoldWith(const char* column, std::vector<std::pair<int, double>> values)
 {
     if (!ensureLoaded()) return;
     // What is not logged yet is written now with the rest.
     pending_.clear();
-    if (dirtyIds_.empty() && logRows_ == 0) return;
+    if (dirtyIds_.empty() && logRows_ == 0 && values.empty()) return;
     const bool wasBusy = busy_;
     busy_ = true;
     {
         TDbBatch batch = TDbBatch::Join();
         std::sort(dirtyIds_.begin(), dirtyIds_.end());
+        std::sort(values.begin(), values.end());
+        // The key of a statement: its columns, and the bit of the other
+        // column (person only).
+        constexpr std::uint32_t kOther = 1u << 31;
+        static_assert(Count < 31);
         std::unordered_map<std::uint32_t, TStatement> updates;
-        for (const int id : dirtyIds_) {
-            for (int t = 0; t < kTables; ++t) {
-                const std::uint32_t mask = dirty_[static_cast<std::size_t>(id)] & tableMask(t);
-                if (mask == 0 || (t == 0 ? state_ : healthState_)[static_cast<std::size_t>(id)] != 1) continue;
-                auto it = updates.find(mask);
-                if (it == updates.end()) {
-                    std::string sql = std::string("UPDATE ") + kTableNames[t] + " SET ";
-                    bool first = true;
-                    for (int c = 0; c < Count; ++c)
-                        if (mask & (1u << c)) {
-                            sql += std::string(first ? "" : ", ") + kNames[c] + " = ?";
-                            first = false;
-                        }
-                    sql += " WHERE id = ?";
-                    it = updates.emplace(mask, db.Prepare(sql)).first;
-                }
-                TStatement& st = it->second;
-                st.Reset(true);
-                int index = 0;
-                const double* v = &values_[static_cast<std::size_t>(id) * Count];
+        const auto write = [&](int t, int id, std::uint32_t mask, const double* other) {
+            auto it = updates.find(mask);
+            if (it == updates.end()) {
+                std::string sql = std::string("UPDATE ") + kTableNames[t] + " SET ";
+                bool first = true;
                 for (int c = 0; c < Count; ++c)
-                    if (mask & (1u << c)) bindValue(st, ++index, c, v[c]);
-                st.BindInt64(++index, id);
-                if (st.Run() != SQLITE_OK)
-                    AppLog("PersonStore: fold of " + std::to_string(id) + ": " + db.LastError(), LOG_ERROR);
+                    if (mask & (1u << c)) {
+                        sql += std::string(first ? "" : ", ") + kNames[c] + " = ?";
+                        first = false;
+                    }
+                if (mask & kOther) sql += std::string(first ? "" : ", ") + column + " = ?";
+                sql += " WHERE id = ?";
+                it = updates.emplace(mask, db.Prepare(sql)).first;
+            }
+            TStatement& st = it->second;
+            st.Reset(true);
+            int index = 0;
+            const double* v = &values_[static_cast<std::size_t>(id) * Count];
+            for (int c = 0; c < Count; ++c)
+                if (mask & (1u << c)) bindValue(st, ++index, c, v[c]);
+            if (mask & kOther) {
+                if (std::isnan(*other)) st.BindNull(++index);
+                else st.BindDouble(++index, *other);
+            }
+            st.BindInt64(++index, id);
+            if (st.Run() != SQLITE_OK)
+                AppLog("PersonStore: fold of " + std::to_string(id) + ": " + db.LastError(), LOG_ERROR);
+        };
+        auto next = values.begin();
+        const auto others = [&](int below) {
+            // The listed persons before this id whose rows the fold leaves.
+            for (; next != values.end() && next->first < below; ++next)
+                write(0, next->first, kOther, &next->second);
+        };
+        for (const int id : dirtyIds_) {
+            others(id);
+            const double* other = next != values.end() && next->first == id ? &(next++)->second : nullptr;
+            for (int t = 0; t < kTables; ++t) {
+                std::uint32_t mask = dirty_[static_cast<std::size_t>(id)] & tableMask(t);
+                if (mask != 0 && (t == 0 ? state_ : healthState_)[static_cast<std::size_t>(id)] != 1) mask = 0;
+                if (t == 0 && other) mask |= kOther;
+                if (mask != 0) write(t, id, mask, other);
             }
             dirty_[static_cast<std::size_t>(id)] = 0;
         }
+        others(std::numeric_limits<int>::max());
         dirtyIds_.clear();
         for (auto& d : dirty_) d = 0;
         if (logTable_) db.Execute("DELETE FROM personlog");

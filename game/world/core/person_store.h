@@ -65,7 +65,11 @@ public:
 
     // Writes the changes into person and empties the log (one transaction,
     // or the caller's).
-    void Fold();
+    void Fold() { FoldWith(nullptr, {}); }
+    // The fold that also sets a column of person outside the store (one of
+    // the program's own names) for the persons listed, in the same pass: a
+    // row the fold writes anyway is rewritten once, not twice.
+    void FoldWith(const char* column, std::vector<std::pair<int, double>> values);
     // Folds every `days` days of the day loop (0: only at the fixed points).
     void SetFoldInterval(int days) { foldEvery_ = days; }
     int FoldInterval() const { return foldEvery_; }

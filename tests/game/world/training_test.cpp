@@ -2,6 +2,7 @@
 // copy of the small test world.
 #include "game/world/core/player_value.h"
 #include "app/program_constants.h"
+#include "game/world/core/person_store.h"
 #include "game/world/training.h"
 #include "test_world_career.h"
 
@@ -169,6 +170,45 @@ TEST_F(TrainingTest, RankOfKeeperAndManagerUsersAndOnlyChangedRowsWritten)
     EXPECT_EQ(value("SELECT id FROM written WHERE what = 'tackling'"), 2);
     EXPECT_NEAR(f("tacklingF", 1), 100, 1e-6);
     exec("DROP TRIGGER rankWritten; DROP TRIGGER grownWritten");
+}
+
+// With a few days of growth held in the person store and not folded, the
+// ranks come out as SQL sums them over the folded rows, to the last bit, and
+// each row is rewritten once: its numbers and its rank in one statement.
+TEST_F(TrainingTest, RanksFromUnfoldedNumbersEqualTheSqlSumAndRewriteARowOnce)
+{
+    TPersonStore& store = PersonStore();
+    store.SetWriteThrough(false);
+    exec("UPDATE person SET position = 1 WHERE id % 3 = 0");
+    world_->addPersonRows(4);
+    exec("UPDATE personstatsleague SET goals = 2, passes = 45, tackles = 3 WHERE id = 4");
+    PlayerId = 4;
+    for (int day : {1, 2, 9, 0, 18}) {
+        setCycleDay(day);
+        DoTrainingAll();
+    }
+    exec("CREATE TEMP TABLE written (id INTEGER)");
+    exec("CREATE TEMP TRIGGER rowWritten AFTER UPDATE ON person BEGIN INSERT INTO written VALUES (new.id); END");
+    UpdateGlobalRank(1);
+    const int rewrites = value("SELECT COUNT(*) FROM written");
+    const int rows = value("SELECT COUNT(DISTINCT id) FROM written");
+    int differing = -1, ranked = -1;
+    {
+        const TPersonStore::TSqlScope folded(false);
+        const std::string sum = "(tacklingF + shootingF + passingF + headingF + crossingF + dribblingF + setpieceF + "
+                                "weakfootF + flairF + controlF + paceF + accelerationF + strengthF + staminaF + "
+                                "positioningF + visionF + (potentialF*2) + determination + "
+                                "(CASE WHEN id = 4 THEN 11 ELSE 0 END))";
+        const std::string rank = "(CASE WHEN position = 1 THEN " + sum + " * 0.95 ELSE " + sum + " END)";
+        differing = value("SELECT COUNT(*) FROM person WHERE classification < 2 AND globalrankF IS NOT " + rank);
+        ranked = value("SELECT COUNT(*) FROM person WHERE classification < 2");
+    }
+    exec("DROP TRIGGER rowWritten");
+    store.SetWriteThrough(true);
+    EXPECT_GT(ranked, 100);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(rows, 100);
+    EXPECT_EQ(rewrites, rows);
 }
 
 TEST_F(TrainingTest, NonSimulatedAgeingTable)
