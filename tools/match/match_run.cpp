@@ -416,6 +416,7 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
     std::vector<std::pair<int, int>> leagueFixtures;
     std::map<int, int> strengths;
     std::vector<TPlayed> played;
+    std::vector<std::uint64_t> unfinished; // --league: seeds without full time
     std::string csv = std::string(kMatchCsvHeader) + "\n";
     for (std::uint64_t seed = o.seedFirst;; ++seed) {
         resetProgramState();
@@ -468,9 +469,10 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
             }
             fixture.m_HomeTeam = home;
             fixture.m_AwayTeam = away;
-            fixture.m_MatchType = 3;
+            // A league's match is a table match: a draw stands.
+            fixture.m_MatchType = o.leagueId != 0 ? 0 : 3;
             fixture.m_Level = 0;
-            fixture.m_Leg = 1;
+            fixture.m_Leg = o.leagueId != 0 ? 0 : 1;
             fixture.m_FixtureDate = dateGame;
         }
 
@@ -500,6 +502,12 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
         p.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!result.fullTime) {
             err << "torvalo-match: seed " << seed << ": " << result.error << "\n";
+            // A league's season goes on without it; the run still fails at the end.
+            if (o.leagueId != 0 && o.seedRange) {
+                unfinished.push_back(seed);
+                if (seed == o.seedLast) break;
+                continue;
+            }
             db.Close();
             return kMatchToolFailed;
         }
@@ -542,6 +550,11 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
                                 p.reds1, p.reds2});
             out << "League " << o.leagueId << ", seeds " << o.seedFirst << "-" << o.seedLast << ":\n"
                 << MatchFiguresTable(rows, strengths);
+            if (!unfinished.empty()) {
+                out << "Left out, without full time:";
+                for (const std::uint64_t s : unfinished) out << " seed " << s;
+                out << "\n";
+            }
         }
     }
     if (!o.csvFile.empty()) {
@@ -551,5 +564,5 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
             return kMatchToolFailed;
         }
     }
-    return kMatchToolOk;
+    return unfinished.empty() ? kMatchToolOk : kMatchToolFailed;
 }
