@@ -190,6 +190,23 @@ TEST(MatchTool, AMatchWithoutFullTimeInTheLimitNamesPlayStatusAndClock)
     EXPECT_EQ(second.out, first.out);
 }
 
+// A league's season goes on past a match without full time: every such
+// seed is named and the run fails at its end.
+TEST(MatchTool, ALeaguesSeasonGoesOnPastAMatchWithoutFullTime)
+{
+    testsupport::TempDir dir;
+    const std::string csv = (dir.path() / "rows.csv").string();
+    const TRun r = runTool({"--world", world(), "--league", "11", "--seeds", "1-2", "--time-limit", "2", "--csv", csv},
+                           dir.path());
+    EXPECT_EQ(r.code, kMatchToolFailed);
+    EXPECT_NE(r.err.find("seed 1: no full time"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("seed 2: no full time"), std::string::npos) << r.err;
+    std::vector<TMatchFigureRow> rows;
+    std::string error;
+    EXPECT_TRUE(ReadMatchCsv(csv, rows, error)) << error;
+    EXPECT_TRUE(rows.empty());
+}
+
 // The output without its wall-clock figures.
 std::string withoutWallTime(const std::string& text)
 {
