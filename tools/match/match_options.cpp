@@ -8,6 +8,9 @@ std::string MatchToolUsage()
 {
     return "usage: torvalo-match [options]\n"
            "  --home ID --away ID  the two clubs of a match of the world (a quick match)\n"
+           "  --league ID          the clubs of a league of the world: seed S plays the league's\n"
+           "                       season fixture number S (counted round), home and away as\n"
+           "                       the league plays them; --seeds adds the league's figures\n"
            "  --world FILE         the world database (default: the data folder's Database/TVL4.db)\n"
            "  --career NAME        a career (its name in the saves folder, or a path to its .db file)\n"
            "  --fixture ID         with --career: the fixture to play\n"
@@ -58,6 +61,9 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
         } else if (a == "--home") {
             if (!number(1, 2147483647)) return false;
             o.homeId = static_cast<int>(n);
+        } else if (a == "--league") {
+            if (!number(1, 2147483647)) return false;
+            o.leagueId = static_cast<int>(n);
         } else if (a == "--away") {
             if (!number(1, 2147483647)) return false;
             o.awayId = static_cast<int>(n);
@@ -107,12 +113,17 @@ bool ParseMatchToolOptions(const std::vector<std::string>& args, TMatchToolOptio
     }
     const bool clubs = o.homeId != 0 || o.awayId != 0;
     if (!o.career.empty()) {
-        if (clubs || !o.world.empty()) {
-            error = "--career does not go with --home, --away or --world";
+        if (clubs || o.leagueId != 0 || !o.world.empty()) {
+            error = "--career does not go with --home, --away, --league or --world";
             return false;
         }
         if (o.fixtureId == 0) {
             error = "--career needs --fixture ID";
+            return false;
+        }
+    } else if (o.leagueId != 0) {
+        if (clubs || o.fixtureId != 0 || o.competitionId != 0) {
+            error = "--league does not go with --home, --away, --fixture or --competition";
             return false;
         }
     } else {

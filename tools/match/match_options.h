@@ -12,6 +12,7 @@ struct TMatchToolOptions {
     int fixtureId = 0;          // with --career: the fixture played
     int competitionId = 0;      // with --career: its competition, when the id is not unique
     int homeId = 0, awayId = 0; // with --world: the two clubs
+    int leagueId = 0;           // --league: each seed plays one of the league's season fixtures
     std::uint64_t seedFirst = 1, seedLast = 1;
     bool seedRange = false;     // --seeds A-B: a summary over the seeds
     std::string replayFile;     // write the match's replay here

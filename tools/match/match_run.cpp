@@ -34,14 +34,17 @@
 #include "game/world/training.h"
 #include "platform/audio.h"
 #include "platform/system.h"
+#include "tools/match/match_figures.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -410,7 +413,10 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
         mixer = std::make_unique<TPlatformMatchAudio>();
     }
 
+    std::vector<std::pair<int, int>> leagueFixtures;
+    std::map<int, int> strengths;
     std::vector<TPlayed> played;
+    std::vector<std::uint64_t> unfinished; // --league: seeds without full time
     std::string csv = std::string(kMatchCsvHeader) + "\n";
     for (std::uint64_t seed = o.seedFirst;; ++seed) {
         resetProgramState();
@@ -440,16 +446,33 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
             }
             fixture = *found;
         } else {
-            for (int id : {o.homeId, o.awayId})
-                if (queryInt("SELECT COUNT(*) FROM club WHERE id = ?", id) == 0) {
-                    err << "torvalo-match: no club " << id << " in the world " << source.file.string() << "\n";
-                    return kMatchToolBadInput;
+            int home = o.homeId, away = o.awayId;
+            if (o.leagueId != 0) {
+                if (leagueFixtures.empty()) {
+                    std::string why;
+                    leagueFixtures = LeagueSeasonFixtures(o.leagueId, why);
+                    strengths = DivisionStrengths(o.leagueId);
+                    if (leagueFixtures.empty()) {
+                        err << "torvalo-match: " << why << " " << source.file.string() << "\n";
+                        return kMatchToolBadInput;
+                    }
                 }
-            fixture.m_HomeTeam = o.homeId;
-            fixture.m_AwayTeam = o.awayId;
-            fixture.m_MatchType = 3;
+                // Seed S plays fixture S of the season, counted round; seed 0 the last.
+                const std::size_t count = leagueFixtures.size();
+                std::tie(home, away) = leagueFixtures[(seed + count - 1) % count];
+            } else {
+                for (int id : {home, away})
+                    if (queryInt("SELECT COUNT(*) FROM club WHERE id = ?", id) == 0) {
+                        err << "torvalo-match: no club " << id << " in the world " << source.file.string() << "\n";
+                        return kMatchToolBadInput;
+                    }
+            }
+            fixture.m_HomeTeam = home;
+            fixture.m_AwayTeam = away;
+            // A league's match is a table match: a draw stands.
+            fixture.m_MatchType = o.leagueId != 0 ? 0 : 3;
             fixture.m_Level = 0;
-            fixture.m_Leg = 1;
+            fixture.m_Leg = o.leagueId != 0 ? 0 : 1;
             fixture.m_FixtureDate = dateGame;
         }
 
@@ -479,6 +502,12 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
         p.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!result.fullTime) {
             err << "torvalo-match: seed " << seed << ": " << result.error << "\n";
+            // A league's season goes on without it; the run still fails at the end.
+            if (o.leagueId != 0 && o.seedRange) {
+                unfinished.push_back(seed);
+                if (seed == o.seedLast) break;
+                continue;
+            }
             db.Close();
             return kMatchToolFailed;
         }
@@ -512,6 +541,21 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
             << shots1 / n << " and " << shots2 / n << "\n";
         out << "Wall time " << std::setprecision(0) << wallMs << " ms, " << std::setprecision(1)
             << (wallMs > 0 ? minutes / (wallMs / 1000.0) : 0.0) << " match minutes per wall second\n";
+        out.unsetf(std::ios::floatfield);
+        if (o.leagueId != 0) {
+            std::vector<TMatchFigureRow> rows;
+            for (const auto& p : played)
+                rows.push_back({p.homeId, p.awayId, p.score1, p.score2, p.shots1, p.shots2, p.onTarget1, p.onTarget2,
+                                p.possession1, p.corners1, p.corners2, p.fouls1, p.fouls2, p.yellows1, p.yellows2,
+                                p.reds1, p.reds2});
+            out << "League " << o.leagueId << ", seeds " << o.seedFirst << "-" << o.seedLast << ":\n"
+                << MatchFiguresTable(rows, strengths);
+            if (!unfinished.empty()) {
+                out << "Left out, without full time:";
+                for (const std::uint64_t s : unfinished) out << " seed " << s;
+                out << "\n";
+            }
+        }
     }
     if (!o.csvFile.empty()) {
         std::string error;
@@ -520,5 +564,5 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
             return kMatchToolFailed;
         }
     }
-    return kMatchToolOk;
+    return unfinished.empty() ? kMatchToolOk : kMatchToolFailed;
 }

@@ -17,6 +17,8 @@
 #include "platform/system.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
+#include "game/career/career_files.h"
+#include "tools/match/match_figures.h"
 #include "tools/match/match_options.h"
 #include "tools/match/match_run.h"
 
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +147,9 @@ TEST(MatchTool, BadInputGivesAMessageAndChangesNothing)
         {{"--world", w, "--home", "1"}, "--away"},
         {{"--career", "Broken", "--saves", saves}, "--fixture"},
         {{"--world", w, "--home", "1", "--away", "5", "--bogus"}, "unknown option"},
+        {{"--world", w, "--league", "999999", "--seeds", "1-2"}, "no league 999999"},
+        {{"--world", w, "--league", "13", "--seed", "1"}, "no league 13"},
+        {{"--world", w, "--league", "11", "--home", "1"}, "--league does not go"},
     };
     const auto before = filesIn(dir.path());
     for (const Case& c : cases) {
@@ -193,6 +199,23 @@ TEST(MatchTool, AMatchWithoutFullTimeInTheLimitNamesPlayStatusAndClock)
     EXPECT_EQ(second.code, first.code);
     EXPECT_EQ(second.err, first.err);
     EXPECT_EQ(second.out, first.out);
+}
+
+// A league's season goes on past a match without full time: every such
+// seed is named and the run fails at its end.
+TEST(MatchTool, ALeaguesSeasonGoesOnPastAMatchWithoutFullTime)
+{
+    testsupport::TempDir dir;
+    const std::string csv = (dir.path() / "rows.csv").string();
+    const TRun r = runTool({"--world", world(), "--league", "11", "--seeds", "1-2", "--time-limit", "2", "--csv", csv},
+                           dir.path());
+    EXPECT_EQ(r.code, kMatchToolFailed);
+    EXPECT_NE(r.err.find("seed 1: no full time"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("seed 2: no full time"), std::string::npos) << r.err;
+    std::vector<TMatchFigureRow> rows;
+    std::string error;
+    EXPECT_TRUE(ReadMatchCsv(csv, rows, error)) << error;
+    EXPECT_TRUE(rows.empty());
 }
 
 // The output without its wall-clock figures.
@@ -283,6 +306,72 @@ TEST(MatchTool, ACareersFixtureIsPlayedOnACopy)
     const TRun ambiguous = runTool({"--career", file, "--fixture", std::to_string(fixtureId)}, saves.path());
     EXPECT_EQ(ambiguous.code, kMatchToolBadInput);
     EXPECT_NE(ambiguous.err.find("--competition"), std::string::npos) << ambiguous.err;
+}
+
+// Two seeds of a league from the shell: the season's first two fixtures
+// between two clubs of that league, home and away as the schedule has them,
+// then the league's figures.
+TEST(MatchTool, ALeaguesSeedsPlayItsFixturesAndEndWithItsFigures)
+{
+    testsupport::TempDir dir;
+    const std::string csv = (dir.path() / "league.csv").string();
+    const TRun r = runTool({"--world", world(), "--league", "11", "--seeds", "1-2", "--csv", csv}, dir.path());
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(OpenMyDatabase(world(), true), SQLITE_OK);
+    std::string error;
+    const auto fixtures = LeagueSeasonFixtures(11, error);
+    db.Close();
+    ASSERT_GE(fixtures.size(), 2u) << error;
+    std::vector<TMatchFigureRow> rows;
+    ASSERT_TRUE(ReadMatchCsv(csv, rows, error)) << error;
+    ASSERT_EQ(rows.size(), 2u);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].home, fixtures[k].first) << "seed " << k + 1;
+        EXPECT_EQ(rows[k].away, fixtures[k].second) << "seed " << k + 1;
+    }
+    EXPECT_NE(r.out.find("League 11, seeds 1-2:"), std::string::npos) << r.out;
+    for (const char* figure : {"goals a game", "home wins", "draws", "0-0", "shots a team", "corners a team",
+                               "fouls a team", "yellow cards a team", "red cards a game", "possession 40-60%",
+                               "wins of the stronger"})
+        EXPECT_NE(r.out.find(figure), std::string::npos) << figure;
+}
+
+// A league's season, even or odd in size: every club meets every other once
+// at home and once away, and nobody plays twice on a match day.
+TEST(MatchToolLeague, EveryClubMeetsEveryOtherOnceAtHomeAndOnceAway)
+{
+    testsupport::TempDir dir;
+    const fs::path copy = dir.path() / "world.db";
+    fs::copy_file(world(), copy);
+    for (const bool odd : {false, true}) {
+        ASSERT_EQ(OpenMyDatabase(copy.string()), SQLITE_OK);
+        // Odd: one club of the second division moved up.
+        if (odd) db.Execute("UPDATE club SET division = 11 WHERE id = (SELECT MIN(id) FROM club WHERE division = 12)");
+        std::vector<int> clubs;
+        {
+            TStatement st = db.Prepare("SELECT id FROM club WHERE division = 11");
+            while (st.Next()) clubs.push_back(st.Int(0));
+        }
+        std::string error;
+        const auto fixtures = LeagueSeasonFixtures(11, error);
+        db.Close();
+        const size_t n = clubs.size();
+        ASSERT_EQ(n % 2, odd ? 1u : 0u);
+        ASSERT_EQ(fixtures.size(), n * (n - 1)) << error;
+        std::set<std::pair<int, int>> seen(fixtures.begin(), fixtures.end());
+        EXPECT_EQ(seen.size(), fixtures.size()) << "a pairing twice";
+        for (const auto& [home, away] : fixtures) {
+            EXPECT_NE(home, away);
+            EXPECT_NE(std::find(clubs.begin(), clubs.end(), home), clubs.end());
+            EXPECT_NE(std::find(clubs.begin(), clubs.end(), away), clubs.end());
+        }
+        if (!odd)
+            for (size_t day = 0; day < fixtures.size(); day += n / 2) {
+                std::set<int> playing;
+                for (size_t k = day; k < day + n / 2; ++k) playing.insert({fixtures[k].first, fixtures[k].second});
+                EXPECT_EQ(playing.size(), n) << "match day " << day / (n / 2) + 1;
+            }
+    }
 }
 
 TEST(MatchToolOptions, SeedsAndFilesParse)

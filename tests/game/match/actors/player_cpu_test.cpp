@@ -701,6 +701,9 @@ TEST_F(ShotTest, FromTwentyFiveYardsOnlyOnTheDrawAndNeverCleanThrough)
 
 TEST_F(ShotTest, AFreeKickThirtyYardsOutIsShotDirectlyNineteenTimesInTwenty)
 {
+    // 30 yards lies beyond the sure shooting range (55 / 2.5 = 22 yards),
+    // whatever Engine.ini ships.
+    engine_->cMaxShootingDistance = 55;
     engine_->m_PlayStatus = 5;
     ball_->m_bSetPieceReady = 1;
     TPlayer& taker = Shooter(30, 0);
