@@ -12,6 +12,7 @@
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
+#include "bench/game_window.h"
 #include "bench/real_backend.h"
 #include "engine3d/engine_api.h"
 #include "engine3d/scene/global.h"
@@ -51,14 +52,11 @@ using Clock = std::chrono::steady_clock;
 
 enum class TRow { Detail1, Detail0, Rain, Snow };
 
+// The window, with the fonts and texts the heads-up display writes with.
 bool OpenWindow()
 {
     static const bool open = [] {
-        if (!Graphics(800, 600, 0, 60)) return false;
-        screenW = 800;
-        screenH = 600;
-        e3d::InitEngineModule();
-        e3d::Graphics3D(800, 600, 0, 2, 60);
+        if (!OpenGameWindow()) return false;
         LoadSharedFonts();
         LoadLocaleFile(std::string(TVL_DATA_DIR) + "Languages/TVL4.blf");
         return true;

@@ -4,6 +4,7 @@
 // one fixed step and the world drawn. The race starts again at the line.
 #include "app/globals.h"
 #include "app/volumes.h"
+#include "bench/game_window.h"
 #include "bench/real_backend.h"
 #include "engine3d/engine_api.h"
 #include "engine3d/scene/global.h"
@@ -19,23 +20,10 @@
 
 namespace {
 
-bool OpenWindow()
-{
-    static const bool open = [] {
-        if (!Graphics(800, 600, 0, 60)) return false;
-        screenW = 800;
-        screenH = 600;
-        e3d::InitEngineModule();
-        e3d::Graphics3D(800, 600, 0, 2, 60);
-        return true;
-    }();
-    return open;
-}
-
 void BM_RaceCourse15Runners(benchmark::State& state)
 {
     if (SkipOnNullBackend(state)) return;
-    if (!OpenWindow()) {
+    if (!OpenGameWindow()) {
         state.SkipWithError("no window (run under Xvfb)");
         return;
     }
