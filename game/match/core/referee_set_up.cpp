@@ -216,9 +216,15 @@ int TMatchEngine::GetSetPieceTaker(int code, int index)
         if ((box == 1 && d == -1) || (box == 2 && d == 1)) {
             for (const auto& person : club->l_Squad)
                 if (person && person->m_SelectionNo == 0) {
-                    ball->m_iSetPieceTaker = person->m_Id;
+                    // A keeper sent off (or hurt) walks off and never
+                    // reaches the ball: the nearest footballer takes it.
+                    if (MayTakeSetPiece(*person)) ball->m_iSetPieceTaker = person->m_Id;
                     break;
                 }
+            if (ball->m_iSetPieceTaker == 0)
+                GetDistanceToNearestPlayer(static_cast<float>(ball->m_iSetPieceX),
+                                           static_cast<float>(ball->m_iSetPieceZ), 0, ball->m_iSetPieceTaker,
+                                           m_iAttackingTeam, 0, 0);
             return 0;
         }
         if ((ball->m_iSetPieceZ > 0 && d == -1) || (ball->m_iSetPieceZ < 0 && d == 1)) {

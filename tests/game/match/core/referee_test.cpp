@@ -351,6 +351,12 @@ TEST_F(RefereeTest, TakersFollowTheSidesOrdersAndSkipTheIneligible)
     ball->m_iSetPieceZ = E().GoalLine2 + static_cast<int>(Y(6));
     E().GetSetPieceTaker(37, 0);
     EXPECT_EQ(ball->m_iSetPieceTaker, side[0]->PersonId());
+    // A keeper sent off walks off and would never reach the ball: the
+    // nearest outfield footballer takes it instead.
+    side[0]->m_state = TPlayer::kSentOff;
+    E().GetSetPieceTaker(37, 0);
+    EXPECT_EQ(ball->m_iSetPieceTaker, side[1]->PersonId());
+    side[0]->m_state = TPlayer::kFormation;
     // A side without anybody eligible names nobody.
     E().m_iAttackingTeam = 2;
     E().GetSetPieceTaker(38, 0);
