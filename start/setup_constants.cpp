@@ -17,7 +17,7 @@
 #include "game/shell/gui_colour.h"
 #include "game/shell/loaders.h"
 #include "game/shell/shared_media.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/gui_manager.h"
 #include "platform/audio.h"
 #include "platform/filesystem.h"

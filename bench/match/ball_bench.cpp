@@ -7,7 +7,7 @@
 #include "engine3d/scene/global.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/pitch/ball.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/system.h"
 
 #include <benchmark/benchmark.h>

@@ -28,7 +28,7 @@
 #include "game/match/view/match_window_view.h"
 #include "game/match/view/weather_view.h"
 #include "game/model/fixture.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "game/shell/shared_media.h"
 #include "platform/platform.h"
 #include "tools/match/match_run.h"

@@ -19,7 +19,7 @@
 #include "game/match/core/step_driver.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/person.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/system.h"
 
 #include <benchmark/benchmark.h>

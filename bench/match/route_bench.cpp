@@ -4,7 +4,7 @@
 // The counter "nodes" is the nodes the search made.
 #include "engine3d/engine_api.h"
 #include "footballer_world.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Loading, saving and sorting the persons of the test world.
 #include "app/sqliter.h"
 #include "game/model/person.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/row_reader.h"
 
 #include <benchmark/benchmark.h>
 

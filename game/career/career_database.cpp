@@ -26,7 +26,7 @@
 #include "game/season/quick_result.h"
 #include "game/season/season_start.h"
 #include "game/world/competition_selections.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/loans_contracts.h"
 #include "game/world/person_selections.h"
 #include "game/world/person_tables.h"

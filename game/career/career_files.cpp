@@ -3,7 +3,7 @@
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 #include "platform/filesystem.h"
 
 #include <sqlite3.h>

@@ -3,8 +3,8 @@
 #include "app/text_file.h"
 #include "app/volumes.h"
 #include "game/career/save_game.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/person_store.h"
 
 #include <charconv>
 #include <set>

@@ -3,7 +3,7 @@
 #include "app/sqliter.h"
 #include "game/career/save_game.h"
 #include "game/career/temp_tables.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <vector>

@@ -12,9 +12,9 @@
 #include "game/model/nation.h"
 #include "game/model/person.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/competition_links.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/number_adjust.h"
+#include "game/worldcore/competition_links.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/number_adjust.h"
 #include "game/world/person_queries.h"
 #include "platform/filesystem.h"
 

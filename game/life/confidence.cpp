@@ -5,8 +5,8 @@
 #include "app/locale.h"
 #include "game/life/relationships.h"
 #include "game/ports.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/number_adjust.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/number_adjust.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/life/determination.h"
 
 #include "app/globals.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 

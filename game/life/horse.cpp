@@ -12,8 +12,8 @@
 #include "game/model/news_item.h"
 #include "game/model/user_cash.h"
 #include "game/ports.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <map>

@@ -4,7 +4,7 @@
 #include "game/life/confidence.h"
 #include "game/life/relationships.h"
 #include "game/model/person.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 namespace {
 

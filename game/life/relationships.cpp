@@ -8,8 +8,8 @@
 #include "game/ports.h"
 #include "game/model/message_tip.h"
 #include "game/model/sponsor.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/number_adjust.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/number_adjust.h"
 #include "game/world/person_queries.h"
 
 #include <cmath>

@@ -11,9 +11,9 @@
 #include "game/model/shop_item.h"
 #include "game/model/sponsor.h"
 #include "game/model/user_cash.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/player_value.h"
 #include "game/world/person_selections.h"
 
 #include <algorithm>

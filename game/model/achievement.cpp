@@ -1,5 +1,5 @@
 #include "game/model/achievement.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 
 #include "app/applog.h"
 #include "app/globals.h"
@@ -12,9 +12,9 @@
 #include "game/model/user_cash.h"
 #include "game/model/news_item.h"
 #include "game/model/person.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/player_value.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/player_value.h"
+#include "game/worldcore/row_reader.h"
 
 #include <algorithm>
 

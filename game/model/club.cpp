@@ -7,9 +7,9 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/ports.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/row_reader.h"
 
 #include <algorithm>
 #include <ostream>

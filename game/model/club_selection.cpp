@@ -5,7 +5,7 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "game/ports.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <cmath>

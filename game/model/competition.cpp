@@ -2,7 +2,7 @@
 
 #include "app/sqliter.h"
 #include "game/ports.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/row_reader.h"
 
 #include <tuple>
 

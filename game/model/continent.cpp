@@ -2,7 +2,7 @@
 
 #include "app/applog.h"
 #include "app/sqliter.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/row_reader.h"
 
 TContinent::Ptr TContinent::Create(int id, const std::string& name, const std::string& tla,
                                    const std::string& continentality, const std::string& federationName,

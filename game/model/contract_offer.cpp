@@ -13,11 +13,11 @@
 #include "game/model/news_item.h"
 #include "game/model/text_placeholders.h"
 #include "game/model/value_helpers.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/game_calendar.h"
-#include "game/world/core/person_store.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/game_calendar.h"
+#include "game/worldcore/person_store.h"
+#include "game/worldcore/player_value.h"
 
 #include <algorithm>
 #include <cmath>

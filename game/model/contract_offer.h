@@ -4,7 +4,7 @@
 // `contractoffer` until they are accepted, rejected, withdrawn or run out;
 // computer free transfers build an offer and sign it at once.
 #include "game/model/class_list.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // from the data file "Media/Spend/Currencies.ini" (ISO-8859-1), one currency a
 // line: code,description,rate,symbol (the symbol is the rest of the line).
 #include "game/model/class_list.h"
-#include "game/world/core/number_text.h"
+#include "game/worldcore/number_text.h"
 
 #include <string>
 

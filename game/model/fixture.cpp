@@ -5,9 +5,9 @@
 #include "game/model/model_codes.h"
 #include "game/ports.h"
 #include "game/model/nation.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/row_reader.h"
 
 #include <tuple>
 

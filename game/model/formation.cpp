@@ -6,8 +6,8 @@
 #include "app/text.h"
 #include "app/text_file.h"
 #include "app/volumes.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
 #include "platform/filesystem.h"
 
 #include <algorithm>

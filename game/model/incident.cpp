@@ -8,7 +8,7 @@
 #include "app/volumes.h"
 #include "game/model/sponsor.h"
 #include "game/model/text_placeholders.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

@@ -12,8 +12,8 @@
 #include "game/model/shop_item.h"
 #include "game/model/sponsor.h"
 #include "game/model/user_cash.h"
-#include "game/world/core/game_calendar.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/game_calendar.h"
+#include "game/worldcore/person_store.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "app/random.h"
 #include "app/volumes.h"
 #include "game/model/kit_colours.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/row_reader.h"
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
 

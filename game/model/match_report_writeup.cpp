@@ -9,7 +9,7 @@
 #include "app/sqliter.h"
 #include "game/ports.h"
 #include "game/model/nation.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/model/text_placeholders.h"
 
 #include <cstdlib>

@@ -7,11 +7,11 @@
 #include "app/text.h"
 #include "game/model/person_writes.h"
 #include "game/model/value_helpers.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/person_store.h"
-#include "game/world/core/row_reader.h"
-#include "game/world/core/row_update.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
+#include "game/worldcore/row_reader.h"
+#include "game/worldcore/row_update.h"
 
 #include <cmath>
 

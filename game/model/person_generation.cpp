@@ -6,7 +6,7 @@
 #include "game/model/nation.h"
 #include "game/ports.h"
 #include "game/model/value_helpers.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 

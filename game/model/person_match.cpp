@@ -9,7 +9,7 @@
 #include "app/text.h"
 #include "game/ports.h"
 #include "game/model/value_helpers.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "app/globals.h"
 #include "game/model/value_helpers.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <tuple>
 

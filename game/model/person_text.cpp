@@ -7,8 +7,8 @@
 #include "game/model/currency.h"
 #include "game/ports.h"
 #include "game/model/value_helpers.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/player_value.h"
 
 namespace {
 

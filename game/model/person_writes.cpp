@@ -1,8 +1,8 @@
 #include "game/model/person_writes.h"
 
 #include "app/applog.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "game/model/news_item.h"
 #include "game/model/null_member.h"
 #include "game/model/screen_message.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <string>

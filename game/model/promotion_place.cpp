@@ -9,8 +9,8 @@
 #include "game/model/league.h"
 #include "game/model/model_codes.h"
 #include "game/ports.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/row_reader.h"
 
 #include <vector>
 

@@ -9,8 +9,8 @@
 #include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/news_item.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 

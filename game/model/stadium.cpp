@@ -3,7 +3,7 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/model/nation.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/row_reader.h"
 
 TStadium::Ptr TStadium::Create(int id, const std::string& name, const std::string& fileName, int nation,
                                int capacity, float longitude, float latitude)

@@ -11,7 +11,7 @@
 #include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/nation.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <filesystem>

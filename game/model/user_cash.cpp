@@ -7,7 +7,7 @@
 #include "game/ports.h"
 #include "game/model/currency.h"
 #include "game/model/screen_message.h"
-#include "game/world/core/db_batch.h"
+#include "game/worldcore/db_batch.h"
 
 #include <string>
 

@@ -12,8 +12,8 @@
 #include "game/screens/club_selectors.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "app/sqliter.h"
 #include "game/screens/person_panels.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/number_text.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/number_text.h"
 #include "gui/toolkit.h"
 
 #include <string>

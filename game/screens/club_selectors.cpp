@@ -14,7 +14,7 @@
 #include "game/shell/dispatcher.h"
 #include "game/shell/title_bar.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/number_text.h"
+#include "game/worldcore/number_text.h"
 #include "game/world/person_selections.h"
 #include "gui/gadget_references.h"
 #include "gui/toolkit.h"

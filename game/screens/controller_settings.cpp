@@ -3,7 +3,7 @@
 #include "app/applog.h"
 #include "game/screens/kit_screen_rules.h"
 #include "game/screens/modal_ui.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "platform/input.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 

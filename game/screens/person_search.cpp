@@ -8,10 +8,10 @@
 #include "game/model/currency.h"
 #include "game/model/model_codes.h"
 #include "game/screens/squad_table.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/game_calendar.h"
-#include "game/world/core/number_text.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/game_calendar.h"
+#include "game/worldcore/number_text.h"
+#include "game/worldcore/player_value.h"
 #include "game/world/person_selections.h"
 
 #include <algorithm>

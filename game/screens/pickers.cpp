@@ -8,7 +8,7 @@
 #include "game/model/formation.h"
 #include "game/model/person.h"
 #include "game/screens/modal_frame.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/person_selections.h"
 #include "gui/toolkit.h"
 

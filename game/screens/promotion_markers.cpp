@@ -8,7 +8,7 @@
 #include "game/screens/tournaments_screen.h"
 #include "game/season/promotion_places.h"
 #include "game/world/club_regions.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 
 #include <string>

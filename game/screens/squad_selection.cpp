@@ -16,7 +16,7 @@
 #include "game/shell/loaders.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
-#include "game/world/core/number_text.h"
+#include "game/worldcore/number_text.h"
 #include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 

@@ -19,7 +19,7 @@
 #include "game/shell/shared_media.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
-#include "game/world/core/number_text.h"
+#include "game/worldcore/number_text.h"
 #include "game/world/person_selections.h"
 #include "gui/gadget_references.h"
 #include "gui/toolkit.h"

@@ -25,7 +25,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/shell/title_bar.h"
-#include "game/world/core/fixtures_of_day.h"
+#include "game/worldcore/fixtures_of_day.h"
 #include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/filesystem.h"

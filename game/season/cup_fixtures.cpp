@@ -11,7 +11,7 @@
 #include "game/season/fixture_clashes.h"
 #include "game/season/fixture_dates.h"
 #include "game/season/generated_fixtures.h"
-#include "game/world/core/competition_tables.h"
+#include "game/worldcore/competition_tables.h"
 #include "game/world/fixture_lists.h"
 
 #include <algorithm>

@@ -6,10 +6,10 @@
 #include "app/sqliter.h"
 #include "game/model/competition.h"
 #include "game/model/model_codes.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
 
 #include <string>
 #include <vector>

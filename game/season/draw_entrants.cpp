@@ -5,7 +5,7 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/model/model_codes.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "app/sqliter.h"
 #include "game/model/competition.h"
 #include "game/season/fixture_dates.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "game/season/fixture_dates.h"
 #include "game/ports.h"
 #include "game/world/competition_selections.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_names.h"
 #include "game/world/fixture_lists.h"
 
 #include <map>

@@ -8,9 +8,9 @@
 #include "app/volumes.h"
 #include "game/model/club.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,7 +10,7 @@
 #include "game/model/nation.h"
 #include "game/model/news_item.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/fixture_lists.h"
 #include "game/world/league_tables.h"
 

@@ -16,9 +16,9 @@
 #include "game/season/schedule_tables.h"
 #include "game/season/promotion_places.h"
 #include "game/season/run_once.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/league_rows.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/league_rows.h"
 #include "game/world/fixture_lists.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "game/ports.h"
 #include "game/model/person.h"
 #include "game/model/person_writes.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/number_adjust.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/number_adjust.h"
 
 #include <algorithm>
 #include <cstdlib>

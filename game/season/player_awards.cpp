@@ -9,7 +9,7 @@
 #include "game/model/competition.h"
 #include "game/model/news_item.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <string>
 #include <vector>

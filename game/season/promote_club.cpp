@@ -5,9 +5,9 @@
 #include "app/sqliter.h"
 #include "game/model/fixture.h"
 #include "game/model/model_codes.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
 #include "game/world/fixture_lists.h"
 #include "game/world/league_tables.h"
 

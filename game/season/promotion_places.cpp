@@ -8,7 +8,7 @@
 #include "game/season/run_once.h"
 #include "game/world/club_regions.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <vector>
 

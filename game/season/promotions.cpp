@@ -10,8 +10,8 @@
 #include "game/season/promotion_places.h"
 #include "game/world/club_regions.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/fixture_lists.h"
 #include "game/world/league_tables.h"
 

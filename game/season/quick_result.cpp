@@ -4,10 +4,10 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
-#include "game/world/core/chance.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/person_store.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/chance.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/person_store.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/fixture_lists.h"
 
 #include <algorithm>

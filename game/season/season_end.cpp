@@ -14,10 +14,10 @@
 #include "game/season/run_once.h"
 #include "game/season/season_match_day.h"
 #include "game/world/competition_selections.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/fixtures_of_day.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/fixtures_of_day.h"
 
 #include <algorithm>
 #include <tuple>

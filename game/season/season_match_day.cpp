@@ -7,8 +7,8 @@
 #include "game/season/league_announcements.h"
 #include "game/season/promotions.h"
 #include "game/season/season_end.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/fixtures_of_day.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/fixtures_of_day.h"
 
 void TSeasonMatchDay::DoCupTeamProgress(int compId, TFixture& fixture)
 {

@@ -20,7 +20,7 @@
 #include "game/season/season_end.h"
 #include "game/world/club_selections.h"
 #include "game/world/competition_selections.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_names.h"
 #include "game/world/person_tables.h"
 #include "game/world/squad_numbers.h"
 #include "game/world/training.h"

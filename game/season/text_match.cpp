@@ -11,9 +11,9 @@
 #include "game/season/match_stats.h"
 #include "game/season/quick_result.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/chance.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/number_adjust.h"
+#include "game/worldcore/chance.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/number_adjust.h"
 #include "game/world/fixture_lists.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "game/model/screen_message.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 
 #include <algorithm>

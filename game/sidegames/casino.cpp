@@ -20,7 +20,7 @@
 #include "game/sidegames/race_engine.h"
 #include "game/sidegames/roulette.h"
 #include "game/sidegames/slot_machine.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"

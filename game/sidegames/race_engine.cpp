@@ -15,8 +15,8 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/title_bar.h"
 #include "game/sidegames/stable_screen.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/audio.h"
 

@@ -18,8 +18,8 @@
 #include "game/sidegames/casino_helpers.h"
 #include "game/sidegames/casino.h"
 #include "game/sidegames/race_engine.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/number_text.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/number_text.h"
 #include "gui/gadget_references.h"
 #include "gui/toolkit.h"
 

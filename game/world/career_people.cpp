@@ -1,7 +1,7 @@
 #include "game/world/career_people.h"
 
 #include "app/sqliter.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/person_queries.h"
 
 bool TWorldServices::PersonExists(int personId)

@@ -5,8 +5,8 @@
 #include "app/text.h"
 #include "game/model/club.h"
 #include "game/model/competition.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
 
 int SetRegion(int competitionId)
 {

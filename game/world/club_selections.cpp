@@ -4,8 +4,8 @@
 #include "app/locale.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/row_reader.h"
 #include "game/world/fixture_lists.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "game/model/competition.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/row_reader.h"
 
 #include <vector>
 

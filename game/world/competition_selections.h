@@ -2,7 +2,7 @@
 // The competitions of the world as objects in TCompetition::list. Each
 // selection empties the list first and appends the selected rows in table
 // order; the links between competitions are in
-// game/world/core/competition_links.h.
+// game/worldcore/competition_links.h.
 
 // Every competition, or (simulatedOnly) those with simulate = 1.
 int SelectCompetitionsAll(int simulatedOnly);

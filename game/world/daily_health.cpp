@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 
 #include <algorithm>
 #include <cmath>

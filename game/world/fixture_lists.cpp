@@ -4,9 +4,9 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/model/competition.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/row_reader.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "game/world/fixture_strings.h"
 
-#include "game/world/core/code_strings.h"
-#include "game/world/core/score_line.h"
+#include "game/worldcore/code_strings.h"
+#include "game/worldcore/score_line.h"
 #include "game/world/fixture_lists.h"
 
 std::string GetStringScoreline(const TFixture& fixture, int awayFirst)

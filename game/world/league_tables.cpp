@@ -3,10 +3,10 @@
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/row_reader.h"
 
 int InsertNationArrayIntoLeagueGroups(int compId, int perGroup, int extra, const std::vector<TNation::Ptr>& nations)
 {

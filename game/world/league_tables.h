@@ -3,11 +3,11 @@
 // standings list TLeague::list. Standings order: points, goal difference,
 // goals for, wins, draws, each from high to low; a table in which nobody has
 // a point yet is in name order. The table itself is made by
-// CreateLeagueTable (game/world/core/competition_tables.h).
+// CreateLeagueTable (game/worldcore/competition_tables.h).
 #include "game/model/club.h"
 #include "game/model/league.h"
 #include "game/model/nation.h"
-#include "game/world/core/league_rows.h"
+#include "game/worldcore/league_rows.h"
 
 #include <memory>
 #include <vector>

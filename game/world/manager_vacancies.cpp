@@ -8,7 +8,7 @@
 #include "game/model/news_item.h"
 #include "game/model/person.h"
 #include "game/model/person_generation.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/person_selections.h"
 #include "game/world/squad_numbers.h"
 

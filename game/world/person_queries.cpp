@@ -5,9 +5,9 @@
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/person_store.h"
-#include "game/world/core/number_text.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
+#include "game/worldcore/number_text.h"
 
 #include <cmath>
 

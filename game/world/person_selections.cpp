@@ -1,13 +1,13 @@
 #include "game/world/person_selections.h"
 
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/person_store.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
+#include "game/worldcore/row_reader.h"
 
 #include <algorithm>
 #include <string>

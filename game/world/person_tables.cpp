@@ -8,9 +8,9 @@
 #include "app/text.h"
 #include "game/model/contract_offer.h"
 #include "game/ports.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
 
 #include <cmath>
 #include <string>

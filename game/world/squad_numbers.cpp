@@ -4,8 +4,8 @@
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // Loading a stadium with a position for the globe and stadium views.
 #include "app/applog.h"
 #include "app/text.h"
-#include "game/world/core/stadium_positions.h"
+#include "game/worldcore/stadium_positions.h"
 
 // Loads the stadium of that id into Stadium::list through Stadium::Create
 // (id, name, filename, nation, capacity, longitude, latitude), emptying the

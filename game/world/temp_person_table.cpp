@@ -1,8 +1,8 @@
 #include "game/world/temp_person_table.h"
 
 #include "app/sqliter.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/person_store.h"
 
 #include <cmath>
 #include <string>

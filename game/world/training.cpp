@@ -8,10 +8,10 @@
 #include "game/model/achievement.h"
 #include "game/ports.h"
 #include "game/model/person.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/person_store.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
+#include "game/worldcore/player_value.h"
 #include "game/world/person_selections.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "game/ports.h"
 #include "game/model/transfer_priority.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <tuple>

@@ -8,9 +8,9 @@
 #include "game/model/contract_offer.h"
 #include "game/model/news_item.h"
 #include "game/model/text_placeholders.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/player_value.h"
 
 #include <algorithm>
 #include <map>

@@ -29,7 +29,7 @@
 #include "game/screens/squad_table.h"
 #include "game/screens/tactics_editor.h"
 #include "game/shell/navigation.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/pixmap.h"
 #include "support/career_db.h"

@@ -19,7 +19,7 @@
 #include "game/model/user_cash.h"
 #include "game/ports.h"
 #include "game/season/day_loop.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 #include "gui/toolkit.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"

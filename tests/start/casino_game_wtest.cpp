@@ -19,7 +19,7 @@
 #include "game/sidegames/casino.h"
 #include "game/sidegames/roulette.h"
 #include "game/sidegames/slot_machine.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/system.h"
 #include "support/career_db.h"

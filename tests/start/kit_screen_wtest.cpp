@@ -17,7 +17,7 @@
 #include "game/screens/start_screen.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_hooks.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 #include "career_child_support.h"
 #include "state_file_support.h"

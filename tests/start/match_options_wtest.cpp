@@ -18,7 +18,7 @@
 #include "game/model/null_member.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/start_screen.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "career_child_support.h"
 #include "state_file_support.h"
 #include "support/test_support.h"

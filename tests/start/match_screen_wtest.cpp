@@ -21,7 +21,7 @@
 #include "game/model/club.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/squad_selection.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/table.h"
 #include "gui/toolkit.h"
 #include "career_child_support.h"

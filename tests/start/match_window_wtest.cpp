@@ -15,7 +15,7 @@
 #include "game/model/kit_colours.h"
 #include "game/match/core/match_engine.h"
 #include "game/shell/colours.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/model/null_member.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_ui.h"

@@ -14,7 +14,7 @@
 #include "app/volumes.h"
 #include "app/text.h"
 #include "app/wage_bands.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/model/contract_offer.h"
 #include "game/model/incident.h"
 #include "game/model/message_tip.h"

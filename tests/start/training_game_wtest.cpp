@@ -18,7 +18,7 @@
 #include "game/match/training/challenges.h"
 #include "game/model/null_member.h"
 #include "game/screens/training_screen.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/button.h"
 #include "gui/label.h"
 #include "career_child_support.h"

@@ -1,7 +1,7 @@
 #include "test_support.h"
 
 #include "app/volumes.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 #include "folder_swap.h"
 
 #include <cstdio>

@@ -82,7 +82,7 @@ TEST(LangCheck, FailsNamingEachRemovedKey)
     EXPECT_EQ(run.rc, 1) << run.output;
     std::set<std::string> keys;
     for (const std::string& r : reported(run.output)) keys.insert(r.substr(0, r.find(':')) + " " + r.substr(r.find(' ') + 1));
-    EXPECT_EQ(keys, (std::set<std::string>{"game/world/core/code_strings.cpp Goal Keeper",
+    EXPECT_EQ(keys, (std::set<std::string>{"game/worldcore/code_strings.cpp Goal Keeper",
                                            "data/Skin/Panels/settings.xml Settings_OK", "app/datetime.cpp tla_March"}))
         << run.output;
 }

@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "app/sqliter.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_names.h"
 
 #include <cstdlib>
 

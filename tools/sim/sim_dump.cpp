@@ -1,7 +1,7 @@
 #include "tools/sim/sim_dump.h"
 
 #include "app/sqliter.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 
 #include <fstream>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "game/model/league.h"
 #include "game/model/nation.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_names.h"
 #include "game/world/league_tables.h"
 
 #include <map>

@@ -3,12 +3,12 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/sqliter.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 #include "game/model/fixture.h"
 #include "game/season/match_day_tables.h"
 #include "game/season/quick_result.h"
 #include "game/season/text_match.h"
-#include "game/world/core/db_batch.h"
+#include "game/worldcore/db_batch.h"
 #include "game/world/fixture_lists.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "game/match/actors/joy_device.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/tuning.h"
-#include "game/world/core/number_adjust.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/number_adjust.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <array>
 #include <cmath>

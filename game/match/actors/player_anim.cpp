@@ -13,7 +13,7 @@
 #include "game/model/club.h"
 #include "game/model/person.h"
 #include "game/shell/shell_gadgets.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <array>
 #include <cmath>

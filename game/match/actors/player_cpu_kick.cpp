@@ -10,7 +10,7 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/person.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <cmath>
 #include <string>

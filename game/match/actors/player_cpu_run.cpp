@@ -12,7 +12,7 @@
 #include "game/model/club.h"
 #include "game/model/formation.h"
 #include "game/model/person.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <algorithm>
 #include <climits>

@@ -13,7 +13,7 @@
 #include "game/model/match_report.h"
 #include "game/model/person.h"
 #include "game/ports.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "game/match/core/match_globals.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/person.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <algorithm>
 #include <cmath>

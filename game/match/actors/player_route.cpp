@@ -3,7 +3,7 @@
 // 20 yards ahead back to his own, and he heads for the route's next cell.
 #include "game/match/actors/player.h"
 #include "game/match/core/match_engine.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <algorithm>
 

@@ -22,7 +22,7 @@
 #include "game/season/match_stats.h"
 #include "game/season/quick_result.h"
 #include "game/season/text_match.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <vector>
 

@@ -19,7 +19,7 @@
 #include "game/season/text_match.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/fixture_lists.h"
 #include "platform/filesystem.h"
 

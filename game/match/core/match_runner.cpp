@@ -9,7 +9,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_view.h"
 #include "game/match/core/step_driver.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <cmath>
 #include <cstdio>

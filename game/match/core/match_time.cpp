@@ -16,7 +16,7 @@
 #include "game/model/null_member.h"
 #include "game/model/person.h"
 #include "game/ports.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "game/world/fixture_lists.h"
 
 #include <algorithm>

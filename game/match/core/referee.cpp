@@ -16,7 +16,7 @@
 #include "game/model/club.h"
 #include "game/model/null_member.h"
 #include "game/model/person.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/system.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "game/match/pitch/ball.h"
 #include "game/model/club.h"
 #include "game/model/person.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 using namespace referee;
 

@@ -8,7 +8,7 @@
 #include "game/match/core/match_view.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/fixture.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <cmath>

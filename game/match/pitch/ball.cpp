@@ -15,8 +15,8 @@
 #include "game/shell/actor_models.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders_3d.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/draw2d.h"
 #include "platform/input.h"
 

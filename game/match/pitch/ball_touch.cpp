@@ -12,7 +12,7 @@
 #include "game/model/match_report.h"
 #include "game/model/null_member.h"
 #include "game/model/person.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <algorithm>
 #include <cmath>

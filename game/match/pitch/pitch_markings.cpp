@@ -4,7 +4,7 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/shell/loaders_3d.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <cmath>
 

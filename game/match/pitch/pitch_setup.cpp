@@ -11,8 +11,8 @@
 #include "game/match/pitch/pitch_tuning.h"
 #include "game/model/fixture.h"
 #include "game/shell/loaders_3d.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <array>
 

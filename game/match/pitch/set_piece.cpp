@@ -15,8 +15,8 @@
 #include "game/model/club.h"
 #include "game/model/person.h"
 #include "game/model/screen_message.h"
-#include "game/world/core/number_adjust.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/number_adjust.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <algorithm>
 #include <cmath>

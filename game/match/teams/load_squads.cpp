@@ -17,7 +17,7 @@
 #include "game/model/null_member.h"
 #include "game/model/person.h"
 #include "game/shell/colours.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 

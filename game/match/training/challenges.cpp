@@ -14,9 +14,9 @@
 #include "game/model/screen_message.h"
 #include "game/screens/training_screen.h"
 #include "game/screens/gadget_helpers.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/number_text.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/number_text.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <algorithm>
 #include <cmath>

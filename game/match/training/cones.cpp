@@ -12,7 +12,7 @@
 #include "game/model/screen_message.h"
 #include "game/shell/actor_models.h"
 #include "game/shell/frame_display.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders.h"
 #include "game/shell/shared_media.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/draw2d.h"
 
 #include <algorithm>

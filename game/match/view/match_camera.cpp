@@ -11,7 +11,7 @@
 #include "game/model/match_report.h"
 #include "game/model/person.h"
 #include "game/shell/frame_display.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/filesystem.h"
 #include "platform/input.h"
 

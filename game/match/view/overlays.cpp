@@ -18,7 +18,7 @@
 #include "game/shell/colours.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/draw2d.h"
 #include "platform/graphics.h"
 

@@ -16,7 +16,7 @@
 #include "game/shell/colours.h"
 #include "game/shell/loaders.h"
 #include "game/shell/loaders_3d.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/filesystem.h"
 
 #include <algorithm>

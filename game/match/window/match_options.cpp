@@ -20,7 +20,7 @@
 #include "game/shell/dispatcher.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/gadget_find.h"
 #include "gui/gadget_references.h"
 #include "gui/toolkit.h"

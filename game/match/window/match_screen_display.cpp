@@ -21,7 +21,7 @@
 #include "game/shell/shared_media.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
-#include "game/world/core/number_text.h"
+#include "game/worldcore/number_text.h"
 #include "gui/toolkit.h"
 #include "platform/draw2d.h"
 

@@ -23,7 +23,7 @@
 #include "game/screens/tactics_editor.h"
 #include "game/season/day_loop.h"
 #include "game/shell/shell_gadgets.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 
 #include <algorithm>

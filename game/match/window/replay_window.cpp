@@ -21,7 +21,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "gui/button.h"
 #include "gui/check_box.h"
 #include "gui/event.h"

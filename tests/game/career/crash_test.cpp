@@ -5,8 +5,8 @@
 #include "game/career/career_day_loop.h"
 #include "game/career/career_files.h"
 #include "game/career/save_game.h"
-#include "game/world/core/fixtures_of_day.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/fixtures_of_day.h"
+#include "game/worldcore/person_store.h"
 #include "game/season/day_loop_host.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "game/ports.h"
 #include "game/career/composition_root.h"
 #include "game/model/contract_offer.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 #include "game/world/transfer_list.h"
 
 #include <gtest/gtest.h>

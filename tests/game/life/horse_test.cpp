@@ -7,7 +7,7 @@
 #include "app/text_file.h"
 #include "game/model/currency.h"
 #include "game/model/user_cash.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "life_fixture.h"
 
 #include <filesystem>

@@ -10,7 +10,7 @@
 #include "game/model/shop_item.h"
 #include "game/model/sponsor.h"
 #include "game/model/career_fixture.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 
 #include <string>
 #include <vector>

@@ -19,7 +19,7 @@
 #include "game/screens/controller_settings.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/kit_screen_test_support.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/toolkit.h"
 #include "platform/input.h"
 #include "support/career_db.h"

@@ -16,8 +16,8 @@
 #include "game/screens/kit_screen_test_support.h"
 #include "game/screens/modal_frame.h"
 #include "game/season/match_day.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "gui/toolkit.h"
 #include "support/career_db.h"
 

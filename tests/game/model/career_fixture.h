@@ -6,7 +6,7 @@
 #include "app/sqliter.h"
 #include "app/volumes.h"
 #include "game/ports.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 #include "support/test_support.h"
 #include "support/world_db.h"
 

@@ -2,8 +2,8 @@
 // computer's team pick, captain, training team, pre-match checks and figures.
 #include "squad_fakes.h"
 
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/row_reader.h"
 
 #include <algorithm>
 #include <set>

@@ -4,7 +4,7 @@
 #include "support/folder_swap.h"
 
 #include "game/model/nation.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/row_reader.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
 

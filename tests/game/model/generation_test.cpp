@@ -4,7 +4,7 @@
 
 #include "game/model/nation.h"
 #include "game/model/person_generation.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/row_reader.h"
 
 #include <set>
 

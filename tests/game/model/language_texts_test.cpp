@@ -7,8 +7,8 @@
 #include "game/model/message_tip.h"
 #include "game/model/model_codes.h"
 #include "game/model/person.h"
-#include "game/world/core/code_strings.h"
-#include "game/world/core/score_line.h"
+#include "game/worldcore/code_strings.h"
+#include "game/worldcore/score_line.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

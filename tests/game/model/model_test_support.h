@@ -15,10 +15,10 @@
 #include "game/model/nation.h"
 #include "game/model/person.h"
 #include "game/model/promotion_place.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/row_reader.h"
 #include "support/world_db.h"
 
 #include <gtest/gtest.h>

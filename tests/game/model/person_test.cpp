@@ -1,7 +1,7 @@
 #include "model_test_support.h"
 
 #include "game/model/currency.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 
 using namespace modeltest;
 

@@ -4,7 +4,7 @@
 #include "game/ports.h"
 #include "game/screens/controller_settings.h"
 #include "game/screens/modal_ui.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "support/career_db.h"
 
 #include <gtest/gtest.h>

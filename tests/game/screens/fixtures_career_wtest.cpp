@@ -11,7 +11,7 @@
 #include "game/season/day_loop.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_hooks.h"
-#include "game/world/core/fixtures_of_day.h"
+#include "game/worldcore/fixtures_of_day.h"
 #include "game/world/fixture_lists.h"
 #include "gui/toolkit.h"
 // Last: it brings X11's macros.

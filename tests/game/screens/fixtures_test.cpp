@@ -8,8 +8,8 @@
 #include "game/shell/navigation.h"
 #include "game/shell/shell_hooks.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/fixtures_of_day.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/fixtures_of_day.h"
 #include "platform/input.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "app/random.h"
 #include "game/model/message_tip.h"
 #include "game/shell/shell_hooks.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/life/confidence.h"
 #include "game/life/relationships.h"
 #include "game/screens/finance_screen.h"

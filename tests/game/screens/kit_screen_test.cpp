@@ -6,7 +6,7 @@
 #include "game/screens/controller_settings.h"
 #include "game/screens/kit_screen.h"
 #include "game/shell/dispatcher.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
 #include "modal_test_support.h"

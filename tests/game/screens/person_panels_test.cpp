@@ -13,7 +13,7 @@
 #include "game/shell/shared_media.h"
 #include "game/shell/shell_hooks.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/code_strings.h"
+#include "game/worldcore/code_strings.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/world/person_selections.h"
 #include "game/world/person_tables.h"

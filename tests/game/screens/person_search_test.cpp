@@ -15,7 +15,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/world/person_selections.h"
-#include "game/world/core/game_calendar.h"
+#include "game/worldcore/game_calendar.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
 #include "career_screen_support.h"

@@ -7,7 +7,7 @@
 #include "game/ports.h"
 #include "game/model/formation.h"
 #include "game/screens/pickers.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/person_selections.h"
 #include "game/world/test_world_career.h"
 #include "game/world/training.h"

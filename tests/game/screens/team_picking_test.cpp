@@ -15,7 +15,7 @@
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "gui/gui_test_support.h"
 #include "gui/toolkit.h"
 #include "platform/input.h"

@@ -4,7 +4,7 @@
 #include "tournaments_test_support.h"
 
 #include "game/screens/promotion_markers.h"
-#include "game/world/core/competition_tables.h"
+#include "game/worldcore/competition_tables.h"
 
 #include <algorithm>
 #include <set>

@@ -5,7 +5,7 @@
 #include "app/program_constants.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/training_screen.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "life_window_support.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include "game/season/match_day.h"
 #include "game/shell/navigation.h"
 #include "game/world/competition_selections.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/db_helpers.h"
 #include "life_screen_support.h"
 
 #include <cmath>

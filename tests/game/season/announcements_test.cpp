@@ -2,7 +2,7 @@
 // the test world's promotion places deciding which competitions crown one.
 #include "game/model/achievement.h"
 #include "game/season/league_announcements.h"
-#include "game/world/core/competition_tables.h"
+#include "game/worldcore/competition_tables.h"
 #include "season_career_support.h"
 
 class AnnouncementTest : public SeasonCareerTest {

@@ -1,6 +1,6 @@
 #pragma once
 // Hand-made fixture and standings rows for the cup, promotion and season-end tests.
-#include "game/world/core/competition_tables.h"
+#include "game/worldcore/competition_tables.h"
 #include "season_test_support.h"
 
 namespace cupstest {

@@ -6,7 +6,7 @@
 #include "game/season/season_end.h"
 #include "game/season/season_match_day.h"
 #include "game/world/competition_selections.h"
-#include "game/world/core/fixtures_of_day.h"
+#include "game/worldcore/fixtures_of_day.h"
 #include "day_loop_support.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 // window; the pairs come from the test world's IntComps.ini.
 #include "app/notify.h"
 #include "game/season/international_squads.h"
-#include "game/world/core/competition_tables.h"
+#include "game/worldcore/competition_tables.h"
 #include "game/world/person_tables.h"
 #include "season_career_support.h"
 

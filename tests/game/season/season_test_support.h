@@ -16,7 +16,7 @@
 #include "game/ports.h"
 #include "game/season/run_once.h"
 #include "game/world/competition_selections.h"
-#include "game/world/core/competition_tables.h"
+#include "game/worldcore/competition_tables.h"
 #include "game/world/world_services.h"
 #include "support/world_db.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/volumes.h"
 #include "game/world/club_selections.h"
-#include "game/world/core/db_batch.h"
+#include "game/worldcore/db_batch.h"
 
 #include <map>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "game/sidegames/race_horse.h"
 #include "game/sidegames/race_scene.h"
 #include "game/sidegames/stable_screen.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "platform/system.h"
 
 #include <functional>

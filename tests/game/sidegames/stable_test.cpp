@@ -9,7 +9,7 @@
 #include "game/life/horse.h"
 #include "game/sidegames/race_engine.h"
 #include "game/sidegames/stable_screen.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
 #include <map>

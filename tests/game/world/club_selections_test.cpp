@@ -4,8 +4,8 @@
 #include "game/world/club_regions.h"
 #include "game/world/club_selections.h"
 #include "game/world/competition_selections.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/db_helpers.h"
 #include "support/world_db.h"
 #include "test_world_career.h"
 

@@ -1,6 +1,6 @@
 #include "app/locale.h"
-#include "game/world/core/code_strings.h"
-#include "game/world/core/score_line.h"
+#include "game/worldcore/code_strings.h"
+#include "game/worldcore/score_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "game/world/core/competition_links.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/fixtures_of_day.h"
+#include "game/worldcore/competition_links.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/fixtures_of_day.h"
 #include "world_test_db.h"
 
 namespace {

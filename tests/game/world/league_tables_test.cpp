@@ -1,6 +1,6 @@
 #include "app/locale.h"
-#include "game/world/core/competition_tables.h"
-#include "game/world/core/league_rows.h"
+#include "game/worldcore/competition_tables.h"
+#include "game/worldcore/league_rows.h"
 #include "game/world/league_tables.h"
 #include "world_test_db.h"
 

@@ -2,7 +2,7 @@
 #include "app/program_constants.h"
 #include "game/model/news_item.h"
 #include "game/model/person_generation.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/loans_contracts.h"
 #include "test_world_career.h"
 

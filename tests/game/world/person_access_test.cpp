@@ -1,7 +1,7 @@
 // Person selection and the person queries on a career made from the small
 // test world.
 #include "game/model/person_writes.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/person_queries.h"
 #include "game/world/person_selections.h"
 #include "test_world_career.h"

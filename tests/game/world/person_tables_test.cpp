@@ -1,7 +1,7 @@
 // The per-person tables of a career made from the small test world: their
 // creation, the rows of every simulated person and the season resets.
 #include "app/locale.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/person_tables.h"
 #include "test_world_career.h"
 

@@ -1,9 +1,9 @@
 #include "app/random.h"
-#include "game/world/core/chance.h"
-#include "game/world/core/game_calendar.h"
-#include "game/world/core/number_adjust.h"
-#include "game/world/core/number_text.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/chance.h"
+#include "game/worldcore/game_calendar.h"
+#include "game/worldcore/number_adjust.h"
+#include "game/worldcore/number_text.h"
+#include "game/worldcore/player_value.h"
 
 #include <gtest/gtest.h>
 

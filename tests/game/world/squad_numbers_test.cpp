@@ -1,7 +1,7 @@
 // Shirt numbers and squad status on a career made from the small test world.
 // Club 1's players are persons 1..22 (keepers 1-3, defenders 4-10,
 // midfielders 11-17, forwards 18-22), its manager 23.
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/world/squad_numbers.h"
 #include "test_world_career.h"
 

@@ -1,8 +1,8 @@
 // The world's growth cycle, ranks, monthly ageing, clamps and coaching, on a
 // copy of the small test world.
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 #include "app/program_constants.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 #include "game/world/training.h"
 #include "test_world_career.h"
 

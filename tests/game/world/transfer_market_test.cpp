@@ -2,7 +2,7 @@
 // world with a fixed seed.
 #include "game/model/contract_offer.h"
 #include "game/model/news_item.h"
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 #include "game/world/person_tables.h"
 #include "game/world/training.h"
 #include "game/world/transfer_list.h"

@@ -3,7 +3,7 @@
 // seed giving the same career.
 #include "app/globals.h"
 #include "app/sqliter.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 #include "support/test_support.h"
 #include "tools/sim/sim_checks.h"
 #include "tools/sim/sim_options.h"

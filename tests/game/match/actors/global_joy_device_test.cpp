@@ -4,7 +4,7 @@
 #include "game/match/actors/global_joy_device.h"
 #include "game/match/actors/joy_device.h"
 #include "game/match/core/match_fixture.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "support/career_db.h"
 
 #include <gtest/gtest.h>

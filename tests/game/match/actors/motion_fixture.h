@@ -13,7 +13,7 @@
 #include "game/match/core/step_driver.h"
 #include "game/match/pitch/ball.h"
 #include "game/model/fixture.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <cmath>
 

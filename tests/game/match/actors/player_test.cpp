@@ -7,8 +7,8 @@
 
 #include "game/match/player_anims.h"
 #include "game/model/club.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "support/world_db.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "engine3d/scene/global.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/system.h"
 
 #include <gtest/gtest.h>

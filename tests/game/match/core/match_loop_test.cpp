@@ -11,7 +11,7 @@
 #include "game/match/pitch/ball.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 #include "platform/system.h"
 #include "support/career_db.h"
 

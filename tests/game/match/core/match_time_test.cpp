@@ -11,7 +11,7 @@
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/model/match_report.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "game/model/match_report.h"
 #include "game/model/screen_message.h"
 #include "app/locale.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <cmath>
 #include <string>

@@ -8,7 +8,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/replay_frame.h"
 #include "game/match/training/cones.h"
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include <array>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "game/model/club.h"
 #include "game/shell/colours.h"
 #include "game/shell/frame_display.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "game/match/view/match_camera.h"
 #include "game/match/core/match_globals.h"
 #include "game/shell/frame_display.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <cmath>
 

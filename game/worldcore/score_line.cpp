@@ -1,4 +1,4 @@
-#include "game/world/core/score_line.h"
+#include "game/worldcore/score_line.h"
 
 #include "app/locale.h"
 #include "app/text.h"

@@ -1,4 +1,4 @@
-#include "game/world/core/chance.h"
+#include "game/worldcore/chance.h"
 
 #include "app/random.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/core/code_strings.h"
+#include "game/worldcore/code_strings.h"
 
 #include "app/locale.h"
 #include "app/text.h"

@@ -1,4 +1,4 @@
-#include "game/world/core/player_value.h"
+#include "game/worldcore/player_value.h"
 
 float gTopGlobalRank = 0.0f;
 

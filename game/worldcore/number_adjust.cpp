@@ -1,4 +1,4 @@
-#include "game/world/core/number_adjust.h"
+#include "game/worldcore/number_adjust.h"
 
 #include <climits>
 #include <cmath>

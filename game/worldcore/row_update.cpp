@@ -1,10 +1,10 @@
-#include "game/world/core/row_update.h"
+#include "game/worldcore/row_update.h"
 
 #include "app/applog.h"
 #include "app/sqliter.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/person_store.h"
 
 TRowUpdate& TRowUpdate::Set(const char* column, int value)
 {

@@ -1,8 +1,8 @@
-#include "game/world/core/league_rows.h"
+#include "game/worldcore/league_rows.h"
 
 #include "app/sqliter.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_names.h"
 
 namespace {
 

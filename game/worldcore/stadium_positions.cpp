@@ -1,4 +1,4 @@
-#include "game/world/core/stadium_positions.h"
+#include "game/worldcore/stadium_positions.h"
 
 #include "app/random.h"
 #include "app/sqliter.h"

@@ -1,8 +1,8 @@
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 
 #include "app/applog.h"
 #include "app/sqliter.h"
-#include "game/world/core/db_batch.h"
+#include "game/worldcore/db_batch.h"
 
 #include <sqlite3.h>
 

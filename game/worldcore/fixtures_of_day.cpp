@@ -1,8 +1,8 @@
-#include "game/world/core/fixtures_of_day.h"
+#include "game/worldcore/fixtures_of_day.h"
 
 #include "app/globals.h"
 #include "app/sqliter.h"
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_names.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/sqliter.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/row_update.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/row_update.h"
 #include "support/world_db.h"
 
 #include <gtest/gtest.h>

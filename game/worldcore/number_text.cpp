@@ -1,4 +1,4 @@
-#include "game/world/core/number_text.h"
+#include "game/worldcore/number_text.h"
 
 #include "app/text.h"
 

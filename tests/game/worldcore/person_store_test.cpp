@@ -1,10 +1,10 @@
 // The person store: changes held in memory, logged, replayed after a crash,
 // undone with their transaction, and folded into the rows.
 #include "app/sqliter.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/person_store.h"
-#include "game/world/core/row_update.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
+#include "game/worldcore/row_update.h"
 #include "support/world_db.h"
 
 #include <gtest/gtest.h>

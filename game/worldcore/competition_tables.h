@@ -4,7 +4,7 @@
 // from the competition id alone. Every function works on the open career
 // database `db`; a table that does not exist reads as empty.
 #include "app/datetime.h"
-#include "game/world/core/db_names.h" // FixturesTableName, LeagueTableName
+#include "game/worldcore/db_names.h" // FixturesTableName, LeagueTableName
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/world/core/row_reader.h"
+#include "game/worldcore/row_reader.h"
 
 TRowReader::TRowReader(const TStatement& statement) : st_(statement)
 {

@@ -1,9 +1,9 @@
-#include "game/world/core/competition_links.h"
+#include "game/worldcore/competition_links.h"
 
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/world/core/competition_tables.h"
+#include "game/worldcore/competition_tables.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "game/world/core/competition_tables.h"
+#include "game/worldcore/competition_tables.h"
 
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/world/core/db_batch.h"
+#include "game/worldcore/db_batch.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/world/core/db_names.h"
+#include "game/worldcore/db_names.h"
 
 #include "app/text.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/core/game_calendar.h"
+#include "game/worldcore/game_calendar.h"
 
 #include "app/globals.h"
 

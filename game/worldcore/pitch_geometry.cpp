@@ -1,4 +1,4 @@
-#include "game/world/core/pitch_geometry.h"
+#include "game/worldcore/pitch_geometry.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "game/world/core/db_batch.h"
+#include "game/worldcore/db_batch.h"
 
 #include "app/applog.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/person_store.h"
 
 namespace {
 constexpr const char* kSavepoint = "SAVEPOINT tvl_write";

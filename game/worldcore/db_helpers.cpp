@@ -1,11 +1,11 @@
-#include "game/world/core/db_helpers.h"
+#include "game/worldcore/db_helpers.h"
 
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/text.h"
-#include "game/world/core/db_batch.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/person_store.h"
+#include "game/worldcore/db_batch.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/person_store.h"
 
 #include <type_traits>
 
