@@ -149,6 +149,8 @@ TEST(MatchWindowChild, RunsTheGame)
         play();
         statefile::WriteOnChange(MatchState());
     };
+    // The frame count lets a shot wait for the picture to hold.
+    statefile::WriteMouseEveryFrame();
     statefile::RunGameWritingState(MatchState);
 }
 
@@ -251,10 +253,14 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
     ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "match_play.png", true));
     EXPECT_FALSE(d.Now().rect("navpanel/btn_Home").shown);
 
-    // The match screen over a 3D match that holds.
-    Sleep(500);
-    const Shot held(g);
-    Sleep(500);
+    // The match screen over a 3D match that holds. The first shot waits for
+    // the picture to hold over a few of the game's frames: on a loaded
+    // machine the frames after the pause came later than a fixed wait, and
+    // the shot caught the last one still moving. A match that keeps moving
+    // never holds, so the second shot still tells it.
+    const Shot held = SteadyShot(g);
+    const long heldFrame = SeenFrames();
+    ASSERT_TRUE(WaitFor(30, [&] { return SeenFrames() >= heldFrame + 5; })) << "the game draws no frames";
     const Shot heldLater(g);
     KeepShot(held, "match_paused.png");
     EXPECT_EQ(ShotsDiffer(held, heldLater, kPausedX, kPausedY, kPausedW, kPausedH, 1), 0) << "the paused match moves";
