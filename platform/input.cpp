@@ -28,6 +28,7 @@ struct MouseState {
 
 KeyState g_keys;
 MouseState g_mouse;
+std::array<long, KEY_MAX> g_keyPresses{};   // never reset: see KeyPresses
 std::deque<int> g_chars;
 std::deque<int> g_pressOrder;   // keys in the order pressed, for WaitKey
 int g_lastPoll = -1;
@@ -99,6 +100,12 @@ bool KeyDown(int key)
     // Read as the mouse button is, so a quick click is seen here too, once.
     if (int b = ButtonOfMouseKey(key)) return MouseDown(b);
     return ValidKey(key) && g_keys.down[key];
+}
+
+long KeyPresses(int key)
+{
+    AutoPoll();
+    return ValidKey(key) ? g_keyPresses[key] : 0;
 }
 
 void FlushKeys()
@@ -251,6 +258,7 @@ void PostKeyDown(int key)
     if (!ValidKey(key)) return;
     if (!g_keys.down[key]) {
         ++g_keys.hits[key];
+        ++g_keyPresses[key];
         g_pressOrder.push_back(key);
         if (g_pressOrder.size() > 64) g_pressOrder.pop_front();
     }
@@ -320,7 +328,10 @@ namespace platform_internal {
 void PostGenericKey(int key, bool down)
 {
     if (!ValidKey(key)) return;
-    if (down && !g_keys.down[key]) ++g_keys.hits[key];
+    if (down && !g_keys.down[key]) {
+        ++g_keys.hits[key];
+        ++g_keyPresses[key];
+    }
     g_keys.down[key] = down;
 }
 

@@ -47,6 +47,11 @@ enum : int {
 // Presses since the last KeyHit of this key (then resets it to 0).
 int KeyHit(int key);
 bool KeyDown(int key);
+// Presses of the key so far, never reset (not by KeyHit or a flush): a loop
+// that compares it with the count it saw last finds a quick tap that came
+// and went between two of its frames, and takes the press from no other
+// reader.
+long KeyPresses(int key);
 // Forgets every press, held key and queued character.
 void FlushKeys();
 // Waits for a key press and returns its code; a headless program (null

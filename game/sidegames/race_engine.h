@@ -140,6 +140,8 @@ public:
     bool quitAsked = false;
     // Escape was pressed in a frame: the next step pauses the race.
     bool escapeHit = false;
+    // Escape's press count at the last frame (KeyPresses), from the race's start.
+    long escapesSeen = 0;
     static constexpr int kMaxBacklogMs = 250;
     int backlogMs = 0;
 

@@ -196,7 +196,7 @@ void TRaceScene::Mute()
 
 // --- The engine's course ------------------------------------------------------------------
 
-THorseEngine::THorseEngine() = default;
+THorseEngine::THorseEngine() : escapesSeen(KeyPresses(KEY_ESCAPE)) {}
 THorseEngine::~THorseEngine() = default;
 
 int THorseEngine::Frame(int elapsedMs)
@@ -248,7 +248,7 @@ void THorseEngine::UpdateRaceStatus()
         quitAsked = true;
         return;
     }
-    if (escapeHit || KeyHit(KEY_ESCAPE) > 0) {
+    if (escapeHit) {
         escapeHit = false;
         PauseRace();
     }
@@ -397,12 +397,12 @@ void RaceFrame(int elapsedMs)
 {
     if (!horseengine || !horseengine->scene) return;
     THorseEngine& engine = *horseengine;
-    // A press is Escape going down between two frames: the main loop reads
-    // the key's hits itself after the frame.
-    static bool escapeWasDown = false;
-    const bool escapeDown = KeyDown(KEY_ESCAPE);
-    const bool pressed = escapeDown && !escapeWasDown;
-    escapeWasDown = escapeDown;
+    // A press is a new count of Escape's presses since the last frame: a tap
+    // that came and went between two slow frames counts too, and the main
+    // loop still reads the key's hits itself after the frame.
+    const long escapes = KeyPresses(KEY_ESCAPE);
+    const bool pressed = escapes != engine.escapesSeen;
+    engine.escapesSeen = escapes;
     if (engine.racestatus == 10) {
         if (pressed) engine.UnPauseRace();
     } else {

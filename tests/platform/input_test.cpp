@@ -28,6 +28,23 @@ TEST_F(Input, KeyHitCountsPressesSinceTheLastQuestion)
     EXPECT_EQ(KeyHit(KEY_A), 1);
 }
 
+TEST_F(Input, KeyPressesCountsEveryPressAndNoReaderOrFlushTakesIt)
+{
+    const long before = KeyPresses(KEY_ESCAPE);
+    // A tap between two reads, its hit taken by another reader.
+    PostKeyDown(KEY_ESCAPE);
+    PostKeyUp(KEY_ESCAPE);
+    EXPECT_EQ(KeyHit(KEY_ESCAPE), 1);
+    EXPECT_FALSE(KeyDown(KEY_ESCAPE));
+    EXPECT_EQ(KeyPresses(KEY_ESCAPE), before + 1);
+    // Auto-repeat is no new press; a flush forgets nothing of the count.
+    PostKeyDown(KEY_ESCAPE);
+    PostKeyDown(KEY_ESCAPE);
+    FlushKeys();
+    EXPECT_EQ(KeyPresses(KEY_ESCAPE), before + 2);
+    EXPECT_EQ(KeyPresses(KEY_MAX), 0);
+}
+
 TEST_F(Input, FlushForgetsPressesHeldKeysAndCharacters)
 {
     PostKeyDown(KEY_ESCAPE);

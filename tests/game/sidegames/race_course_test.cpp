@@ -12,6 +12,7 @@
 #include "game/sidegames/race_scene.h"
 #include "game/sidegames/stable_screen.h"
 #include "game/worldcore/db_helpers.h"
+#include "platform/input.h"
 #include "platform/system.h"
 
 #include <functional>
@@ -218,6 +219,29 @@ TEST_F(RaceCourseTest, OneSeedOneOutcomeHoweverTheRaceIsWatched)
             EXPECT_EQ(GetCash(), expected.cash) << way.how;
         }
     }
+}
+
+// A quick tap of Escape that comes and goes between two slow frames, its hit
+// already taken by the main loop, still pauses the race, and the next resumes it.
+TEST_F(RaceCourseTest, ATapOfEscapeBetweenTwoFramesPausesAndTheNextResumes)
+{
+    OpenBetAndPlay();
+    ASSERT_TRUE(horseengine && horseengine->scene);
+    RaceFrame(update_time);
+    ASSERT_EQ(horseengine->racestatus, 2);
+    auto tap = [] {
+        PostKeyDown(KEY_ESCAPE);
+        PostKeyUp(KEY_ESCAPE);
+        EXPECT_EQ(KeyHit(KEY_ESCAPE), 1);
+    };
+    tap();
+    RaceFrame(update_time);
+    EXPECT_EQ(horseengine->racestatus, 10);
+    RaceFrame(update_time);
+    EXPECT_EQ(horseengine->racestatus, 10);
+    tap();
+    RaceFrame(update_time);
+    EXPECT_EQ(horseengine->racestatus, 2);
 }
 
 TEST_F(RaceCourseTest, APausedRaceStandsStill)
