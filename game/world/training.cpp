@@ -40,6 +40,14 @@ double nullable(const TStatement& st, int col)
     return st.IsNull(col) ? std::nan("") : st.Double(col);
 }
 
+constexpr const char* kGrowthIndex = "persongrowthindex";
+
+bool growthIndexThere()
+{
+    TStatement st = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", kGrowthIndex);
+    return st.Ok() && st.Next() && st.Int(0) > 0;
+}
+
 // The growth and its clamps, in the person store; the clamps cover every
 // simulated person, grown or not. The arithmetic is the one SQL did (a NULL
 // anywhere leaves NULL), so the numbers are the same to the last bit.
@@ -47,7 +55,12 @@ void Grow(const std::string& ability)
 {
     TPersonStore& store = PersonStore();
     const int f = TPersonStore::ColumnOf(ability + "F");
-    TStatement st = db.Prepare("SELECT id, classification, " + ability + " FROM person WHERE simulate = 1");
+    // The same rows in the same id order from the growth index, which holds
+    // what is read here: no wide person row is decoded.
+    const std::string columns = "SELECT id, classification, " + ability + " FROM person ";
+    TStatement st = growthIndexThere()
+                        ? db.Prepare(columns + "INDEXED BY " + kGrowthIndex + " WHERE +simulate = 1")
+                        : db.Prepare(columns + "WHERE simulate = 1");
     while (st.Ok() && st.Next()) {
         const int id = st.Int(0);
         const double held = store.Value(id, f);
@@ -192,6 +205,16 @@ int DoTrainingAll()
         }
     }
     return 0;
+}
+
+void CreateGrowthIndex()
+{
+    // "+simulate = 1" keeps every other query's plan: only a query naming
+    // the index or saying these words can use it.
+    std::string columns;
+    for (const char* a : kAllSixteen) columns += std::string(a) + ", ";
+    db.Query(std::string("CREATE INDEX IF NOT EXISTS ") + kGrowthIndex + " ON person (id, classification, " + columns +
+             "simulate) WHERE +simulate = 1;");
 }
 
 int UpdateGlobalRank(int ownTransaction)
