@@ -270,6 +270,7 @@ int UpdateTopGlobalRank()
     // The best rank, as SQL's ORDER BY globalrankF DESC LIMIT 1 gave it (NULLs
     // last, none at all read as 0), from the store.
     TPersonStore& store = PersonStore();
+    const TPersonStore::TLogScope held;
     std::optional<double> best;
     bool any = false;
     for (std::size_t id = 1; id < store.IdRoom(); ++id) {
