@@ -179,7 +179,8 @@ private:
     int logScopes_ = 0;
     int sqlScopes_ = 0;
     int overlayReads_ = 0;
-    int foldEvery_ = 20;
+    // The monthly jobs' SQL folds anyway: the interval only bounds the log.
+    int foldEvery_ = 40;
     int daysSinceFold_ = 0;
     long long logRows_ = 0; // rows in the log now
     bool guard_ = false;

@@ -541,6 +541,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err, TSimFigur
         return best;
     };
     const auto t2 = Clock::now();
+    const long long foldsBefore = PersonStore().Folds();
     host.timing = true;
     while (julian(dateGame) < julian(until)) {
         const TDateTime stop = o.check ? nextCheck() : until;
@@ -568,6 +569,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err, TSimFigur
             << play / days * 365.0 << " s per season (365 days)";
     out << "\n";
     printDayCosts(host.days, out);
+    out << "Person store: " << PersonStore().Folds() - foldsBefore << " folds of the days\n";
     if (figures) {
         figures->days = days;
         figures->playSeconds = play;
