@@ -110,7 +110,7 @@ int SetUpPragmas()
     if (rc != SQLITE_OK) AppLog("SetUpPragmas: " + db.LastError(), LOG_ERROR);
     // The day loop's daily searches for the few persons on loan, the
     // simulated flamboyant ones and the contracts ending, and the match day's
-    // quick results, would otherwise read every person row; partial indexes
+    // quick results and the daily growth, would otherwise read every person row; partial indexes
     // hold only those rows (a career made before them gets them on opening).
     if (rc == SQLITE_OK) {
         db.Query("CREATE INDEX IF NOT EXISTS personloanindex ON person (id, loanlength, club, onloanto) "
@@ -118,6 +118,7 @@ int SetUpPragmas()
         db.Query("CREATE INDEX IF NOT EXISTS personflamboyantindex ON person (id) "
                  "WHERE flamboyance > 50 AND simulate = 1;");
         CreateQuickResultIndex();
+        CreateGrowthIndex();
         db.Query("CREATE INDEX IF NOT EXISTS personcontractendindex ON person "
                  "(contractendyear * 10000 + contractendmonth * 100 + contractendday) WHERE club > 0 AND simulate = 1;");
     }

@@ -156,13 +156,16 @@ std::shared_ptr<TContractOffer> TContractOffer::CreateContractOffer(int personId
     facts.strength = GetDatabaseInt("strength", "club", club);
     facts.financial = GetDatabaseInt("financialstatus", "club", club);
     {
+        const TPersonStore::TOverlayRead overlaid;
         TStatement st = db.Prepare("SELECT dobyear, globalrankF, squadstatus, position FROM person WHERE id = ?",
                                    personId);
         if (st.Next()) {
             facts.age = dateGame.Year - st.Int(0);
             const double potential = PersonStore().Value(personId, TPersonStore::PotentialF);
             facts.potential = std::isnan(potential) ? 0.0f : static_cast<float>(potential);
-            facts.rank = static_cast<float>(st.Double(1));
+            double rank = st.Double(1);
+            if (PersonStore().Changed(personId, TPersonStore::GlobalRankF, rank) && std::isnan(rank)) rank = 0;
+            facts.rank = static_cast<float>(rank);
             facts.squadStatus = st.Int(2);
             facts.position = st.Int(3);
         }

@@ -178,6 +178,7 @@ TPerson TPerson::FromRow(const TRowReader& row)
     if (store.Changed(p.m_Id, TPersonStore::PotentialF, v)) p.m_AbPotentialF = storeFloat(v);
     if (store.Changed(p.m_Id, TPersonStore::Determination, v)) p.m_AbDetermination = storeInt(v);
     if (store.Changed(p.m_Id, TPersonStore::Loyalty, v)) p.m_Loyalty = storeInt(v);
+    if (store.Changed(p.m_Id, TPersonStore::GlobalRankF, v)) p.m_GlobalRankF = storeFloat(v);
     return p;
 }
 
@@ -234,6 +235,7 @@ void TPerson::OverlayQuickValues(TQuickValues& v)
         if (store.Changed(v.id, TPersonStore::ColumnOf(kSkillColumnsF[i]), d))
             v.skills[static_cast<std::size_t>(i)] = storeFloat(d);
     if (store.Changed(v.id, TPersonStore::Determination, d)) v.determination = storeInt(d);
+    if (store.Changed(v.id, TPersonStore::GlobalRankF, d)) v.globalRank = storeFloat(d);
 }
 
 TPerson::Ptr TPerson::CreateQuickFromRow(const TRowReader& row)

@@ -8,6 +8,7 @@
 #include "game/model/currency.h"
 #include "game/model/model_codes.h"
 #include "game/screens/squad_table.h"
+#include "game/worldcore/person_store.h"
 #include "game/worldcore/db_helpers.h"
 #include "game/worldcore/game_calendar.h"
 #include "game/worldcore/number_text.h"
@@ -211,6 +212,9 @@ std::vector<std::string> GetResultList(const TSearchCriteria& criteria)
 {
     std::vector<std::string> ids;
     const TSearchQuery q = BuildSearchQuery(criteria);
+    // The filters and the rank read the rows: the person store's numbers go
+    // into them first.
+    const TPersonStore::TSqlScope rows(false);
     TStatement st(db, q.sql);
     if (!st.Ok()) {
         AppLog("Search query failed: " + db.LastError());

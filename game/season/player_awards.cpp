@@ -10,6 +10,7 @@
 #include "game/model/news_item.h"
 #include "game/world/club_selections.h"
 #include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
 
 #include <string>
 #include <vector>
@@ -76,6 +77,9 @@ std::vector<Candidate> Candidates(int award, int nation, int continent)
     else
         sql = "SELECT id, club, simulate, globalrankF FROM person WHERE dobyear <= ? ORDER BY globalrankF DESC";
     std::vector<Candidate> out;
+    // Sorted by rank in SQL: the store's ranks into the rows first.
+    PersonStore().FoldColumn(TPersonStore::GlobalRankF);
+    const TPersonStore::TOverlayRead folded;
     TStatement st = db.Prepare(sql, cut);
     while (st.Ok() && st.Next() && out.size() <= 50) {
         const int id = st.Int(0), club = st.Int(1);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -477,8 +478,14 @@ void SetUpTempPersonTableForQuickResult()
     std::vector<std::pair<int, double>> ranks;
     ranks.reserve(gQuick.players.capacity());
     {
+        const TPersonStore::TOverlayRead overlaid;
         TStatement st = db.Prepare("SELECT id, globalrankF FROM person");
-        while (st.Ok() && st.Next()) ranks.emplace_back(st.Int(0), st.Double(1));
+        TPersonStore& store = PersonStore();
+        while (st.Ok() && st.Next()) {
+            double rank = st.Double(1);
+            if (store.Changed(st.Int(0), TPersonStore::GlobalRankF, rank) && std::isnan(rank)) rank = 0;
+            ranks.emplace_back(st.Int(0), rank);
+        }
     }
     std::sort(ranks.begin(), ranks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // The simulated persons in id order, from CreateQuickResultIndex's index.

@@ -5,6 +5,7 @@
 #include "app/sqliter.h"
 #include "app/text.h"
 #include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
 #include "game/worldcore/row_reader.h"
 #include "game/world/fixture_lists.h"
 
@@ -197,12 +198,14 @@ float GetLongitude(int clubId) { return stadiumCoordinate(clubId, "longitude"); 
 
 float GetClubAveragePlayerRank(int clubId)
 {
-    TStatement st = db.Prepare("SELECT globalrankF FROM person WHERE club = ? AND classification = 0", clubId);
+    const TPersonStore::TOverlayRead overlaid;
+    TStatement st = db.Prepare("SELECT globalrankF, id FROM person WHERE club = ? AND classification = 0", clubId);
     long long sum = 0;
     int n = 0;
     while (st.Ok() && st.Next()) {
         // The whole part, as the leading number of the stored text.
-        const double v = st.Double(0);
+        double v = st.Double(0);
+        PersonStore().Changed(st.Int(1), TPersonStore::GlobalRankF, v);
         sum += std::isfinite(v) ? static_cast<long long>(std::trunc(v)) : 0;
         ++n;
     }

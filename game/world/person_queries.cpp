@@ -175,3 +175,11 @@ int GetCoachingRating(int personId)
     sum += static_cast<float>(st.Int(16));
     return static_cast<int>(sum / 17.0f);
 }
+
+void FoldRanksOfClub(int clubId)
+{
+    std::vector<int> ids;
+    for (TStatement st = db.Prepare("SELECT id FROM person WHERE club = ?", clubId); st.Ok() && st.Next();)
+        ids.push_back(st.Int(0));
+    if (!ids.empty()) PersonStore().FoldColumn(TPersonStore::GlobalRankF, ids);
+}

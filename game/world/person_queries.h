@@ -45,3 +45,7 @@ int GetManagerId(int teamId, int national);
 // A person's coaching rating: his sixteen playing abilities and his keeper
 // coaching averaged, cut to a whole number.
 int GetCoachingRating(int personId);
+
+// Writes the world ranks the person store holds for the persons of a club
+// into their rows, so SQL may sort that club's persons by rank.
+void FoldRanksOfClub(int clubId);

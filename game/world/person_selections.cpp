@@ -249,6 +249,14 @@ TPerson::Ptr SelectPerson(int id, int mode, int quick)
         if (mode == PersonSelect::ById && !TPerson::list.Empty()) return TPerson::list.First();
         return nullptr;
     }
+    if (mode == PersonSelect::BestOfNation) {
+        // Sorted by rank in SQL: the store's ranks of the nation's players first.
+        std::vector<int> ids;
+        for (TStatement st = db.Prepare("SELECT id FROM person WHERE nationality = ? AND classification = 0", id);
+             st.Ok() && st.Next();)
+            ids.push_back(st.Int(0));
+        if (!ids.empty()) PersonStore().FoldColumn(TPersonStore::GlobalRankF, ids);
+    }
     {
         const TPersonStore::TOverlayRead overlaid;
         TStatement st = selectStatement(id, mode, "person");

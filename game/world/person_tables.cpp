@@ -98,7 +98,9 @@ int CreatePersonDataAll()
             if (PersonStore().Changed(n.who.id, TPersonStore::PotentialF, potential))
                 potential = std::isnan(potential) ? 0.0 : potential;
             n.facts.potential = static_cast<float>(potential);
-            n.facts.rank = static_cast<float>(st.Double(4));
+            double rank = st.Double(4);
+            if (PersonStore().Changed(n.who.id, TPersonStore::GlobalRankF, rank) && std::isnan(rank)) rank = 0;
+            n.facts.rank = static_cast<float>(rank);
             n.facts.squadStatus = st.Int(5);
             n.facts.position = st.Int(6);
             // As GetDatabaseInt reads them: the text of the value.

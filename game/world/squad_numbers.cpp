@@ -6,6 +6,8 @@
 #include "app/text.h"
 #include "game/worldcore/db_batch.h"
 #include "game/worldcore/db_helpers.h"
+#include "game/worldcore/person_store.h"
+#include "game/world/person_queries.h"
 
 #include <array>
 
@@ -152,6 +154,8 @@ int RefreshSquadStatus(int clubId)
     AppLog("RefreshSquadStatus");
     std::vector<int> ids;
     {
+        FoldRanksOfClub(clubId);
+        const TPersonStore::TOverlayRead folded;
         TStatement st = db.Prepare("SELECT id FROM person WHERE club = ? ORDER BY globalrankF DESC", clubId);
         while (st.Ok() && st.Next()) ids.push_back(st.Int(0));
     }

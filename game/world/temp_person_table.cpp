@@ -21,13 +21,17 @@ int SetUpTempPersonTable(int simulatedOnly)
         const TPersonStore::TOverlayRead overlaid;
         db.Execute(sql);
     }
-    // The stamina the person store holds over the rows' own (found by
-    // rowid: the table has no index on id).
-    if (const auto changed = PersonStore().ChangedValues(TPersonStore::StaminaF); !changed.empty()) {
-        std::unordered_map<int, long long> rowOf;
-        for (TStatement st = db.Prepare("SELECT rowid, id FROM temp.tempperson"); st.Ok() && st.Next();)
-            rowOf.emplace(st.Int(1), st.Int64(0));
-        TStatement st = db.Prepare("UPDATE temp.tempperson SET staminaF = ? WHERE rowid = ?");
+    // The stamina and rank the person store holds over the rows' own (found
+    // by rowid: the table has no index on id).
+    std::unordered_map<int, long long> rowOf;
+    for (const int column : {TPersonStore::StaminaF, TPersonStore::GlobalRankF}) {
+        const auto changed = PersonStore().ChangedValues(column);
+        if (changed.empty()) continue;
+        if (rowOf.empty())
+            for (TStatement st = db.Prepare("SELECT rowid, id FROM temp.tempperson"); st.Ok() && st.Next();)
+                rowOf.emplace(st.Int(1), st.Int64(0));
+        TStatement st = db.Prepare(std::string("UPDATE temp.tempperson SET ") + TPersonStore::Name(column) +
+                                   " = ? WHERE rowid = ?");
         for (const auto& [id, value] : changed) {
             const auto row = rowOf.find(id);
             if (row == rowOf.end()) continue;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <string>
@@ -40,6 +41,14 @@ double nullable(const TStatement& st, int col)
     return st.IsNull(col) ? std::nan("") : st.Double(col);
 }
 
+constexpr const char* kGrowthIndex = "persongrowthindex";
+
+bool growthIndexThere()
+{
+    TStatement st = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", kGrowthIndex);
+    return st.Ok() && st.Next() && st.Int(0) > 0;
+}
+
 // The growth and its clamps, in the person store; the clamps cover every
 // simulated person, grown or not. The arithmetic is the one SQL did (a NULL
 // anywhere leaves NULL), so the numbers are the same to the last bit.
@@ -47,7 +56,12 @@ void Grow(const std::string& ability)
 {
     TPersonStore& store = PersonStore();
     const int f = TPersonStore::ColumnOf(ability + "F");
-    TStatement st = db.Prepare("SELECT id, classification, " + ability + " FROM person WHERE simulate = 1");
+    // The same rows in the same id order from the growth index, which holds
+    // what is read here: no wide person row is decoded.
+    const std::string columns = "SELECT id, classification, " + ability + " FROM person ";
+    TStatement st = growthIndexThere()
+                        ? db.Prepare(columns + "INDEXED BY " + kGrowthIndex + " WHERE +simulate = 1")
+                        : db.Prepare(columns + "WHERE simulate = 1");
     while (st.Ok() && st.Next()) {
         const int id = st.Int(0);
         const double held = store.Value(id, f);
@@ -194,14 +208,24 @@ int DoTrainingAll()
     return 0;
 }
 
+void CreateGrowthIndex()
+{
+    // "+simulate = 1" keeps every other query's plan: only a query naming
+    // the index or saying these words can use it.
+    std::string columns;
+    for (const char* a : kAllSixteen) columns += std::string(a) + ", ";
+    db.Query(std::string("CREATE INDEX IF NOT EXISTS ") + kGrowthIndex + " ON person (id, classification, " + columns +
+             "simulate) WHERE +simulate = 1;");
+}
+
 int UpdateGlobalRank(int ownTransaction)
 {
     TDbBatch batch = ownTransaction != 0 ? TDbBatch::Join() : TDbBatch(false);
     // The sum of the abilities, the user's bonus from his league figures and
     // the keepers' discount; a row whose rank comes out as it was is not
     // rewritten. The sum is taken from the person store in the order SQL
-    // added the columns (a NULL anywhere leaves NULL), and the ranks are
-    // written by the store's fold in the same pass as its numbers.
+    // added the columns (a NULL anywhere leaves NULL), and the rank is one
+    // of the store's numbers: a rank day rewrites no person row.
     int bonus = 0;
     if (PlayerId > 0) {
         const int goals = GetDatabaseInt("goals", "personstatsleague", PlayerId);
@@ -216,15 +240,14 @@ int UpdateGlobalRank(int ownTransaction)
                                    P::VisionF};
     TPersonStore& store = PersonStore();
     // Held for the whole pass (a written-through store would read its rows
-    // anew at every value).
+    // anew at every value); the ranks stay in the store until its fold.
     const TPersonStore::TLogScope held;
-    std::vector<std::pair<int, double>> ranks;
-    TStatement st = db.Prepare("SELECT id, classification, position, globalrankF FROM person "
+    TStatement st = db.Prepare("SELECT id, classification, position FROM person "
                                "WHERE classification < 2 OR (id = ?1 AND ?1 > 0)",
                                PlayerId);
     while (st.Ok() && st.Next()) {
         const int id = st.Int(0);
-        const double old = nullable(st, 3);
+        const double old = store.Value(id, P::GlobalRankF);
         double rank = old + bonus;
         if (!st.IsNull(1) && st.Int64(1) < 2) {
             double sum = store.Value(id, kSum[0]);
@@ -235,9 +258,8 @@ int UpdateGlobalRank(int ownTransaction)
             rank = !st.IsNull(2) && st.Int64(2) == 1 ? sum * 0.95 : sum;
         }
         if (rank == old || (std::isnan(rank) && std::isnan(old))) continue;
-        ranks.emplace_back(id, rank);
+        store.Set(id, P::GlobalRankF, rank);
     }
-    store.FoldWith("globalrankF", std::move(ranks));
     return 0;
 }
 
@@ -245,8 +267,22 @@ int UpdateTopGlobalRank()
 {
     AppLog("UpdateTopGlobalRank");
     UpdateGlobalRank(1);
-    TStatement st = db.Prepare("SELECT globalrankF FROM person ORDER BY globalrankF DESC LIMIT 1");
-    if (st.Ok() && st.Next()) gTopGlobalRank = static_cast<float>(st.Double(0));
+    // The best rank, as SQL's ORDER BY globalrankF DESC LIMIT 1 gave it (NULLs
+    // last, none at all read as 0), from the store.
+    TPersonStore& store = PersonStore();
+    const TPersonStore::TLogScope held;
+    std::optional<double> best;
+    bool any = false;
+    for (std::size_t id = 1; id < store.IdRoom(); ++id) {
+        const double v = store.Value(static_cast<int>(id), TPersonStore::GlobalRankF);
+        if (std::isnan(v)) {
+            any = any || store.Has(static_cast<int>(id));
+            continue;
+        }
+        any = true;
+        if (!best || v > *best) best = v;
+    }
+    if (any) gTopGlobalRank = static_cast<float>(best.value_or(0.0));
     return 0;
 }
 

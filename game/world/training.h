@@ -13,6 +13,9 @@ int GetMaxStrength(int weight, int height);
 int DoTrainingHuman();
 // One step of the 20-day cycle, chosen by today's day number modulo 20.
 int DoTrainingAll();
+// The index the daily growth reads (id, classification and the sixteen
+// coaching values of the simulated persons), made once per career.
+void CreateGrowthIndex();
 // globalrankF of every player and manager from his abilities; with
 // ownTransaction the statements run as one transaction.
 int UpdateGlobalRank(int ownTransaction);

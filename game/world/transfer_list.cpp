@@ -11,6 +11,7 @@
 #include "game/model/transfer_priority.h"
 #include "game/world/club_selections.h"
 #include "game/worldcore/db_batch.h"
+#include "game/worldcore/person_store.h"
 #include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
@@ -227,6 +228,9 @@ int SetUpTransferList()
     // listed his own, and a sale or a loan's end takes them off.
     std::vector<int> listed;
     int k = 0;
+    // Every club's persons sorted by rank: the store's ranks into the rows.
+    PersonStore().FoldColumn(TPersonStore::GlobalRankF);
+    const TPersonStore::TOverlayRead folded;
     for (int club : clubs) {
         TStatement st = db.Prepare(
             "SELECT id FROM person WHERE classification = 0 AND club = ? ORDER BY globalrankF DESC, id", club);

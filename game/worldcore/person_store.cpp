@@ -18,9 +18,9 @@ constexpr const char* kNames[TPersonStore::Count] = {
     "tacklingF", "shootingF", "passingF", "dribblingF", "headingF",     "crossingF", "setpieceF",
     "controlF",  "paceF",     "accelerationF", "strengthF", "staminaF", "positioningF", "visionF",
     "flairF",    "weakfootF", "potentialF", "determination", "loyalty",
-    "energy",    "freetime",  "confidence", "gambling", "alcohol", "drugs", "injurytype", "injurylength"};
+    "energy",    "freetime",  "confidence", "gambling", "alcohol", "drugs", "injurytype", "injurylength",
+    "globalrankF"};
 constexpr const char* kTableNames[] = {"person", "personhealth"};
-constexpr int kFirstOf[] = {0, TPersonStore::kFirstHealth, TPersonStore::Count};
 constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
 // A logged change: the person's id (4 bytes), the column (1 byte; 255
 // forgets the person row, 254 the health row, 253 is the daily health step)
@@ -28,18 +28,40 @@ constexpr double kNull = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t kChangeBytes = 13;
 constexpr unsigned char kForgetByte = 255, kHealthDayByte = 253;
 
+int tableOfColumn(int column)
+{
+    return column >= TPersonStore::kFirstHealth && column < TPersonStore::kEndHealth ? 1 : 0;
+}
+
+// The columns of a table, in the store's order.
+const std::vector<int>& columnsOf(int table)
+{
+    static const std::vector<int> columns[2] = {[] {
+                                                     std::vector<int> out;
+                                                     for (int c = 0; c < TPersonStore::Count; ++c)
+                                                         if (tableOfColumn(c) == 0) out.push_back(c);
+                                                     return out;
+                                                 }(),
+                                                 [] {
+                                                     std::vector<int> out;
+                                                     for (int c = 0; c < TPersonStore::Count; ++c)
+                                                         if (tableOfColumn(c) == 1) out.push_back(c);
+                                                     return out;
+                                                 }()};
+    return columns[table];
+}
+
 std::string columnList(int table)
 {
     std::string out;
-    for (int c = kFirstOf[table]; c < kFirstOf[table + 1]; ++c)
-        out += std::string(out.empty() ? "" : ", ") + kNames[c];
+    for (const int c : columnsOf(table)) out += std::string(out.empty() ? "" : ", ") + kNames[c];
     return out;
 }
 
 std::uint32_t tableMask(int table)
 {
     std::uint32_t m = 0;
-    for (int c = kFirstOf[table]; c < kFirstOf[table + 1]; ++c) m |= 1u << c;
+    for (const int c : columnsOf(table)) m |= 1u << c;
     return m;
 }
 
@@ -101,7 +123,7 @@ int TPersonStore::ColumnOf(std::string_view table, std::string_view name)
 {
     for (int t = 0; t < kTables; ++t)
         if (table == kTableNames[t])
-            for (int c = kFirstOf[t]; c < kFirstOf[t + 1]; ++c)
+            for (const int c : columnsOf(t))
                 if (name == kNames[c]) return c;
     return -1;
 }
@@ -185,15 +207,16 @@ void TPersonStore::load()
 void TPersonStore::loadTable(int table)
 {
     if (!tableThere(table)) return;
-    const int first = kFirstOf[table], n = kFirstOf[table + 1] - first;
+    const std::vector<int>& columns = columnsOf(table);
+    const int n = static_cast<int>(columns.size());
     std::vector<std::uint8_t>& states = table == 0 ? state_ : healthState_;
     TStatement st = db.Prepare("SELECT id, " + columnList(table) + " FROM " + kTableNames[table] + " ORDER BY id");
     while (st.Ok() && st.Next()) {
         const long long id = st.Int64(0);
         if (id <= 0 || id > 50'000'000) continue;
         grow(static_cast<std::size_t>(id) + 1);
-        double* v = &values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(first)];
-        for (int c = 0; c < n; ++c) v[c] = st.IsNull(c + 1) ? kNull : st.Double(c + 1);
+        double* v = &values_[static_cast<std::size_t>(id) * Count];
+        for (int c = 0; c < n; ++c) v[columns[static_cast<std::size_t>(c)]] = st.IsNull(c + 1) ? kNull : st.Double(c + 1);
         states[static_cast<std::size_t>(id)] = 1;
     }
 }
@@ -236,16 +259,17 @@ bool TPersonStore::readRow(int table, int id)
 {
     const bool wasBusy = busy_;
     busy_ = true;
-    const int first = kFirstOf[table], n = kFirstOf[table + 1] - first;
+    const std::vector<int>& columns = columnsOf(table);
+    const int n = static_cast<int>(columns.size());
     bool found = false;
-    double* v = &values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(first)];
+    double* v = &values_[static_cast<std::size_t>(id) * Count];
     if (tableThere(table)) {
         TStatement st =
             db.Prepare("SELECT " + columnList(table) + " FROM " + kTableNames[table] + " WHERE id = ?", id);
         found = st.Ok() && st.Next();
-        for (int c = 0; c < n; ++c) v[c] = found && !st.IsNull(c) ? st.Double(c) : kNull;
+        for (int c = 0; c < n; ++c) v[columns[static_cast<std::size_t>(c)]] = found && !st.IsNull(c) ? st.Double(c) : kNull;
     } else {
-        for (int c = 0; c < n; ++c) v[c] = kNull;
+        for (const int c : columns) v[c] = kNull;
     }
     (table == 0 ? state_ : healthState_)[static_cast<std::size_t>(id)] = found ? 1 : 2;
     busy_ = wasBusy;
@@ -305,7 +329,7 @@ void TPersonStore::apply(const Change& c)
 
 void TPersonStore::healthDay(double confidence)
 {
-    constexpr int n = Count - kFirstHealth;
+    constexpr int n = kEndHealth - kFirstHealth;
     for (std::size_t id = 1; id < healthState_.size(); ++id) {
         if (healthState_[id] == 0) readRow(1, static_cast<int>(id));
         if (healthState_[id] != 1) continue;
@@ -336,6 +360,14 @@ double TPersonStore::Value(int id, int column)
                          : kNull;
     settle();
     return v;
+}
+
+bool TPersonStore::Has(int id)
+{
+    if (!ensureLoaded()) return false;
+    const bool there = ensureRow(0, id);
+    settle();
+    return there;
 }
 
 void TPersonStore::settle()
@@ -433,6 +465,16 @@ void TPersonStore::Flush()
 void TPersonStore::FoldWith(const char* column, std::vector<std::pair<int, double>> values)
 {
     if (!ensureLoaded()) return;
+    if (const int held = column ? ColumnOf(column) : -1; held >= 0) {
+        // A column the store holds: written with the rest.
+        for (const auto& [id, value] : values)
+            if (ensureRow(0, id)) {
+                values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(held)] = value;
+                markDirty(id, held);
+            }
+        column = nullptr;
+        values.clear();
+    }
     // What is not logged yet is written now with the rest.
     pending_.clear();
     if (dirtyIds_.empty() && logRows_ == 0 && values.empty()) return;
@@ -499,6 +541,39 @@ void TPersonStore::FoldWith(const char* column, std::vector<std::pair<int, doubl
         logRows_ = 0;
         daysSinceFold_ = 0;
         ++folds_;
+    }
+    busy_ = wasBusy;
+    settle();
+}
+
+void TPersonStore::FoldColumn(int column, const std::vector<int>& ids)
+{
+    if (column < 0 || column >= Count || !ensureLoaded()) return;
+    const std::uint32_t bit = 1u << column;
+    std::vector<int> which;
+    for (const int id : ids.empty() ? dirtyIds_ : ids)
+        if (id > 0 && static_cast<std::size_t>(id) < dirty_.size() && (dirty_[static_cast<std::size_t>(id)] & bit))
+            which.push_back(id);
+    if (which.empty()) return;
+    std::sort(which.begin(), which.end());
+    which.erase(std::unique(which.begin(), which.end()), which.end());
+    const int table = tableOf(column);
+    const std::vector<std::uint8_t>& states = table == 0 ? state_ : healthState_;
+    const bool wasBusy = busy_;
+    busy_ = true;
+    {
+        TDbBatch batch = TDbBatch::Join();
+        TStatement st = db.Prepare(std::string("UPDATE ") + kTableNames[table] + " SET " + kNames[column] +
+                                   " = ? WHERE id = ?");
+        for (const int id : which) {
+            dirty_[static_cast<std::size_t>(id)] &= ~bit;
+            if (states[static_cast<std::size_t>(id)] != 1) continue;
+            st.Reset(true);
+            bindValue(st, 1, column, values_[static_cast<std::size_t>(id) * Count + static_cast<std::size_t>(column)]);
+            st.BindInt64(2, id);
+            if (st.Run() != SQLITE_OK)
+                AppLog("PersonStore: fold of " + std::to_string(id) + ": " + db.LastError(), LOG_ERROR);
+        }
     }
     busy_ = wasBusy;
     settle();

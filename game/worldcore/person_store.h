@@ -28,14 +28,17 @@ struct sqlite3;
 class TPersonStore {
 public:
     // The columns, in this order: those of person, then those of
-    // personhealth (a logged column keeps its number).
+    // personhealth, then the rank of person (a logged column keeps its
+    // number).
     enum Column : int {
         TacklingF, ShootingF, PassingF, DribblingF, HeadingF, CrossingF, SetpieceF, ControlF,
         PaceF, AccelerationF, StrengthF, StaminaF, PositioningF, VisionF, FlairF, WeakfootF,
         PotentialF, Determination, Loyalty,
-        Energy, FreeTime, Confidence, Gambling, Alcohol, Drugs, InjuryType, InjuryLength, Count
+        Energy, FreeTime, Confidence, Gambling, Alcohol, Drugs, InjuryType, InjuryLength,
+        GlobalRankF, Count
     };
-    static constexpr int kFirstHealth = Energy;
+    // The columns of personhealth: kFirstHealth up to kEndHealth.
+    static constexpr int kFirstHealth = Energy, kEndHealth = GlobalRankF;
     static const char* Name(int column);
     // The column of person of that name, or -1.
     static int ColumnOf(std::string_view name);
@@ -47,6 +50,8 @@ public:
     // The person's value (NaN for NULL); NaN too for a person who is not
     // there.
     double Value(int id, int column);
+    // Whether the person has a row.
+    bool Has(int id);
     // How many ids the arrays have room for (they grow with the largest
     // person id met).
     std::size_t IdRoom() const { return state_.size(); }
@@ -66,6 +71,11 @@ public:
     // Writes the changes into person and empties the log (one transaction,
     // or the caller's).
     void Fold() { FoldWith(nullptr, {}); }
+    // Writes one column of person for the persons listed (every person when
+    // none are) whose value is not folded yet, so SQL that filters or sorts
+    // by it sees the store's values; the log keeps them, which a replay sets
+    // again to the same numbers.
+    void FoldColumn(int column, const std::vector<int>& ids = {});
     // The fold that also sets a column of person outside the store (one of
     // the program's own names) for the persons listed, in the same pass: a
     // row the fold writes anyway is rewritten once, not twice.
@@ -137,7 +147,7 @@ public:
 private:
     // The tables: person (0) and personhealth (1).
     static constexpr int kTables = 2;
-    static int tableOf(int column) { return column >= kFirstHealth ? 1 : 0; }
+    static int tableOf(int column) { return column >= kFirstHealth && column < kEndHealth ? 1 : 0; }
     struct Change {
         int id;
         int column; // kForget - table: the row was made or removed; kHealthDay: the step
@@ -169,7 +179,8 @@ private:
     int logScopes_ = 0;
     int sqlScopes_ = 0;
     int overlayReads_ = 0;
-    int foldEvery_ = 20;
+    // The monthly jobs' SQL folds anyway: the interval only bounds the log.
+    int foldEvery_ = 40;
     int daysSinceFold_ = 0;
     long long logRows_ = 0; // rows in the log now
     bool guard_ = false;

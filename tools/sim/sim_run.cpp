@@ -177,6 +177,11 @@ void printDayCosts(const std::vector<TDayCost>& days, std::ostream& out)
     const auto cpu = &TDayCost::cpuMs;
     out << "Days (processor time): " << percentiles(days, -1, cpu) << "; quiet days " << percentiles(days, 0, cpu)
         << "; match days " << percentiles(days, 1, cpu) << "\n";
+    double cpuMs = 0;
+    for (const auto& d : days) cpuMs += d.cpuMs;
+    char all[96];
+    std::snprintf(all, sizeof all, "Days in all (processor time): %.2f s for %zu days\n", cpuMs / 1000, days.size());
+    out << all;
     // The season start and the first of each month carry the year's and the
     // month's jobs: the dearest days name them.
     std::vector<const TDayCost*> dearest;
@@ -536,6 +541,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err, TSimFigur
         return best;
     };
     const auto t2 = Clock::now();
+    const long long foldsBefore = PersonStore().Folds();
     host.timing = true;
     while (julian(dateGame) < julian(until)) {
         const TDateTime stop = o.check ? nextCheck() : until;
@@ -563,6 +569,7 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err, TSimFigur
             << play / days * 365.0 << " s per season (365 days)";
     out << "\n";
     printDayCosts(host.days, out);
+    out << "Person store: " << PersonStore().Folds() - foldsBefore << " folds of the days\n";
     if (figures) {
         figures->days = days;
         figures->playSeconds = play;

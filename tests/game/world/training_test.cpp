@@ -174,8 +174,8 @@ TEST_F(TrainingTest, RankOfKeeperAndManagerUsersAndOnlyChangedRowsWritten)
 
 // With a few days of growth held in the person store and not folded, the
 // ranks come out as SQL sums them over the folded rows, to the last bit, and
-// each row is rewritten once: its numbers and its rank in one statement.
-TEST_F(TrainingTest, RanksFromUnfoldedNumbersEqualTheSqlSumAndRewriteARowOnce)
+// are held in the store with those numbers: the rank day rewrites no row.
+TEST_F(TrainingTest, RanksFromUnfoldedNumbersEqualTheSqlSumAndRewriteNoRow)
 {
     TPersonStore& store = PersonStore();
     store.SetWriteThrough(false);
@@ -190,8 +190,9 @@ TEST_F(TrainingTest, RanksFromUnfoldedNumbersEqualTheSqlSumAndRewriteARowOnce)
     exec("CREATE TEMP TABLE written (id INTEGER)");
     exec("CREATE TEMP TRIGGER rowWritten AFTER UPDATE ON person BEGIN INSERT INTO written VALUES (new.id); END");
     UpdateGlobalRank(1);
+    // The ranks stay in the store, with the numbers they were summed from.
     const int rewrites = value("SELECT COUNT(*) FROM written");
-    const int rows = value("SELECT COUNT(DISTINCT id) FROM written");
+    const int held = static_cast<int>(store.ChangedValues(TPersonStore::GlobalRankF).size());
     int differing = -1, ranked = -1;
     {
         const TPersonStore::TSqlScope folded(false);
@@ -207,8 +208,8 @@ TEST_F(TrainingTest, RanksFromUnfoldedNumbersEqualTheSqlSumAndRewriteARowOnce)
     store.SetWriteThrough(true);
     EXPECT_GT(ranked, 100);
     EXPECT_EQ(differing, 0);
-    EXPECT_GT(rows, 100);
-    EXPECT_EQ(rewrites, rows);
+    EXPECT_GT(held, 100);
+    EXPECT_EQ(rewrites, 0);
 }
 
 TEST_F(TrainingTest, NonSimulatedAgeingTable)

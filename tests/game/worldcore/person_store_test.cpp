@@ -329,3 +329,48 @@ TEST_F(PersonStoreTest, AStatementPreparedAgainAfterASchemaChangeLosesNothing)
     reopen();
     EXPECT_DOUBLE_EQ(s.Value(1, TPersonStore::TacklingF), 45.5);
 }
+
+// The rank is held like the abilities; one column folded for some persons
+// lets SQL sort them by it, and a replay after a crash sets the same numbers.
+TEST_F(PersonStoreTest, OneColumnFoldedForSomePersonsIsSortedBySqlAndReplayedTheSame)
+{
+    TPersonStore& s = PersonStore();
+    {
+        const TPersonStore::TLogScope day;
+        s.Set(1, TPersonStore::GlobalRankF, 300.5);
+        s.Set(2, TPersonStore::GlobalRankF, 100.25);
+        s.Set(3, TPersonStore::GlobalRankF, 200.0);
+        s.Set(3, TPersonStore::TacklingF, 44.5);
+    }
+    EXPECT_NE(rowUnfolded("globalrankF", 1), "300.5");
+    EXPECT_EQ(GetDatabaseString("globalrankF", "person", 2), "100.25");
+    s.FoldColumn(TPersonStore::GlobalRankF, {1, 3});
+    EXPECT_EQ(rowUnfolded("globalrankF", 1), "300.5");
+    EXPECT_EQ(rowUnfolded("globalrankF", 3), "200.0");
+    EXPECT_EQ(rowUnfolded("tacklingF", 3), "43.0"); // the other columns wait for the fold
+    std::string order;
+    {
+        const TPersonStore::TOverlayRead folded;
+        TStatement st = db.Prepare("SELECT id FROM person WHERE id <> 2 ORDER BY globalrankF DESC");
+        while (st.Next()) order += std::to_string(st.Int(0));
+    }
+    EXPECT_EQ(order, "13");
+    EXPECT_EQ(logRows(), 1); // the log keeps the changes until the whole fold
+
+    reopen();
+    EXPECT_DOUBLE_EQ(s.Value(1, TPersonStore::GlobalRankF), 300.5);
+    EXPECT_DOUBLE_EQ(s.Value(2, TPersonStore::GlobalRankF), 100.25);
+    EXPECT_DOUBLE_EQ(s.Value(3, TPersonStore::TacklingF), 44.5);
+    s.Fold();
+    EXPECT_EQ(logRows(), 0);
+    EXPECT_EQ(rowUnfolded("globalrankF", 2), "100.25");
+    EXPECT_EQ(rowUnfolded("tacklingF", 3), "44.5");
+
+    // The guard knows the rank as one of the store's columns.
+    s.SetGuard(true);
+    s.ClearGuardViolations();
+    TStatement st = db.Prepare("SELECT globalrankF FROM person WHERE id = 1");
+    EXPECT_FALSE(st.Ok());
+    ASSERT_EQ(s.GuardViolations().size(), 1u);
+    EXPECT_EQ(s.GuardViolations()[0], "read person.globalrankF");
+}
