@@ -68,7 +68,7 @@ TRandom& GameRandom()
 
 TRandom& FxRandom()
 {
-    static TRandom r(0x5EED);
+    static TRandom r(kFirstFxSeed);
     return r;
 }
 

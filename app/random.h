@@ -6,9 +6,13 @@
 // the separate FxRand/FxRnd generator so they cannot shift the game's numbers.
 #include <cstdint>
 
+// The seeds the two generators start a program with.
+inline constexpr std::uint64_t kFirstGameSeed = 0x1234;
+inline constexpr std::uint64_t kFirstFxSeed = 0x5EED;
+
 class TRandom {
 public:
-    explicit TRandom(std::uint64_t seed = 0x1234) { Seed(seed); }
+    explicit TRandom(std::uint64_t seed = kFirstGameSeed) { Seed(seed); }
     void Seed(std::uint64_t seed);
     std::uint64_t GetSeed() const { return seed_; }
     // A whole number from the inclusive range between a and b (either order).

@@ -175,7 +175,7 @@ void vek_TDatePanel::Update(int x, int y)
     if (gMonth->SelectedData() != gMonthItem || gYear->SelectedData() != gYearItem) RefreshCalendar();
     vek_TGadget::Update(x, y);
     ProcessEvents();
-    if (vek_GUI::ActiveGadget(this) && MouseDown(1) && !gHidden) UpdateMouseDown(0, 0);
+    if (vek_GUI::ActiveGadget(this) && vek_GUI::gMouseDown && !gHidden) UpdateMouseDown(0, 0);
 }
 
 void vek_TDatePanel::UpdateMouseDown(int x, int y)

@@ -62,7 +62,7 @@ void vek_TGadget::RunStateMachine(int x, int y, bool clearChildEvents)
     if (gState == MOUSEDOWN_STATE) {
         // A pressed gadget keeps the mouse until the button comes up, wherever
         // the pointer is.
-        if (MouseDown(1))
+        if (vek_GUI::gMouseDown)
             UpdateMouseDown(x, y);
         else
             UpdateMouseRelease(x, y);
@@ -74,7 +74,7 @@ void vek_TGadget::RunStateMachine(int x, int y, bool clearChildEvents)
     if (!vek_GUI::ActiveGadget(this)) return;
     if (MouseOnGadget(x, y)) {
         UpdateMouseOver(x, y);
-        if (MouseDown(1)) UpdateMouseDown(x, y);
+        if (vek_GUI::gMouseDown) UpdateMouseDown(x, y);
     }
 }
 

@@ -92,6 +92,7 @@ void vek_GUI::Reset()
     vek_ResetEvents();
     gCurrentScreen = nullptr;
     gActiveGadget = nullptr;
+    gMouseDown = false;
     gFocusGadget = nullptr;
     gFocusPanel = nullptr;
     gPopUps.clear();
@@ -161,7 +162,7 @@ void vek_GUI::DropHiddenActiveGadget()
     // button come up: once it is up the gadget lets the mouse go, unpressed,
     // or every other gadget would stay deaf to clicks. (While the button is
     // held a hidden gadget may keep it: a closed list swallows its press.)
-    if (!gActiveGadget || MouseDown(1)) return;
+    if (!gActiveGadget || gMouseDown) return;
     bool seen = true;
     vek_TGadget* top = gActiveGadget;
     for (vek_TGadget* g = gActiveGadget; g; g = g->gParent) {
@@ -242,6 +243,12 @@ void vek_GUI::Refresh()
     gFocusGadget = nullptr;
     gFocusPanel = nullptr;
     gCursorType = 0;
+    // The button held, or pressed since the last frame and released again: a
+    // quick click on a slow frame is the gadgets' even when a drawing, the
+    // game loop or a watcher read MouseDown first (that read lets its
+    // release take effect). The GUI reads nothing that changes theirs.
+    const bool pressed = MouseWentDown(1);
+    gMouseDown = MouseHeld(1) || pressed;
     // Once a frame, before any gadget asks who holds the mouse.
     DropHiddenActiveGadget();
     if (gCurrentScreen) gCurrentScreen->Render();

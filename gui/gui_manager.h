@@ -17,6 +17,8 @@ public:
     static inline std::vector<std::unique_ptr<vek_TScreen>> gScreens;
     static inline std::vector<vek_TPanel*> gPanels;        // every panel, nested ones included
     static inline vek_TGadget* gActiveGadget = nullptr;    // holds the mouse
+    // The left button as this frame's gadgets read it (set as the frame begins).
+    static inline bool gMouseDown = false;
     static inline vek_TGadget* gFocusGadget = nullptr;     // first mouse-over of the frame
     static inline vek_TPanel* gFocusPanel = nullptr;       // panel that took the mouse this frame
     static inline std::vector<vek_TGadget*> gExtras;       // drop-down lists, picker panels

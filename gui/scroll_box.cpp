@@ -62,7 +62,7 @@ void vek_TScrollBox::Update(int x, int y)
     // The base state machine, with the children at the scrolled origin.
     gChildEvents.clear();
     if (gState == MOUSEDOWN_STATE) {
-        if (MouseDown(1))
+        if (vek_GUI::gMouseDown)
             UpdateMouseDown(x, y);
         else
             UpdateMouseRelease(x, y);
@@ -76,7 +76,7 @@ void vek_TScrollBox::Update(int x, int y)
     if (!vek_GUI::ActiveGadget(this)) return;
     if (MouseOnGadget(x, y)) {
         UpdateMouseOver(x, y);
-        if (MouseDown(1)) UpdateMouseDown(x, y);
+        if (vek_GUI::gMouseDown) UpdateMouseDown(x, y);
     }
 }
 

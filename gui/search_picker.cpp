@@ -171,7 +171,7 @@ void vek_TSearchPanel::Update(int x, int y)
 {
     vek_TGadget::Update(x, y);
     ProcessEvents();
-    if (vek_GUI::ActiveGadget(this) && MouseDown(1) && !gHidden) UpdateMouseDown(0, 0);
+    if (vek_GUI::ActiveGadget(this) && vek_GUI::gMouseDown && !gHidden) UpdateMouseDown(0, 0);
 }
 
 void vek_TSearchPanel::UpdateMouseDown(int x, int y)

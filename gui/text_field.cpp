@@ -192,7 +192,7 @@ void vek_TTextField::Update(int x, int y)
 {
     vek_TGadget::Update(x, y);
     if (gMode != INPUT_MODE) return;
-    if (MouseDown(1)) UpdateMouseDown(x, y);
+    if (vek_GUI::gMouseDown) UpdateMouseDown(x, y);
     int c = GetChar();
     bool changed = false;
     auto key = [&](int code) {

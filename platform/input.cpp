@@ -23,6 +23,8 @@ struct MouseState {
     // A press nobody has read yet, and its release waiting for that read.
     std::array<bool, 4> unseen{};
     std::array<bool, 4> releaseWaits{};
+    // A press MouseWentDown has not told of yet.
+    std::array<bool, 4> wentDown{};
     bool visible = true;
 };
 
@@ -201,6 +203,21 @@ bool MouseDown(int button)
     return down;
 }
 
+bool MouseWentDown(int button)
+{
+    AutoPoll();
+    if (!ValidButton(button)) return false;
+    const bool went = g_mouse.wentDown[button];
+    g_mouse.wentDown[button] = false;
+    return went;
+}
+
+bool MouseHeld(int button)
+{
+    AutoPoll();
+    return ValidButton(button) && g_mouse.down[button] && !g_mouse.releaseWaits[button];
+}
+
 int WaitMouse()
 {
     for (;;) {
@@ -223,6 +240,7 @@ void FlushMouse()
     for (int b = 1; b <= 3; ++b) g_keys.hits[MouseKeyCode(b)] = 0;
     g_mouse.unseen = {};
     g_mouse.releaseWaits = {};
+    g_mouse.wentDown = {};
 }
 
 namespace platform_internal {
@@ -284,6 +302,7 @@ void PostMouseDown(int button)
     if (!g_mouse.down[button] || g_mouse.releaseWaits[button]) {
         ++g_mouse.hits[button];
         ++g_keys.hits[MouseKeyCode(button)];
+        g_mouse.wentDown[button] = true;
     }
     g_mouse.down[button] = true;
     g_mouse.unseen[button] = true;
@@ -310,6 +329,7 @@ void ReleaseHeldInput()
     g_mouse.down = {};
     g_mouse.unseen = {};
     g_mouse.releaseWaits = {};
+    g_mouse.wentDown = {};
 }
 
 void ResetInput()

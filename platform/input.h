@@ -79,6 +79,14 @@ int MouseYSpeed();
 int MouseZSpeed();
 int MouseHit(int button);
 bool MouseDown(int button);
+// Whether the button went down since the last time this was asked (a press
+// released again since counts too). Only this question clears it: the GUI
+// asks once a frame, so that a quick click is its buttons' whoever else read
+// MouseDown first.
+bool MouseWentDown(int button);
+// Whether the button is held now (the release of a quick click waiting for
+// its one read counts as up), changing nothing that the others read.
+bool MouseHeld(int button);
 int WaitMouse();
 void FlushMouse();
 // Moves the pointer (window coordinates).
@@ -117,7 +125,8 @@ void PostMouseDown(int button);
 void PostMouseUp(int button);
 void PostMouseWheel(int steps);
 // Releases every held key and mouse button (the window lost the focus);
-// presses not yet asked about stay counted.
+// presses not yet asked about stay counted (MouseHit), but a press nobody
+// read is no click.
 void ReleaseHeldInput();
 // Forgets all input state (keys, mouse buttons, wheel, characters).
 void ResetInput();

@@ -125,6 +125,36 @@ TEST_F(Input, MouseButtonsWheelAndPosition)
     EXPECT_EQ(MouseZ(), -1);
 }
 
+// The press one reader is told of apart from MouseDown's one read of a
+// quick click, and the button as held, neither changing what MouseDown says.
+TEST_F(Input, APressIsToldOnceToItsOwnReaderWhoeverReadTheButton)
+{
+    PostMouseDown(1);
+    PostMouseUp(1);
+    EXPECT_FALSE(MouseHeld(1)) << "released";
+    EXPECT_TRUE(MouseDown(1)) << "its one read is still there";
+    EXPECT_FALSE(MouseDown(1));
+    EXPECT_TRUE(MouseWentDown(1));
+    EXPECT_FALSE(MouseWentDown(1));
+    PostMouseDown(1);
+    EXPECT_TRUE(MouseHeld(1));
+    EXPECT_TRUE(MouseHeld(1));
+    EXPECT_TRUE(MouseWentDown(1));
+    PostMouseDown(1);
+    EXPECT_FALSE(MouseWentDown(1)) << "still the same press";
+    PostMouseUp(1);
+    EXPECT_TRUE(MouseDown(1));
+    // Flushed or lost with the focus: no press to tell of.
+    PostMouseDown(2);
+    FlushMouse();
+    EXPECT_FALSE(MouseWentDown(2));
+    PostMouseDown(2);
+    ReleaseHeldInput();
+    EXPECT_FALSE(MouseWentDown(2));
+    EXPECT_FALSE(MouseWentDown(0));
+    EXPECT_FALSE(MouseHeld(4));
+}
+
 TEST_F(Input, NoJoystickReadsAsNothing)
 {
     EXPECT_EQ(JoyCount(), 0);

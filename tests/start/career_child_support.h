@@ -8,6 +8,7 @@
 #include "game/ports.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/message_box.h"
+#include "game/screens/modal_ui.h"
 #include "game/screens/modal_frame.h"
 #include "game/screens/start_screen.h"
 #include "game/shell/navigation.h"
@@ -104,13 +105,24 @@ inline void PlayToUsersMatchDay()
     ButtonHome();
 }
 
-// The start screen's set-up of a kit screen test's game, nobody at the kit
-// screen (the test plays it): the first start makes the default career and
-// plays to the user's match day, or for a quick match closes it again and
-// shows the plain start screen; a later start shows the start screen.
-inline void MakeCareerForKitScreen(bool quick)
+// The open career closed: the start screen as a new user sees it.
+inline int CloseCareerToStartScreen()
 {
-    StartHooks().setUpScreenStartGame = [quick] {
+    db.Close();
+    dbGame = "TVL4.db";
+    PlayerId = PlayerClubId = 0;
+    return SetUpScreen_StartGame();
+}
+
+// The start screen's set-up of a match test's game. The first start makes
+// the default career with nobody at its message boxes nor at the kit screen
+// (the test plays its match), gives it the game's own boxes when gameBoxes
+// (the shell's answer them as Enter otherwise), runs adjust (a
+// player-manager, say), then closes it again for a quick match (quick) or
+// plays to the user's match day. A later start shows the start screen.
+inline void MakeCareerForMatch(bool quick, bool gameBoxes = true, std::function<void()> adjust = nullptr)
+{
+    StartHooks().setUpScreenStartGame = [quick, gameBoxes, adjust = std::move(adjust)] {
         static bool made = false;
         if (made) {
             if (quick) return SetUpScreen_StartGame();
@@ -119,17 +131,16 @@ inline void MakeCareerForKitScreen(bool quick)
         }
         made = true;
         MakeDefaultCareerOrExit(false);
-        if (quick) {
-            db.Close();
-            dbGame = "TVL4.db";
-            PlayerId = PlayerClubId = 0;
-            SetUpScreen_StartGame();
-            return 0;
-        }
+        if (gameBoxes) InstallModalCareerUi();
+        if (adjust) adjust();
+        if (quick) return CloseCareerToStartScreen();
         PlayToUsersMatchDay();
         return 0;
     };
 }
+
+// The same for a kit screen test: the shell answers the message boxes.
+inline void MakeCareerForKitScreen(bool quick) { MakeCareerForMatch(quick, false); }
 
 // " date=YYYY-MM-DD nextfix=YYYY-MM-DD" of the open career: the game's date
 // and the user's club's next fixture ("-" for none).

@@ -149,8 +149,9 @@ inline std::string FrameWords()
     out << " menu=" << menu << " items=" << (items.empty() ? "-" : items);
     vek_TGadget* active = vek_GUI::gActiveGadget;
     out << " active=" << (active ? Encode(active->gName) : "-");
-    // The pointer and the left button as the game has seen them.
-    out << " mouse=" << MouseX() << "," << MouseY() << "," << (MouseDown(1) ? 1 : 0);
+    // The pointer and the left button as the game has seen them (asked
+    // without taking a quick click's one read from the game).
+    out << " mouse=" << MouseX() << "," << MouseY() << "," << (MouseHeld(1) ? 1 : 0);
     // While a match is on: its state and the buttons a person passes it with.
     if (const int match = GetMatchEngineStatus(); match != 0)
         out << " match=" << match

@@ -19,8 +19,7 @@
 #include "game/screens/modal_ui.h"
 #include "game/screens/start_screen.h"
 #include "game/worldcore/db_helpers.h"
-#include "career_child_support.h"
-#include "state_file_support.h"
+#include "match_child_support.h"
 #include "support/test_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "window_driver.h"
@@ -70,23 +69,8 @@ std::string OptionsState()
 TEST(MatchOptionsChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        if (made) return SetUpScreen_StartGame();
-        made = true;
-        MakeDefaultCareerOrExit(false);
-        InstallModalCareerUi();
-        db.Close();
-        dbGame = "TVL4.db";
-        PlayerId = PlayerClubId = 0;
-        return SetUpScreen_StartGame();
-    };
-    auto play = MatchPlayFramePass();
-    MatchPlayFramePass() = [play] {
-        play();
-        statefile::WriteOnChange(OptionsState());
-    };
-    statefile::RunGameWritingState(OptionsState);
+    MakeCareerForMatch(true);
+    RunMatchGameWritingState(OptionsState);
 }
 
 // --- The test side ------------------------------------------------------------------------

@@ -16,8 +16,7 @@
 #include "game/screens/modal_ui.h"
 #include "game/screens/start_screen.h"
 #include "gui/table.h"
-#include "career_child_support.h"
-#include "state_file_support.h"
+#include "match_child_support.h"
 #include "support/test_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
 #include "window_driver.h"
@@ -65,29 +64,8 @@ TEST(ReplayWindowChild, RunsTheGame)
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
     // The world is made with nobody at its message boxes, then closed: the
     // start screen as a new user sees it.
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        if (made) return SetUpScreen_StartGame();
-        made = true;
-        MakeDefaultCareerOrExit(false);
-        InstallModalCareerUi();
-        db.Close();
-        dbGame = "TVL4.db";
-        PlayerId = PlayerClubId = 0;
-        return SetUpScreen_StartGame();
-    };
-    // The frames of play and of the viewer write the state too.
-    auto play = MatchPlayFramePass();
-    MatchPlayFramePass() = [play] {
-        play();
-        statefile::WriteOnChange(ReplayState());
-    };
-    auto replay = ReplayFramePass();
-    ReplayFramePass() = [replay](long long now) {
-        replay(now);
-        statefile::WriteOnChange(ReplayState());
-    };
-    statefile::RunGameWritingState(ReplayState);
+    MakeCareerForMatch(true);
+    RunMatchGameWritingState(ReplayState);
 }
 
 // --- The test side ------------------------------------------------------------------------

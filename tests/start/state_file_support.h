@@ -40,7 +40,8 @@ inline void WriteMouseEachFrame()
 {
     static long frames = 0;
     std::ostringstream now;
-    now << MouseX() << " " << MouseY() << " " << (MouseDown(1) ? 1 : 0) << " " << ++frames;
+    // MouseHeld: the watcher takes no quick click's one read from the game.
+    now << MouseX() << " " << MouseY() << " " << (MouseHeld(1) ? 1 : 0) << " " << ++frames;
     const std::string home = std::getenv("HOME");
     std::ofstream(home + "/mouse.tmp") << now.str() << "\n";
     std::rename((home + "/mouse.tmp").c_str(), (home + "/mouse.txt").c_str());

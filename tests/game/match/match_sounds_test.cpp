@@ -387,6 +387,7 @@ TEST_F(MatchSoundsTest, FallingRainIsHeardOnTheWeatherChannelAtTheEffectsVolume)
     UpdateVolumes(*engine_);
     EXPECT_EQ(audio.volumes.count(TMatchChannel::Weather), 0u) << "no rain: the channel is left alone";
     engine_->weather->weatherType = 1;
+    engine_->weather->rainMatchStartTime = 0; // a spell from the kick-off, whatever was drawn
     engine_->weather->rainMatchFinishTime = 90;
     engine_->matchstatus = TMatchEngine::kReplay; // the frame decides the spell
     engine_->replayStepping = true;               // a replay playing its frames

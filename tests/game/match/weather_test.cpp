@@ -51,7 +51,7 @@ protected:
         dateGame = savedDate_;
         TBall::Hooks().weather = nullptr;
         SetMatchView(nullptr);
-        e3d::TGlobal::ClearWorld(1, 1, 1);
+        matchtest::ClearMatchWorld();
     }
     TFixture Fixture(int home, int level = 0, int kind = 0)
     {

@@ -17,6 +17,14 @@ namespace {
 
 class QuickMatchTest : public StartScreenTest {
 protected:
+    void SetUp() override
+    {
+        StartScreenTest::SetUp();
+        // A panel its layout did not give fails here, not as a crash in a test.
+        ASSERT_NE(btn_NewGame_QuickMatch, nullptr);
+        ASSERT_NE(pan_QuickMatch, nullptr);
+        ASSERT_NE(btn_QuickMatch_Play, nullptr);
+    }
     std::string quickPath() const { return save() + "QuickMatch.db"; }
     std::string worldPath() const { return gAppLoc + "Database/TVL4.db"; }
     static void ExecOn(const std::string& path, const std::string& sql)

@@ -3,9 +3,11 @@
 // objects and no engine.
 #include "app/applog.h"
 #include "app/program_constants.h"
+#include "app/random.h"
 #include "engine3d/scene/global.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/match_globals.h"
 #include "game/worldcore/pitch_geometry.h"
 #include "platform/system.h"
 
@@ -17,13 +19,26 @@
 
 namespace matchtest {
 
-// The null backend and an empty 3D world, as every headless match test
-// starts (and a career test ends) with.
+// An empty 3D world. The match camera goes with the world it was made in:
+// a handle kept past the clear points at a freed entity, which nothing can
+// be made under (the game clears its world only when it ends).
+inline void ClearMatchWorld()
+{
+    e3d::TGlobal::ClearWorld(1, 1, 1);
+    camera_match.reset();
+}
+
+// The null backend, an empty 3D world and both generators at the seeds a
+// program starts with, as every headless match test starts (and a career
+// test ends) with: what an earlier test in the same process drew or built
+// does not change a later one.
 inline void StartHeadless3D()
 {
     SetNullBackend(true);
     e3d::TGlobal::InitEngineModule();
-    e3d::TGlobal::ClearWorld(1, 1, 1);
+    ClearMatchWorld();
+    SeedRnd(kFirstGameSeed);
+    FxSeedRnd(kFirstFxSeed);
 }
 
 // The log lines written while it lives, without their line ends and the
@@ -101,9 +116,7 @@ class MatchCoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetNullBackend(true);
-        e3d::TGlobal::InitEngineModule();
-        e3d::TGlobal::ClearWorld(1, 1, 1);
+        StartHeadless3D();
         savedRate_ = cUpdatesPerSec;
         savedSpeed_ = cGameSpeed;
         cUpdatesPerSec = 100;
@@ -116,7 +129,7 @@ protected:
         SetPitchScale(0);
         cUpdatesPerSec = savedRate_;
         cGameSpeed = savedSpeed_;
-        e3d::TGlobal::ClearWorld(1, 1, 1);
+        ClearMatchWorld();
     }
     std::vector<std::string> trace;
 
