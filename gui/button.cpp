@@ -6,6 +6,9 @@
 #include "platform/draw2d.h"
 #include "platform/input.h"
 
+#include <algorithm>
+#include <limits>
+
 vek_TButton* vek_TButton::Create(const std::string& name, const std::string& text, int x, int y, int w, int h,
                                  vek_TGadget* parent)
 {
@@ -34,6 +37,8 @@ vek_TButton* vek_TButton::CreateImg(const std::string& name, const std::string& 
 vek_TButton* vek_TButton::CreateCircle(const std::string& name, const std::string& file, int x, int y, int radius,
                                        vek_TGadget* parent)
 {
+    // A layout file's radius may be anything: the diameter must fit an int.
+    radius = std::clamp(radius, 0, std::numeric_limits<int>::max() / 2);
     auto* b = vek_NewGadget<vek_TButton>();
     b->PopulateGadget(name, x, y, 2 * radius, 2 * radius, parent);
     b->gCircle = 1;

@@ -19,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     if (!ready) __builtin_trap();
+    // The game reads its fonts file once; here every input adds its fonts,
+    // so they are let go again after the input, else the list (and the heap
+    // that every leak check scans) grows by each input's fonts.
+    const std::size_t fonts = vek_GUI::gFonts.size();
     const std::string path = fuzzsupport::WriteInput("layout.xml", data, size);
     vek_ParseFontsFile(path);
     vek_ParsePanelFile(path);
@@ -31,5 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (vek_TPanel* p : vek_GUI::gPanels) p->Show();
     vek_Refresh();
     vek_GUI::Reset();
+    vek_GUI::gFonts.erase(vek_GUI::gFonts.begin() + static_cast<long>(fonts), vek_GUI::gFonts.end());
     return 0;
 }

@@ -1,6 +1,8 @@
 // Labels, groups, images, canvases, buttons and check boxes.
 #include "gui_test_support.h"
 
+#include <limits>
+
 namespace {
 
 using namespace guitest;
@@ -252,6 +254,16 @@ TEST_F(GuiWidgets, RoundButtonHitsStrictlyInsideItsRadius)
     EXPECT_EQ(CountEvents(Click(100, 80), vek_EventGadgetSelect, r), 0);
     r->SetTopLeft(10, 10);   // the top-left of its square: the centre moves to (30, 30)
     EXPECT_EQ((std::array{r->gX, r->gY}), (std::array{30.f, 30.f}));
+}
+
+TEST_F(GuiWidgets, RoundButtonRadiusOutOfRangeGivesAnIntDiameter)
+{
+    vek_TPanel* p = vek_CreatePanel("p", 0, 0, 300, 300);
+    vek_TButton* huge = vek_CreateCircleButton("huge", "", 0, 0, std::numeric_limits<int>::max(), p);
+    vek_TButton* negative = vek_CreateCircleButton("negative", "", 0, 0, -5, p);
+    EXPECT_EQ(huge->gRadius, std::numeric_limits<int>::max() / 2);
+    EXPECT_EQ(negative->gRadius, 0);
+    EXPECT_EQ(negative->gW, 0.f);
 }
 
 TEST_F(GuiWidgets, ImageButtonTakesItsPicturesSize)
