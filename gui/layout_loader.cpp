@@ -119,6 +119,18 @@ void ApplyCommonAttributes(vek_TGadget* g, const vek_TLayoutElement& e)
 
 bool ParseGadgets(vek_TGadget* parent, LayoutFile& file);
 
+// A place or size held to what a window can use: a damaged file's 2e9 would
+// overflow where the gadget's place is summed with its parents' and drawn.
+int LayoutNumber(const vek_TLayoutElement& e, const char* attribute)
+{
+    constexpr int kLimit = 100000;
+    const int n = e.Int(attribute);
+    if (n >= -kLimit && n <= kLimit) return n;
+    vek_DebugLog("Layout error: " + e.File() + ": " + attribute + "=" + IntToText(n) + " held to " +
+                 IntToText(n < 0 ? -kLimit : kLimit));
+    return n < 0 ? -kLimit : kLimit;
+}
+
 // Reads nodes from the current one up to a closing tag (of the element whose
 // content this is, or of the root at the top), making a gadget for every
 // known element. False when reading stopped at the end or at an error.
@@ -137,7 +149,8 @@ bool ParseNodes(vek_TGadget* parent, LayoutFile& file)
                 if (vek_TGadgetType::gTypeList[i].gName != kind) continue;
                 const vek_TParser parser = vek_TGadgetType::gTypeList[i].fFunction;
                 if (!parser) continue;
-                if (vek_TGadget* g = parser(name, e.Int("x"), e.Int("y"), e.Int("w"), e.Int("h"), text, parent, e))
+                if (vek_TGadget* g = parser(name, LayoutNumber(e, "x"), LayoutNumber(e, "y"), LayoutNumber(e, "w"),
+                                                 LayoutNumber(e, "h"), text, parent, e))
                     made = g;
             }
             if (made) {

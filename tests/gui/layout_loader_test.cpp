@@ -376,6 +376,28 @@ TEST_F(LayoutLoader, AttributesReadAsTheProgramReadsNumbersAndColours)
     EXPECT_FLOAT_EQ(p->gTextAlpha, 0.25f);
 }
 
+// A damaged file's huge places and sizes are held to what a window can use,
+// so summing them with the parents' and drawing stays within int.
+TEST_F(LayoutLoader, HugePlacesAndSizesAreHeldWithinAWindowsReach)
+{
+    Write("Panels/p.xml", R"(<l>
+  <panel name="p_huge" x="2147483000" y="-2147483000" w="2100000000" h="99999">
+    <button name="b_in" x="2100000000" w="-2100000000"/>
+  </panel>
+</l>)");
+    Parse();
+    auto* p = Find<vek_TPanel>("p_huge");
+    EXPECT_EQ(p->gX, 100000);
+    EXPECT_EQ(p->gY, -100000);
+    EXPECT_EQ(p->gW, 100000);
+    EXPECT_EQ(p->gH, 99999);
+    vek_TGadget* b = vek_GetGadget("p_huge/b_in");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->gX, 100000);
+    EXPECT_EQ(b->gW, -100000);
+    p->Render(0, 0);
+}
+
 TEST_F(LayoutLoader, FurtherElementKindsCanBeRegistered)
 {
     int calls = 0;
