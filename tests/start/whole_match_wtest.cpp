@@ -24,6 +24,7 @@
 #include "game/world/core/db_names.h"
 #include "game/world/core/pitch_geometry.h"
 #include "gui/table.h"
+#include "platform/input.h"
 #include "career_child_support.h"
 #include "state_file_support.h"
 #include "support/test_support.h"
@@ -76,7 +77,7 @@ std::string WholeMatchState()
             << " steps=" << WindowMatchCounts().steps / 500 << " playframes=" << WindowMatchCounts().playFrames / 50;
         if (const TPlayer* p = e->localPlayer)
             out << " local=1 ux=" << std::lround(p->GetX() / Yards(1.0f)) << " uz=" << std::lround(p->GetZ() / Yards(1.0f))
-                << " cam=" << MatchView().GetCamDirection(*e);
+                << " cam=" << MatchView().GetCamDirection(*e) << " up=" << (KeyDown(KEY_UP) ? 1 : 0);
         else
             out << " local=0";
     }
@@ -355,12 +356,17 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     State before, after;
     for (int hold = 0; hold < 5; ++hold) {
         ASSERT_TRUE(d.Await([](const State& s) { return InPlay(s) && s["ps"] == "1"; }, 120)) << Why(d);
+        // The hold runs from the frame that sees the key down to the one
+        // that sees it up (a frame of a loaded machine may come late).
         const size_t from = d.States().size();
-        before = d.Now();
         Down("Up");
+        const bool seenDown = d.Await([](const State& s) { return s["up"] == "1"; }, 20);
+        before = d.Now();
         Sleep(2000);
         Up("Up");
+        const bool seenUp = d.Await([](const State& s) { return s["up"] == "0"; }, 20);
         after = d.Now();
+        ASSERT_TRUE(seenDown && seenUp) << "the game did not see the arrow: " << Why(d);
         const std::vector<State> during = d.States();
         bool live = InPlay(after) && after["ps"] == "1";
         for (size_t i = from; i < during.size(); ++i) live = live && during[i]["ps"] == "1" && InPlay(during[i]);
