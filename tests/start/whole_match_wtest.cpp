@@ -355,7 +355,9 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     // itself: the hold is made again at the next live ball.
     State before, after;
     for (int hold = 0; hold < 5; ++hold) {
-        ASSERT_TRUE(d.Await([](const State& s) { return InPlay(s) && s["ps"] == "1"; }, 120)) << Why(d);
+        // In open play, past the kick-off's first two minutes.
+        ASSERT_TRUE(d.Await([](const State& s) { return InPlay(s) && s["ps"] == "1" && s.num("min") >= 2; }, 300))
+            << Why(d);
         // The hold runs from the frame that sees the key down to the one
         // that sees it up (a frame of a loaded machine may come late).
         const size_t from = d.States().size();
