@@ -1,28 +1,36 @@
 // A whole match of the user's club in the real game's window, by real keys
 // and clicks: a player-manager of the small test world (made by the
-// program's own career creation) plays his fixture from the kit screen to
-// full time. The first half by a fixed script of held arrows with sprint,
+// program's own career creation, loaded from the start screen) plays his
+// fixture from the kit screen to full time. The first half by a fixed script of held arrows with sprint,
 // passes, lobs, shots and calls; a 2 s hold of one arrow moves him; Esc, the
 // replay saved, play again; Esc and back. At half time a starter and a
 // substitute are swapped on the club screen; the second half by the same
 // script; the replay saved again; Play ends the match on the fixtures screen.
-// One more day. The test runs a copy of this program as
+// One more day, the newspaper, quit by the title bar; a second start lists
+// both replays and plays the second. The test runs a copy of this program as
 // the game, beside a data folder of the test world.
 #include "app/globals.h"
 #include "app/missing_lookups.h"
 #include "app/sqliter.h"
+#include "app/text.h"
+#include "game/match/actors/joy_device.h"
 #include "game/match/actors/player.h"
+#include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_view.h"
 #include "game/match/replay/replay_file.h"
 #include "game/match/window/replay_window.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"
+#include "game/model/match_report.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/start_screen.h"
-#include "game/world/core/db_helpers.h"
-#include "game/world/core/db_names.h"
-#include "game/world/core/pitch_geometry.h"
+#include "game/season/day_loop.h"
+#include "game/shell/navigation.h"
+#include "game/shell/shell_hooks.h"
+#include "game/worldcore/db_helpers.h"
+#include "game/worldcore/db_names.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "gui/table.h"
 #include "platform/input.h"
 #include "career_child_support.h"
@@ -60,6 +68,15 @@ int ReplayFiles()
     return n;
 }
 
+// The person of the club who came on as a substitute (0 for none).
+int CameOn(const TClub* club)
+{
+    if (club)
+        for (const auto& person : club->l_Squad)
+            if (person && person->m_MatchSubbedOn >= 0) return person->m_Id;
+    return 0;
+}
+
 // The frame's words, the match's (half, play status, minute, score, the
 // user's footballer in whole yards and the camera's direction), the replays,
 // the career's day and every lookup that found nothing.
@@ -74,9 +91,18 @@ std::string WholeMatchState()
             out << " fix=" << f->m_CompetitionId << "," << f->m_Id << "," << f->m_HomeTeam << "," << f->m_AwayTeam;
         out << " side=" << side << " half=" << e->half << " ps=" << e->m_PlayStatus << " min=" << e->matchmin
             << " score=" << e->matchscore1 << "-" << e->matchscore2 << " subs=" << (own ? own->m_SubsUsed : -1)
-            << " steps=" << WindowMatchCounts().steps / 500 << " playframes=" << WindowMatchCounts().playFrames / 50;
+            << " cameon=" << CameOn(own) << " steps=" << WindowMatchCounts().steps / 500 << " playframes=" << WindowMatchCounts().playFrames / 50;
+        // The match clock's tenths of a second since the arrow went down in play.
+        static long long upSince = -1;
+        const bool up = KeyDown(KEY_UP) && e->matchstatus == TMatchEngine::kPlaying;
+        if (!up) upSince = -1;
+        else if (upSince < 0) upSince = MatchMillisecs();
+        out << " held=" << (up ? (MatchMillisecs() - upSince) / 100 : 0) << " rf=" << (up ? e->replayframecount : 0);
         if (const TPlayer* p = e->localPlayer)
-            out << " local=1 ux=" << std::lround(p->GetX() / Yards(1.0f)) << " uz=" << std::lround(p->GetZ() / Yards(1.0f))
+            out << " enc=" << p->m_Encroaching << " st=" << p->m_state << " ctl=" << p->m_controller
+                << " mm=" << e->manualmovement << " ivl="
+                << (p->joydevice ? std::lround(p->joydevice->inputvectorlength * 100) : -1)
+                << " yd=" << std::lround(Yards(1.0f) * 1000) << " local=1 ux=" << std::lround(p->GetX() / Yards(1.0f)) << " uz=" << std::lround(p->GetZ() / Yards(1.0f))
                 << " cam=" << MatchView().GetCamDirection(*e) << " up=" << (KeyDown(KEY_UP) ? 1 : 0);
         else
             out << " local=0";
@@ -87,7 +113,18 @@ std::string WholeMatchState()
     for (int row = 0; tbl_LoadReplay && row < tbl_LoadReplay->CountItems(); ++row)
         names += (row ? "|" : "") + gadgetstate::Encode(tbl_LoadReplay->GetText(row, 0));
     out << (names.empty() ? "-" : names);
+    // The start screen's careers (the load table's first column).
+    std::string careers;
+    auto* load = dynamic_cast<vek_TTable*>(vek_FindGadget("loadgamepanel/tbl_load"));
+    for (int row = 0; load && row < load->CountItems(); ++row)
+        careers += (row ? "|" : "") + gadgetstate::Encode(load->GetText(row, 0));
+    out << " careers=" << (careers.empty() ? "-" : careers);
     if (db.IsOpen() && PlayerId > 0) out << NextFixtureWords();
+    // The newspaper's report and match picture, and the report's headline.
+    std::error_code ec;
+    out << " report=" << std::filesystem::exists(TMatchReport::ReportPath(), ec)
+        << std::filesystem::exists(TMatchReport::MatchPicturePath(), ec)
+        << " headline=" << (gMatchReport ? gadgetstate::Encode(gMatchReport->m_HeadLine) : std::string("-"));
     out << " missing=" << MissingLookupCount();
     std::string misses;
     for (const std::string& miss : MissingLookups()) misses += (misses.empty() ? "" : "|") + gadgetstate::Encode(miss);
@@ -111,7 +148,10 @@ TEST(WholeMatchChild, RunsTheGame)
             UpdateDatabaseInt("person", "classification", 1, PlayerId);
             PlayerClass = 1;
             PlayToUsersMatchDay();
-            return 0;
+            // Saved and left as quitting leaves it: the user loads it from the start screen.
+            if (ShellHooks().leaveCareer) ShellHooks().leaveCareer();
+            if (ShellHooks().saveGame) ShellHooks().saveGame();
+            return EndGameSession();
         };
     }
     auto play = MatchPlayFramePass();
@@ -134,9 +174,17 @@ constexpr const char* kExpand = "clubsquad/btn_SqdExpand";
 constexpr const char* kPickTeam = "clubsquad/btn_pickteam";
 constexpr const char* kReplayButton = "navpanelmatch/btn_MatchReplay";
 constexpr const char* kSaveReplay = "matchreplaycampanel/btn_savereplay";
+constexpr const char* kHome = "navpanel/btn_Home";
 constexpr const char* kNews = "navpanel/btn_News";
 constexpr const char* kNewsBack = "newspapernavpanel/btn_Play";
+constexpr const char* kNewsPage = "pan_NewsPaper";
 constexpr const char* kQuit = "titlepanel/btn_Quit";
+constexpr const char* kIncidentOption = "pan_incident/btn_option1";
+constexpr const char* kIncidentPlay = "navpanelincident/btn_IncidentPlay";
+constexpr const char* kIncidentText = "pan_incident/lbl_description";
+constexpr const char* kLoadGame = "startpanel/btn_loadgame";
+constexpr const char* kLoadTable = "loadgamepanel/tbl_load";
+constexpr const char* kLoadButton = "loadgamepanel/btn_loadgame";
 constexpr const char* kReplays = "startpanel/btn_replays";
 constexpr const char* kLoadReplay = "replayspanel/btn_loadreplay";
 constexpr const char* kReplayTable = "replayspanel/tbl_replays";
@@ -148,6 +196,7 @@ constexpr int kViewX = 0, kViewY = 60, kViewW = 800, kViewH = 420;
 std::string SquadButton(const State& s) { return "matchsquad" + s["side"] + "/btn_viewsquad"; }
 
 bool InPlay(const State& s) { return s["match"] == "2"; }
+bool OpenPlay(const State& s) { return InPlay(s) && s["ps"] == "1"; }
 
 // The driver's trace and the match's words of the last state lines, for a failure's message.
 std::string Why(WindowDriver& d)
@@ -155,13 +204,26 @@ std::string Why(WindowDriver& d)
     std::string out = d.Trace();
     const std::vector<State> states = d.States();
     for (size_t i = states.size() > 12 ? states.size() - 12 : 0; i < states.size(); ++i) {
-        for (const char* key : {"screen", "modal", "match", "half", "ps", "min", "subs", "mouse", "active"})
+        for (const char* key : {"screen", "modal", "match", "half", "ps", "min", "subs", "held", "enc", "st", "ctl",
+                                "mm", "ivl", "up",
+                                "ux", "uz", "mouse", "active"})
             out += std::string(key) + "=" + states[i][key] + " ";
         out += "\n";
     }
     return out;
 }
 bool OnMatchScreen(const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }
+
+// The frames a second of each period of play, from the game's debug log
+// ("MatchLoop: half N: F frames drawn in S s of play, R frames a second").
+std::vector<std::string> HalfFrameLines(const std::string& output)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (const size_t at = line.find("MatchLoop: half "); at != std::string::npos) lines.push_back(line.substr(at + 10));
+    return lines;
+}
 
 class WholeMatchWindow : public GameWindowTest {
 protected:
@@ -170,13 +232,18 @@ protected:
         GameWindowTest::SetUp();
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+        // Debug mode: the match logs its frames per half.
+        std::string settings = kDefaultSettings;
+        settings.replace(settings.find("debug=0"), 7, "debug=1");
+        testsupport::writeFile(SaveLoc() + "Settings/Settings.ini", settings);
     }
 
     static std::vector<std::string> Watch()
     {
-        return {"navpanel/btn_Play", kSquadTable, kExpand, kPickTeam, kReplayButton, kSaveReplay, kNews, kNewsBack,
-                kQuit, kReplays, kLoadReplay, kReplayTable, "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
-                "pan_messageboxfore/btn_yes", WindowDriver::kKitScreenPlay, WindowDriver::kMessageText};
+        return {"navpanel/btn_Play", kSquadTable, kExpand, kPickTeam, kReplayButton, kSaveReplay, kHome, kNews,
+                kNewsBack, kNewsPage, kQuit, kIncidentOption, kIncidentPlay, kIncidentText, kLoadGame, kLoadTable, kLoadButton, kReplays, kLoadReplay,
+                kReplayTable, "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad", "pan_messageboxfore/btn_yes",
+                WindowDriver::kKitScreenPlay, WindowDriver::kMessageText};
     }
 
     std::unique_ptr<Game> Start(bool again)
@@ -188,14 +255,26 @@ protected:
                                       env);
     }
 
+    // The settings window confirmed, the start screen.
+    void ToStartScreen(Game& game, WindowDriver& d)
+    {
+        d.PassKitScreens(false);
+        for (int attempt = 0; attempt < 20 && d.Now().screen() != "startscreen" && game.running(); ++attempt) {
+            Xdo("mousemove --window " + id_ + " 795 300 click 1");
+            WaitFor(3, [&] { return d.Now().screen() == "startscreen"; });
+        }
+        ASSERT_TRUE(d.AwaitScreen("startscreen", 300)) << d.Trace() << game.Output();
+    }
+
     // Keys sent to the game's window.
     void Key(const std::string& what) { Xdo("key --window " + id_ + " " + what); }
     void Down(const std::string& keys) { Xdo("keydown --window " + id_ + " " + keys); }
     void Up(const std::string& keys) { Xdo("keyup --window " + id_ + " " + keys); }
 
     // One turn of the play script: held arrows with sprint, passes, lobs,
-    // shots and calls, each key let go before the next. The turn stops when
-    // play stops (a key meant for play would act on the match screen).
+    // shots and calls, each key let go before the next. A key meant for
+    // play is sent only while the last state shows play; the script has no
+    // Escape, which on the match screen would play on.
     void ScriptTurn(WindowDriver& d, int turn)
     {
         static const char* const arrows[] = {"Up", "Left", "Down", "Right"};
@@ -219,30 +298,24 @@ protected:
         Sleep(200);
     }
 
-    // The script played until the half ends with the match screen up: the
-    // tunnel walk is cut short by Esc as a person does.
-    // fps: the frames of play drawn over the seconds they took.
-    bool PlayHalf(WindowDriver& d, int half, double& fps)
+    // The script played until the half ends with the match screen up. The
+    // walk to the tunnel is cut short by the call key: the state read may be
+    // a frame old, and the call key does nothing on the match screen, where
+    // Escape would send the match back into play.
+    bool PlayHalf(WindowDriver& d, int half)
     {
-        const auto start = std::chrono::steady_clock::now();
-        const int framesBefore = d.Now().num("playframes");
         for (int turn = 0;; ++turn) {
             const State s = d.Now();
             if (!d.Running()) return false;
-            if (OnMatchScreen(s) && s.num("half") != half) {
-                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                fps = (s.num("playframes") - framesBefore) * 50 / seconds;
-                return true;
-            }
+            if (OnMatchScreen(s) && s.num("half") != half) return true;
             if (OnMatchScreen(s)) {
                 // A pause the game made (a set piece needs no answer): play on.
                 if (!d.ClickGadget(WindowDriver::kKitScreenPlay, InPlay, 30)) return false;
                 continue;
             }
             if (s["ps"] == "9" && InPlay(s)) {
-                // Once: a second Escape on the match screen would play on.
-                Key("Escape");
-                d.Await([](const State& n) { return OnMatchScreen(n) || n["ps"] != "9"; }, 30);
+                Key("space");
+                d.Await([](const State& n) { return !InPlay(n) || n["ps"] != "9"; }, 10);
                 continue;
             }
             if (InPlay(s)) ScriptTurn(d, turn);
@@ -260,6 +333,36 @@ protected:
         return d.Await(OnMatchScreen, 30);
     }
 
+    // The keys reached the game: in the replay file the user's footballer
+    // (his label in capitals) moved over the frames of the hold the way the
+    // camera turns the arrow.
+    static void CheckHoldInReplay(const std::string& file, int user, const State& first, const State& last)
+    {
+        TReplay replay;
+        std::string error;
+        ASSERT_TRUE(TReplay::LoadReplayFile(file, replay, error)) << error;
+        const TReplayFrameData *from = nullptr, *to = nullptr;
+        for (const TReplayObjectData& o : replay.objects) {
+            if (o.obType != 2 || o.obId != user) continue;
+            for (const TReplayFrameData& f : o.frames) {
+                if (f.ftime == first.num("rf")) from = &f;
+                if (f.ftime == last.num("rf")) to = &f;
+            }
+        }
+        ASSERT_TRUE(from && to) << "the hold's frames " << first["rf"] << ".." << last["rf"] << " are not in the replay";
+        EXPECT_EQ(to->obText, TextUpper(to->obText)) << "the user's label";
+        // The game's yard in its units (thousandths).
+        const double yard = first.num("yd") / 1000.0;
+        ASSERT_GT(yard, 0) << first["yd"];
+        const double dx = (to->x - from->x) / yard, dz = (to->z - from->z) / yard;
+        std::printf("The 2 s hold in Replay_01: frames %d..%d, moved %.1f, %.1f yards under camera %s\n", from->ftime,
+                    to->ftime, dx, dz, first["cam"].c_str());
+        EXPECT_GE(std::hypot(dx, dz), 3.0) << "the held arrow did not move him in the replay";
+        if (first["cam"] == "0") {
+            EXPECT_GT(dz, std::abs(dx)) << "up is +z under the vertical camera";
+        }
+    }
+
     // Quit from the title bar, Yes: the start screen; Escape there ends the program.
     void Quit(WindowDriver& d, Game& game)
     {
@@ -275,9 +378,9 @@ protected:
 
     // The career after the match: the fixture's result as the second
     // replay's header has it, each side's league row counting its played
-    // fixtures with their points, the user's appearance and a substitute's,
-    // and a sound file.
-    static void CheckCareer(const std::string& career, const std::string& fix, int user, const std::string& score)
+    // fixtures with their points, the user's appearance and the substitute's.
+    static void CheckCareer(const std::string& career, const std::string& fix, int user, int substitute,
+                            const std::string& score)
     {
         EXPECT_EQ(CareerText(career, "PRAGMA integrity_check"), "ok") << career;
         int comp = 0, id = 0, home = 0, away = 0;
@@ -309,16 +412,14 @@ protected:
         }
         const std::string stats = "(SELECT id, started, sub FROM personstatsleague UNION ALL SELECT id, started, sub FROM "
                                   "personstatscup UNION ALL SELECT id, started, sub FROM personstatscontinent)";
-        EXPECT_GE(std::atoi(CareerText(career, "SELECT SUM(started + sub) FROM " + stats + " WHERE id = " +
+        EXPECT_GE(std::atoi(CareerText(career, "SELECT SUM(started) FROM " + stats + " WHERE id = " +
                                                    std::to_string(user)).c_str()),
                   1)
             << "the user has no appearance";
-        EXPECT_GE(std::atoi(CareerText(career, "SELECT COUNT(*) FROM " + stats +
-                                                   " s JOIN person p ON p.id = s.id WHERE s.sub > 0 AND p.club = "
-                                                   "(SELECT club FROM person WHERE id = " + std::to_string(user) + ")")
-                                .c_str()),
+        EXPECT_GE(std::atoi(CareerText(career, "SELECT SUM(sub) FROM " + stats + " WHERE id = " +
+                                                   std::to_string(substitute)).c_str()),
                   1)
-            << "no substitute of his club has an appearance";
+            << "the substitute " << substitute << " has no appearance";
     }
 
     std::string id_;
@@ -326,15 +427,33 @@ protected:
 
 TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCareer)
 {
+    // 1. The career the program's own creation made, loaded from the start screen.
     std::unique_ptr<Game> game = Start(false);
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(*game, id_));
     WindowDriver d(*game, id_, home_.str() + "state.txt");
-    d.PassKitScreens(false);
-    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game->Output();
-    const std::string matchDay = d.Now()["nextfix"];
+    ASSERT_NO_FATAL_FAILURE(ToStartScreen(*game, d));
+    ASSERT_TRUE(d.ClickGadget(kLoadGame, [](const State& s) { return s.tableCount(kLoadTable) > 0; }, 30)) << Why(d);
+    int careerRow = -1;
+    {
+        std::istringstream names(d.Now()["careers"]);
+        int row = 0;
+        for (std::string name; std::getline(names, name, '|'); ++row)
+            if (name == "TestCareer") careerRow = row;
+    }
+    ASSERT_GE(careerRow, 0) << d.Now()["careers"];
+    int loadX = 0, loadY = 0;
+    ASSERT_TRUE(d.Now().TableRow(kLoadTable, careerRow, loadX, loadY)) << Why(d);
+    ASSERT_TRUE(d.ClickUntil(loadX, loadY, [careerRow](const State& s) { return s.num(kLoadTable) == careerRow; }))
+        << Why(d);
+    ASSERT_TRUE(d.ClickGadget(kLoadButton, [](const State& s) { return s.screen() != "startscreen"; }, 120))
+        << Why(d) << game->Output();
+    // The career opens where it stood: the fixtures of his match day.
+    ASSERT_TRUE(d.Await([](const State& s) {
+        return !s.modal() && (s.screen() == "homescreen" || s.screen() == "fixturescreen");
+    }, 300)) << Why(d);
 
-    // Play to the kit screen; Play; the line-up keeps him (the manager picks
-    // the side), Play; the match screen, Play.
+    // 2. Play to the kit screen; Play; the line-up keeps him (the manager
+    // picks the side), Play; the match screen, Play.
     ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game->Output();
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << Why(d);
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "1" && s.screen() == "clubscreen" && !s.modal(); }, 60))
@@ -347,38 +466,39 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << Why(d);
     ASSERT_TRUE(d.Await(OnMatchScreen, 60)) << Why(d);
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, InPlay, 30)) << Why(d);
-    ASSERT_TRUE(d.Await([](const State& s) { return s["local"] == "1" && s["ps"] == "1"; }, 120))
-        << "he does not play: " << Why(d);
+    ASSERT_TRUE(d.Await([](const State& s) { return s["local"] == "1"; }, 120)) << "he does not play: " << Why(d);
 
-    // The 2 s hold of one arrow while the ball is live: he runs the way the
-    // camera turns it. A set piece called during the hold places him
-    // itself: the hold is made again at the next live ball.
-    State before, after;
+    // 3. A 2 s hold of one arrow in open play: he runs the way the camera
+    // turns it. The hold lasts 2 s of the match's own clock (a loaded
+    // machine runs the match slower than the wall clock), from the frame
+    // that sees the key down to the last that sees it. A set piece called
+    // during the hold places him itself: the hold is made again.
+    State first, last;
     for (int hold = 0; hold < 5; ++hold) {
-        // In open play, past the kick-off's first two minutes.
-        ASSERT_TRUE(d.Await([](const State& s) { return InPlay(s) && s["ps"] == "1" && s.num("min") >= 2; }, 300))
-            << Why(d);
-        // The hold runs from the frame that sees the key down to the one
-        // that sees it up (a frame of a loaded machine may come late).
+        ASSERT_TRUE(d.Await(OpenPlay, 300)) << Why(d);
         const size_t from = d.States().size();
         Down("Up");
-        const bool seenDown = d.Await([](const State& s) { return s["up"] == "1"; }, 20);
-        before = d.Now();
-        Sleep(2000);
+        const bool held = d.Await([](const State& s) { return s.num("held") >= 20 || !OpenPlay(s); }, 60);
         Up("Up");
         const bool seenUp = d.Await([](const State& s) { return s["up"] == "0"; }, 20);
-        after = d.Now();
-        ASSERT_TRUE(seenDown && seenUp) << "the game did not see the arrow: " << Why(d);
+        ASSERT_TRUE(held && seenUp) << "the game did not see the arrow: " << Why(d);
         const std::vector<State> during = d.States();
-        bool live = InPlay(after) && after["ps"] == "1";
-        for (size_t i = from; i < during.size(); ++i) live = live && during[i]["ps"] == "1" && InPlay(during[i]);
-        if (live) break;
+        bool live = true, seen = false;
+        for (size_t i = from; i < during.size(); ++i) {
+            if (during[i]["up"] != "1") continue;
+            if (!seen) first = during[i];
+            seen = true;
+            last = during[i];
+            live = live && OpenPlay(during[i]);
+        }
+        if (seen && live && last.num("held") >= 20) break;
         d.Note("the ball was dead during the hold");
     }
-    const int dx = after.num("ux") - before.num("ux"), dz = after.num("uz") - before.num("uz");
-    d.Note("hold: camera " + before["cam"] + ", moved " + std::to_string(dx) + "," + std::to_string(dz));
-    EXPECT_GE(std::hypot(dx, dz), 3.0) << "the held arrow did not move him: " << dx << "," << dz;
-    if (before["cam"] == "0") {
+    const int dx = last.num("ux") - first.num("ux"), dz = last.num("uz") - first.num("uz");
+    d.Note("hold: minute " + first["min"] + ", camera " + first["cam"] + ", moved " + std::to_string(dx) + "," +
+           std::to_string(dz));
+    EXPECT_GE(std::hypot(dx, dz), 3.0) << "the held arrow did not move him: " << dx << "," << dz << "\n" << Why(d);
+    if (first["cam"] == "0") {
         EXPECT_GT(dz, std::abs(dx)) << "up is +z under the vertical camera";
     }
 
@@ -386,18 +506,18 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     Key("Escape");
     ASSERT_TRUE(d.Await(OnMatchScreen, 30)) << Why(d);
     ASSERT_TRUE(SaveReplay(d, 1)) << Why(d);
-    EXPECT_TRUE(std::filesystem::exists(SaveLoc() + "Replays/Replay_01.rep"));
+    ASSERT_NO_FATAL_FAILURE(CheckHoldInReplay(SaveLoc() + "Replays/Replay_01.rep", d.Now().num("pid"), first, last));
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, InPlay, 30)) << Why(d);
     Key("Escape");
     ASSERT_TRUE(d.Await(OnMatchScreen, 30)) << Why(d);
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, InPlay, 30)) << Why(d);
 
     // The first half by the script.
-    double fps1 = 0, fps2 = 0;
-    ASSERT_TRUE(PlayHalf(d, 1, fps1)) << Why(d);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PlayHalf(d, 1)) << Why(d);
     ASSERT_EQ(d.Now().num("half"), 2) << Why(d);
 
-    // Half time: his squad, a starter and a substitute swapped, Play.
+    // 4. Half time: his squad, a starter and a substitute swapped, Play.
     ASSERT_TRUE(d.ClickGadget(SquadButton(d.Now()), [](const State& s) {
         return s.screen() == "clubscreen" && !s.modal();
     }, 30)) << Why(d);
@@ -410,26 +530,112 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     Sleep(500);
     ASSERT_TRUE(d.ClickUntil(table.x + 60, rowY(12), [](const State& s) { return s["subs"] == "1"; }, 15))
         << Why(d);
+    const int substitute = d.Now().num("cameon");
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", OnMatchScreen, 30)) << Why(d);
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, InPlay, 30)) << Why(d);
 
-    // The second half to the final whistle; the replay saved as Replay_02.
-    ASSERT_TRUE(PlayHalf(d, 2, fps2)) << Why(d);
+    // The second half to the final whistle; the replay saved as Replay_02;
+    // Play ends the match on the fixtures screen.
+    ASSERT_TRUE(PlayHalf(d, 2)) << Why(d);
     ASSERT_EQ(d.Now().num("half"), 0) << Why(d);
+    const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
     const std::string score = d.Now()["score"];
-    std::printf("Whole match: score %s; frames per second of play: %.1f in the first half, %.1f in the second\n",
-                score.c_str(), fps1, fps2);
+    const std::string fix = d.Now()["fix"];
+    const int user = d.Now().num("pid");
     ASSERT_TRUE(SaveReplay(d, 2)) << Why(d);
     EXPECT_TRUE(std::filesystem::exists(SaveLoc() + "Replays/Replay_02.rep"));
     d.PassKitScreens(true);
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << Why(d);
     ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << Why(d);
+    const std::vector<std::string> halves = HalfFrameLines(game->Output());
+    std::printf("Whole match: score %s, %.1f minutes from the first kick to the final whistle\n", score.c_str(), minutes);
+    for (const std::string& line : halves) std::printf("  %s\n", line.c_str());
+    EXPECT_GE(halves.size(), 2u) << "the match logged no frames per half";
 
-    // One more day.
+    // 5. One more day; the home screen's newspaper: the report's headline
+    // and the match picture while the page stands, gone once it is left.
     const std::string day = d.Now()["date"];
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [day](const State& s) { return s["date"] != day; }, 120))
         << Why(d);
-    (void)matchDay;
+    ASSERT_TRUE(d.Await([](const State& s) { return !s.modal(); }, 120)) << Why(d);
+    d.PassKitScreens(false);
+    // The day may stop on an incident of his life: answered on its screen.
+    for (int turn = 0; turn < 10 && d.Now().screen() == "incidentscreen"; ++turn) {
+        d.Note("incident: " + d.Now().labelText(kIncidentText));
+        if (d.Now().rect(kIncidentOption).shown)
+            d.ClickGadget(kIncidentOption, [](const State& s) {
+                return s.rect(kIncidentPlay).shown || s.screen() != "incidentscreen";
+            }, 20);
+        if (d.Now().screen() == "incidentscreen")
+            ASSERT_TRUE(d.ClickGadget(kIncidentPlay, [](const State& s) { return s.screen() != "incidentscreen"; }, 30))
+                << Why(d);
+        ASSERT_TRUE(d.Await([](const State& s) { return !s.modal(); }, 60)) << Why(d);
+    }
+    if (d.Now().screen() != "homescreen") {
+        ASSERT_TRUE(d.ClickGadget(kHome, [](const State& s) { return s.screen() == "homescreen" && !s.modal(); }, 60))
+            << Why(d);
+    }
+    ASSERT_TRUE(d.ClickGadget(kNews, [](const State& s) { return s.screen() == "newspaperscreen" && !s.modal(); }, 60))
+        << "the newspaper button: " << d.Now()[std::string(kNews) + "@"] << "\n" << Why(d);
+    EXPECT_EQ(d.Now()["report"], "11") << "the report and the match picture while the page stands";
+    EXPECT_NE(d.Now().text("headline"), "-");
+    EXPECT_FALSE(d.Now().text("headline").empty());
+    {
+        Sleep(500);
+        const Shot page(WindowGeometry(id_));
+        KeepShot(page, "whole_match_newspaper.png");
+        // The headline stretched across the page: dark pixels in its left,
+        // middle and right thirds.
+        const Rect panel = d.Now().rect(kNewsPage);
+        const int w = panel.w - 30;
+        int dark[3] = {0, 0, 0};
+        for (int y = panel.y + 140; y < panel.y + 185; ++y)
+            for (int x = panel.x + 20; x < panel.x + 20 + w; ++x) {
+                const Rgb c = RgbOf(page.at(x, y));
+                if (c.r + c.g + c.b < 150) ++dark[std::min(2, (x - panel.x - 20) * 3 / w)];
+            }
+        for (int third = 0; third < 3; ++third) EXPECT_GT(dark[third], 30) << "headline third " << third;
+    }
+    ASSERT_TRUE(d.ClickGadget(kNewsBack, [](const State& s) { return s.screen() != "newspaperscreen" && !s.modal(); }, 60))
+        << Why(d);
+    EXPECT_TRUE(d.Await([](const State& s) { return s["report"] == "00"; }, 10)) << "left behind: " << d.Now()["report"];
+
+    // Quit by the title bar; the career as the save folder has it.
+    EXPECT_EQ(d.Now()["misses"], "-") << "missing lookups";
+    std::string career = SaveLoc() + "Save/" + d.Now().text("file");
+    if (std::filesystem::path(career).extension() != ".db") career += ".db";
+    ASSERT_NO_FATAL_FAILURE(Quit(d, *game));
+    ASSERT_NO_FATAL_FAILURE(CheckCareer(career, fix, user, substitute, score));
+
+    // A second start: both replays listed; the second plays under its title.
+    game = Start(true);
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(*game, id_));
+    WindowDriver again(*game, id_, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(ToStartScreen(*game, again));
+    ASSERT_TRUE(again.ClickGadget(kReplays, [](const State& s) { return s.num("rows") == 2; }, 30)) << again.Trace();
+    const std::string listed = again.Now()["replays"];
+    EXPECT_TRUE(listed == "Replay_01|Replay_02" || listed == "Replay_02|Replay_01") << listed;
+    const int second = listed.rfind("Replay_02", 0) == 0 ? 0 : 1;
+    int replayX = 0, replayY = 0;
+    ASSERT_TRUE(again.Now().TableRow(kReplayTable, second, replayX, replayY)) << again.Trace();
+    ASSERT_TRUE(again.ClickUntil(replayX, replayY, [second](const State& s) { return s.num(kReplayTable) == second; }))
+        << again.Trace();
+    ASSERT_TRUE(again.ClickGadget(kLoadReplay, [](const State& s) { return s["match"] == "7"; }, 60))
+        << again.Trace() << game->Output();
+    const Geometry g = WindowGeometry(id_);
+    Sleep(1000);
+    const Shot before(g);
+    Sleep(4000);
+    const Shot later(g);
+    KeepShot(later, "whole_match_replay.png");
+    EXPECT_GT(ShotsDiffer(before, later, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay stands still";
+    Key("Escape");
+    ASSERT_TRUE(again.Await([](const State& s) { return s.screen() == "startscreen" && !s.has("match") && !s.modal(); }, 60))
+        << again.Trace();
+    EXPECT_EQ(again.Now()["misses"], "-");
+    Xdo("keydown Escape");
+    EXPECT_EQ(game->WaitExit(60), 0) << game->Output();
+    Xdo("keyup Escape");
 }
 
 } // namespace
