@@ -18,6 +18,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_view.h"
+#include "game/match/pitch/ball.h"
 #include "game/match/replay/replay_file.h"
 #include "game/match/window/replay_window.h"
 #include "game/match/window/window_match.h"
@@ -97,6 +98,9 @@ std::string WholeMatchState()
         const bool up = KeyDown(KEY_UP) && e->matchstatus == TMatchEngine::kPlaying;
         if (!up) upSince = -1;
         else if (upSince < 0) upSince = MatchMillisecs();
+        // 7 from a kick-off until the footballers may move again after it.
+        const TBall* ball = TBall::SelectActiveBall();
+        out << " kicked=" << (ball ? ball->m_iMatchPlayStatusWhenKicked : -1);
         out << " held=" << (up ? (MatchMillisecs() - upSince) / 100 : 0) << " rf=" << (up ? e->replayframecount : 0);
         if (const TPlayer* p = e->localPlayer)
             out << " enc=" << p->m_Encroaching << " st=" << p->m_state << " ctl=" << p->m_controller
@@ -196,7 +200,9 @@ constexpr int kViewX = 0, kViewY = 60, kViewW = 800, kViewH = 420;
 std::string SquadButton(const State& s) { return "matchsquad" + s["side"] + "/btn_viewsquad"; }
 
 bool InPlay(const State& s) { return s["match"] == "2"; }
-bool OpenPlay(const State& s) { return InPlay(s) && s["ps"] == "1"; }
+// Open play: the ball live and the kick-off's wait over (nobody moves for a
+// moment after a kick-off).
+bool OpenPlay(const State& s) { return InPlay(s) && s["ps"] == "1" && s["kicked"] != "7"; }
 
 // The driver's trace and the match's words of the last state lines, for a failure's message.
 std::string Why(WindowDriver& d)
@@ -204,7 +210,7 @@ std::string Why(WindowDriver& d)
     std::string out = d.Trace();
     const std::vector<State> states = d.States();
     for (size_t i = states.size() > 12 ? states.size() - 12 : 0; i < states.size(); ++i) {
-        for (const char* key : {"screen", "modal", "match", "half", "ps", "min", "subs", "held", "enc", "st", "ctl",
+        for (const char* key : {"screen", "modal", "match", "half", "ps", "kicked", "min", "subs", "held", "enc", "st", "ctl",
                                 "mm", "ivl", "up",
                                 "ux", "uz", "mouse", "active"})
             out += std::string(key) + "=" + states[i][key] + " ";
@@ -471,8 +477,10 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     // 3. A 2 s hold of one arrow in open play: he runs the way the camera
     // turns it. The hold lasts 2 s of the match's own clock (a loaded
     // machine runs the match slower than the wall clock), from the frame
-    // that sees the key down to the last that sees it. A set piece called
-    // during the hold places him itself: the hold is made again.
+    // that sees the key down to the last that sees it. The hold starts in
+    // open play, after the kick-off's wait (nobody moves then, whatever
+    // the keys); a set piece called during the hold places him itself:
+    // the hold is made again.
     State first, last;
     for (int hold = 0; hold < 5; ++hold) {
         ASSERT_TRUE(d.Await(OpenPlay, 300)) << Why(d);
