@@ -363,6 +363,7 @@ protected:
         const double dx = (to->x - from->x) / yard, dz = (to->z - from->z) / yard;
         std::printf("The 2 s hold in Replay_01: frames %d..%d, moved %.1f, %.1f yards under camera %s\n", from->ftime,
                     to->ftime, dx, dz, first["cam"].c_str());
+        std::fflush(stdout);
         EXPECT_GE(std::hypot(dx, dz), 3.0) << "the held arrow did not move him in the replay";
         if (first["cam"] == "0") {
             EXPECT_GT(dz, std::abs(dx)) << "up is +z under the vertical camera";
@@ -558,6 +559,8 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     const std::vector<std::string> halves = HalfFrameLines(game->Output());
     std::printf("Whole match: score %s, %.1f minutes from the first kick to the final whistle\n", score.c_str(), minutes);
     for (const std::string& line : halves) std::printf("  %s\n", line.c_str());
+    // Out before the second start: its child would inherit what is buffered.
+    std::fflush(stdout);
     EXPECT_GE(halves.size(), 2u) << "the match logged no frames per half";
 
     // 5. One more day; the home screen's newspaper: the report's headline
