@@ -211,7 +211,7 @@ std::string Why(WindowDriver& d)
     const std::vector<State> states = d.States();
     for (size_t i = states.size() > 12 ? states.size() - 12 : 0; i < states.size(); ++i) {
         for (const char* key : {"screen", "modal", "match", "half", "ps", "kicked", "min", "subs", "held", "enc", "st", "ctl",
-                                "mm", "ivl", "up",
+                                "mm", "ivl", "up", "menu", "navpanel/btn_Play@",
                                 "ux", "uz", "mouse", "active"})
             out += std::string(key) + "=" + states[i][key] + " ";
         out += "\n";
