@@ -54,6 +54,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,6 +79,13 @@ int gLastTik = 0;
 int gInjuryBefore = 0;
 int gMatchViewStats = 0;
 TFixture* gFixture = nullptr;
+// The frames of play drawn and the milliseconds they took in the period
+// under way (its number counts on through extra time), for the debug log.
+struct THalfFrames {
+    int period = 1, half = -1;
+    long long frames = 0, ms = 0;
+};
+THalfFrames gHalfFrames;
 
 constexpr int kEsc = 27;
 
@@ -240,9 +248,24 @@ void DecideOnClose(TFixture& fixture)
     if (fixture.m_Result == 0) ::CalculateResult(fixture, dateGame, -1);
 }
 
+// In debug mode: the frames drawn and the seconds played in the period
+// just ended (the frame rate a user saw in it).
+void LogHalfFrames()
+{
+    THalfFrames& h = gHalfFrames;
+    if (gDebugMode != 0 && h.frames > 0) {
+        char line[160];
+        std::snprintf(line, sizeof line, "MatchLoop: half %d: %lld frames drawn in %.1f s of play, %.1f frames a second",
+                      h.period, h.frames, h.ms / 1000.0, h.ms > 0 ? h.frames * 1000.0 / h.ms : 0.0);
+        AppLog(line);
+    }
+    h = {h.period + 1, -1, 0, 0};
+}
+
 // One frame of play: the steps that fit, then the frame.
 void PlayFrame(TMatchEngine& e)
 {
+    if (gHalfFrames.half < 0) gHalfFrames.half = e.half;
     const int steps = gTimer.Bank(dt, StepMillis());
     for (int i = 0; i < steps && e.matchstatus == TMatchEngine::kPlaying; ++i) {
         StepMatch(e);
@@ -251,7 +274,10 @@ void PlayFrame(TMatchEngine& e)
     // The window sent to the background pauses a match the user plays in.
     if (e.matchstatus == TMatchEngine::kPlaying && e.localPlayer && AppSuspended()) e.PauseGame();
     ++gCounts.playFrames;
+    ++gHalfFrames.frames;
+    gHalfFrames.ms += dt;
     MatchPlayFramePass()();
+    if (e.half != gHalfFrames.half) LogHalfFrames();
     // The match screen's gadgets are not used during play.
     while (vek_PollEvent() != 0) {
     }
@@ -287,6 +313,7 @@ void StartMatch(TFixture& fixture, int teammode, int quickmatch, int challengeTy
     SetUpScreen_Kit();
     gTimer.Reset();
     gCounts = {};
+    gHalfFrames = {};
     ClearTacPlayers();
     if (type == 8) ButtonPlayDuringMatch(&fixture);
 }
@@ -388,6 +415,8 @@ int WindowMatchLoop(TFixture& fixture, int teammode, int quickmatch, int challen
     for (int challenge = challenge_type;; challenge = 0) {
         StartMatch(fixture, teammode, quickmatch, challenge);
         const int end = RunMatchFrames(fixture);
+        // A period left unfinished (a skip, a quit, the window closed).
+        LogHalfFrames();
         if (end == -1) {
             DecideOnClose(fixture);
             if (vek_ScreenName() == "kitscreen") FreeKitScreen();
