@@ -11,6 +11,10 @@
 
 inline const std::string gVersion = "4.07";
 extern std::string dbGame;           // name of the open database ("TVL4.db")
+// The base names of the files a new career is built in and a quick match is
+// played from: never a career of the user's.
+inline constexpr const char* kNewCareerFile = "NewSaveFile";
+inline constexpr const char* kQuickMatchFile = "QuickMatch";
 extern int gNoofPlayers;             // persons handled by the person-table set-up
 extern int cFlipGlobal;              // frame presentation: 1 waits for the display's refresh
 

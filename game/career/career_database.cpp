@@ -127,7 +127,7 @@ int SetUpPragmas()
 
 int CreateNewDatabase(int quick)
 {
-    dbGame = quick != 0 ? "QuickMatch" : kNewCareerFile;
+    dbGame = quick != 0 ? kQuickMatchFile : kNewCareerFile;
     progress(10, "Creating Database");
 
     const std::string world = gAppLoc + "Database/TVL4.db";

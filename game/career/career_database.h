@@ -2,6 +2,7 @@
 // Making a career: the copy of the world database, the user's footballer,
 // the career's own tables with their first rows, the named save with its
 // simulated world, and the footballer's first contract.
+#include "app/program_constants.h"
 #include "game/career/new_career.h"
 
 #include <string>
@@ -27,9 +28,6 @@ int CreateOptionTables();
 // A career whose matchoptions lost row 1 gets it again with the defaults
 // (logged). Returns 1 when the row was made.
 int EnsureMatchOptionsRow();
-
-// The base name of the file a new career is built in.
-inline constexpr const char* kNewCareerFile = "NewSaveFile";
 
 // Reopens the new career ("Save/NewSaveFile.db") and sets up its simulated
 // world. Returns 0, or -1 when the name is refused (see CheckSaveName) or

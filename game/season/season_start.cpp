@@ -90,6 +90,9 @@ void monthlyDebugCopy()
     if (gDebugMode == 0 || !db.IsOpen()) return;
     if (!(dateGame.Month > CSTARTMONTH || dateGame.Year > CSTARTYEAR)) return;
     if (gSaveLoc.empty() || dbGame.empty() || dbGame == "TVL4.db") return;
+    // A career still being made (or the quick match's) is no career of the
+    // user's: its copy would be listed among his careers.
+    if (dbGame == kNewCareerFile || dbGame == kQuickMatchFile) return;
     const std::string copy = gSaveLoc + "Save/" + dbGame + dateGame.mGet_String("MMM") + ".db";
     std::error_code ec;
     std::filesystem::remove(copy, ec);

@@ -1,7 +1,12 @@
 // Every competition of the small test world generated in the order of the
 // season start passes, then the clash repair: the schedules hold together.
+#include "app/applog.h"
+#include "app/program_constants.h"
+#include "app/volumes.h"
 #include "game/season/fixture_repair.h"
 #include "game/season/league_fixtures.h"
+#include "game/season/season_start.h"
+#include "support/test_support.h"
 #include "season_test_support.h"
 
 #include <map>
@@ -81,4 +86,36 @@ TEST_F(SeasonTest, TestWorldSeasonHoldsTogether)
             jubilee.insert(r.away);
         }
     EXPECT_EQ(jubilee, (std::set<int>{9, 10, 23, 24}));
+}
+
+// Debug mode's copy on the first of a month is made of the user's career
+// only: a career still being made, or the quick match's file, would show up
+// among his careers under its month's name.
+TEST_F(SeasonTest, TheMonthlyDebugCopyIsMadeOfTheUsersCareerOnly)
+{
+    useTestWorld();
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Save");
+    const std::string savedLoc = gSaveLoc, savedGame = dbGame;
+    const int savedDebug = gDebugMode;
+    gSaveLoc = dir.str();
+    gDebugMode = 1;
+    dateGame.Set_DateTimeSerial(CSTARTYEAR + 1, CSTARTMONTH, CSTARTDAY, 12, 0, 0);
+    auto copies = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path() / "Save"))
+            names.push_back(e.path().filename().string());
+        return names;
+    };
+    for (const char* name : {kNewCareerFile, kQuickMatchFile}) {
+        dbGame = name;
+        SetUpNationals();
+        EXPECT_TRUE(copies().empty()) << name;
+    }
+    dbGame = "MyCareer";
+    SetUpNationals();
+    EXPECT_EQ(copies(), std::vector<std::string>{"MyCareer" + dateGame.mGet_String("MMM") + ".db"});
+    gSaveLoc = savedLoc;
+    dbGame = savedGame;
+    gDebugMode = savedDebug;
 }
