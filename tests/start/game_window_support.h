@@ -371,6 +371,13 @@ protected:
     }
 
     std::string SaveLoc() const { return home_.str() + "Documents/Torvalo 4/"; }
+    // The game starts in debug mode: its log tells more of what it did.
+    void UseDebugMode() const
+    {
+        std::string settings = kDefaultSettings;
+        settings.replace(settings.find("debug=0"), 7, "debug=1");
+        writeFile(SaveLoc() + "Settings/Settings.ini", settings);
+    }
     // A click as a person makes it, on a point of the window.
     void Click(const std::string& id, int x, int y)
     {

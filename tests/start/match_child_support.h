@@ -8,8 +8,21 @@
 #include "career_child_support.h"
 #include "state_file_support.h"
 
+#include "app/volumes.h"
+
+#include <filesystem>
 #include <functional>
 #include <string>
+
+// The replay files in the save folder's Replays.
+inline int ReplayFiles()
+{
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(gSaveLoc + "Replays", ec))
+        n += e.path().extension() == ".rep";
+    return n;
+}
 
 // Runs the program as the game, writing state() after every dispatch of the
 // main loop, every frame of a modal box, every frame of play and every frame

@@ -97,9 +97,7 @@ protected:
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
         // Debug mode: the mixer logs the sounds it starts.
-        std::string settings = kDefaultSettings;
-        settings.replace(settings.find("debug=0"), 7, "debug=1");
-        writeFile(SaveLoc() + "Settings/Settings.ini", settings);
+        UseDebugMode();
     }
     // A key of the copied Engine.ini set to value.
     void SetEngineKey(const std::string& key, const std::string& value)

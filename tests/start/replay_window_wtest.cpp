@@ -38,15 +38,6 @@ constexpr const char* kChildVariable = "TVL_REPLAY_WINDOW_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
 
-int ReplayFiles()
-{
-    int n = 0;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(gSaveLoc + "Replays", ec))
-        n += e.path().extension() == ".rep";
-    return n;
-}
-
 std::string ReplayState()
 {
     std::ostringstream out;

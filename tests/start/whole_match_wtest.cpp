@@ -34,7 +34,7 @@
 #include "game/worldcore/pitch_geometry.h"
 #include "gui/table.h"
 #include "platform/input.h"
-#include "career_child_support.h"
+#include "match_child_support.h"
 #include "state_file_support.h"
 #include "support/test_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
@@ -59,15 +59,6 @@ constexpr const char* kChildVariable = "TVL_WHOLE_MATCH_CHILD";
 constexpr const char* kAgainVariable = "TVL_WHOLE_MATCH_AGAIN";
 
 // --- The game side (the child process) ------------------------------------------------
-
-int ReplayFiles()
-{
-    int n = 0;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(gSaveLoc + "Replays", ec))
-        n += e.path().extension() == ".rep";
-    return n;
-}
 
 // The person of the club who came on as a substitute (0 for none).
 int CameOn(const TClub* club)
@@ -158,17 +149,7 @@ TEST(WholeMatchChild, RunsTheGame)
             return EndGameSession();
         };
     }
-    auto play = MatchPlayFramePass();
-    MatchPlayFramePass() = [play] {
-        play();
-        statefile::WriteOnChange(WholeMatchState());
-    };
-    auto replay = ReplayFramePass();
-    ReplayFramePass() = [replay](long long now) {
-        replay(now);
-        statefile::WriteOnChange(WholeMatchState());
-    };
-    statefile::RunGameWritingState(WholeMatchState);
+    RunMatchGameWritingState(WholeMatchState);
 }
 
 // --- The test side ------------------------------------------------------------------------
@@ -239,9 +220,7 @@ protected:
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
         // Debug mode: the match logs its frames per half.
-        std::string settings = kDefaultSettings;
-        settings.replace(settings.find("debug=0"), 7, "debug=1");
-        testsupport::writeFile(SaveLoc() + "Settings/Settings.ini", settings);
+        UseDebugMode();
     }
 
     static std::vector<std::string> Watch()
