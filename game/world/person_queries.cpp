@@ -176,10 +176,11 @@ int GetCoachingRating(int personId)
     return static_cast<int>(sum / 17.0f);
 }
 
-void FoldRanksOfClub(int clubId)
+void FoldRanksOf(TStatement st)
 {
     std::vector<int> ids;
-    for (TStatement st = db.Prepare("SELECT id FROM person WHERE club = ?", clubId); st.Ok() && st.Next();)
-        ids.push_back(st.Int(0));
+    while (st.Ok() && st.Next()) ids.push_back(st.Int(0));
     if (!ids.empty()) PersonStore().FoldColumn(TPersonStore::GlobalRankF, ids);
 }
+
+void FoldRanksOfClub(int clubId) { FoldRanksOf(db.Prepare("SELECT id FROM person WHERE club = ?", clubId)); }

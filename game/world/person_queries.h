@@ -4,6 +4,7 @@
 // the user's current club, a team's manager, and random names for new
 // persons.
 #include "app/datetime.h"
+#include "app/sqliter.h"
 
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ int GetManagerId(int teamId, int national);
 // coaching averaged, cut to a whole number.
 int GetCoachingRating(int personId);
 
-// Writes the world ranks the person store holds for the persons of a club
-// into their rows, so SQL may sort that club's persons by rank.
+// Writes the world ranks the person store holds for the persons a query
+// lists (their ids in its first column) into their rows, so SQL may sort
+// them by rank.
+void FoldRanksOf(TStatement ids);
+// The same for the persons of a club.
 void FoldRanksOfClub(int clubId);

@@ -1,10 +1,9 @@
 #include "game/world/person_selections.h"
 
-#include "game/worldcore/person_store.h"
-
 #include "app/applog.h"
 #include "app/sqliter.h"
 #include "app/text.h"
+#include "game/world/person_queries.h"
 #include "game/worldcore/db_helpers.h"
 #include "game/worldcore/person_store.h"
 #include "game/worldcore/row_reader.h"
@@ -251,11 +250,7 @@ TPerson::Ptr SelectPerson(int id, int mode, int quick)
     }
     if (mode == PersonSelect::BestOfNation) {
         // Sorted by rank in SQL: the store's ranks of the nation's players first.
-        std::vector<int> ids;
-        for (TStatement st = db.Prepare("SELECT id FROM person WHERE nationality = ? AND classification = 0", id);
-             st.Ok() && st.Next();)
-            ids.push_back(st.Int(0));
-        if (!ids.empty()) PersonStore().FoldColumn(TPersonStore::GlobalRankF, ids);
+        FoldRanksOf(db.Prepare("SELECT id FROM person WHERE nationality = ? AND classification = 0", id));
     }
     {
         const TPersonStore::TOverlayRead overlaid;

@@ -34,20 +34,17 @@ int tableOfColumn(int column)
 }
 
 // The columns of a table, in the store's order.
+std::vector<int> collectColumns(int table)
+{
+    std::vector<int> out;
+    for (int c = 0; c < TPersonStore::Count; ++c)
+        if (tableOfColumn(c) == table) out.push_back(c);
+    return out;
+}
+
 const std::vector<int>& columnsOf(int table)
 {
-    static const std::vector<int> columns[2] = {[] {
-                                                     std::vector<int> out;
-                                                     for (int c = 0; c < TPersonStore::Count; ++c)
-                                                         if (tableOfColumn(c) == 0) out.push_back(c);
-                                                     return out;
-                                                 }(),
-                                                 [] {
-                                                     std::vector<int> out;
-                                                     for (int c = 0; c < TPersonStore::Count; ++c)
-                                                         if (tableOfColumn(c) == 1) out.push_back(c);
-                                                     return out;
-                                                 }()};
+    static const std::vector<int> columns[2] = {collectColumns(0), collectColumns(1)};
     return columns[table];
 }
 
