@@ -6,6 +6,7 @@
 #include "game/match/window/window_match.h"
 #include "game/model/incident.h"
 #include "game/ports.h"
+#include "game/worldcore/db_helpers.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/message_box.h"
 #include "game/screens/modal_ui.h"
@@ -137,6 +138,13 @@ inline void MakeCareerForMatch(bool quick, bool gameBoxes = true, std::function<
         PlayToUsersMatchDay();
         return 0;
     };
+}
+
+// The user as a player-manager: he picks and changes his side himself.
+inline void MakeUserPlayerManager()
+{
+    UpdateDatabaseInt("person", "classification", 1, PlayerId);
+    PlayerClass = 1;
 }
 
 // The same for a kit screen test: the shell answers the message boxes.

@@ -116,18 +116,7 @@ std::string MatchState()
 TEST(MatchScreenChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
-    StartHooks().setUpScreenStartGame = [] {
-        static bool made = false;
-        if (made) return vek_SetScreen("startscreen", 1), 0;
-        made = true;
-        MakeDefaultCareerOrExit(false);
-        InstallModalCareerUi();
-        // A player-manager: he picks and changes his side himself.
-        UpdateDatabaseInt("person", "classification", 1, PlayerId);
-        PlayerClass = 1;
-        PlayToUsersMatchDay();
-        return 0;
-    };
+    MakeCareerForMatch(false, true, MakeUserPlayerManager);
     auto play = MatchPlayFramePass();
     MatchPlayFramePass() = [play] {
         play();

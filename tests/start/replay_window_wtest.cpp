@@ -10,6 +10,7 @@
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "app/volumes.h"
+#include "game/match/core/match_engine.h"
 #include "game/match/window/replay_window.h"
 #include "game/match/window/window_match.h"
 #include "game/model/null_member.h"
@@ -38,10 +39,16 @@ constexpr const char* kChildVariable = "TVL_REPLAY_WINDOW_CHILD";
 
 // --- The game side (the child process) ------------------------------------------------
 
+// The viewer's frames drawn, and whether the last one held the replay (the
+// pass key down): the test compares pictures drawn while it was held.
+long long gViewerFrames = 0;
+
 std::string ReplayState()
 {
+    const bool held = matchengine && matchengine->matchstatus == TMatchEngine::kReplay && !matchengine->replayStepping;
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
+        << " viewed=" << gViewerFrames << " held=" << held
         << " steps=" << WindowMatchCounts().steps << " user=" << PlayerClubId << " files=" << ReplayFiles()
         << " rows=" << (tbl_LoadReplay ? tbl_LoadReplay->CountItems() : -1) << " nulls=";
     std::string nulls;
@@ -56,6 +63,11 @@ TEST(ReplayWindowChild, RunsTheGame)
     // The world is made with nobody at its message boxes, then closed: the
     // start screen as a new user sees it.
     MakeCareerForMatch(true);
+    auto viewer = ReplayFramePass();
+    ReplayFramePass() = [viewer](long long now) {
+        viewer(now);
+        ++gViewerFrames;
+    };
     RunMatchGameWritingState(ReplayState);
 }
 
@@ -164,11 +176,21 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     EXPECT_GT(most - least, 15) << "no blinking word at the top: " << least << " to " << most;
     EXPECT_GT(ShotsDiffer(first, later, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay stands still";
 
-    // The pass key held: the picture holds.
+    // The pass key held: the picture holds. The shots are of frames the
+    // game drew with the key seen down (a loaded machine may take a second
+    // to see it), the second at least two frames and 0.7 s after the first.
     Xdo("keydown --window " + id + " x");
-    Sleep(500);
+    long long heldFrame = 0;
+    ASSERT_TRUE(d.Await([&heldFrame](const State& s) {
+        if (s["held"] != "1") return false;
+        heldFrame = heldFrame ? heldFrame : s.num("viewed");
+        return s.num("viewed") > heldFrame;
+    }, 30)) << d.Trace();
     const Shot held(g);
+    const long long heldShot = d.Now().num("viewed");
     Sleep(700);
+    ASSERT_TRUE(d.Await([heldShot](const State& s) { return s["held"] == "1" && s.num("viewed") >= heldShot + 2; }, 30))
+        << d.Trace();
     const Shot heldLater(g);
     Xdo("keyup --window " + id + " x");
     EXPECT_EQ(ShotsDiffer(held, heldLater, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the paused replay moves";

@@ -139,9 +139,7 @@ TEST(WholeMatchChild, RunsTheGame)
             made = true;
             MakeDefaultCareerOrExit(false);
             InstallModalCareerUi();
-            // A player-manager: he picks his side and plays in it.
-            UpdateDatabaseInt("person", "classification", 1, PlayerId);
-            PlayerClass = 1;
+            MakeUserPlayerManager();
             PlayToUsersMatchDay();
             // Saved and left as quitting leaves it: the user loads it from the start screen.
             if (ShellHooks().leaveCareer) ShellHooks().leaveCareer();

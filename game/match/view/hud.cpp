@@ -26,6 +26,9 @@ constexpr float kRadPerDeg = 3.14159265358979323846f / 180.0f;
 enum { kKickOff = 7, kGoal = 8, kTunnel = 9 };
 
 float gScorePanelAlpha = 0.0f;
+// The engine's step count at the panel's last fade: the panel fades by the
+// match's steps, not by frames, so a slow machine shows it for as long.
+long long gScorePanelStep = -1;
 
 class TScreenPainter : public THudPainter {
 public:
@@ -387,7 +390,12 @@ int RenderScreenScore(const TMatchEngine& me, THudPainter& p, const THudImages& 
     const TBall* ball = Ball();
     const bool rising =
         (me.m_PlayStatus == kKickOff || me.m_PlayStatus == kTunnel) && (!ball || !ball->m_bSetPieceReady);
-    gScorePanelAlpha = std::clamp(gScorePanelAlpha + (rising ? 0.05f : -0.05f) * GetGameSpeed(), 0.0f, 1.0f);
+    // A new match (or the first frame) counts as one step.
+    long long steps = me.replayframecount - gScorePanelStep;
+    if (gScorePanelStep < 0 || steps < 0) steps = 1;
+    gScorePanelStep = me.replayframecount;
+    const float fade = (rising ? 0.05f : -0.05f) * GetGameSpeed();
+    gScorePanelAlpha = std::clamp(gScorePanelAlpha + fade * static_cast<float>(steps), 0.0f, 1.0f);
     const float alpha = gScorePanelAlpha;
     // The sides' flags wave beside the score and fade with it.
     looks::UpdateMatchFlags(alpha);
@@ -488,7 +496,11 @@ int RenderMouse(TMatchEngine& me, THudPainter& p, const THudImages& im, const TH
 }
 
 float ScorePanelAlpha() { return gScorePanelAlpha; }
-void SetScorePanelAlpha(float alpha) { gScorePanelAlpha = alpha; }
+void SetScorePanelAlpha(float alpha)
+{
+    gScorePanelAlpha = alpha;
+    gScorePanelStep = -1;
+}
 
 TClub* GetClub(const TMatchEngine& me, int id)
 {

@@ -73,7 +73,8 @@ std::string ClockText(int minutes, int seconds);
 // The score bar's text by fixture: plain, second leg, training and challenges.
 std::string ScoreBarText(const TMatchEngine& me);
 
-// The score panel's alpha, kept across frames and matches.
+// The score panel's alpha, kept across frames and matches; it moves by the
+// engine's steps since the last frame (setting it starts the count afresh).
 float ScorePanelAlpha();
 void SetScorePanelAlpha(float alpha);
 

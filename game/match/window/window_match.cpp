@@ -274,8 +274,11 @@ void PlayFrame(TMatchEngine& e)
     // The window sent to the background pauses a match the user plays in.
     if (e.matchstatus == TMatchEngine::kPlaying && e.localPlayer && AppSuspended()) e.PauseGame();
     ++gCounts.playFrames;
-    ++gHalfFrames.frames;
-    gHalfFrames.ms += dt;
+    // After the final whistle (half 0) no period is under way.
+    if (e.half != 0) {
+        ++gHalfFrames.frames;
+        gHalfFrames.ms += dt;
+    }
     MatchPlayFramePass()();
     if (e.half != gHalfFrames.half) LogHalfFrames();
     // The match screen's gadgets are not used during play.

@@ -261,13 +261,21 @@ TEST_F(HudTest, ScorePanelFadesInAtKickOffAndOutWhenReady)
     EXPECT_FLOAT_EQ(panels[0].y, 200 - 20 + 5);
     EXPECT_NE(first.Text("Home Town"), nullptr);
 
+    // Frames without a step of the match leave it as it is.
+    for (int i = 0; i < 10; ++i) {
+        TRecordingPainter p;
+        RenderScreenScore(me(), p, images_, frame_);
+    }
+    EXPECT_FLOAT_EQ(ScorePanelAlpha(), step);
     for (int i = 0; i < 1000; ++i) {
+        ++me().replayframecount;
         TRecordingPainter p;
         RenderScreenScore(me(), p, images_, frame_);
     }
     EXPECT_FLOAT_EQ(ScorePanelAlpha(), 1);
     ball_->m_bSetPieceReady = 1;
     for (int i = 0; i < 1000; ++i) {
+        ++me().replayframecount;
         TRecordingPainter p;
         RenderScreenScore(me(), p, images_, frame_);
     }
@@ -283,6 +291,27 @@ TEST_F(HudTest, ScorePanelFadesInAtKickOffAndOutWhenReady)
     RenderScreenScore(me(), training, images_, frame_);
     EXPECT_TRUE(training.drawn.empty());
     EXPECT_EQ(ScorePanelAlpha(), 0);
+}
+
+// A slow machine draws a frame for many steps: the panel comes as soon, in
+// match time, as at one frame a step (the kick-off's hold is match time).
+TEST_F(HudTest, ScorePanelFadesByTheMatchsStepsNotByFrames)
+{
+    me().m_PlayStatus = 7;
+    ball_->m_bSetPieceReady = 0;
+    const int full = static_cast<int>(std::ceil(1 / (0.05f * GetGameSpeed())));
+    TRecordingPainter first;
+    RenderScreenScore(me(), first, images_, frame_);
+    me().replayframecount += full;
+    TRecordingPainter slow;
+    RenderScreenScore(me(), slow, images_, frame_);
+    EXPECT_FLOAT_EQ(ScorePanelAlpha(), 1);
+    // A new match's engine counts from 0 again: one step, not a jump back.
+    ball_->m_bSetPieceReady = 1;
+    me().replayframecount = 0;
+    TRecordingPainter fresh;
+    RenderScreenScore(me(), fresh, images_, frame_);
+    EXPECT_FLOAT_EQ(ScorePanelAlpha(), 1 - 0.05f * GetGameSpeed());
 }
 
 TEST_F(HudTest, ScorePanelTextsBeforeAndAfterTheKickOff)
