@@ -90,6 +90,15 @@ int TopWhite(const Shot& s)
     return white;
 }
 
+// A shot once the viewer has drawn ten frames more than `since`: it steps
+// the replay a frame at a time as it draws, and a loaded machine may draw
+// none in half a second.
+Shot ShotAfterViewerFrames(WindowDriver& d, const Geometry& g, int since)
+{
+    EXPECT_TRUE(d.Await([since](const State& s) { return s.num("viewed") >= since + 10; }, 60)) << d.Trace();
+    return Shot(g);
+}
+
 class ReplayWindow : public GameWindowTest {
 protected:
     void SetUp() override
@@ -160,6 +169,7 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     const Geometry g = WindowGeometry(id);
     Sleep(300);
     const Shot first(g);
+    const int firstViewed = d.Now().num("viewed");
     KeepShot(first, "replay_viewer.png");
     // The word blinks, a second shown and a second not: shots a second on
     // and after until both are seen (a loaded machine draws few frames, so
@@ -174,6 +184,7 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
         least = std::min(least, TopWhite(later));
     }
     EXPECT_GT(most - least, 15) << "no blinking word at the top: " << least << " to " << most;
+    later = ShotAfterViewerFrames(d, g, firstViewed);
     EXPECT_GT(ShotsDiffer(first, later, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay stands still";
 
     // The pass key held: the picture holds. The shots are of frames the
@@ -230,8 +241,9 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
         << d.Trace() << game.Output();
     Sleep(300);
     const Shot played(g);
+    const int playedViewed = d.Now().num("viewed");
     Sleep(500);
-    const Shot playedLater(g);
+    const Shot playedLater = ShotAfterViewerFrames(d, g, playedViewed);
     KeepShot(played, "replay_file.png");
     EXPECT_GT(std::min(TopWhite(played), TopWhite(playedLater)), 15) << "no title at the top";
     EXPECT_GT(ShotsDiffer(played, playedLater, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay file stands still";
