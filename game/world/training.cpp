@@ -298,16 +298,16 @@ int UpdateNonSimulatedPlayers()
     // with the arithmetic one SQL UPDATE did (a NULL compares false and
     // leaves NULL); each ability grows by the potential as it was before
     // its fall. No fold of every changed row and no reload for a few rows.
+    std::vector<int> aged;
+    for (const char* a : kAgedAbilities) aged.push_back(TPersonStore::ColumnOf(std::string(a) + "F"));
     TPersonStore& store = PersonStore();
     const TPersonStore::TLogScope log;
     TStatement st = db.Prepare("SELECT id, dobyear < ?1 FROM person WHERE simulate = 0 ORDER BY id", year - 30);
     while (st.Ok() && st.Next()) {
         const int id = st.Int(0);
-        const bool aged = !st.IsNull(1) && st.Int(1) != 0;
         const double potential = store.Value(id, TPersonStore::PotentialF);
-        if (aged)
-            for (const char* a : kAgedAbilities) {
-                const int f = TPersonStore::ColumnOf(std::string(a) + "F");
+        if (!st.IsNull(1) && st.Int(1) != 0)
+            for (const int f : aged) {
                 const double held = store.Value(id, f);
                 if (held < 90) store.Set(id, f, held + potential / 10);
             }
