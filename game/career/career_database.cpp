@@ -125,6 +125,13 @@ int SetUpPragmas()
         CreateGrowthIndex();
         db.Query("CREATE INDEX IF NOT EXISTS personcontractendindex ON person "
                  "(contractendyear * 10000 + contractendmonth * 100 + contractendday) WHERE club > 0 AND simulate = 1;");
+        // The daily lapse of international selections looks only at the few
+        // players selected (a career being made has no such table yet).
+        TStatement st = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
+                                   "'personstatsinternational'");
+        if (st.Ok() && st.Next() && st.Int(0) > 0)
+            db.Query("CREATE INDEX IF NOT EXISTS personselectedindex ON personstatsinternational (selected) "
+                     "WHERE selected <> 0;");
     }
     return rc;
 }
