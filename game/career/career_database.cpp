@@ -108,6 +108,10 @@ int SetUpPragmas()
     // and no syncing: a crash or power cut leaves the last committed state.
     const int rc = db.SetSafeJournal();
     if (rc != SQLITE_OK) AppLog("SetUpPragmas: " + db.LastError(), LOG_ERROR);
+    // A day writes some hundreds of pages, many of them the same pages as
+    // the day before: checkpointing at 16 MB of journal instead of 4 copies
+    // those into the career file and syncs it a quarter as often.
+    db.Query("PRAGMA wal_autocheckpoint = 4000;");
     // The day loop's daily searches for the few persons on loan, the
     // simulated flamboyant ones and the contracts ending, and the match day's
     // quick results and the daily growth, would otherwise read every person row; partial indexes
@@ -121,6 +125,13 @@ int SetUpPragmas()
         CreateGrowthIndex();
         db.Query("CREATE INDEX IF NOT EXISTS personcontractendindex ON person "
                  "(contractendyear * 10000 + contractendmonth * 100 + contractendday) WHERE club > 0 AND simulate = 1;");
+        // The daily lapse of international selections looks only at the few
+        // players selected (a career being made has no such table yet).
+        TStatement st = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
+                                   "'personstatsinternational'");
+        if (st.Ok() && st.Next() && st.Int(0) > 0)
+            db.Query("CREATE INDEX IF NOT EXISTS personselectedindex ON personstatsinternational (selected) "
+                     "WHERE selected <> 0;");
     }
     return rc;
 }

@@ -473,29 +473,18 @@ void SetUpTempPersonTableForQuickResult()
     for (auto* index : {&gQuick.byClub, &gQuick.byNation})
         for (auto& [team, places] : *index) places.clear();
     gQuick.connection = db.ConnectionId();
-    // Every person's world rank from the rank index, in id order: the index
-    // holds both, so no person row is decoded for it.
-    std::vector<std::pair<int, double>> ranks;
-    ranks.reserve(gQuick.players.capacity());
-    {
-        const TPersonStore::TOverlayRead overlaid;
-        TStatement st = db.Prepare("SELECT id, globalrankF FROM person");
-        TPersonStore& store = PersonStore();
-        while (st.Ok() && st.Next()) {
-            double rank = st.Double(1);
-            if (store.Changed(st.Int(0), TPersonStore::GlobalRankF, rank) && std::isnan(rank)) rank = 0;
-            ranks.emplace_back(st.Int(0), rank);
-        }
-    }
-    std::sort(ranks.begin(), ranks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Every person's world rank from the person store, which holds it for
+    // every row: no scan of the rank index and no sort. A NULL rank counts
+    // as 0.
+    TPersonStore& store = PersonStore();
+    const TPersonStore::TLogScope held;
     // The simulated persons in id order, from CreateQuickResultIndex's index.
     TStatement read =
         db.Prepare("SELECT id, club, nationality, position FROM person WHERE +simulate = 1 ORDER BY id");
-    auto rank = ranks.cbegin();
     while (read.Ok() && read.Next()) {
         const int id = read.Int(0);
-        while (rank != ranks.cend() && rank->first < id) ++rank;
-        const double own = rank != ranks.cend() && rank->first == id ? rank->second : 0.0;
+        const double rank = store.Value(id, TPersonStore::GlobalRankF);
+        const double own = std::isnan(rank) ? 0.0 : rank;
         TQuickPlayer p{id, read.Int(1), read.Int(2), read.Int(3), own + Rand(0, 99)};
         gQuick.byClub[p.club].push_back(gQuick.players.size());
         gQuick.byNation[p.nationality].push_back(gQuick.players.size());

@@ -291,20 +291,28 @@ int UpdateNonSimulatedPlayers()
     AppLog("UpdateNonSimulatedPlayers");
     const int year = dateGame.Year;
     TDbBatch batch;
-    const TPersonStore::TSqlScope rows(true);
+    // The removal reads no column of the store; the store's row hook sees
+    // the rows go.
     db.Execute("DELETE FROM person WHERE simulate = 0 AND dobyear < ?", year - 34);
-    // The ageing of every ability and the potential's fall in one pass over
-    // the rows either changes; each ability grows by the potential as it was
-    // before its fall.
-    std::string set, anyLow;
-    for (const char* a : kAgedAbilities) {
-        const std::string f = std::string(a) + "F";
-        set += f + " = CASE WHEN " + f + " < 90 AND dobyear < ?1 THEN " + f + " + potentialF/10 ELSE " + f + " END, ";
-        anyLow += (anyLow.empty() ? "" : " OR ") + f + " < 90";
+    // The ageing of every ability and the potential's fall, in the store,
+    // with the arithmetic one SQL UPDATE did (a NULL compares false and
+    // leaves NULL); each ability grows by the potential as it was before
+    // its fall. No fold of every changed row and no reload for a few rows.
+    std::vector<int> aged;
+    for (const char* a : kAgedAbilities) aged.push_back(TPersonStore::ColumnOf(std::string(a) + "F"));
+    TPersonStore& store = PersonStore();
+    const TPersonStore::TLogScope log;
+    TStatement st = db.Prepare("SELECT id, dobyear < ?1 FROM person WHERE simulate = 0 ORDER BY id", year - 30);
+    while (st.Ok() && st.Next()) {
+        const int id = st.Int(0);
+        const double potential = store.Value(id, TPersonStore::PotentialF);
+        if (!st.IsNull(1) && st.Int(1) != 0)
+            for (const int f : aged) {
+                const double held = store.Value(id, f);
+                if (held < 90) store.Set(id, f, held + potential / 10);
+            }
+        if (potential > 10) store.Set(id, TPersonStore::PotentialF, potential - 10);
     }
-    db.Execute("UPDATE person SET " + set + "potentialF = CASE WHEN potentialF > 10 THEN potentialF - 10 ELSE "
-                   "potentialF END WHERE simulate = 0 AND ((dobyear < ?1 AND (" + anyLow + ")) OR potentialF > 10)",
-               year - 30);
     return 0;
 }
 

@@ -179,7 +179,7 @@ private:
     int logScopes_ = 0;
     int sqlScopes_ = 0;
     int overlayReads_ = 0;
-    // The monthly jobs' SQL folds anyway: the interval only bounds the log.
+    // Bounds the log: the days' growth changes nearly every person.
     int foldEvery_ = 40;
     int daysSinceFold_ = 0;
     long long logRows_ = 0; // rows in the log now
