@@ -68,9 +68,9 @@ FT_Face TImageFont::Impl::FaceFor(char32_t cp)
     if (FT_Get_Char_Index(face, cp) != 0) return face;
     if (!fallbackTried) {
         fallbackTried = true;
-        if (LoadBytes("incbin::Platform/DefaultFont.ttf", fallbackBytes) && fallbackBytes != bytes &&
-            FT_New_Memory_Face(Library(), fallbackBytes.data(), static_cast<FT_Long>(fallbackBytes.size()), 0,
-                               &fallback) == 0) {
+        const TIncbinFile def = FindIncbin("Platform/DefaultFont.ttf");
+        if (def.size && !std::equal(def.data, def.data + def.size, data, data + dataSize) &&
+            FT_New_Memory_Face(Library(), def.data, static_cast<FT_Long>(def.size), 0, &fallback) == 0) {
             if (FT_Set_Pixel_Sizes(fallback, 0, static_cast<FT_UInt>(size)) != 0) {
                 FT_Done_Face(fallback);
                 fallback = nullptr;
@@ -168,13 +168,18 @@ int TImageFont::TextWidth(std::string_view text)
 
 namespace {
 
-FontPtr MakeFont(std::vector<uint8_t> bytes, int size, int style)
+// From 'bytes', or (when 'bytes' is empty) from a file of the program's own
+// in place (it lives for the whole run), so no copy per font.
+FontPtr MakeFont(std::vector<uint8_t> bytes, TIncbinFile bundled, int size, int style)
 {
     FT_Library lib = Library();
-    if (!lib || bytes.empty() || size <= 0) return nullptr;
+    if (!bytes.empty()) bundled = TIncbinFile{};
+    if (!lib || (bytes.empty() && !bundled.size) || size <= 0) return nullptr;
     auto impl = std::make_unique<TImageFont::Impl>();
     impl->bytes = std::move(bytes);
-    if (FT_New_Memory_Face(lib, impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()), 0, &impl->face) != 0) {
+    impl->data = bundled.size ? bundled.data : impl->bytes.data();
+    impl->dataSize = bundled.size ? bundled.size : impl->bytes.size();
+    if (FT_New_Memory_Face(lib, impl->data, static_cast<FT_Long>(impl->dataSize), 0, &impl->face) != 0) {
         impl->face = nullptr;
         return nullptr;
     }
@@ -191,16 +196,20 @@ FontPtr MakeFont(std::vector<uint8_t> bytes, int size, int style)
 
 FontPtr LoadImageFont(const std::string& url, int size, int style)
 {
+    if (UrlIsIncbin(url)) {
+        const TIncbinFile bundled = FindIncbin(UrlPath(url));
+        return bundled.data ? MakeFont({}, bundled, size, style) : nullptr;
+    }
     std::vector<uint8_t> bytes;
     if (!LoadBytes(url, bytes)) return nullptr;
-    return MakeFont(std::move(bytes), size, style);
+    return MakeFont(std::move(bytes), TIncbinFile{}, size, style);
 }
 
 FontPtr LoadImageFontFromMemory(const void* data, size_t bytes, int size, int style)
 {
     if (!data) return nullptr;
     auto* p = static_cast<const uint8_t*>(data);
-    return MakeFont(std::vector<uint8_t>(p, p + bytes), size, style);
+    return MakeFont(std::vector<uint8_t>(p, p + bytes), TIncbinFile{}, size, style);
 }
 
 FontPtr DefaultImageFont()

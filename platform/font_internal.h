@@ -26,11 +26,15 @@ struct TGlyphPage {
 };
 
 struct TImageFont::Impl {
-    std::vector<uint8_t> bytes;    // the font file; FreeType reads from it
+    // FreeType reads the font file in place: a file of the program's own,
+    // which lives for the whole run, or bytes read from disk into 'bytes'.
+    std::vector<uint8_t> bytes;
+    const uint8_t* data = nullptr;
+    size_t dataSize = 0;
     FT_Face face = nullptr;
     // The default font at the same size, for code points the face lacks
-    // (made on first need; none when this is the default font's own file).
-    std::vector<uint8_t> fallbackBytes;
+    // (made on first need, read in place; none when this is the default font's
+    // own file).
     FT_Face fallback = nullptr;
     bool fallbackTried = false;
     int size = 0, style = 0;
