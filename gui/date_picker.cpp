@@ -9,6 +9,8 @@
 #include "platform/draw2d.h"
 #include "platform/input.h"
 
+#include <algorithm>
+
 // --- The box -------------------------------------------------------------------------------
 
 vek_TDate* vek_TDate::Create(const std::string& name, int x, int y, int w, int h, int first, int last,
@@ -105,8 +107,10 @@ void vek_TDatePanel::RefreshSkin() { gImage = vek_CutNineSlice("/graphics/menu.p
 
 void vek_TDatePanel::SetRange(int first, int last)
 {
-    gStart = first;
-    gEnd = last < first ? first : last;
+    // A year a calendar can show: a layout's range of two billion years
+    // would list them all (gigabytes).
+    gStart = std::clamp(first, kFirstYear, kLastYear);
+    gEnd = std::clamp(last, gStart, kLastYear);
     Refresh();
 }
 

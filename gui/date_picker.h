@@ -56,6 +56,8 @@ public:
     vek_TTable* gCalendar = nullptr;   // 6 weeks of 7 days, Sunday first
     int gMonthItem = 0;                // what the grid shows
     int gYearItem = 0;
+    // The years listed, within what a calendar shows.
+    static constexpr int kFirstYear = 1, kLastYear = 9999;
     int gStart = 0, gEnd = 0;          // gEnd >= gStart
 
     static inline vek_NineSlice gImage;

@@ -66,6 +66,12 @@ TEST_F(DatePickerTest, YearRange)
     date->SetRange(2010, 2008);
     EXPECT_EQ(Years(), (std::vector<std::string>{"2010"}));
     EXPECT_EQ(calendar()->gEnd, 2010);
+    // A layout's range past any calendar lists the years one can show, no
+    // more (two billion items would be gigabytes).
+    date->SetRange(19250, 2147483647);
+    EXPECT_EQ(Years(), (std::vector<std::string>{"9999"}));
+    date->SetRange(-2147483647 - 1, 3);
+    EXPECT_EQ(Years(), (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(DatePickerTest, SetDateShowsTheDateAndItsMonth)
