@@ -377,10 +377,22 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
     EXPECT_EQ(d.Now()["pid"], career);
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
-    EXPECT_TRUE(d.Await([&](const State& s) {
+    // A set piece of his side waits for its taker, now his: the clock
+    // stands until he takes it with the pass key.
+    const auto passed = [mate](const State& s) {
         return s["match"] == "2" && s["tm"] == "1" && s["localhuman"] == "1" && s.num("localsel") >= 0 &&
                s.num("localsel") <= 10 && s.num("localsel") != mate;
-    }, 180)) << "the control stays with one man: " << d.Now()["localsel"] << d.Trace();
+    };
+    bool moved = false;
+    for (int turn = 0; turn < 16 && !moved; ++turn) {
+        const int at = d.Now().num("clock");
+        moved = d.Await(passed, 15);
+        if (moved || !DeadBall(d.Now()) || d.Now().num("clock") != at) continue;
+        Xdo("keydown --window " + id + " x");
+        d.Await([at](const State& s) { return s.num("clock") != at; }, 5);
+        Xdo("keyup --window " + id + " x");
+    }
+    EXPECT_TRUE(moved) << "the control stays with one man: " << d.Now()["localsel"] << d.Trace();
 
     // Skipped to the end: the career's footballer is the user's still.
     Xdo("key --window " + id + " Escape");

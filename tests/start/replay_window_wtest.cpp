@@ -11,6 +11,7 @@
 #include "app/sqliter.h"
 #include "app/volumes.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/pitch/ball.h"
 #include "game/match/window/replay_window.h"
 #include "game/match/window/window_match.h"
 #include "game/model/null_member.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -45,10 +47,16 @@ long long gViewerFrames = 0;
 
 std::string ReplayState()
 {
-    const bool held = matchengine && matchengine->matchstatus == TMatchEngine::kReplay && !matchengine->replayStepping;
+    const TMatchEngine* e = matchengine;
+    const bool held = e && e->matchstatus == TMatchEngine::kReplay && !e->replayStepping;
+    // Open play: in play and past the kick-off's wait (7 until the
+    // footballers may move again after a kick-off).
+    const TBall* ball = TBall::SelectActiveBall();
+    const bool open = e && e->matchstatus == TMatchEngine::kPlaying && e->m_PlayStatus == 1 && ball &&
+                      ball->m_iMatchPlayStatusWhenKicked != 7;
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
-        << " viewed=" << gViewerFrames << " held=" << held
+        << " viewed=" << gViewerFrames << " held=" << held << " open=" << open
         << " steps=" << WindowMatchCounts().steps << " user=" << PlayerClubId << " files=" << ReplayFiles()
         << " rows=" << (tbl_LoadReplay ? tbl_LoadReplay->CountItems() : -1) << " nulls=";
     std::string nulls;
@@ -159,10 +167,18 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
         << d.Trace();
     d.PassKitScreens(false);
 
-    // Fifteen seconds of play, then F1: the viewer.
+    // Fifteen seconds of play, and eleven since open play began, then F1:
+    // the viewer. It shows the last ten seconds (1,000 steps), so none of
+    // its frames fall in the kick-off's wait, when nobody moves (a loaded
+    // machine draws the viewer's first frames slowly, and a still start
+    // would look like a replay standing still).
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > 1500; }, 180)) << d.Trace();
+    int openAt = -1;
+    ASSERT_TRUE(d.Await([&openAt](const State& s) {
+        if (openAt < 0 && s["open"] == "1") openAt = s.num("steps");
+        return openAt >= 0 && s.num("steps") > std::max(1500, openAt + 1100);
+    }, 180)) << d.Trace();
     Xdo("key --window " + id + " F1");
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "7" && s.screen() == "matchreplayscreen"; }, 30))
         << d.Trace();
