@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -314,6 +315,24 @@ bool BreakAtADeadBall(WindowDriver& d, const std::string& window)
     return false;
 }
 
+// Play on until done, at most turns times 15 s: a set piece of his side
+// waits for its taker, who may now be the man (or the team) he controls,
+// and the clock stands until he takes it with the pass key.
+bool PlayOnUntil(WindowDriver& d, const std::string& window, const std::function<bool(const State&)>& done, int turns)
+{
+    for (int turn = 0; turn < turns; ++turn) {
+        const int at = d.Now().num("clock");
+        if (d.Await(done, 15)) return true;
+        const State now = d.Now();
+        if (now["match"] != "2" || !DeadBall(now) || now.num("clock") != at) continue;
+        d.Note("the set piece waits for him: the pass key");
+        Xdo("keydown --window " + window + " x");
+        d.Await([at](const State& s) { return s.num("clock") != at; }, 5);
+        Xdo("keyup --window " + window + " x");
+    }
+    return false;
+}
+
 // In a break: his squad, the team-control button, the picker's item (0 is
 // the whole team, then the squad by selection number), OK, then Play back
 // to the match screen.
@@ -363,7 +382,8 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
     const int from = d.Now().num("clock");
-    ASSERT_TRUE(d.Await([&](const State& s) { return s["match"] == "2" && s.num("clock") >= from + 10; }, 180))
+    ASSERT_TRUE(PlayOnUntil(d, id, [from](const State& s) { return s["match"] == "2" && s.num("clock") >= from + 10; },
+                            12))
         << d.Trace();
     EXPECT_EQ(d.Now().num("localsel"), mate);
     EXPECT_EQ(d.Now()["localhuman"], "1");
@@ -377,22 +397,10 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
     EXPECT_EQ(d.Now()["pid"], career);
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
-    // A set piece of his side waits for its taker, now his: the clock
-    // stands until he takes it with the pass key.
-    const auto passed = [mate](const State& s) {
+    EXPECT_TRUE(PlayOnUntil(d, id, [mate](const State& s) {
         return s["match"] == "2" && s["tm"] == "1" && s["localhuman"] == "1" && s.num("localsel") >= 0 &&
                s.num("localsel") <= 10 && s.num("localsel") != mate;
-    };
-    bool moved = false;
-    for (int turn = 0; turn < 16 && !moved; ++turn) {
-        const int at = d.Now().num("clock");
-        moved = d.Await(passed, 15);
-        if (moved || !DeadBall(d.Now()) || d.Now().num("clock") != at) continue;
-        Xdo("keydown --window " + id + " x");
-        d.Await([at](const State& s) { return s.num("clock") != at; }, 5);
-        Xdo("keyup --window " + id + " x");
-    }
-    EXPECT_TRUE(moved) << "the control stays with one man: " << d.Now()["localsel"] << d.Trace();
+    }, 16)) << "the control stays with one man: " << d.Now()["localsel"] << d.Trace();
 
     // Skipped to the end: the career's footballer is the user's still.
     Xdo("key --window " + id + " Escape");
