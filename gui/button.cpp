@@ -7,7 +7,6 @@
 #include "platform/input.h"
 
 #include <algorithm>
-#include <limits>
 
 vek_TButton* vek_TButton::Create(const std::string& name, const std::string& text, int x, int y, int w, int h,
                                  vek_TGadget* parent)
@@ -37,8 +36,9 @@ vek_TButton* vek_TButton::CreateImg(const std::string& name, const std::string& 
 vek_TButton* vek_TButton::CreateCircle(const std::string& name, const std::string& file, int x, int y, int radius,
                                        vek_TGadget* parent)
 {
-    // A layout file's radius may be anything: the diameter must fit an int.
-    radius = std::clamp(radius, 0, std::numeric_limits<int>::max() / 2);
+    // A layout file's radius may be anything: the diameter is held to the
+    // sizes a window can use, like any other size a file gives.
+    radius = std::clamp(radius, 0, vek_kGadgetReach / 2);
     auto* b = vek_NewGadget<vek_TButton>();
     b->PopulateGadget(name, x, y, 2 * radius, 2 * radius, parent);
     b->gCircle = 1;

@@ -13,6 +13,10 @@
 
 class vek_TPanel;
 
+// The places and sizes a window can use: a file's numbers are held to this,
+// so a gadget's place summed with its parents' and drawn stays an int.
+inline constexpr int vek_kGadgetReach = 100000;
+
 class vek_TGadget {
 public:
     static constexpr int IDLE_STATE = 0;

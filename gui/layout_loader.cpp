@@ -123,7 +123,7 @@ bool ParseGadgets(vek_TGadget* parent, LayoutFile& file);
 // overflow where the gadget's place is summed with its parents' and drawn.
 int LayoutNumber(const vek_TLayoutElement& e, const char* attribute)
 {
-    constexpr int kLimit = 100000;
+    constexpr int kLimit = vek_kGadgetReach;
     const int n = e.Int(attribute);
     if (n >= -kLimit && n <= kLimit) return n;
     vek_DebugLog("Layout error: " + e.File() + ": " + attribute + "=" + IntToText(n) + " held to " +

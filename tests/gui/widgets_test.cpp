@@ -261,7 +261,8 @@ TEST_F(GuiWidgets, RoundButtonRadiusOutOfRangeGivesAnIntDiameter)
     vek_TPanel* p = vek_CreatePanel("p", 0, 0, 300, 300);
     vek_TButton* huge = vek_CreateCircleButton("huge", "", 0, 0, std::numeric_limits<int>::max(), p);
     vek_TButton* negative = vek_CreateCircleButton("negative", "", 0, 0, -5, p);
-    EXPECT_EQ(huge->gRadius, std::numeric_limits<int>::max() / 2);
+    EXPECT_EQ(huge->gRadius, vek_kGadgetReach / 2);
+    EXPECT_EQ(huge->gW, float(vek_kGadgetReach));
     EXPECT_EQ(negative->gRadius, 0);
     EXPECT_EQ(negative->gW, 0.f);
 }
