@@ -315,9 +315,12 @@ bool BreakAtADeadBall(WindowDriver& d, const std::string& window)
     return false;
 }
 
-// Play on until done, at most turns times 15 s: a set piece of his side
-// waits for its taker, who may now be the man (or the team) he controls,
-// and the clock stands until he takes it with the pass key.
+// Play on until done, at most turns times 15 s. A set piece of his side
+// waits for its taker, who may now be the human's man: the clock stands
+// until he walks to the ball and takes it, and nobody steers him here. In
+// team control the call key hands the control to another man (never the
+// taker), and the computer brings the taker; else the pass key takes it
+// when he stands at the ball.
 bool PlayOnUntil(WindowDriver& d, const std::string& window, const std::function<bool(const State&)>& done, int turns)
 {
     for (int turn = 0; turn < turns; ++turn) {
@@ -325,10 +328,11 @@ bool PlayOnUntil(WindowDriver& d, const std::string& window, const std::function
         if (d.Await(done, 15)) return true;
         const State now = d.Now();
         if (now["match"] != "2" || !DeadBall(now) || now.num("clock") != at) continue;
-        d.Note("the set piece waits for him: the pass key");
-        Xdo("keydown --window " + window + " x");
+        const std::string key = now["tm"] == "1" ? "space" : "x";
+        d.Note("the set piece waits for him: " + key);
+        Xdo("keydown --window " + window + " " + key);
         d.Await([at](const State& s) { return s.num("clock") != at; }, 5);
-        Xdo("keyup --window " + window + " x");
+        Xdo("keyup --window " + window + " " + key);
     }
     return false;
 }
