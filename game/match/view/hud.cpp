@@ -390,9 +390,10 @@ int RenderScreenScore(const TMatchEngine& me, THudPainter& p, const THudImages& 
     const TBall* ball = Ball();
     const bool rising =
         (me.m_PlayStatus == kKickOff || me.m_PlayStatus == kTunnel) && (!ball || !ball->m_bSetPieceReady);
-    // A new match (or the first frame) counts as one step.
+    // A new match (or the first frame) counts as one step; so does a frame
+    // of a paused match, which fades the panel (and its waving flags) away.
     long long steps = me.replayframecount - gScorePanelStep;
-    if (gScorePanelStep < 0 || steps < 0) steps = 1;
+    if (gScorePanelStep < 0 || steps < 0 || me.matchstatus != TMatchEngine::kPlaying) steps = 1;
     gScorePanelStep = me.replayframecount;
     const float fade = (rising ? 0.05f : -0.05f) * GetGameSpeed();
     gScorePanelAlpha = std::clamp(gScorePanelAlpha + fade * static_cast<float>(steps), 0.0f, 1.0f);

@@ -244,6 +244,7 @@ TEST_F(HudTest, PowerBarColour)
 
 TEST_F(HudTest, ScorePanelFadesInAtKickOffAndOutWhenReady)
 {
+    me().matchstatus = TMatchEngine::kPlaying;
     me().m_PlayStatus = 7;
     ball_->m_bSetPieceReady = 0;
     const float step = 0.05f * GetGameSpeed();
@@ -297,6 +298,7 @@ TEST_F(HudTest, ScorePanelFadesInAtKickOffAndOutWhenReady)
 // match time, as at one frame a step (the kick-off's hold is match time).
 TEST_F(HudTest, ScorePanelFadesByTheMatchsStepsNotByFrames)
 {
+    me().matchstatus = TMatchEngine::kPlaying;
     me().m_PlayStatus = 7;
     ball_->m_bSetPieceReady = 0;
     const int full = static_cast<int>(std::ceil(1 / (0.05f * GetGameSpeed())));
@@ -312,6 +314,12 @@ TEST_F(HudTest, ScorePanelFadesByTheMatchsStepsNotByFrames)
     TRecordingPainter fresh;
     RenderScreenScore(me(), fresh, images_, frame_);
     EXPECT_FLOAT_EQ(ScorePanelAlpha(), 1 - 0.05f * GetGameSpeed());
+    // A paused match takes no steps: each frame fades it, as the waving
+    // flags beside it would move the still picture.
+    me().matchstatus = TMatchEngine::kMenu;
+    TRecordingPainter paused;
+    RenderScreenScore(me(), paused, images_, frame_);
+    EXPECT_FLOAT_EQ(ScorePanelAlpha(), 1 - 2 * 0.05f * GetGameSpeed());
 }
 
 TEST_F(HudTest, ScorePanelTextsBeforeAndAfterTheKickOff)
