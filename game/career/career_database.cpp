@@ -127,9 +127,7 @@ int SetUpPragmas()
                  "(contractendyear * 10000 + contractendmonth * 100 + contractendday) WHERE club > 0 AND simulate = 1;");
         // The daily lapse of international selections looks only at the few
         // players selected (a career being made has no such table yet).
-        TStatement st = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
-                                   "'personstatsinternational'");
-        if (st.Ok() && st.Next() && st.Int(0) > 0)
+        if (DatabaseHasTable("personstatsinternational"))
             db.Query("CREATE INDEX IF NOT EXISTS personselectedindex ON personstatsinternational (selected) "
                      "WHERE selected <> 0;");
     }

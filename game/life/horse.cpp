@@ -72,15 +72,9 @@ std::string HorseName(int id)
     return GetDatabaseString("name", "horse", id);
 }
 
-bool TableExists(const char* name)
-{
-    TStatement st = db.Prepare("SELECT count() FROM sqlite_master WHERE type = 'table' AND name = ?", name);
-    return st.Next() && st.Int(0) > 0;
-}
-
 bool HorseTableExists()
 {
-    return TableExists("horse");
+    return DatabaseHasTable("horse");
 }
 
 constexpr const char* kCreateRaceField =
@@ -336,14 +330,14 @@ int THorse::BetOnHorse(int id, int betType, int amount)
 bool THorse::FieldTableUsable()
 {
     // Only a career has the race row; the world database is never written.
-    if (!db.IsOpen() || !TableExists("racedata")) return false;
+    if (!db.IsOpen() || !DatabaseHasTable("racedata")) return false;
     EnsureFieldTable();
     return true;
 }
 
 void THorse::EnsureFieldTable()
 {
-    if (!TableExists("racefield")) db.Query(kCreateRaceField);
+    if (!DatabaseHasTable("racefield")) db.Query(kCreateRaceField);
 }
 
 void THorse::SaveField(int raceNumber, const TDateTime& date)

@@ -29,12 +29,6 @@ int MinSquadCount()
     return std::clamp(cMinSquadCount, 16, 33);
 }
 
-bool TableExists(const char* name)
-{
-    TStatement st = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", name);
-    return st.Ok() && st.Next();
-}
-
 std::vector<int> ColumnInts(TStatement st)
 {
     std::vector<int> out;
@@ -77,9 +71,9 @@ void DeletePerson(int id)
                                           "personstatscareer"};
     for (const char* table : kTables) db.Execute(std::string("DELETE FROM ") + table + " WHERE id = ?", id);
     // A deleted person must not linger on shortlists or in open offers.
-    if (TableExists("shortlist")) db.Execute("DELETE FROM shortlist WHERE playerid = ?", id);
-    if (TableExists("shortlist2")) db.Execute("DELETE FROM shortlist2 WHERE playerid = ?", id);
-    if (TableExists("contractoffer")) db.Execute("DELETE FROM contractoffer WHERE playerid = ?", id);
+    if (DatabaseHasTable("shortlist")) db.Execute("DELETE FROM shortlist WHERE playerid = ?", id);
+    if (DatabaseHasTable("shortlist2")) db.Execute("DELETE FROM shortlist2 WHERE playerid = ?", id);
+    if (DatabaseHasTable("contractoffer")) db.Execute("DELETE FROM contractoffer WHERE playerid = ?", id);
 }
 
 void MakeManager(int id)

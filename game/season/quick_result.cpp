@@ -477,6 +477,7 @@ void SetUpTempPersonTableForQuickResult()
     // every row: no scan of the rank index and no sort. A NULL rank counts
     // as 0.
     TPersonStore& store = PersonStore();
+    // Held loaded over the loop (a written-through store reloads between uses).
     const TPersonStore::TLogScope held;
     // The simulated persons in id order, from CreateQuickResultIndex's index.
     TStatement read =

@@ -144,6 +144,12 @@ int UpdateDatabaseStringAllRows(std::string_view table, std::string_view column,
     return writeValue("UpdateDatabaseStringAllRows", table, column, value, std::nullopt);
 }
 
+bool DatabaseHasTable(std::string_view name)
+{
+    TStatement st = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", std::string(name));
+    return st.Ok() && st.Next();
+}
+
 int GetNextId(std::string_view table)
 {
     if (!IsKnownTable(table)) {

@@ -31,6 +31,9 @@ int UpdateDatabaseIntAllRows(std::string_view table, std::string_view column, in
 int UpdateDatabaseFloatAllRows(std::string_view table, std::string_view column, float value);
 int UpdateDatabaseStringAllRows(std::string_view table, std::string_view column, std::string_view value);
 
+// Whether the open career has a table of that name (bound, never pasted).
+bool DatabaseHasTable(std::string_view name);
+
 // The highest id of the table plus 1; 1 for an empty or unknown table.
 int GetNextId(std::string_view table);
 

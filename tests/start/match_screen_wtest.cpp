@@ -24,7 +24,7 @@
 #include "game/worldcore/db_helpers.h"
 #include "gui/table.h"
 #include "gui/toolkit.h"
-#include "career_child_support.h"
+#include "match_child_support.h"
 #include "state_file_support.h"
 #include "support/test_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
@@ -118,12 +118,7 @@ TEST(MatchScreenChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
     MakeCareerForMatch(false, true, MakeUserPlayerManager);
-    auto play = MatchPlayFramePass();
-    MatchPlayFramePass() = [play] {
-        play();
-        statefile::WriteOnChange(MatchState());
-    };
-    statefile::RunGameWritingState(MatchState);
+    RunMatchGameWritingState(MatchState);
 }
 
 // --- The test side ------------------------------------------------------------------------
