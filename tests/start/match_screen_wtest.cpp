@@ -117,7 +117,12 @@ std::string MatchState()
 TEST(MatchScreenChild, RunsTheGame)
 {
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
-    MakeCareerForMatch(false, true, MakeUserPlayerManager);
+    // The match options' movement assistance on: the computer walks the
+    // human's man to a set piece he is to take (nobody steers him here).
+    MakeCareerForMatch(false, true, [] {
+        MakeUserPlayerManager();
+        UpdateDatabaseInt("matchoptions", "manualmovement", 0, 1);
+    });
     RunMatchGameWritingState(MatchState);
 }
 
@@ -311,11 +316,10 @@ bool BreakAtADeadBall(WindowDriver& d, const std::string& window)
 }
 
 // Play on until done, at most turns times 15 s. A set piece of his side
-// waits for its taker, who may now be the human's man: the clock stands
-// until he walks to the ball and takes it, and nobody steers him here. In
-// team control the call key hands the control to another man (never the
-// taker), and the computer brings the taker; else the pass key takes it
-// when he stands at the ball.
+// waits for its taker, who may now be the human's man: the computer walks
+// him to the ball (the movement assistance), and the clock stands until he
+// takes it. In team control the call key hands the control to another man
+// (never the taker), and the computer takes it; else the pass key takes it.
 bool PlayOnUntil(WindowDriver& d, const std::string& window, const std::function<bool(const State&)>& done, int turns)
 {
     for (int turn = 0; turn < turns; ++turn) {

@@ -21,6 +21,27 @@ int BallControlledBy()
     return ball ? ball->m_iControlledBy : 0;
 }
 
+// The control passes from cur to n: the call key held moves with it, n's
+// kicks start afresh.
+void HandControl(TMatchEngine& me, TPlayer& cur, TPlayer& n, long long now)
+{
+    cur.m_controller = TPlayer::kComputer;
+    long long calling = 0;
+    if (cur.joydevice) {
+        calling = cur.joydevice->b_calling;
+        cur.joydevice->b_calling = 0;
+    }
+    me.localPlayer = &n;
+    n.m_controller = TPlayer::kHuman;
+    n.m_ChangeTime = static_cast<int>(now);
+    if (n.joydevice) {
+        n.joydevice->ResetKicks();
+        n.joydevice->b_calling = calling;
+    }
+    n.m_kicktype = 0;
+    n.m_kickpower = 0;
+}
+
 } // namespace
 
 TPlayer* TPlayer::SelectLocalPlayer()
@@ -64,23 +85,25 @@ int TPlayer::ChangeLocalPlayer(TPlayer* n, int interval)
     const long long now = MatchMillisecs();
     const bool nHasBall = held != 0 && held == n->PersonId();
     if (!(now > static_cast<long long>(cur->m_ChangeTime) + interval) && !nHasBall) return 0;
-    cur->m_controller = kComputer;
-    long long calling = 0;
-    if (cur->joydevice) {
-        calling = cur->joydevice->b_calling;
-        cur->joydevice->b_calling = 0;
-    }
-    me.localPlayer = n;
-    n->m_controller = kHuman;
-    n->m_ChangeTime = static_cast<int>(now);
-    if (n->joydevice) {
-        n->joydevice->ResetKicks();
-        n->joydevice->b_calling = calling;
-    }
-    n->m_kicktype = 0;
-    n->m_kickpower = 0;
+    HandControl(me, *cur, *n, now);
     return 1;
 }
+
+int TPlayer::PickLocalPlayer(TPlayer* n)
+{
+    if (PlayerClubId == 0 || !matchengine || !n || n->m_state == kSentOff) return 0;
+    TMatchEngine& me = *matchengine;
+    if (me.localPlayer == n) return 1;
+    if (me.localPlayer) {
+        HandControl(me, *me.localPlayer, *n, MatchMillisecs());
+    } else {
+        me.localPlayer = n;
+        n->m_controller = kHuman;
+        n->m_ChangeTime = static_cast<int>(MatchMillisecs());
+    }
+    return 1;
+}
+
 
 int TPlayer::SelectNewLocalPlayer()
 {

@@ -164,6 +164,10 @@ public:
     static TPlayer* SelectPlayerById(int id);
     // 1 when control passed to n (interval: ms since his last change).
     static int ChangeLocalPlayer(TPlayer* n, int interval);
+    // The user's own pick in a break (the club screen's team control): it
+    // takes at once, even from the man on the ball, who may be holding a
+    // set piece the computer then takes. 1 when n steers now.
+    static int PickLocalPlayer(TPlayer* n);
     // A press of the call key in team mode. Returns 0.
     static int SelectNewLocalPlayer();
 

@@ -216,7 +216,9 @@ public:
     {
         if (!matchengine) return TTeamControlPort::ControlPerson(personId);
         if (TPlayer* p = TPlayer::SelectPlayerById(personId)) {
-            TPlayer::ChangeLocalPlayer(p, 2000);
+            // The user's choice: not the in-play switch's wait, nor its
+            // rule that the man on the ball keeps the control.
+            TPlayer::PickLocalPlayer(p);
             matchengine->camdirection = 2;
         }
     }

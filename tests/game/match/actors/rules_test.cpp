@@ -408,6 +408,28 @@ TEST_F(LocalPlayerTest, ChangeLocalPlayerTable)
     EXPECT_EQ(engine_->localPlayer, a);
 }
 
+// A pick in a break takes where the in-play switch would not: from the
+// man on the ball (a set piece's taker, say) and at once after a change.
+TEST_F(LocalPlayerTest, APickTakesFromTheManOnTheBallAndAtOnce)
+{
+    TPlayer* a = mates[1];
+    TPlayer* b = mates[2];
+    ASSERT_EQ(TPlayer::ChangeLocalPlayer(a, 0), 1);
+    ball_->m_iControlledBy = a->PersonId();
+    ASSERT_EQ(TPlayer::ChangeLocalPlayer(b, 0), 0);
+    EXPECT_EQ(TPlayer::PickLocalPlayer(b), 1);
+    EXPECT_EQ(engine_->localPlayer, b);
+    EXPECT_EQ(a->m_controller, TPlayer::kComputer) << "the computer takes his set piece";
+    EXPECT_EQ(TPlayer::SelectLocalPlayer(), b) << "one man steered";
+    EXPECT_EQ(TPlayer::PickLocalPlayer(a), 1) << "no wait after a change";
+    EXPECT_EQ(engine_->localPlayer, a);
+    EXPECT_EQ(TPlayer::PickLocalPlayer(a), 1) << "the man he steers already";
+    mates[3]->m_state = TPlayer::kSentOff;
+    EXPECT_EQ(TPlayer::PickLocalPlayer(mates[3]), 0) << "sent off";
+    EXPECT_EQ(TPlayer::PickLocalPlayer(nullptr), 0);
+    EXPECT_EQ(engine_->localPlayer, a);
+}
+
 TEST_F(LocalPlayerTest, NoClubChangesNothingAndNullHandsOver)
 {
     PlayerClubId = 0;
