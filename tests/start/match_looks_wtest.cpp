@@ -547,17 +547,28 @@ TEST_F(MatchLooks, TwoNationsWaveTheirFlagsAtTheKickOff)
         ASSERT_NE(flag, nullptr);
         const std::vector<Rgb> colours = MainColours(flag);
         ASSERT_FALSE(colours.empty());
-        const auto flagColour = [&](const Rgb& c) {
-            return std::any_of(colours.begin(), colours.end(), [&](const Rgb& f) {
-                return std::abs(c.r - f.r) + std::abs(c.g - f.g) + std::abs(c.b - f.b) < 30;
-            });
+        const auto near = [](const std::vector<Rgb>& of) {
+            return [&of](const Rgb& c) {
+                return std::any_of(of.begin(), of.end(), [&](const Rgb& f) {
+                    return std::abs(c.r - f.r) + std::abs(c.g - f.g) + std::abs(c.b - f.b) < 30;
+                });
+            };
         };
+        // The half-grey panel leaves no strong colour beneath it, but a
+        // white stand seen through it passes for a flag's white: the frame
+        // and the panel further out are told apart by the flag's strong
+        // colours (all of them for a flag with none).
+        std::vector<Rgb> strong;
+        for (const Rgb& c : colours)
+            if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) >= 60) strong.push_back(c);
+        if (strong.empty()) strong = colours;
         // Rows about the names' line, a third of the way down.
         const int x = side == 1 ? 400 - sw - 50 : 400 + 50, y = 600 / 3 - 20, rows = 50;
         const int outward = side == 1 ? 40 : 800 - 40 - sw;
-        const int inFrame = Count(first, x, y, sw, rows, flagColour);
-        const int beyond = Count(first, outward, y, sw, rows, flagColour);
-        EXPECT_GT(inFrame, sw * sh / 2) << "the flag's colours are missing from the shield's frame";
+        EXPECT_GT(Count(first, x, y, sw, rows, near(colours)), sw * sh / 2)
+            << "the flag's colours are missing from the shield's frame";
+        const int inFrame = Count(first, x, y, sw, rows, near(strong));
+        const int beyond = Count(first, outward, y, sw, rows, near(strong));
         EXPECT_GT(inFrame, 3 * beyond) << "in the frame " << inFrame << ", further out " << beyond;
     }
 }

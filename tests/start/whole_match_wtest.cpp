@@ -94,7 +94,8 @@ std::string WholeMatchState()
         out << " kicked=" << (ball ? ball->m_iMatchPlayStatusWhenKicked : -1);
         out << " held=" << (up ? (MatchMillisecs() - upSince) / 100 : 0) << " rf=" << (up ? e->replayframecount : 0);
         if (const TPlayer* p = e->localPlayer)
-            out << " enc=" << p->m_Encroaching << " st=" << p->m_state << " ctl=" << p->m_controller
+            out << " enc=" << p->m_Encroaching << " st=" << p->m_state << " db=" << std::lround(p->m_DistanceToBall)
+                << " ctl=" << p->m_controller
                 << " mm=" << e->manualmovement << " ivl="
                 << (p->joydevice ? std::lround(p->joydevice->inputvectorlength * 100) : -1)
                 << " yd=" << std::lround(Yards(1.0f) * 1000) << " local=1 ux=" << std::lround(p->GetX() / Yards(1.0f)) << " uz=" << std::lround(p->GetZ() / Yards(1.0f))
@@ -183,13 +184,18 @@ bool InPlay(const State& s) { return s["match"] == "2"; }
 // moment after a kick-off).
 bool OpenPlay(const State& s) { return InPlay(s) && s["ps"] == "1" && s["kicked"] != "7"; }
 
+// Open play with the ball 20 yards from him or more: within 10 of it a
+// heavier opponent he runs into knocks him over, and a fall may injure him
+// (he then walks off and no key moves him again).
+bool OpenPlayAwayFromTheBall(const State& s) { return OpenPlay(s) && s.has("db") && s.num("db") >= 20; }
+
 // The driver's trace and the match's words of the last state lines, for a failure's message.
 std::string Why(WindowDriver& d)
 {
     std::string out = d.Trace();
     const std::vector<State> states = d.States();
     for (size_t i = states.size() > 12 ? states.size() - 12 : 0; i < states.size(); ++i) {
-        for (const char* key : {"screen", "modal", "match", "half", "ps", "kicked", "min", "subs", "held", "enc", "st", "ctl",
+        for (const char* key : {"screen", "modal", "match", "half", "ps", "kicked", "min", "subs", "held", "enc", "st", "db", "ctl",
                                 "mm", "ivl", "up", "menu", "navpanel/btn_Play@",
                                 "ux", "uz", "mouse", "active"})
             out += std::string(key) + "=" + states[i][key] + " ";
@@ -457,11 +463,11 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     // machine runs the match slower than the wall clock), from the frame
     // that sees the key down to the last that sees it. The hold starts in
     // open play, after the kick-off's wait (nobody moves then, whatever
-    // the keys); a set piece called during the hold places him itself:
-    // the hold is made again.
+    // the keys), away from the ball (see OpenPlayAwayFromTheBall); a set
+    // piece called during the hold places him itself: the hold is made again.
     State first, last;
     for (int hold = 0; hold < 5; ++hold) {
-        ASSERT_TRUE(d.Await(OpenPlay, 300)) << Why(d);
+        ASSERT_TRUE(d.Await(OpenPlayAwayFromTheBall, 300)) << Why(d);
         const size_t from = d.States().size();
         Down("Up");
         const bool held = d.Await([](const State& s) { return s.num("held") >= 20 || !OpenPlay(s); }, 60);
