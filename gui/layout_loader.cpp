@@ -119,18 +119,6 @@ void ApplyCommonAttributes(vek_TGadget* g, const vek_TLayoutElement& e)
 
 bool ParseGadgets(vek_TGadget* parent, LayoutFile& file);
 
-// A place or size held to what a window can use: a damaged file's 2e9 would
-// overflow where the gadget's place is summed with its parents' and drawn.
-int LayoutNumber(const vek_TLayoutElement& e, const char* attribute)
-{
-    constexpr int kLimit = vek_kGadgetReach;
-    const int n = e.Int(attribute);
-    if (n >= -kLimit && n <= kLimit) return n;
-    vek_DebugLog("Layout error: " + e.File() + ": " + attribute + "=" + IntToText(n) + " held to " +
-                 IntToText(n < 0 ? -kLimit : kLimit));
-    return n < 0 ? -kLimit : kLimit;
-}
-
 // Reads nodes from the current one up to a closing tag (of the element whose
 // content this is, or of the root at the top), making a gadget for every
 // known element. False when reading stopped at the end or at an error.
@@ -149,8 +137,8 @@ bool ParseNodes(vek_TGadget* parent, LayoutFile& file)
                 if (vek_TGadgetType::gTypeList[i].gName != kind) continue;
                 const vek_TParser parser = vek_TGadgetType::gTypeList[i].fFunction;
                 if (!parser) continue;
-                if (vek_TGadget* g = parser(name, LayoutNumber(e, "x"), LayoutNumber(e, "y"), LayoutNumber(e, "w"),
-                                                 LayoutNumber(e, "h"), text, parent, e))
+                if (vek_TGadget* g = parser(name, e.Size("x"), e.Size("y"), e.Size("w"),
+                                                 e.Size("h"), text, parent, e))
                     made = g;
             }
             if (made) {
@@ -211,6 +199,18 @@ bool vek_TLayoutElement::Has(const char* attribute) const
 
 int vek_TLayoutElement::Int(const char* attribute) const { return TextToInt(Text(attribute)); }
 float vek_TLayoutElement::Float(const char* attribute) const { return TextToFloat(Text(attribute)); }
+
+// A damaged file's 2e9 would overflow where a place is summed with its
+// parents' or a size is multiplied (a table's row pitch) and drawn.
+int vek_TLayoutElement::Size(const char* attribute) const
+{
+    constexpr int kLimit = vek_kGadgetReach;
+    const int n = Int(attribute);
+    if (n >= -kLimit && n <= kLimit) return n;
+    vek_DebugLog("Layout error: " + File() + ": " + attribute + "=" + IntToText(n) + " held to " +
+                 IntToText(n < 0 ? -kLimit : kLimit));
+    return n < 0 ? -kLimit : kLimit;
+}
 
 // --- Parser table and links ----------------------------------------------------------------
 

@@ -25,6 +25,8 @@ public:
     bool Has(const char* attribute) const;
     // The program's text-to-number rule ("" and text without digits give 0).
     int Int(const char* attribute) const;
+    // A place or size: Int held to +-vek_kGadgetReach (logged when held).
+    int Size(const char* attribute) const;
     // A decimal fraction; 0 for text that is not a number.
     float Float(const char* attribute) const;
     // Exactly "true" (or "false").

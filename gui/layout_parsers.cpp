@@ -145,8 +145,8 @@ vek_TGadget* vek_Parse_ProgressBar(const std::string& name, int x, int y, int w,
 vek_TGadget* vek_Parse_ComboBox(const std::string& name, int x, int y, int w, int h, const std::string& text,
                                 vek_TGadget* parent, const vek_TLayoutElement& e)
 {
-    vek_TComboBox* c = vek_CreateComboBox(name, text, x, y, w, h, e.Int("mw"), e.Int("mh"), e.Int("ih"), parent);
-    if (c && e.Has("iconwidth")) c->SetIconWidth(e.Int("iconwidth"));
+    vek_TComboBox* c = vek_CreateComboBox(name, text, x, y, w, h, e.Size("mw"), e.Size("mh"), e.Size("ih"), parent);
+    if (c && e.Has("iconwidth")) c->SetIconWidth(e.Size("iconwidth"));
     return c;
 }
 
@@ -162,7 +162,7 @@ vek_TGadget* vek_Parse_Table(const std::string& name, int x, int y, int w, int h
                              vek_TGadget* parent, const vek_TLayoutElement& e)
 {
     // The table looks its heading up in the language texts itself.
-    vek_TTable* t = vek_CreateTable(name, x, y, h, e.Text("heading"), w, nullptr, e.Int("imagewidth"), e.Int("ih"), 1,
+    vek_TTable* t = vek_CreateTable(name, x, y, h, e.Text("heading"), w, nullptr, e.Size("imagewidth"), e.Size("ih"), 1,
                                     parent);
     if (!t) return nullptr;
     TableColours(t, e, 2, -1, "headcolour", "headtext", "headalpha", "headtextalpha");
@@ -180,7 +180,7 @@ vek_TGadget* vek_Parse_TableColumn(const std::string&, int, int, int w, int, con
     // Only inside a table; elsewhere ignored.
     auto* t = dynamic_cast<vek_TTable*>(parent);
     if (!t) return nullptr;
-    t->AddColumn(w, e.Text("heading"), nullptr, e.Int("imagewidth"), e.Int("centre"));
+    t->AddColumn(w, e.Text("heading"), nullptr, e.Size("imagewidth"), e.Int("centre"));
     const int column = t->CountColumns() - 1;
     TableColours(t, e, 2, column, "headcolour", "headtext", "headalpha", "headtextalpha");
     TableColours(t, e, 1, column, "selectcolour", "selecttext", "selectalpha", "selecttextalpha");
@@ -192,8 +192,8 @@ vek_TGadget* vek_Parse_SearchBox(const std::string& name, int x, int y, int w, i
                                  vek_TGadget* parent, const vek_TLayoutElement& e)
 {
     vek_TSearchBox* s =
-        vek_CreateSearchBox(name, x, y, w, h, e.Int("pw"), e.Int("ph"), e.Int("ih"), e.Int("null"), parent);
-    if (s && e.Has("iconwidth")) s->SetIconWidth(e.Int("iconwidth"));
+        vek_CreateSearchBox(name, x, y, w, h, e.Size("pw"), e.Size("ph"), e.Size("ih"), e.Int("null"), parent);
+    if (s && e.Has("iconwidth")) s->SetIconWidth(e.Size("iconwidth"));
     return s;
 }
 

@@ -383,9 +383,16 @@ TEST_F(LayoutLoader, HugePlacesAndSizesAreHeldWithinAWindowsReach)
     Write("Panels/p.xml", R"(<l>
   <panel name="p_huge" x="2147483000" y="-2147483000" w="2100000000" h="99999">
     <button name="b_in" x="2100000000" w="-2100000000"/>
+    <table name="t_rows" w="100" h="100" ih="4444444444"/>
+    <searchbox name="s_rows" w="100" h="20" pw="-2147483648" ph="2147483647" ih="2147483000"/>
+    <combobox name="c_rows" w="100" h="20" mw="2147483647" mh="-2147483648" ih="2147483000"/>
   </panel>
 </l>)");
     Parse();
+    // Item heights, list sizes: the row pitch is multiplied (a page is ten rows).
+    EXPECT_EQ(Find<vek_TTable>("p_huge/t_rows")->gIH, 100000);
+    EXPECT_NE(vek_GetGadget("p_huge/s_rows"), nullptr);
+    EXPECT_NE(vek_GetGadget("p_huge/c_rows"), nullptr);
     auto* p = Find<vek_TPanel>("p_huge");
     EXPECT_EQ(p->gX, 100000);
     EXPECT_EQ(p->gY, -100000);

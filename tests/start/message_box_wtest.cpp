@@ -288,7 +288,7 @@ TEST_F(MessageBoxWindow, ASquadNumberByClicks)
     ASSERT_TRUE(ClickAwayUntil(game, id, listX, listY, [](const State& s) { return s.open == 1; })) << game.Output();
     ASSERT_TRUE(ClickAwayUntil(game, id, rowX, firstRowY + 2 * 22,
                                [](const State& s) { return s.open == 0 && s.picked == 2; }))
-        << game.Output();
+        << readFile(home_.str() + "state.txt") << game.Output();
     ASSERT_TRUE(ClickAwayUntil(game, id, px + 150, py + 108 + 14, [](const State& s) { return s.squadNo != 0; }))
         << game.Output();
     EXPECT_EQ(std::to_string(States().back().squadNo), items[2]);
