@@ -137,8 +137,7 @@ bool ParseNodes(vek_TGadget* parent, LayoutFile& file)
                 if (vek_TGadgetType::gTypeList[i].gName != kind) continue;
                 const vek_TParser parser = vek_TGadgetType::gTypeList[i].fFunction;
                 if (!parser) continue;
-                if (vek_TGadget* g = parser(name, e.Size("x"), e.Size("y"), e.Size("w"),
-                                                 e.Size("h"), text, parent, e))
+                if (vek_TGadget* g = parser(name, e.Size("x"), e.Size("y"), e.Size("w"), e.Size("h"), text, parent, e))
                     made = g;
             }
             if (made) {

@@ -104,7 +104,6 @@ int TPlayer::PickLocalPlayer(TPlayer* n)
     return 1;
 }
 
-
 int TPlayer::SelectNewLocalPlayer()
 {
     if (PlayerClubId == 0 || !matchengine) return 0;
