@@ -238,11 +238,9 @@ vek_TGadget* vek_GetGadget(const std::string& path)
     return g;
 }
 
-bool vek_MouseIn(int x, int y, int w, int h)
-{
-    int mx = MouseX(), my = MouseY();
-    return x <= mx && mx <= x + w && y <= my && my <= y + h;
-}
+bool vek_MouseIn(int x, int y, int w, int h) { return vek_PointIn(x, y, w, h, MouseX(), MouseY()); }
+
+bool vek_PointIn(int x, int y, int w, int h, int px, int py) { return x <= px && px <= x + w && y <= py && py <= y + h; }
 
 bool vek_MouseInCircle(int x, int y, int r)
 {

@@ -131,5 +131,7 @@ T* vek_GetGadgetAs(const std::string& path) { return dynamic_cast<T*>(vek_GetGad
 // Hit tests against the mouse position (window pixels).
 // x <= mouse x <= x + w and y <= mouse y <= y + h.
 bool vek_MouseIn(int x, int y, int w, int h);
+// The same for the point (px, py).
+bool vek_PointIn(int x, int y, int w, int h, int px, int py);
 // Distance from (x, y) to the mouse strictly below r.
 bool vek_MouseInCircle(int x, int y, int r);

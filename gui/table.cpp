@@ -681,10 +681,12 @@ int vek_TTable::RowsTop(int y) const
     return static_cast<int>(static_cast<float>(y) + gY + static_cast<float>(gIH + 2 + gOY)) - header;
 }
 
-bool vek_TTable::InRowsArea(int x, int y) const
+bool vek_TTable::InRowsArea(int x, int y) const { return RowsAreaHolds(x, y, MouseX(), MouseY()); }
+
+bool vek_TTable::RowsAreaHolds(int x, int y, int px, int py) const
 {
-    return vek_MouseIn(static_cast<int>(static_cast<float>(x) + gX), RowsTop(y) - gOY, static_cast<int>(gW),
-                       static_cast<int>(gH - static_cast<float>((gIH + 2) * gHeader)));
+    return vek_PointIn(static_cast<int>(static_cast<float>(x) + gX), RowsTop(y) - gOY, static_cast<int>(gW),
+                       static_cast<int>(gH - static_cast<float>((gIH + 2) * gHeader)), px, py);
 }
 
 void vek_TTable::Update(int x, int y)
@@ -731,8 +733,12 @@ void vek_TTable::UpdateMouseDown(int x, int y)
 void vek_TTable::UpdateMouseRelease(int x, int y)
 {
     vek_TGadget::UpdateMouseRelease(x, y);
-    // The row pressed is selected; the release only has to be inside the rows.
-    if (!InRowsArea(x, y) || gHiRow < 0 || gHiRow >= CountItems()) return;
+    // The row pressed is selected; the release only has to be inside the
+    // rows, where the button came up (a slow frame may see the pointer
+    // already on its way elsewhere).
+    int ux = 0, uy = 0;
+    MouseReleasePlace(1, ux, uy);
+    if (!RowsAreaHolds(x, y, ux, uy) || gHiRow < 0 || gHiRow >= CountItems()) return;
     SelectItem(gHiRow);
     vek_CreateEvent(vek_EventGadgetSelect, this, GetData(SELECTED), gHiColumn, gHiRow,
                     std::any(GetText(gHiRow, gHiColumn)));

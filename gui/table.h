@@ -214,6 +214,7 @@ private:
     vek_TTableItem* Row(int row) const;
     void LayOutRow(vek_TTableItem* item);
     bool InRowsArea(int x, int y) const;
+    bool RowsAreaHolds(int x, int y, int px, int py) const;
     int RowsTop(int y) const;
     // The colour and alpha of a cell (text: its text colour).
     void CellColour(int row, const vek_TTableColumn& column, bool text, vek_RGB& rgb, float& alpha) const;

@@ -174,7 +174,7 @@ FontPtr MakeFont(std::vector<uint8_t> bytes, TIncbinFile bundled, int size, int 
 {
     FT_Library lib = Library();
     if (!bytes.empty()) bundled = TIncbinFile{};
-    if (!lib || (bytes.empty() && !bundled.size) || size <= 0) return nullptr;
+    if (!lib || (bytes.empty() && !bundled.size) || size <= 0 || size > kLargestFontPixels) return nullptr;
     auto impl = std::make_unique<TImageFont::Impl>();
     impl->bytes = std::move(bytes);
     impl->data = bundled.size ? bundled.data : impl->bytes.data();

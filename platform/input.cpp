@@ -25,6 +25,8 @@ struct MouseState {
     std::array<bool, 4> releaseWaits{};
     // A press MouseWentDown has not told of yet.
     std::array<bool, 4> wentDown{};
+    // Where each button last came up.
+    std::array<int, 4> upX{}, upY{};
     bool visible = true;
 };
 
@@ -218,6 +220,14 @@ bool MouseHeld(int button)
     return ValidButton(button) && g_mouse.down[button] && !g_mouse.releaseWaits[button];
 }
 
+void MouseReleasePlace(int button, int& x, int& y)
+{
+    AutoPoll();
+    const bool valid = ValidButton(button);
+    x = valid ? g_mouse.upX[button] : g_mouse.x;
+    y = valid ? g_mouse.upY[button] : g_mouse.y;
+}
+
 int WaitMouse()
 {
     for (;;) {
@@ -312,6 +322,8 @@ void PostMouseDown(int button)
 void PostMouseUp(int button)
 {
     if (!ValidButton(button)) return;
+    g_mouse.upX[button] = g_mouse.x;
+    g_mouse.upY[button] = g_mouse.y;
     // A press and release that both come between two reads (a quick click on
     // a slow frame) would be missed by whatever reads the button once a
     // frame: the press stays down until it has been read once.
@@ -330,6 +342,8 @@ void ReleaseHeldInput()
     g_mouse.unseen = {};
     g_mouse.releaseWaits = {};
     g_mouse.wentDown = {};
+    g_mouse.upX.fill(g_mouse.x);
+    g_mouse.upY.fill(g_mouse.y);
 }
 
 void ResetInput()

@@ -87,6 +87,9 @@ bool MouseWentDown(int button);
 // Whether the button is held now (the release of a quick click waiting for
 // its one read counts as up), changing nothing that the others read.
 bool MouseHeld(int button);
+// Where the pointer was when the button last came up (or held input was let
+// go): a slow frame may see the release with the pointer already moved on.
+void MouseReleasePlace(int button, int& x, int& y);
 int WaitMouse();
 void FlushMouse();
 // Moves the pointer (window coordinates).

@@ -128,6 +128,20 @@ TEST_F(GuiTable, ClickSelectsThePressedRow)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ((std::array{events[0].gX, events[0].gY}), (std::array{0, 4}));
 
+    // Released over row 2 and moved away before the frame that sees the
+    // release (a slow frame): row 2 all the same.
+    t->SelectItem(-1);
+    vek_FlushEvents();
+    MoveTo(150, 180);
+    Press();
+    Frame();
+    Release();
+    MoveTo(400, 300);
+    Frame();
+    events = DrainEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].gY, 2);
+
     // Nothing selected: released over the header, outside the table, or pressed below the last row.
     struct Case {
         int pressY, releaseX, releaseY;

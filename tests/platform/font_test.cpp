@@ -30,6 +30,11 @@ TEST(Fonts, MeasureWithoutAWindow)
 
     EXPECT_FALSE(LoadImageFont("incbin::Test/none.ttf", 12));
     EXPECT_FALSE(LoadImageFont("incbin::Test/hello.txt", 12));
+    // A damaged layout's size of thousands of pixels is refused, not drawn
+    // into glyph pages for most of a minute.
+    EXPECT_TRUE(LoadImageFont("incbin::Test/DejaVuSans.ttf", kLargestFontPixels, SMOOTHFONT));
+    EXPECT_FALSE(LoadImageFont("incbin::Test/DejaVuSans.ttf", kLargestFontPixels + 1, SMOOTHFONT));
+    EXPECT_FALSE(LoadImageFont("incbin::Test/DejaVuSans.ttf", 14200, SMOOTHFONT));
 }
 
 TEST(Fonts, DrawingStateWithoutAWindow)

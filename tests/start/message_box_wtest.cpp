@@ -55,6 +55,11 @@ void WriteStateOnChange()
     std::ostringstream now;
     now << vek_ScreenName() << " " << bMessageBoxIsUp << " " << (db.IsOpen() ? 1 : 0) << " " << gChosenSquadNo
         << " " << (items.empty() ? "-" : items) << " " << picked << " " << statefile::DropDownOpen();
+    // For a failure's message: who holds the mouse, the list's and its rows' states.
+    if (auto* list = vek_GetGadgetAs<vek_TComboBox>("pan_squadnofore/cmb_num"); list && list->gMenu)
+        now << " active=" << (vek_GUI::gActiveGadget ? vek_GUI::gActiveGadget->gName : "-")
+            << " menu=" << list->gMenu->gState << "," << list->gMenu->gX << "," << list->gMenu->gY << ","
+            << list->gMenu->gH << " rows=" << list->gMenu->gTable->gState;
     statefile::WriteOnChange(now.str());
 }
 
