@@ -38,13 +38,13 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// A TrueType (or other FreeType-readable) font file at size pixels; url as
-// for ReadStream (e.g. "incbin::Inc/trebucbd.ttf"). nullptr when it cannot be
-// read.
 // The tallest font made (pixels): no text on a screen is taller, and a
 // damaged file's size of thousands would take most of a minute and
 // gigabytes of glyph pages. A larger size, like one below 1, gives none.
 inline constexpr int kLargestFontPixels = 400;
+// A TrueType (or other FreeType-readable) font file at size pixels; url as
+// for ReadStream (e.g. "incbin::Inc/trebucbd.ttf"). nullptr when it cannot be
+// read.
 FontPtr LoadImageFont(const std::string& url, int size, int style = SMOOTHFONT);
 FontPtr LoadImageFontFromMemory(const void* data, size_t bytes, int size, int style = SMOOTHFONT);
 
