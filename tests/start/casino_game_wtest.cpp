@@ -35,6 +35,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -304,11 +305,19 @@ TEST_F(CasinoGameWindow, ASpinOfTheSlotMachineFromTheHomeScreen)
     ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.spinning == 1; }); }))
         << game.Output();
     Sleep(300);
+    // Each reel changes between the first shot and one of four later ones,
+    // 150 ms apart: a single pair may catch a reel moved by about one
+    // symbol (the strip repeats) or no frame drawn between (a loaded machine).
     const Shot spin1(g);
-    Sleep(150);
-    const Shot spin2(g);
-    KeepShot(spin2, "slots_spin.png");
-    for (int x : kReelX) EXPECT_GT(Differs(spin1, spin2, x + 4, kReelY + 4, kReelW - 8, kReelH - 8), 0.2) << x;
+    std::vector<double> moved(std::size(kReelX), 0.0);
+    for (int later = 0; later < 4; ++later) {
+        Sleep(150);
+        const Shot spin2(g);
+        if (later == 0) KeepShot(spin2, "slots_spin.png");
+        for (size_t r = 0; r < std::size(kReelX); ++r)
+            moved[r] = std::max(moved[r], Differs(spin1, spin2, kReelX[r] + 4, kReelY + 4, kReelW - 8, kReelH - 8));
+    }
+    for (size_t r = 0; r < std::size(kReelX); ++r) EXPECT_GT(moved[r], 0.2) << kReelX[r];
     ASSERT_TRUE(WaitFor(15, [&] { return Reached([](const State& s) { return s.spinning == 0; }); }))
         << game.Output();
     Sleep(500);
