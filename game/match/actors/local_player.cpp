@@ -21,15 +21,17 @@ int BallControlledBy()
     return ball ? ball->m_iControlledBy : 0;
 }
 
-// The control passes from cur to n: the call key held moves with it, n's
-// kicks start afresh.
-void HandControl(TMatchEngine& me, TPlayer& cur, TPlayer& n, long long now)
+// The control passes from cur (if any) to n: the call key held moves with
+// it, n's kicks start afresh.
+void HandControl(TMatchEngine& me, TPlayer* cur, TPlayer& n, long long now)
 {
-    cur.m_controller = TPlayer::kComputer;
     long long calling = 0;
-    if (cur.joydevice) {
-        calling = cur.joydevice->b_calling;
-        cur.joydevice->b_calling = 0;
+    if (cur) {
+        cur->m_controller = TPlayer::kComputer;
+        if (cur->joydevice) {
+            calling = cur->joydevice->b_calling;
+            cur->joydevice->b_calling = 0;
+        }
     }
     me.localPlayer = &n;
     n.m_controller = TPlayer::kHuman;
@@ -85,7 +87,7 @@ int TPlayer::ChangeLocalPlayer(TPlayer* n, int interval)
     const long long now = MatchMillisecs();
     const bool nHasBall = held != 0 && held == n->PersonId();
     if (!(now > static_cast<long long>(cur->m_ChangeTime) + interval) && !nHasBall) return 0;
-    HandControl(me, *cur, *n, now);
+    HandControl(me, cur, *n, now);
     return 1;
 }
 
@@ -93,14 +95,7 @@ int TPlayer::PickLocalPlayer(TPlayer* n)
 {
     if (PlayerClubId == 0 || !matchengine || !n || n->m_state == kSentOff) return 0;
     TMatchEngine& me = *matchengine;
-    if (me.localPlayer == n) return 1;
-    if (me.localPlayer) {
-        HandControl(me, *me.localPlayer, *n, MatchMillisecs());
-    } else {
-        me.localPlayer = n;
-        n->m_controller = kHuman;
-        n->m_ChangeTime = static_cast<int>(MatchMillisecs());
-    }
+    if (me.localPlayer != n) HandControl(me, me.localPlayer, *n, MatchMillisecs());
     return 1;
 }
 
