@@ -63,9 +63,9 @@ public:
     int rating = 0;
 
     // The sides of the fixture in hand and the rows waiting to be written.
-    static inline std::vector<TPersonMatchStats> plist1;
-    static inline std::vector<TPersonMatchStats> plist2;
-    static inline std::vector<TPersonMatchStats> qlist;
+    static std::vector<TPersonMatchStats> plist1;
+    static std::vector<TPersonMatchStats> plist2;
+    static std::vector<TPersonMatchStats> qlist;
 
     static void SetUpStatLists();
     static void CreateQueriesAll();
@@ -74,3 +74,8 @@ public:
     // and row, prepared once). The queue stays until SetUpStatLists.
     static void CommitQueries();
 };
+
+// Defined after the class: a vector of the class's own type needs it complete.
+inline std::vector<TPersonMatchStats> TPersonMatchStats::plist1;
+inline std::vector<TPersonMatchStats> TPersonMatchStats::plist2;
+inline std::vector<TPersonMatchStats> TPersonMatchStats::qlist;

@@ -223,9 +223,9 @@ void drawFruit(Image& img, int fruit, float cx, float cy, float s)
         img.fillSdf([&](float x, float y) { return sdEllipse(x, y, cx + 14 * k, cy - 28 * k, 10 * k, 5 * k); }, leaf);
         break;
     case 4: // grapes
-        for (auto [u, v] : std::vector<std::pair<float, float>>{
+        for (auto uv : std::vector<std::pair<float, float>>{
                  {-18, -18}, {0, -18}, {18, -18}, {-9, -2}, {9, -2}, {-18, 14}, {0, 14}, {18, 14}, {-9, 30}, {9, 30}})
-            img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx + u * k, cy + v * k, 10 * k); },
+            img.fillSdf([&, u = uv.first, v = uv.second](float x, float y) { return sdCircle(x, y, cx + u * k, cy + v * k, 10 * k); },
                         shade(rgb8(90, 50, 150)));
         img.fillSdf([&](float x, float y) { return sdEllipse(x, y, cx + 8 * k, cy - 34 * k, 12 * k, 5 * k); }, leaf);
         break;
@@ -260,8 +260,8 @@ void drawFruit(Image& img, int fruit, float cx, float cy, float s)
                                        sdCircle(x, y, cx + 13 * k, cy - 10 * k, 16 * k)));
             },
             shade(rgb8(225, 30, 50)));
-        for (auto [u, v] : std::vector<std::pair<float, float>>{{-12, -6}, {4, -10}, {14, 0}, {-4, 6}, {8, 14}, {-10, 12}, {0, 24}})
-            img.fillSdf([&](float x, float y) { return sdCircle(x, y, cx + u * k, cy + v * k, 1.6f * k); },
+        for (auto uv : std::vector<std::pair<float, float>>{{-12, -6}, {4, -10}, {14, 0}, {-4, 6}, {8, 14}, {-10, 12}, {0, 24}})
+            img.fillSdf([&, u = uv.first, v = uv.second](float x, float y) { return sdCircle(x, y, cx + u * k, cy + v * k, 1.6f * k); },
                         rgb8(250, 230, 120));
         img.fillSdf(
             [&](float x, float y) {
