@@ -102,6 +102,7 @@ void SetUpStartGameGlobals()
     lbl_Copyright = vek_GetGadgetAs<vek_TLabel>("copyrightpanel/company");
     lbl_Version = vek_GetGadgetAs<vek_TLabel>("starttitlepanel/lbl_version");
     // The start screen has no title bar: its help button stands in the title.
+    btn_StartHelp = nullptr;
     if (vek_TGadget* title = vek_GetGadget("starttitlepanel")) {
         btn_StartHelp = vek_CreateImageButton("btn_StartHelp", ButtonPictureFolder() + "Help.png", 620, 10, 32, 32, title);
         RegisterImageButton(btn_StartHelp);
@@ -369,7 +370,7 @@ void AddStartScreenDispatchRows()
 namespace {
 [[maybe_unused]] const bool kGadgetReferencesCleared =
     vek_ClearOnReset(pan_Copyright, btn_WebUpdate, btn_WebGoals, btn_WebForum, btn_WebHome, lbl_Copyright, lbl_Version, pan_Exit,
-                     btn_Exit, btn_NewGame_New, btn_NewGame_Load, btn_NewGame_QuickMatch, btn_NewGame_Replays, pan_LoadGame,
+                     btn_Exit, btn_StartHelp, btn_NewGame_New, btn_NewGame_Load, btn_NewGame_QuickMatch, btn_NewGame_Replays, pan_LoadGame,
                      btn_LoadGame_Load, tbl_LoadGame_Load, btn_LoadGame_Del, pan_LoadReplay, btn_LoadReplay_Load, tbl_LoadReplay,
                      btn_LoadReplay_Del, btn_LoadReplay_GOTM);
 } // namespace

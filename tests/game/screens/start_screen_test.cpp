@@ -209,4 +209,15 @@ TEST_F(StartScreenTest, TheImageButtonsStandOnTheBottomBar)
     EXPECT_EQ(btn_Exit->gParent, pan_Exit);
 }
 
+// The buttons the set-up makes itself are gone with their GUI: a reset
+// clears them (the help button was left pointing at its freed gadget, whose
+// tip the next set-up wrote over).
+TEST_F(StartScreenTest, AResetLeavesNoMadeButtonBehind)
+{
+    ASSERT_TRUE(btn_StartHelp);
+    vek_GUI::Reset();
+    for (vek_TButton* b : {btn_WebUpdate, btn_WebGoals, btn_WebForum, btn_WebHome, btn_Exit, btn_StartHelp})
+        EXPECT_EQ(b, nullptr);
+}
+
 } // namespace
