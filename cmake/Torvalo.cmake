@@ -21,6 +21,14 @@ function(tvl_library target)
   endif()
 endfunction()
 
+# The composition root's check reads which function a virtual resolves to,
+# which only GCC can do; other compilers build the rest.
+macro(tvl_drop_gcc_only list_var)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(FILTER ${list_var} EXCLUDE REGEX "/composition_root_test\\.cpp$")
+  endif()
+endmacro()
+
 # tvl_tests(<name> DEPS <targets...> [WINDOW_DEPS <targets...>])
 # Every *_test.cpp of the calling folder becomes part of one GoogleTest program
 # whose cases are registered with the label "unit". Every *_wtest.cpp becomes a
@@ -29,6 +37,7 @@ endfunction()
 function(tvl_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS;WINDOW_DEPS" ${ARGN})
   file(GLOB unit_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  tvl_drop_gcc_only(unit_srcs)
   if(unit_srcs)
     add_executable(unit_${name} ${unit_srcs})
     target_link_libraries(unit_${name} PRIVATE ${ARG_DEPS} tvl_testsupport GTest::gtest_main GTest::gmock)

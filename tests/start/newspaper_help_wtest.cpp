@@ -204,7 +204,9 @@ TEST_F(NewspaperHelpWindow, MatchReportOnThePageAndHelpOverTheDimmedScreen)
             SetAppTerminate(true);
         }
     };
-    const auto [hx, hy] = middle(btn_Help);
+    // Plain ints: the lambda below captures them (clang 14 cannot capture
+    // structured bindings).
+    const int hx = middle(btn_Help).first, hy = middle(btn_Help).second;
     Xdo("mousemove --window " + window_ + " " + std::to_string(hx) + " " + std::to_string(hy));
     ASSERT_TRUE(framesUntil([&] { return MouseX() == hx && MouseY() == hy; }));
     Xdo("mousedown 1");
