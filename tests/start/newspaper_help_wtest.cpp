@@ -176,7 +176,6 @@ TEST_F(NewspaperHelpWindow, MatchReportOnThePageAndHelpOverTheDimmedScreen)
     // Help: the window is run from inside the help loop's frames.
     int step = 0;
     std::string firstCounter, nextCounter;
-    bool checkedDim = false;
     std::unique_ptr<Shot> helpShot;
     auto saved = ModalFramePass();
     ModalFramePass() = [&] {
