@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -78,6 +79,25 @@ std::string ControlWords(const TMatchEngine& e, const TClub* own)
     return out.str();
 }
 
+// Whether the tactics display's markers have reached the places the last
+// drawn frame gave them (they walk 3 pixels a drawn frame, so a loaded
+// machine takes many seconds to get them there): 1 settled, 0 walking, -1
+// none drawn yet.
+int TacMarkersSettled(const TMatchEngine& e)
+{
+    int seen = 0;
+    for (const TClub* club : {e.Club1, e.Club2}) {
+        if (!club) continue;
+        for (const auto& p : club->l_Squad) {
+            const TTacPlayer* t = FindTacPlayer(p->m_Id);
+            if (!t || p->m_SelectionNo < 1 || p->m_SelectionNo > 10) continue;
+            ++seen;
+            if (std::abs(t->x - t->desx) > 3.0f || std::abs(t->y - t->desy) > 3.0f) return 0;
+        }
+    }
+    return seen ? 1 : -1;
+}
+
 // The career rows (started and substitute appearances) of the first man
 // his club brought on and the first it took off, once known.
 std::string SubstitutionWords(const TClub* own)
@@ -105,7 +125,7 @@ std::string MatchState()
         const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
         const TClub* own = side == 1 ? e->Club1 : e->Club2;
         out << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1) << " ps=" << e->m_PlayStatus
-            << ControlWords(*e, own) << SubstitutionWords(own);
+            << ControlWords(*e, own) << SubstitutionWords(own) << " tac=" << TacMarkersSettled(*e);
     } else {
         out << SubstitutionWords(nullptr);
     }
@@ -199,12 +219,20 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     // The mouse over the tactics display: the markers go where the ball would be.
     const Rect tactics = d.Now().rect(kTactics);
     ASSERT_TRUE(tactics.shown) << d.Trace();
+    // Each shot waits until the game has seen the pointer there and its
+    // markers have walked to their new places.
+    const auto settledAt = [](int x, int y) {
+        return [x, y](const State& s) {
+            int mx = 0, my = 0, down = 0;
+            return s.mouse(mx, my, down) && mx == x && my == y && s["tac"] == "1";
+        };
+    };
     d.MoveTo(tactics.x + 20, tactics.y + 20);
-    Sleep(1500);
+    ASSERT_TRUE(d.Await(settledAt(tactics.x + 20, tactics.y + 20), 60)) << d.Trace();
     const Shot topLeft(g);
     const int mx = tactics.x + tactics.w - 20, my = tactics.y + tactics.h - 20;
     d.MoveTo(mx, my);
-    Sleep(1500);
+    ASSERT_TRUE(d.Await(settledAt(mx, my), 60)) << d.Trace();
     const Shot bottomRight(g);
     KeepShot(bottomRight, "match_screen_tactics.png");
     // The ball is drawn at the pointer: its white face shows just above and
