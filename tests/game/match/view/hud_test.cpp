@@ -141,7 +141,7 @@ TEST_F(HudTest, ScoreBarTexts)
     EXPECT_FLOAT_EQ(clock->x, 800 - 50 - 15);
     EXPECT_FLOAT_EQ(clock->y, 10);
     EXPECT_NE(p.Text("Half 1"), nullptr);
-    const TDrawn& bar = p.Of("rect").at(0);
+    const TDrawn bar = p.Of("rect").at(0);
     EXPECT_EQ(bar.r, 100);
     EXPECT_EQ(bar.g, 250);
     EXPECT_EQ(bar.b, 90);
