@@ -462,6 +462,17 @@ int TPlayer::CheckCollisions()
                 if (!a.PlayerOnFeet() || !(b.mass > a.mass)) return;
                 a.vecVelocity.X += momB.X;
                 a.vecVelocity.Z += momB.Z;
+                // A momentum (a body's mass is in the hundreds of thousands)
+                // is far beyond any run: the push leaves him at his top speed
+                // at most. His own next step would cap him there, but until
+                // it the ball's and his team's guesses of where he goes read
+                // this velocity (a ball ten billion units away).
+                const double gained = std::hypot(a.vecVelocity.X, a.vecVelocity.Z);
+                if (gained > a.m_topspeed) {
+                    const double k = a.m_topspeed > 0 ? a.m_topspeed / gained : 0.0;
+                    a.vecVelocity.X *= k;
+                    a.vecVelocity.Z *= k;
+                }
                 if (a.m_DistanceToBall < 10 && speedB > 0.8f * speedA) {
                     a.FallOver(1);
                     b.CheckFoulOnOpponent(a);

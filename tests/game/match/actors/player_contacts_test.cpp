@@ -85,9 +85,12 @@ TEST_F(ContactsTest, AHeavierOpponentKnocksTheLighterOne)
         b->vecVelocity.SetXYZ(-c.speedB, 0, 0);
         a->m_DistanceToBall = c.distanceToBall;
         const double gain = -c.speedB * b->mass * engine_->cCollision;
+        ASSERT_LT(1 + gain, -a->m_topspeed) << "a body's momentum is beyond any run";
         TPlayer::CheckCollisions();
-        // The heavier one's momentum; a fall then takes seven tenths of his speed.
-        EXPECT_DOUBLE_EQ(a->vecVelocity.X, (1 + gain) * (c.fall ? 0.3 : 1.0));
+        // The heavier one's momentum, which leaves him at his top speed; a
+        // fall then takes seven tenths of his speed.
+        EXPECT_NEAR(a->vecVelocity.X, -a->m_topspeed * (c.fall ? 0.3 : 1.0), 1e-4);
+        EXPECT_EQ(a->vecVelocity.Z, 0.0);
         EXPECT_EQ(b->vecVelocity.X, -c.speedB) << "the lighter one gives none";
         EXPECT_EQ(Down(*a), c.fall);
         EXPECT_FALSE(Down(*b)) << "he was not sliding: no foul";
@@ -183,6 +186,7 @@ TEST_F(ContactsTest, ACollisionFactorOfZeroReadsAsOneThousandth)
     auto [a, b] = Pair(2);
     a->m_DistanceToBall = 50;
     b->mass = a->mass * 2;
+    a->m_topspeed = 1e4f; // the push is not cut to his top speed: the factor shows
     TPlayer::CheckCollisions();
     EXPECT_NEAR(a->vecVelocity.X, 1 - b->mass * 0.001, 1e-3);
 }
