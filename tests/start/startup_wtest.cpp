@@ -64,7 +64,12 @@ protected:
         })) << "the game window did not open at 800 x 600: " << g.w << "x" << g.h << "\n" << game.Output();
         // Keep the pointer in the window but out of the checked points' way.
         Xdo("mousemove --window " + id + " 799 599");
-        EXPECT_TRUE(WaitFor(30, [&] { return Shot(g).Matches(splash_) > 0.9; })) << "no splash screen";
+        // The window is resized, then centred: on a loaded machine the size
+        // can be seen before the move, so each shot reads the place anew.
+        EXPECT_TRUE(WaitFor(30, [&] {
+            g = WindowGeometry(id);
+            return Shot(g).Matches(splash_) > 0.9;
+        })) << "no splash screen";
         // The start screen's panels stand on the left and along the top and
         // bottom; on the right the menu globe (on in the shipped settings)
         // clears to the skin colour 4 around its ball.
@@ -75,6 +80,7 @@ protected:
         };
         constexpr uint32_t kSkinColour4 = 0x5078DC;
         EXPECT_TRUE(WaitFor(30, [&] {
+            g = WindowGeometry(id);
             const Shot shot(g);
             return near(shot.at(775, 85), kSkinColour4) && near(shot.at(775, 530), kSkinColour4) &&
                    !near(shot.at(400, 300), kSkinColour4) && shot.Matches(background_, 280, 70, 790, 540) < 0.5;
