@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -70,7 +71,8 @@ std::string StateLine()
         << " " << gameRoulette.GetBetTotal() << " "
         << TRouletteWheel::PocketNum[static_cast<std::size_t>(gameRoulette.roulball.Pocket())] << " "
         << static_cast<int>(gameRoulette.roulball.fX) << " " << static_cast<int>(gameRoulette.roulball.fY) << " "
-        << Token(lbl_RouletteBall) << " " << Token(lbl_RouletteTotal) << " " << statefile::DropDownOpen();
+        << Token(lbl_RouletteBall) << " " << Token(lbl_RouletteTotal) << " " << statefile::DropDownOpen() << " "
+        << gameSlotMachine.slot1.reelstopped << gameSlotMachine.slot2.reelstopped << gameSlotMachine.slot3.reelstopped;
     return now.str();
 }
 
@@ -121,6 +123,7 @@ struct State {
     int rouletteIdle = 1, rouletteTotal = 0, number = -1, ballX = 0, ballY = 0;
     std::string ballLabel, totalLabel;
     int open = 0;
+    std::string reels = "111"; // each reel: 1 stopped, 0 spinning
 };
 
 // The state file of the game's home folder.
@@ -133,7 +136,7 @@ std::vector<State> ReadStates(const std::string& home)
         State s;
         std::istringstream(line) >> s.tag >> s.screen >> s.stage >> s.human >> s.dealer >> s.winLose >> s.hidden >>
             s.cash >> s.freetime >> s.gambling >> s.spinning >> s.f1 >> s.f2 >> s.f3 >> s.slotItem >> s.rouletteIdle >>
-            s.rouletteTotal >> s.number >> s.ballX >> s.ballY >> s.ballLabel >> s.totalLabel >> s.open;
+            s.rouletteTotal >> s.number >> s.ballX >> s.ballY >> s.ballLabel >> s.totalLabel >> s.open >> s.reels;
         states.push_back(s);
     }
     return states;
@@ -304,20 +307,33 @@ TEST_F(CasinoGameWindow, ASpinOfTheSlotMachineFromTheHomeScreen)
     Click(game, id, kPlayX, kPlayY);
     ASSERT_TRUE(WaitFor(10, [&] { return Reached([](const State& s) { return s.spinning == 1; }); }))
         << game.Output();
-    Sleep(300);
-    // Each reel changes between the first shot and one of four later ones,
-    // 150 ms apart: a single pair may catch a reel moved by about one
-    // symbol (the strip repeats) or no frame drawn between (a loaded machine).
-    const Shot spin1(g);
+    // Shots 150 ms apart until every reel stopped. A reel is judged by the
+    // shots after which the game still had it spinning (it stops for good,
+    // so those showed it in motion): it must change between the first of
+    // them and a later one. A fixed count of shots from a fixed moment missed
+    // the first reel (it spins for 1.5 s) on a loaded machine; a single pair
+    // may catch a reel moved by about one symbol (the strip repeats) or no
+    // frame drawn between.
+    std::vector<std::shared_ptr<const Shot>> first(std::size(kReelX));
     std::vector<double> moved(std::size(kReelX), 0.0);
-    for (int later = 0; later < 4; ++later) {
+    std::vector<int> seen(std::size(kReelX), 0);
+    for (int i = 0; i < 60; ++i) {
+        const auto shot = std::make_shared<const Shot>(g);
+        const std::string reels = States().back().reels;
+        if (i == 1) KeepShot(*shot, "slots_spin.png");
+        for (size_t r = 0; r < std::size(kReelX); ++r) {
+            if (reels.size() != std::size(kReelX) || reels[r] != '0') continue;
+            ++seen[r];
+            if (!first[r]) first[r] = shot;
+            else moved[r] = std::max(moved[r], Differs(*first[r], *shot, kReelX[r] + 4, kReelY + 4, kReelW - 8, kReelH - 8));
+        }
+        if (reels.find('0') == std::string::npos) break;
         Sleep(150);
-        const Shot spin2(g);
-        if (later == 0) KeepShot(spin2, "slots_spin.png");
-        for (size_t r = 0; r < std::size(kReelX); ++r)
-            moved[r] = std::max(moved[r], Differs(spin1, spin2, kReelX[r] + 4, kReelY + 4, kReelW - 8, kReelH - 8));
     }
-    for (size_t r = 0; r < std::size(kReelX); ++r) EXPECT_GT(moved[r], 0.2) << kReelX[r];
+    for (size_t r = 0; r < std::size(kReelX); ++r) {
+        EXPECT_GE(seen[r], 2) << "reel " << kReelX[r] << " was shot spinning " << seen[r] << " times";
+        EXPECT_GT(moved[r], 0.2) << kReelX[r];
+    }
     ASSERT_TRUE(WaitFor(15, [&] { return Reached([](const State& s) { return s.spinning == 0; }); }))
         << game.Output();
     Sleep(500);
