@@ -205,7 +205,8 @@ TEST_F(NewspaperHelpWindow, MatchReportOnThePageAndHelpOverTheDimmedScreen)
     };
     // Plain ints: the lambda below captures them (clang 14 cannot capture
     // structured bindings).
-    const int hx = middle(btn_Help).first, hy = middle(btn_Help).second;
+    const std::pair<int, int> help = middle(btn_Help);
+    const int hx = help.first, hy = help.second;
     Xdo("mousemove --window " + window_ + " " + std::to_string(hx) + " " + std::to_string(hy));
     ASSERT_TRUE(framesUntil([&] { return MouseX() == hx && MouseY() == hy; }));
     Xdo("mousedown 1");

@@ -467,7 +467,7 @@ int TPlayer::CheckCollisions()
                 // at most. His own next step would cap him there, but until
                 // it the ball's and his team's guesses of where he goes read
                 // this velocity (a ball ten billion units away).
-                const double gained = std::hypot(a.vecVelocity.X, a.vecVelocity.Z);
+                const float gained = a.GetSpeed();
                 if (gained > a.m_topspeed) {
                     const double k = a.m_topspeed > 0 ? a.m_topspeed / gained : 0.0;
                     a.vecVelocity.X *= k;
