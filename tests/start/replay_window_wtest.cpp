@@ -15,6 +15,7 @@
 #include "game/match/window/replay_window.h"
 #include "game/match/window/window_match.h"
 #include "game/model/null_member.h"
+#include "game/model/screen_message.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/start_screen.h"
 #include "gui/table.h"
@@ -42,7 +43,9 @@ constexpr const char* kChildVariable = "TVL_REPLAY_WINDOW_CHILD";
 // --- The game side (the child process) ------------------------------------------------
 
 // The viewer's frames drawn, and whether the last one held the replay (the
-// pass key down): the test compares pictures drawn while it was held.
+// pass key down): the test compares pictures drawn while it was held. The
+// live match's messages ("Throw In") still glide and fade over the viewer,
+// by the clock: the test holds the replay once none is left.
 long long gViewerFrames = 0;
 
 std::string ReplayState()
@@ -56,7 +59,8 @@ std::string ReplayState()
                       ball->m_iMatchPlayStatusWhenKicked != 7;
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
-        << " viewed=" << gViewerFrames << " held=" << held << " open=" << open
+        << " viewed=" << gViewerFrames << " held=" << held << " msgs=" << TScreenMessage::list.Count()
+        << " open=" << open
         << " steps=" << WindowMatchCounts().steps << " user=" << PlayerClubId << " files=" << ReplayFiles()
         << " rows=" << (tbl_LoadReplay ? tbl_LoadReplay->CountItems() : -1) << " nulls=";
     std::string nulls;
@@ -205,7 +209,9 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
 
     // The pass key held: the picture holds. The shots are of frames the
     // game drew with the key seen down (a loaded machine may take a second
-    // to see it), the second at least two frames and 0.7 s after the first.
+    // to see it), the second at least two frames and 0.7 s after the first,
+    // and no match message is still moving over it (one lasts five seconds).
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("msgs") == 0; }, 30)) << d.Trace();
     Xdo("keydown --window " + id + " x");
     long long heldFrame = 0;
     ASSERT_TRUE(d.Await([&heldFrame](const State& s) {
@@ -220,6 +226,8 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
         << d.Trace();
     const Shot heldLater(g);
     Xdo("keyup --window " + id + " x");
+    KeepShot(held, "replay_held.png");
+    KeepShot(heldLater, "replay_held_later.png");
     EXPECT_EQ(ShotsDiffer(held, heldLater, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the paused replay moves";
 
     // Escape: the match screen; its replay button opens the viewer again.
