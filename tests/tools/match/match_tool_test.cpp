@@ -229,19 +229,17 @@ std::string withoutWallTime(const std::string& text)
 }
 
 // A whole match: score, statistics, events and replay bytes repeat in a
-// second process. (The match needs every part of the engine: until then it
-// stops at its time limit and this is skipped.)
+// second process. The tool's own limit: a whole match with its stoppages
+// runs past a quarter of an hour of match time.
 TEST(MatchTool, OneSeedTwiceGivesTheSameMatchAndReplayBytes)
 {
     testsupport::TempDir dir;
     std::vector<TRun> runs;
     for (const char* n : {"1", "2"}) {
         runs.push_back(runTool({"--world", world(), "--home", "5", "--away", "1", "--seed", "4", "--stats",
-                                "--time-limit", "900", "--replay", (dir.path() / (std::string(n) + ".rep")).string(),
+                                "--replay", (dir.path() / (std::string(n) + ".rep")).string(),
                                 "--csv", (dir.path() / (std::string(n) + ".csv")).string()},
                                dir.path()));
-        if (runs.back().code != 0 && runs.back().err.find("no full time") != std::string::npos)
-            GTEST_SKIP() << "the match does not reach full time yet: " << runs.back().err;
         ASSERT_EQ(runs.back().code, 0) << runs.back().err;
     }
     EXPECT_EQ(withoutWallTime(runs[0].out), withoutWallTime(runs[1].out));
