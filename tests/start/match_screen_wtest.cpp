@@ -22,9 +22,11 @@
 #include "game/screens/modal_ui.h"
 #include "game/screens/squad_selection.h"
 #include "game/worldcore/db_helpers.h"
+#include "gui/canvas.h"
 #include "gui/table.h"
 #include "gui/toolkit.h"
 #include "match_child_support.h"
+#include "platform/input.h"
 #include "state_file_support.h"
 #include "support/test_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
@@ -98,6 +100,28 @@ int TacMarkersSettled(const TMatchEngine& e)
     return seen ? 1 : -1;
 }
 
+// The pointer's place when the tactics display was last drawn. The state
+// is written after the frame's input, so its pointer is a frame ahead of
+// the picture: a shot waits for the drawn place too.
+int gTacDrawnX = -1, gTacDrawnY = -1;
+
+struct TacDrawWatch {
+    std::function<void()> draw;
+    void operator()() const
+    {
+        if (draw) draw();
+        gTacDrawnX = MouseX();
+        gTacDrawnY = MouseY();
+    }
+};
+
+std::string TacDrawnWords()
+{
+    vek_TCanvas* canvas = can_TacticsDisplay;
+    if (canvas && !canvas->fDraw.target<TacDrawWatch>()) canvas->SetDraw(TacDrawWatch{canvas->fDraw});
+    return " tacdrawn=" + std::to_string(gTacDrawnX) + "," + std::to_string(gTacDrawnY);
+}
+
 // The career rows (started and substitute appearances) of the first man
 // his club brought on and the first it took off, once known.
 std::string SubstitutionWords(const TClub* own)
@@ -125,7 +149,7 @@ std::string MatchState()
         const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
         const TClub* own = side == 1 ? e->Club1 : e->Club2;
         out << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1) << " ps=" << e->m_PlayStatus
-            << ControlWords(*e, own) << SubstitutionWords(own) << " tac=" << TacMarkersSettled(*e);
+            << ControlWords(*e, own) << SubstitutionWords(own) << " tac=" << TacMarkersSettled(*e) << TacDrawnWords();
     } else {
         out << SubstitutionWords(nullptr);
     }
@@ -219,12 +243,13 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     // The mouse over the tactics display: the markers go where the ball would be.
     const Rect tactics = d.Now().rect(kTactics);
     ASSERT_TRUE(tactics.shown) << d.Trace();
-    // Each shot waits until the game has seen the pointer there and its
-    // markers have walked to their new places.
+    // Each shot waits until the game has drawn the display for the pointer
+    // there and its markers have walked to their new places.
     const auto settledAt = [](int x, int y) {
         return [x, y](const State& s) {
             int mx = 0, my = 0, down = 0;
-            return s.mouse(mx, my, down) && mx == x && my == y && s["tac"] == "1";
+            return s.mouse(mx, my, down) && mx == x && my == y &&
+                   s["tacdrawn"] == std::to_string(x) + "," + std::to_string(y) && s["tac"] == "1";
         };
     };
     d.MoveTo(tactics.x + 20, tactics.y + 20);
