@@ -16,6 +16,7 @@
 #include "app/sqliter.h"
 #include "game/match/actors/player.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/pitch/ball.h"
 #include "game/match/window/match_screen.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"
@@ -65,7 +66,8 @@ std::string SelectionWords()
 
 // Who steers: team mode, the camera, the local footballer's selection
 // number and whether he is the human's, the user's own selection number,
-// the match clock in seconds.
+// the match clock in seconds, and whether the local footballer holds the
+// ball (a set piece's taker at it).
 std::string ControlWords(const TMatchEngine& e, const TClub* own)
 {
     std::ostringstream out;
@@ -78,6 +80,8 @@ std::string ControlWords(const TMatchEngine& e, const TClub* own)
         << " localsel=" << (local && local->m_Person ? local->m_Person->m_SelectionNo : -1)
         << " localhuman=" << (local && local->m_controller == TPlayer::kHuman ? 1 : 0)
         << " own=" << (me ? me->m_SelectionNo : -1) << " clock=" << e.matchmin * 60 + e.matchsec;
+    const TBall* ball = TBall::SelectActiveBall();
+    out << " onball=" << (ball && local && local->m_Person && ball->m_iControlledBy == local->m_Person->m_Id ? 1 : 0);
     return out.str();
 }
 
@@ -380,7 +384,9 @@ bool PlayOnUntil(WindowDriver& d, const std::string& window, const std::function
         if (d.Await(done, 15)) return true;
         const State now = d.Now();
         if (now["match"] != "2" || !DeadBall(now) || now.num("clock") != at) continue;
-        const std::string key = now["tm"] == "1" ? "space" : "x";
+        // The call key hands a team's control on, but never from the man
+        // on the ball: a taker at it takes the set piece with the pass key.
+        const std::string key = now["tm"] == "1" && now["onball"] != "1" ? "space" : "x";
         d.Note("the set piece waits for him: " + key);
         Xdo("keydown --window " + window + " " + key);
         d.Await([at](const State& s) { return s.num("clock") != at; }, 5);
