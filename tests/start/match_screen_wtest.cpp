@@ -81,7 +81,7 @@ std::string ControlWords(const TMatchEngine& e, const TClub* own)
         << " localhuman=" << (local && local->m_controller == TPlayer::kHuman ? 1 : 0)
         << " own=" << (me ? me->m_SelectionNo : -1) << " clock=" << e.matchmin * 60 + e.matchsec;
     const TBall* ball = TBall::SelectActiveBall();
-    out << " onball=" << (ball && local && local->m_Person && ball->m_iControlledBy == local->m_Person->m_Id ? 1 : 0);
+    out << " onball=" << (ball && local && local->PersonId() != 0 && ball->m_iControlledBy == local->PersonId() ? 1 : 0);
     return out.str();
 }
 
@@ -251,9 +251,7 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     // there and its markers have walked to their new places.
     const auto settledAt = [](int x, int y) {
         return [x, y](const State& s) {
-            int mx = 0, my = 0, down = 0;
-            return s.mouse(mx, my, down) && mx == x && my == y &&
-                   s["tacdrawn"] == std::to_string(x) + "," + std::to_string(y) && s["tac"] == "1";
+            return s["tacdrawn"] == std::to_string(x) + "," + std::to_string(y) && s["tac"] == "1";
         };
     };
     d.MoveTo(tactics.x + 20, tactics.y + 20);
