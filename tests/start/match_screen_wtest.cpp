@@ -12,6 +12,8 @@
 // the match played on shows each; his career keeps its footballer. The
 // test runs a copy of this program as the game, beside a data folder of the
 // test world.
+#include <cstdio>
+
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "game/match/actors/player.h"
@@ -78,6 +80,7 @@ std::string ControlWords(const TMatchEngine& e, const TClub* own)
             if (p->m_Id == PlayerId) me = p.get();
     out << " tm=" << e.teammode << " cam=" << e.camdirection
         << " localsel=" << (local && local->m_Person ? local->m_Person->m_SelectionNo : -1)
+        << " localid=" << (local ? local->PersonId() : 0)
         << " localhuman=" << (local && local->m_controller == TPlayer::kHuman ? 1 : 0)
         << " own=" << (me ? me->m_SelectionNo : -1) << " clock=" << e.matchmin * 60 + e.matchsec;
     const TBall* ball = TBall::SelectActiveBall();
@@ -386,6 +389,10 @@ bool PlayOnUntil(WindowDriver& d, const std::string& window, const std::function
         // on the ball: a taker at it takes the set piece with the pass key.
         const std::string key = now["tm"] == "1" && now["onball"] != "1" ? "space" : "x";
         d.Note("the set piece waits for him: " + key);
+        // Also in the log of a passing run: which key took it, and how often.
+        std::printf("the set piece waits for him at %d: %s (team %s, on the ball %s)\n", at, key.c_str(),
+                    now["tm"].c_str(), now["onball"].c_str());
+        std::fflush(stdout);
         Xdo("keydown --window " + window + " " + key);
         d.Await([at](const State& s) { return s.num("clock") != at; }, 5);
         Xdo("keyup --window " + window + " " + key);
@@ -435,6 +442,12 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
     const int mate = own == 9 ? 8 : 9;
     ASSERT_TRUE(BreakAtADeadBall(d, id)) << d.Trace();
     ASSERT_TRUE(PickControl(d, mate + 1)) << d.Trace();
+    const auto control = [](const State& s) {
+        return "control: tm=" + s["tm"] + " localsel=" + s["localsel"] + " localid=" + s["localid"] +
+               " own=" + s["own"] + " pid=" + s["pid"] + " clock=" + s["clock"];
+    };
+    d.Note("picked " + std::to_string(mate) + ": " + control(d.Now()));
+    EXPECT_EQ(d.Now().num("localsel"), mate) << d.Trace();
     EXPECT_EQ(d.Now()["tm"], "0");
     EXPECT_EQ(d.Now()["cam"], "2") << "the player camera";
     EXPECT_EQ(d.Now()["pid"], career) << "the career's footballer";
@@ -445,7 +458,8 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
     ASSERT_TRUE(PlayOnUntil(d, id, [from](const State& s) { return s["match"] == "2" && s.num("clock") >= from + 10; },
                             12))
         << d.Trace();
-    EXPECT_EQ(d.Now().num("localsel"), mate);
+    d.Note("played on: " + control(d.Now()));
+    EXPECT_EQ(d.Now().num("localsel"), mate) << d.Trace();
     EXPECT_EQ(d.Now()["localhuman"], "1");
     EXPECT_EQ(d.Now()["tm"], "0");
 
