@@ -353,6 +353,10 @@ inline void ConfirmSettingsWindow(Game& game, std::string& id)
         return g.w == 600 && g.h == 400;
     }));
     Sleep(500);
+    // Once the window was gone half a second after it stood (the game had
+    // ended, or crashed): what it said is the only trace of why.
+    ASSERT_TRUE(game.running()) << "the game ended at its settings window (exit " << game.WaitExit(0) << "):\n"
+                                << game.Output();
     Xdo("mousemove --window " + id + " 300 200");
     Xdo("key Return");
 }
