@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <execinfo.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +109,25 @@ inline void BindKeysFor(const std::string& utf8)
     XCloseDisplay(d);
 }
 
+// A crash leaves its stack in the output: the game (a child running this
+// program) writes its stderr into its home's output file, which the test
+// prints on a failure. Frames are offsets into the program (addr2line -e).
+inline void WriteStackAndDie(int sig)
+{
+    void* frames[64];
+    const int n = backtrace(frames, 64);
+    char line[64];
+    const int len = std::snprintf(line, sizeof line, "\n*** signal %d, stack:\n", sig);
+    if (len > 0 && write(STDERR_FILENO, line, static_cast<size_t>(len)) < 0) _exit(128 + sig);
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+inline const bool kStackOnCrash = [] {
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, WriteStackAndDie);
+    return true;
+}();
+
 // The game as a child process with its own home folder.
 class Game {
 public:
@@ -143,6 +163,8 @@ public:
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             exited_ = true;
             code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            how_ = WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                     : "signal " + std::to_string(WTERMSIG(status));
             return false;
         }
         return true;
@@ -154,6 +176,12 @@ public:
         return exited_ ? code_ : -1;
     }
     std::string Output() const { return readFile(out_); }
+    // How it ended ("exit code 0", "signal 9"); empty while it runs.
+    std::string Ended()
+    {
+        running();
+        return how_;
+    }
     pid_t Pid() const { return pid_; }
 
 private:
@@ -161,6 +189,7 @@ private:
     fs::path out_;
     bool exited_ = false;
     int code_ = -1;
+    std::string how_;
 };
 
 struct Geometry {
@@ -355,7 +384,7 @@ inline void ConfirmSettingsWindow(Game& game, std::string& id)
     Sleep(500);
     // Once the window was gone half a second after it stood (the game had
     // ended, or crashed): what it said is the only trace of why.
-    ASSERT_TRUE(game.running()) << "the game ended at its settings window (exit " << game.WaitExit(0) << "):\n"
+    ASSERT_TRUE(game.running()) << "the game ended at its settings window (" << game.Ended() << "):\n"
                                 << game.Output();
     Xdo("mousemove --window " + id + " 300 200");
     Xdo("key Return");

@@ -66,7 +66,13 @@ public:
     // when this is on (the default).
     void PassKitScreens(bool on) { passKit_ = on; }
     // What the driver did, for a failure's message.
-    const std::string& Trace() const { return trace_; }
+    // A game that is gone says how it ended (a signal: its stack is in its
+    // output).
+    std::string Trace() const
+    {
+        const std::string ended = game_.Ended();
+        return ended.empty() ? trace_ : trace_ + "the game ended: " + ended + "\n";
+    }
 
     // Waits for the state; false when the time is up or the game ended.
     bool Await(const std::function<bool(const State&)>& test, double seconds = 60)
