@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <execinfo.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <execinfo.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -114,12 +114,13 @@ inline void BindKeysFor(const std::string& utf8)
 // prints on a failure. Frames are offsets into the program (addr2line -e).
 inline void WriteStackAndDie(int sig)
 {
+    // Only async-signal-safe calls here: the number by hand, no printf.
+    char line[] = "\n*** signal 00, stack:\n";
+    line[12] = static_cast<char>('0' + sig / 10 % 10);
+    line[13] = static_cast<char>('0' + sig % 10);
     void* frames[64];
     const int n = backtrace(frames, 64);
-    char line[64];
-    const int len = std::snprintf(line, sizeof line, "\n*** signal %d, stack:\n", sig);
-    if (len > 0 && write(STDERR_FILENO, line, static_cast<size_t>(len)) < 0) _exit(128 + sig);
-    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    if (write(STDERR_FILENO, line, sizeof line - 1) >= 0) backtrace_symbols_fd(frames, n, STDERR_FILENO);
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
@@ -162,9 +163,7 @@ public:
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             exited_ = true;
-            code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            how_ = WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
-                                     : "signal " + std::to_string(WTERMSIG(status));
+            status_ = status;
             return false;
         }
         return true;
@@ -173,14 +172,16 @@ public:
     int WaitExit(double seconds)
     {
         WaitFor(seconds, [&] { return !running(); });
-        return exited_ ? code_ : -1;
+        if (!exited_) return -1;
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
     }
     std::string Output() const { return readFile(out_); }
     // How it ended ("exit code 0", "signal 9"); empty while it runs.
     std::string Ended()
     {
-        running();
-        return how_;
+        if (running()) return "";
+        return WIFEXITED(status_) ? "exit code " + std::to_string(WEXITSTATUS(status_))
+                                  : "signal " + std::to_string(WTERMSIG(status_));
     }
     pid_t Pid() const { return pid_; }
 
@@ -188,8 +189,7 @@ private:
     pid_t pid_ = -1;
     fs::path out_;
     bool exited_ = false;
-    int code_ = -1;
-    std::string how_;
+    int status_ = 0;
 };
 
 struct Geometry {
@@ -382,8 +382,8 @@ inline void ConfirmSettingsWindow(Game& game, std::string& id)
         return g.w == 600 && g.h == 400;
     }));
     Sleep(500);
-    // Once the window was gone half a second after it stood (the game had
-    // ended, or crashed): what it said is the only trace of why.
+    // A game gone at its start says nothing by itself: how it ended and
+    // what it wrote are the only trace of why.
     ASSERT_TRUE(game.running()) << "the game ended at its settings window (" << game.Ended() << "):\n"
                                 << game.Output();
     Xdo("mousemove --window " + id + " 300 200");

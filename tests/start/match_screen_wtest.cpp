@@ -12,8 +12,6 @@
 // the match played on shows each; his career keeps its footballer. The
 // test runs a copy of this program as the game, beside a data folder of the
 // test world.
-#include <cstdio>
-
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "game/match/actors/player.h"
@@ -38,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
