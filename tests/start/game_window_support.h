@@ -129,6 +129,35 @@ inline const bool kStackOnCrash = [] {
     return true;
 }();
 
+// A request to end (SIGTERM, SIGINT, SIGHUP) names its sender and ends the
+// process by that signal. Without this the game's window library turns the
+// first two into a quiet quit with exit code 0, which says nothing of who
+// asked; installed first, it keeps the library from installing its own.
+inline void WriteSenderAndDie(int sig, siginfo_t* info, void*)
+{
+    char line[] = "\n*** signal 00 from process 0000000000\n";
+    line[12] = static_cast<char>('0' + sig / 10 % 10);
+    line[13] = static_cast<char>('0' + sig % 10);
+    long pid = info ? info->si_pid : 0;
+    for (int i = 37; i >= 28; --i, pid /= 10) line[i] = static_cast<char>('0' + pid % 10);
+    const ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
+    (void)written;
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+inline const bool kSenderOnEndRequest = [] {
+    struct sigaction action {};
+    action.sa_sigaction = WriteSenderAndDie;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    // A signal ignored (as under nohup) stays ignored.
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction now {};
+        if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) sigaction(sig, &action, nullptr);
+    }
+    return true;
+}();
+
 // The game as a child process with its own home folder.
 class Game {
 public:

@@ -81,6 +81,12 @@ inline void WriteMouseEveryFrame() { AfterEveryFrame(WriteMouseEachFrame); }
 inline void RunGameWritingState(std::function<std::string()> state)
 {
     AfterEveryFrame([state] { WriteOnChange(state()); });
+    // The window system's requests to end leave a word in the output: a
+    // game gone at its start is then told apart from one left by Escape.
+    AddSystemHook([](SystemEvent e) {
+        if (e == SystemEvent::Quit) std::fputs("*** the window system asked the game to quit\n", stderr);
+        if (e == SystemEvent::WindowClose) std::fputs("*** the window system closed the game's window\n", stderr);
+    });
     static std::string self = GetExecutablePath();
     char* argv[] = {self.data(), nullptr};
     RunProgram(1, argv);
