@@ -461,7 +461,9 @@ protected:
             if (!d.PassKitScreen(now)) d.Await([](const State& s) { return !s.modal(); }, 30);
             return;
         }
-        if (!d.Now().rect("navpanel/btn_Play").shown) ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
+        if (!d.Now().rect("navpanel/btn_Play").shown) {
+            ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
+        }
         const State now = d.Now();
         const std::string date = now["date"], screen = now.screen(), today = now["today"];
         ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) {
@@ -548,7 +550,9 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
     }
     for (const OtherScreen& o : kOtherScreens) {
         ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
-        if (o.via) ASSERT_TRUE(Open(o.via, o.viaScreen)) << Why();
+        if (o.via) {
+            ASSERT_TRUE(Open(o.via, o.viaScreen)) << Why();
+        }
         ASSERT_TRUE(Open(o.button, o.screen)) << o.screen << "\n" << Why();
         d.MoveAway();
         EXPECT_TRUE(Overlaps(d.Now()).empty()) << o.screen << ": " << Listed(Overlaps(d.Now())) << "\n"

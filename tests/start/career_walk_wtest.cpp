@@ -339,10 +339,11 @@ protected:
                 d.ClickGadget("pan_incident/btn_option1", [](const State& s) {
                     return s.rect("navpanelincident/btn_IncidentPlay").shown || s.screen() != "incidentscreen";
                 }, 20);
-            if (d.Now().screen() == "incidentscreen")
+            if (d.Now().screen() == "incidentscreen") {
                 ASSERT_TRUE(d.ClickGadget("navpanelincident/btn_IncidentPlay",
                                           [](const State& s) { return s.screen() != "incidentscreen"; }, 30))
                     << Why();
+            }
             return;
         }
         // The newspaper, the incident and the kit screens have no help button

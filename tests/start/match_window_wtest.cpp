@@ -179,7 +179,9 @@ void PlayAWhileAndPause(WindowDriver& d, const std::string& id, const std::strin
     Sleep(500);
     const Shot later(g);
     KeepShot(first, shot);
-    if (moves) EXPECT_GT(ShotsDiffer(first, later, kPlayX, kPlayY, kPlayW, kPlayH, 1), kMoved) << "the 3D match stands still";
+    if (moves) {
+        EXPECT_GT(ShotsDiffer(first, later, kPlayX, kPlayY, kPlayW, kPlayH, 1), kMoved) << "the 3D match stands still";
+    }
     Xdo("key --window " + id + " Escape");
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
 }

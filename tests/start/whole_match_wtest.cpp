@@ -554,15 +554,25 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     ASSERT_TRUE(d.Await([](const State& s) { return !s.modal(); }, 120)) << Why(d);
     d.PassKitScreens(false);
     // The day may stop on an incident of his life: answered on its screen.
-    for (int turn = 0; turn < 10 && d.Now().screen() == "incidentscreen"; ++turn) {
+    // An answer may open the paper's story about him, left by its own button.
+    auto onIncident = [&] { return d.Now().screen() == "incidentscreen" || d.Now().screen() == "newspaperscreen"; };
+    for (int turn = 0; turn < 10 && onIncident(); ++turn) {
+        if (d.Now().screen() == "newspaperscreen") {
+            d.Note("an incident's newspaper");
+            ASSERT_TRUE(d.ClickGadget(kNewsBack, [](const State& s) { return s.screen() != "newspaperscreen"; }, 30))
+                << Why(d);
+            ASSERT_TRUE(d.Await([](const State& s) { return !s.modal(); }, 60)) << Why(d);
+            continue;
+        }
         d.Note("incident: " + d.Now().labelText(kIncidentText));
         if (d.Now().rect(kIncidentOption).shown)
             d.ClickGadget(kIncidentOption, [](const State& s) {
                 return s.rect(kIncidentPlay).shown || s.screen() != "incidentscreen";
             }, 20);
-        if (d.Now().screen() == "incidentscreen")
+        if (d.Now().screen() == "incidentscreen") {
             ASSERT_TRUE(d.ClickGadget(kIncidentPlay, [](const State& s) { return s.screen() != "incidentscreen"; }, 30))
                 << Why(d);
+        }
         ASSERT_TRUE(d.Await([](const State& s) { return !s.modal(); }, 60)) << Why(d);
     }
     if (d.Now().screen() != "homescreen") {

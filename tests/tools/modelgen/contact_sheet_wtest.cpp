@@ -129,8 +129,12 @@ TEST_F(ContactSheet, EveryMoveDrawsAFigureOfItsShape)
                                   name == "GK_WALK" || name == "GK_BALLSTAND" || name == "GK_BALLWALK" ||
                                   ((name == "DIVEGETUP" || name == "SLIDEGETUP" || name == "GK_DIVEGETUP_R" ||
                                     name == "GK_DIVEGETUP_L") && k == 3);
-            if (standing) EXPECT_GT(box.H(), box.W());
-            if (lying) EXPECT_GT(box.W(), box.H());
+            if (standing) {
+                EXPECT_GT(box.H(), box.W());
+            }
+            if (lying) {
+                EXPECT_GT(box.W(), box.H());
+            }
             if (name == "STAND") {
                 // The shirt's colour on the chest.
                 int shirt = 0;
