@@ -96,6 +96,7 @@ std::string MatchState()
         << " kit2=" << KitColour(gKitMatch.shirtCol2, gKitMatch.Kit2)
         << " side1=" << SideColour(matchengine ? matchengine->m_Colour1 : 0)
         << " side2=" << SideColour(matchengine ? matchengine->m_Colour2 : 0) << " steps=" << WindowMatchCounts().steps
+        << " pframes=" << WindowMatchCounts().playFrames
         << " user=" << PlayerClubId << " class=" << PlayerClass << " db=" << (db.IsOpen() ? 1 : 0) << " nulls=";
     // The stand-ins reached so far.
     std::string nulls;
@@ -175,8 +176,12 @@ void PlayAWhileAndPause(WindowDriver& d, const std::string& id, const std::strin
         << d.Trace();
     const Geometry g = WindowGeometry(id);
     ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > kAfterKickOff; }, 120)) << d.Trace();
+    // Half a second and at least three frames of play apart: a loaded
+    // machine may draw nothing new for longer than half a second.
+    const int drawn = d.Now().num("pframes");
     const Shot first(g);
     Sleep(500);
+    EXPECT_TRUE(d.Await([drawn](const State& s) { return s.num("pframes") >= drawn + 3; }, 30)) << d.Trace();
     const Shot later(g);
     KeepShot(first, shot);
     if (moves) {
