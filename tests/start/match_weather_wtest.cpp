@@ -283,7 +283,8 @@ TEST_F(MatchWeather, ACareerMatchLeavesItsPictureForTheNextDaysNewspaper)
     const std::string date = d.Now()["date"];
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) { return s["date"] != date; }, 120)) << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s.rect("navpanel/btn_News").shown && !s.modal(); }, 120))
-        << d.Trace();
+        << d.Trace() << "where the day stopped: screen=" << d.Now().screen() << " modal=" << d.Now()["modal"]
+        << " news=" << d.Now()["navpanel/btn_News@"] << " date=" << d.Now()["date"];
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_News", [](const State& s) { return s.screen() == "newspaperscreen"; }, 30))
         << d.Trace();
     Sleep(500);
