@@ -112,46 +112,39 @@ inline void BindKeysFor(const std::string& utf8)
 // A crash leaves its stack in the output: the game (a child running this
 // program) writes its stderr into its home's output file, which the test
 // prints on a failure. Frames are offsets into the program (addr2line -e).
-inline void WriteStackAndDie(int sig)
+// A request to end (SIGTERM, SIGINT, SIGHUP) names its sender instead: the
+// game's window library would turn the first two into a quiet quit with
+// exit code 0, and installed first this keeps it from installing its own.
+// Either way the process then ends by the signal.
+inline void WriteSignalAndDie(int sig, siginfo_t* info, void*)
 {
-    // Only async-signal-safe calls here: the number by hand, no printf.
-    char line[] = "\n*** signal 00, stack:\n";
-    line[12] = static_cast<char>('0' + sig / 10 % 10);
-    line[13] = static_cast<char>('0' + sig % 10);
-    void* frames[64];
-    const int n = backtrace(frames, 64);
-    if (write(STDERR_FILENO, line, sizeof line - 1) >= 0) backtrace_symbols_fd(frames, n, STDERR_FILENO);
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-inline const bool kStackOnCrash = [] {
-    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, WriteStackAndDie);
-    return true;
-}();
-
-// A request to end (SIGTERM, SIGINT, SIGHUP) names its sender and ends the
-// process by that signal. Without this the game's window library turns the
-// first two into a quiet quit with exit code 0, which says nothing of who
-// asked; installed first, it keeps the library from installing its own.
-inline void WriteSenderAndDie(int sig, siginfo_t* info, void*)
-{
+    // Only async-signal-safe calls here: numbers by hand, no printf.
+    const bool request = sig == SIGTERM || sig == SIGINT || sig == SIGHUP;
     char line[] = "\n*** signal 00 from process 0000000000\n";
     line[12] = static_cast<char>('0' + sig / 10 % 10);
     line[13] = static_cast<char>('0' + sig % 10);
     long pid = info ? info->si_pid : 0;
     for (int i = 37; i >= 28; --i, pid /= 10) line[i] = static_cast<char>('0' + pid % 10);
-    const ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
-    (void)written;
+    if (request) {
+        const ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
+        (void)written;
+    } else {
+        // "\n*** signal NN" then the stack.
+        void* frames[64];
+        const int n = backtrace(frames, 64);
+        if (write(STDERR_FILENO, line, 14) >= 0 && write(STDERR_FILENO, ", stack:\n", 9) >= 0)
+            backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    }
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
-inline const bool kSenderOnEndRequest = [] {
+inline const bool kSignalsWritten = [] {
     struct sigaction action {};
-    action.sa_sigaction = WriteSenderAndDie;
+    action.sa_sigaction = WriteSignalAndDie;
     action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     // A signal ignored (as under nohup) stays ignored.
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction now {};
         if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) sigaction(sig, &action, nullptr);
     }
