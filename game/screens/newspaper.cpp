@@ -129,6 +129,15 @@ void SetUpNewspaperGlobals()
     }
 }
 
+namespace {
+
+// While a story's page stands, the day's match report it replaced: the
+// story owns no file, and the user's paper is still his to read after it.
+std::unique_ptr<TMatchReport> gDaysReport;
+bool gStoryShown = false;
+
+} // namespace
+
 int NewsPaper(const std::string& text)
 {
     if (vek_ScreenName() == "newspaperscreen") {
@@ -155,6 +164,8 @@ int SetUpScreen_NewsPaper(const std::string& text)
     ViewPerson = SelectPerson(PlayerId, 0, 0);
     imgNewspaper = nullptr;
     if (!text.empty()) {
+        if (!gStoryShown) gDaysReport = std::move(gMatchReport);
+        gStoryShown = true;
         gMatchReport = TMatchReport::CreateMatchReport(PlayerClubId, 0);
         LoadNewsFonts("incbin::Inc/ariblk.ttf");
         const std::size_t slash = text.find('/');
@@ -272,11 +283,18 @@ int DoNewsPaper()
 
 int FreeNewspaper()
 {
+    imgNewspaper = nullptr;
+    if (gStoryShown) {
+        // Freeing the story as a match report would delete the day's report
+        // and picture unread and hide their button.
+        gStoryShown = false;
+        gMatchReport = std::move(gDaysReport);
+        return 0;
+    }
     if (gMatchReport) {
         gMatchReport->FreeMatchReport();
         gMatchReport.reset();
     }
-    imgNewspaper = nullptr;
     if (btn_Newspaper) btn_Newspaper->Hide();
     return 0;
 }

@@ -33,7 +33,9 @@ int NewsPaper(const std::string& text);
 int SetUpScreen_NewsPaper(const std::string& text);
 // The canvas's draw callback.
 int DoNewsPaper();
-// Releases the page and hides the home screen's newspaper button.
+// Releases the page. A match report's page deletes the report and picture
+// and hides the home screen's newspaper button; a story's leaves the day's
+// match report and its button as they were before the story.
 int FreeNewspaper();
 // The match picture as an image: in colour for a club of strength 90 or
 // more, else in grey. The file itself is never changed. Null when the

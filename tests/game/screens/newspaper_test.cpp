@@ -5,6 +5,7 @@
 
 #include "app/sqliter.h"
 #include "app/text.h"
+#include "app/volumes.h"
 #include "game/model/match_report.h"
 #include "game/screens/newspaper.h"
 #include "game/season/day_loop.h"
@@ -246,10 +247,54 @@ TEST_F(NewspaperTest, TheToggleRemembersTheScreenAndFreesThePage)
     NewsPaper("");
     EXPECT_EQ(vek_ScreenName(), "tournamentscreen");
     EXPECT_FALSE(gMatchReport);
-    EXPECT_TRUE(btn_Newspaper->gHidden);
+    EXPECT_FALSE(btn_Newspaper->gHidden) << "a story leaves the day's paper button";
+    NewsPaper("");
+    EXPECT_EQ(vek_ScreenName(), "newspaperscreen");
+    NewsPaper("");
+    EXPECT_EQ(vek_ScreenName(), "tournamentscreen");
+    EXPECT_TRUE(btn_Newspaper->gHidden) << "the paper read";
     ASSERT_TRUE(btn_PlayNewsPaper && can_NewsPaper);
     EXPECT_EQ(btn_PlayNewsPaper->gX, 596);
     EXPECT_EQ(can_NewsPaper->gW, pan_NewsPaper->gW);
+}
+
+// An incident's or a relation's story the day after his match: his match
+// report and picture stay unread on disk, and his paper comes after it.
+TEST_F(NewspaperTest, AStoryLeavesTheDaysMatchReportForHisPaper)
+{
+    testsupport::TempDir dir;
+    struct Restore {
+        std::string saveLoc = gSaveLoc;
+        ~Restore() { gSaveLoc = saveLoc; }
+    } restore;
+    gSaveLoc = dir.str();
+    PlayerId = 7;
+    report(2);
+    ASSERT_EQ(gMatchReport->SaveMatchReport(), 0);
+    ASSERT_TRUE(SavePixmapPNG(CreatePixmap(4, 3, PF_RGB888), TMatchReport::MatchPicturePath()));
+    gMatchReport = TMatchReport::LoadMatchReport();
+    ASSERT_TRUE(gMatchReport);
+    const TMatchReport* days = gMatchReport.get();
+    vek_SetScreen("incidentscreen", 1);
+    btn_Newspaper->Show();
+
+    for (const std::string story : {"Bins/They print it", "Twice"}) {
+        NewsPaper(story);
+        EXPECT_EQ(vek_ScreenName(), "newspaperscreen");
+        EXPECT_EQ(gMatchReport->m_HeadLine, story.substr(0, story.find('/')));
+        NewsPaper("");
+        EXPECT_EQ(vek_ScreenName(), "incidentscreen");
+        EXPECT_TRUE(fs::exists(TMatchReport::ReportPath())) << story;
+        EXPECT_TRUE(fs::exists(TMatchReport::MatchPicturePath())) << story;
+        EXPECT_FALSE(btn_Newspaper->gHidden) << story;
+        EXPECT_EQ(gMatchReport.get(), days) << story;
+    }
+    // His paper's page, when left, takes both files and the button.
+    FreeNewspaper();
+    EXPECT_FALSE(gMatchReport);
+    EXPECT_FALSE(fs::exists(TMatchReport::ReportPath()));
+    EXPECT_FALSE(fs::exists(TMatchReport::MatchPicturePath()));
+    EXPECT_TRUE(btn_Newspaper->gHidden);
 }
 
 } // namespace
