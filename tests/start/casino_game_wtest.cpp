@@ -70,7 +70,7 @@ std::string ReelMoves()
     for (int r = 0; r < 3; ++r) {
         if (!reels[r]->reelstopped && reels[r]->yPos1 != last[r]) ++moves[r];
         last[r] = reels[r]->yPos1;
-        out += (r ? "," : "") + std::to_string(moves[r]);
+        out += (r ? " " : "") + std::to_string(moves[r]);
     }
     return out;
 }
@@ -156,10 +156,8 @@ std::vector<State> ReadStates(const std::string& home)
         State s;
         std::istringstream(line) >> s.tag >> s.screen >> s.stage >> s.human >> s.dealer >> s.winLose >> s.hidden >>
             s.cash >> s.freetime >> s.gambling >> s.spinning >> s.f1 >> s.f2 >> s.f3 >> s.slotItem >> s.rouletteIdle >>
-            s.rouletteTotal >> s.number >> s.ballX >> s.ballY >> s.ballLabel >> s.totalLabel >> s.open >> s.reels;
-        char comma = 0;
-        std::istringstream(line.substr(line.rfind(' ') + 1)) >> s.moves[0] >> comma >> s.moves[1] >> comma >>
-            s.moves[2];
+            s.rouletteTotal >> s.number >> s.ballX >> s.ballY >> s.ballLabel >> s.totalLabel >> s.open >> s.reels >>
+            s.moves[0] >> s.moves[1] >> s.moves[2];
         states.push_back(s);
     }
     return states;
