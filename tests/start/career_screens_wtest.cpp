@@ -212,7 +212,8 @@ void EnterCareer()
     gCurrentIncident = TIncident::list.front()->Prepared();
     SetUpScreen_Incident();
     gCurrentIncident->DisplayIncident();
-    // Later days draw no incidents of their own.
+    // Later days draw none from the list; a sponsor's offer may still come
+    // (its own rule, once his club's ratings are good), answered as a turn.
     TIncident::list.clear();
 }
 
@@ -437,7 +438,7 @@ protected:
         for (const Panel& p : panels) EXPECT_GT(NonBlackShare(shot, p.r), 0.8) << name << ": " << p.name;
     }
 
-    // The career's first incident answered: home.
+    // An incident answered with its first answer, then Play: home.
     void AnswerIncident()
     {
         ASSERT_TRUE(d_->ClickGadget("pan_incident/btn_option1",
@@ -445,7 +446,7 @@ protected:
                                     30))
             << Why();
         ASSERT_TRUE(d_->ClickGadget("navpanelincident/btn_IncidentPlay",
-                                    [](const State& s) { return s.screen() == "homescreen"; }, 30))
+                                    [](const State& s) { return s.screen() == "homescreen" && !s.modal(); }, 60))
             << Why();
     }
 
@@ -461,6 +462,10 @@ protected:
             if (!d.PassKitScreen(now)) d.Await([](const State& s) { return !s.modal(); }, 30);
             return;
         }
+        if (d.Now().screen() == "incidentscreen") {
+            ASSERT_NO_FATAL_FAILURE(AnswerIncident());
+            return;
+        }
         if (!d.Now().rect("navpanel/btn_Play").shown) {
             ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
         }
@@ -469,8 +474,9 @@ protected:
         ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) {
             return s["date"] != date || s.screen() != screen || s["today"] != today;
         }, 180)) << Why();
-        ASSERT_TRUE(d.Await([](const State& s) { return !s.modal() && s.rect("navpanel/btn_Play").shown; }, 180))
-            << Why();
+        ASSERT_TRUE(d.Await([](const State& s) {
+            return !s.modal() && (s.rect("navpanel/btn_Play").shown || s.screen() == "incidentscreen");
+        }, 180)) << Why();
     }
 
     std::string id_;
@@ -590,7 +596,9 @@ TEST_F(CareerScreensWindow, APlayerSeesEveryPanelFigureAndPicture)
     ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
     const std::string firstFixture = d.Now()["nextfix"];
     ASSERT_NE(firstFixture, "-") << Why();
-    for (int turn = 0; turn < 80 && d.Now()["date"] <= firstFixture; ++turn) ASSERT_NO_FATAL_FAILURE(PlayTurn());
+    // The day after it may stop on a sponsor's offer: answered too.
+    for (int turn = 0; turn < 80 && (d.Now()["date"] <= firstFixture || d.Now().screen() == "incidentscreen"); ++turn)
+        ASSERT_NO_FATAL_FAILURE(PlayTurn());
     ASSERT_GT(d.Now()["date"], firstFixture) << Why();
     EXPECT_GE(d.Now().num("starters"), 10) << d.Now()["starters"];
     ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
