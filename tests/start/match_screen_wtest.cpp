@@ -20,6 +20,7 @@
 #include "game/match/window/match_screen.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"
+#include "game/season/day_loop.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/squad_selection.h"
 #include "game/worldcore/db_helpers.h"
@@ -82,6 +83,16 @@ std::string ControlWords(const TMatchEngine& e, const TClub* own)
         << " localid=" << (local ? local->PersonId() : 0)
         << " localhuman=" << (local && local->m_controller == TPlayer::kHuman ? 1 : 0)
         << " own=" << (me ? me->m_SelectionNo : -1) << " clock=" << e.matchmin * 60 + e.matchsec;
+    // The viewed squad's selection numbers in its order: the control picker
+    // lists it so after its first item (a man sent off leaves a gap).
+    out << " squadsel=";
+    if (ViewClub) {
+        const char* comma = "";
+        for (const auto& p : ViewClub->l_Squad) {
+            out << comma << p->m_SelectionNo;
+            comma = ",";
+        }
+    }
     const TBall* ball = TBall::SelectActiveBall();
     out << " onball=" << (ball && local && local->PersonId() != 0 && ball->m_iControlledBy == local->PersonId() ? 1 : 0);
     return out.str();
@@ -399,10 +410,21 @@ bool PlayOnUntil(WindowDriver& d, const std::string& window, const std::function
     return false;
 }
 
-// In a break: his squad, the team-control button, the picker's item (0 is
-// the whole team, then the squad by selection number), OK, then Play back
-// to the match screen.
-bool PickControl(WindowDriver& d, int item)
+// The picker's item of the man with this selection number (0 is the whole
+// team, then the squad as the state lists it); -1 when he is not listed.
+int PickerItem(const State& s, int selection)
+{
+    std::istringstream list(s["squadsel"]);
+    std::string word;
+    for (int item = 1; std::getline(list, word, ','); ++item)
+        if (word == std::to_string(selection)) return item;
+    return -1;
+}
+
+// In a break: his squad, the team-control button, the picker's item (read
+// from the state once the picker stands), OK, then Play back to the match
+// screen.
+bool PickControl(WindowDriver& d, const std::function<int(const State&)>& itemOf)
 {
     if (!d.ClickGadget(SquadButton(d.Now()), [](const State& s) {
             return s.screen() == "clubscreen" && s.rect(kCancel).shown && !s.modal();
@@ -412,8 +434,10 @@ bool PickControl(WindowDriver& d, int item)
         !d.ClickGadget(kExpand, [](const State& s) { return s["expand"] == "1"; }, 30))
         return false;
     d.AnswerMessages(false);
-    bool ok = d.ClickGadget(kTeamControl, [](const State& s) { return s.modal() && s.rect(kPickerList).shown; }, 30) &&
-              d.Choose(kPickerList, item) &&
+    bool ok = d.ClickGadget(kTeamControl, [](const State& s) { return s.modal() && s.rect(kPickerList).shown; }, 30);
+    const int item = ok ? itemOf(d.Now()) : -1;
+    d.Note("picker item " + std::to_string(item) + " of squadsel=" + d.Now()["squadsel"]);
+    ok = ok && item >= 0 && d.Choose(kPickerList, item) &&
               d.ClickGadget(kPickerOk, [](const State& s) { return !s.modal(); }, 30);
     d.AnswerMessages(true);
     return ok && d.ClickGadget("navpanel/btn_Play", [](const State& s) {
@@ -436,11 +460,19 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
     ASSERT_NE(career, "0");
     ASSERT_EQ(d.Now()["pid"], career);
 
-    // A forward who is not the user's footballer: his own picker item.
+    // A forward who is not the user's footballer (one on the pitch): his own
+    // picker item.
     const int own = d.Now().num("own");
-    const int mate = own == 9 ? 8 : 9;
+    int mate = -1;
     ASSERT_TRUE(BreakAtADeadBall(d, id)) << d.Trace();
-    ASSERT_TRUE(PickControl(d, mate + 1)) << d.Trace();
+    ASSERT_TRUE(PickControl(d, [&](const State& s) {
+        for (int sel : {9, 8, 10, 7, 6, 5, 4, 3, 2, 1})
+            if (sel != own && PickerItem(s, sel) > 0) {
+                mate = sel;
+                return PickerItem(s, sel);
+            }
+        return -1;
+    })) << d.Trace();
     const auto control = [](const State& s) {
         return "control: tm=" + s["tm"] + " localsel=" + s["localsel"] + " localid=" + s["localid"] +
                " own=" + s["own"] + " pid=" + s["pid"] + " clock=" + s["clock"];
@@ -464,7 +496,7 @@ TEST_F(MatchScreenWindow, InBreaksTheManagerHandsHisControlToATeamMateThenToTheT
 
     // The whole team: in play the control goes from man to man.
     ASSERT_TRUE(BreakAtADeadBall(d, id)) << d.Trace();
-    ASSERT_TRUE(PickControl(d, 0)) << d.Trace();
+    ASSERT_TRUE(PickControl(d, [](const State&) { return 0; })) << d.Trace();
     EXPECT_EQ(d.Now()["tm"], "1");
     EXPECT_NE(d.Now()["cam"], "2") << "no player camera for a team";
     EXPECT_EQ(d.Now()["pid"], career);

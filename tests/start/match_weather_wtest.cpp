@@ -165,7 +165,9 @@ protected:
                     {{kChildVariable, mode},
                      {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
                                            "kitselectpanel/btn_JoyControl1", WindowDriver::kKitScreenPlay,
-                                           "navpanel/btn_Play", "navpanel/btn_Home", "navpanel/btn_News"})}});
+                                           "navpanel/btn_Play", "navpanel/btn_Home", "navpanel/btn_News",
+                                           WindowDriver::kIncidentOption, WindowDriver::kIncidentPlay,
+                                           WindowDriver::kIncidentText, WindowDriver::kNewsBack})}});
     }
 };
 
@@ -282,6 +284,18 @@ TEST_F(MatchWeather, ACareerMatchLeavesItsPictureForTheNextDaysNewspaper)
         << d.Trace();
     const std::string date = d.Now()["date"];
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) { return s["date"] != date; }, 120)) << d.Trace();
+    // The day may stop on an incident of his life (or a sponsor's offer):
+    // answered as a person does, then home.
+    ASSERT_TRUE(d.Await([](const State& s) {
+        return !s.modal() && (s.rect("navpanel/btn_News").shown || s.screen() == "incidentscreen" ||
+                              s.screen() == "newspaperscreen");
+    }, 120)) << d.Trace() << "where the day stopped: screen=" << d.Now().screen() << " modal=" << d.Now()["modal"]
+             << " news=" << d.Now()["navpanel/btn_News@"] << " date=" << d.Now()["date"];
+    ASSERT_TRUE(d.AnswerIncidents()) << d.Trace();
+    if (d.Now().screen() != "homescreen") {
+        ASSERT_TRUE(d.ClickGadget("navpanel/btn_Home", [](const State& s) { return s.screen() == "homescreen"; }, 60))
+            << d.Trace();
+    }
     ASSERT_TRUE(d.Await([](const State& s) { return s.rect("navpanel/btn_News").shown && !s.modal(); }, 120))
         << d.Trace() << "where the day stopped: screen=" << d.Now().screen() << " modal=" << d.Now()["modal"]
         << " news=" << d.Now()["navpanel/btn_News@"] << " date=" << d.Now()["date"];

@@ -160,12 +160,12 @@ constexpr const char* kReplayButton = "navpanelmatch/btn_MatchReplay";
 constexpr const char* kSaveReplay = "matchreplaycampanel/btn_savereplay";
 constexpr const char* kHome = "navpanel/btn_Home";
 constexpr const char* kNews = "navpanel/btn_News";
-constexpr const char* kNewsBack = "newspapernavpanel/btn_Play";
+constexpr const char* kNewsBack = WindowDriver::kNewsBack;
 constexpr const char* kNewsPage = "pan_NewsPaper";
 constexpr const char* kQuit = "titlepanel/btn_Quit";
-constexpr const char* kIncidentOption = "pan_incident/btn_option1";
-constexpr const char* kIncidentPlay = "navpanelincident/btn_IncidentPlay";
-constexpr const char* kIncidentText = "pan_incident/lbl_description";
+constexpr const char* kIncidentOption = WindowDriver::kIncidentOption;
+constexpr const char* kIncidentPlay = WindowDriver::kIncidentPlay;
+constexpr const char* kIncidentText = WindowDriver::kIncidentText;
 constexpr const char* kLoadGame = "startpanel/btn_loadgame";
 constexpr const char* kLoadTable = "loadgamepanel/tbl_load";
 constexpr const char* kLoadButton = "loadgamepanel/btn_loadgame";
@@ -555,26 +555,7 @@ TEST_F(WholeMatchWindow, APlayerManagerPlaysHisFixtureByKeysAndFindsItInHisCaree
     d.PassKitScreens(false);
     // The day may stop on an incident of his life: answered on its screen.
     // An answer may open the paper's story about him, left by its own button.
-    auto onIncident = [&] { return d.Now().screen() == "incidentscreen" || d.Now().screen() == "newspaperscreen"; };
-    for (int turn = 0; turn < 10 && onIncident(); ++turn) {
-        if (d.Now().screen() == "newspaperscreen") {
-            d.Note("an incident's newspaper");
-            ASSERT_TRUE(d.ClickGadget(kNewsBack, [](const State& s) { return s.screen() != "newspaperscreen"; }, 30))
-                << Why(d);
-            ASSERT_TRUE(d.Await([](const State& s) { return !s.modal(); }, 60)) << Why(d);
-            continue;
-        }
-        d.Note("incident: " + d.Now().labelText(kIncidentText));
-        if (d.Now().rect(kIncidentOption).shown)
-            d.ClickGadget(kIncidentOption, [](const State& s) {
-                return s.rect(kIncidentPlay).shown || s.screen() != "incidentscreen";
-            }, 20);
-        if (d.Now().screen() == "incidentscreen") {
-            ASSERT_TRUE(d.ClickGadget(kIncidentPlay, [](const State& s) { return s.screen() != "incidentscreen"; }, 30))
-                << Why(d);
-        }
-        ASSERT_TRUE(d.Await([](const State& s) { return !s.modal(); }, 60)) << Why(d);
-    }
+    ASSERT_TRUE(d.AnswerIncidents()) << Why(d);
     if (d.Now().screen() != "homescreen") {
         ASSERT_TRUE(d.ClickGadget(kHome, [](const State& s) { return s.screen() == "homescreen" && !s.modal(); }, 60))
             << Why(d);

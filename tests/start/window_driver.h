@@ -331,7 +331,36 @@ public:
         return true;
     }
 
-    // The message box's text (watch it to read it).
+    // The day's incidents of his life answered as a person answers them:
+    // the first answer, then Play. An answer that puts him in the paper opens
+    // its story, left by the page's own button. True once neither screen
+    // stands; false when a step did not take. Watch the kIncident and
+    // kNewsBack gadgets to use it.
+    bool AnswerIncidents()
+    {
+        for (int turn = 0; turn < 10; ++turn) {
+            if (!Await([](const State& s) { return !s.modal(); }, 60)) return false;
+            const State now = Now();
+            if (now.screen() == "newspaperscreen") {
+                Note("an incident's newspaper");
+                if (!ClickGadget(kNewsBack, [](const State& s) { return s.screen() != "newspaperscreen"; }, 30))
+                    return false;
+            } else if (now.screen() == "incidentscreen") {
+                Note("incident: " + now.labelText(kIncidentText));
+                if (now.rect(kIncidentOption).shown)
+                    ClickGadget(kIncidentOption, [](const State& s) {
+                        return s.rect(kIncidentPlay).shown || s.screen() != "incidentscreen";
+                    }, 20);
+                if (Now().screen() == "incidentscreen" &&
+                    !ClickGadget(kIncidentPlay, [](const State& s) { return s.screen() != "incidentscreen"; }, 30))
+                    return false;
+            } else {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The message box's text (watch it to read it).
     static constexpr const char* kMessageText = "pan_messageboxfore/lbl_description";
     // The kit screen's play button (watch it to click its reported place),
@@ -344,6 +373,12 @@ public:
     static constexpr int kMatchQuitX = 415 + 10 + 16, kMatchQuitY = 538 + 10 + 16;
     static constexpr const char* kNavPlay = "navpanel/btn_Play";
     static constexpr int kNavPlayX = 10 + 596 + 32, kNavPlayY = 538 + 10 + 16;
+    // The incident screen's first answer, its play button and its text; the
+    // newspaper's button back.
+    static constexpr const char* kIncidentOption = "pan_incident/btn_option1";
+    static constexpr const char* kIncidentPlay = "navpanelincident/btn_IncidentPlay";
+    static constexpr const char* kIncidentText = "pan_incident/lbl_description";
+    static constexpr const char* kNewsBack = "newspapernavpanel/btn_Play";
 
 private:
     static int CodePoints(const std::string& s)
