@@ -84,7 +84,8 @@ std::string ControlWords(const TMatchEngine& e, const TClub* own)
         << " localhuman=" << (local && local->m_controller == TPlayer::kHuman ? 1 : 0)
         << " own=" << (me ? me->m_SelectionNo : -1) << " clock=" << e.matchmin * 60 + e.matchsec;
     // The viewed squad's selection numbers in its order: the control picker
-    // lists it so after its first item (a man sent off leaves a gap).
+    // lists it so after its first item (a number may be missing: a man not
+    // fit to play is taken out of the eleven when the match loads).
     out << " squadsel=";
     if (ViewClub) {
         const char* comma = "";
