@@ -109,6 +109,15 @@ bool SaveScreenShot()
     return SavePixmapJPeg(shot, path, 75);
 }
 
+bool ScreenshotKeyPressed()
+{
+    static long f5 = 0, five = 0;
+    const long nowF5 = KeyPresses(KEY_F5), nowFive = KeyPresses(KEY_5);
+    const bool pressed = nowF5 != f5 || nowFive != five;
+    f5 = nowF5, five = nowFive;
+    return pressed || KeyDown(KEY_F5) || KeyDown(KEY_5);
+}
+
 int DoDisplay(int flip)
 {
     gMillisecs = MilliSecs() - gStartTime;
@@ -117,7 +126,7 @@ int DoDisplay(int flip)
     // The shot is taken once the frame is drawn (before the flip): the back
     // buffer holds nothing defined before this frame's drawing.
     bool screenshot = false;
-    if ((KeyDown(KEY_F5) || KeyDown(KEY_5)) && gMillisecs > gLastScreenshot + 2000) {
+    if (ScreenshotKeyPressed() && gMillisecs > gLastScreenshot + 2000) {
         gLastScreenshot = gMillisecs;
         screenshot = true;
     }

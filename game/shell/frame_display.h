@@ -38,6 +38,9 @@ std::string NextScreenshotPath(const std::string& folder);
 // Writes the back buffer as drawn so far (the whole window) to the next
 // free screenshot file of the save folder. True when written.
 bool SaveScreenShot();
+// Whether the screenshot key (F5 or 5) is held or was pressed since the last
+// question: a tap that begins and ends within one slow frame counts too.
+bool ScreenshotKeyPressed();
 
 // Tool tips of the image buttons from the language (once, after the
 // language and the gadgets). Other screens add their buttons.

@@ -9,6 +9,7 @@
 #include "game/shell/colours.h"
 #include "game/shell/shell_gadgets.h"
 #include "gui/toolkit.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "shell_test_support.h"
 #include "support/test_support.h"
@@ -25,6 +26,25 @@ TEST(FrameDisplay, MemoryFiguresGetThousandsSeparators)
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {123456789012LL, "123,456,789,012"}, {1234567890123LL, "1,234,567,890,123"}};
     for (const auto& [bytes, text] : cases) EXPECT_EQ(GroupThousands(bytes), text) << bytes;
     EXPECT_EQ(GetMem().rfind("MEMORY: ", 0), 0u);
+}
+
+TEST(FrameDisplay, TheScreenshotKeyIsSeenHeldOrTappedWithinOneFrame)
+{
+    ResetInput();
+    ScreenshotKeyPressed();
+    EXPECT_FALSE(ScreenshotKeyPressed());
+    // A tap between two frames (a slow frame): seen once.
+    PostKeyDown(KEY_F5);
+    PostKeyUp(KEY_F5);
+    EXPECT_TRUE(ScreenshotKeyPressed());
+    EXPECT_FALSE(ScreenshotKeyPressed());
+    // Held: seen while held; the other key the same.
+    PostKeyDown(KEY_5);
+    EXPECT_TRUE(ScreenshotKeyPressed());
+    EXPECT_TRUE(ScreenshotKeyPressed());
+    PostKeyUp(KEY_5);
+    EXPECT_FALSE(ScreenshotKeyPressed());
+    ResetInput();
 }
 
 TEST(FrameDisplay, ScreenshotsTakeTheLowestFreeNumber)
