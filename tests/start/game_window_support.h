@@ -344,6 +344,25 @@ inline double ShotsDiffer(const Shot& a, const Shot& b, int x0, int y0, int w, i
     return double(differ) / total;
 }
 
+// Where two shots differ in a rectangle, for a failure's message: how many
+// pixels, the box around them and the largest step of a colour channel.
+inline std::string WhereShotsDiffer(const Shot& a, const Shot& b, int x0, int y0, int w, int h)
+{
+    int n = 0, left = x0 + w, top = y0 + h, right = -1, bottom = -1, step = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const uint32_t p = a.at(x, y), q = b.at(x, y);
+            if (p == q) continue;
+            ++n;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            for (int s = 0; s < 24; s += 8) step = std::max(step, std::abs(int(p >> s & 255) - int(q >> s & 255)));
+        }
+    if (n == 0) return "no pixel differs";
+    return std::to_string(n) + " pixels differ in x " + std::to_string(left) + ".." + std::to_string(right) + ", y " +
+           std::to_string(top) + ".." + std::to_string(bottom) + ", a channel by " + std::to_string(step) + " at most";
+}
+
 // The shot as <name> in the folder TVL_KEEP_SHOTS names, when it is set.
 inline void KeepShot(const Shot& shot, const std::string& name)
 {

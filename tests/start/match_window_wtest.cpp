@@ -270,7 +270,11 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
     ASSERT_TRUE(WaitFor(30, [&] { return SeenFrames() >= heldFrame + 5; })) << "the game draws no frames";
     const Shot heldLater(g);
     KeepShot(held, "match_paused.png");
-    EXPECT_EQ(ShotsDiffer(held, heldLater, kPausedX, kPausedY, kPausedW, kPausedH, 1), 0) << "the paused match moves";
+    const double moved = ShotsDiffer(held, heldLater, kPausedX, kPausedY, kPausedW, kPausedH, 1);
+    if (moved != 0) KeepShot(heldLater, "match_paused_later.png");
+    EXPECT_EQ(moved, 0) << "the paused match moves: "
+                        << WhereShotsDiffer(held, heldLater, kPausedX, kPausedY, kPausedW, kPausedH) << "\n"
+                        << d.Trace();
 
     // Skip, Yes: full time; Play: the fixtures, the result in the career.
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
