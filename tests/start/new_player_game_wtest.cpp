@@ -106,6 +106,7 @@ std::string WizardState()
         << " tacleft=" << totalpointsFitTacTec - GetTacTecSliderTotal()
         << " skillleft=" << totalpointsSkill - GetSkillSliderTotal()
         << " pace=" << (sld_NewPlayer_Fitness1 ? sld_NewPlayer_Fitness1->GetValue() : -1)
+        << " height=" << (sld_NewPlayer_Height ? sld_NewPlayer_Height->GetValue() : -1)
         << " included=" << includelist.size() << " menuoy=" << OpenListOffset()
         << " first=" << text(txt_NewPlayer_FName) << " last=" << text(txt_NewPlayer_LName)
         << " save=" << text(txt_Options_SaveName) << PreviewWords() << " " << gadgetstate::FrameWords()
@@ -273,8 +274,22 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
     MoveAway();
     const Shot dragged(g);
     KeepShot(dragged, "newplayer3_dragged.png");
-    EXPECT_LT(Filled(dragged, kBarX, kAccelY, kBarW), Filled(shot3, kBarX, kAccelY, kBarW));
-    EXPECT_GT(Filled(dragged, kBarX, kStrengthY, kBarW), Filled(shot3, kBarX, kStrengthY, kBarW));
+    // For a failure: the height slider, the pointer and the active gadget as
+    // the game saw them, each change from the drag on.
+    const auto since = [&] {
+        std::string out, last;
+        const std::vector<State> states = States();
+        for (auto it = states.begin(); it != states.end(); ++it) {
+            if (it->num("accel") == before.num("accel") && out.empty()) continue;
+            const std::string now = "height=" + (*it)["height"] + " mouse=" + (*it)["mouse"] +
+                                    " active=" + (*it)["active"];
+            if (now != last) out += now + "\n";
+            last = now;
+        }
+        return out + d.Trace();
+    };
+    EXPECT_LT(Filled(dragged, kBarX, kAccelY, kBarW), Filled(shot3, kBarX, kAccelY, kBarW)) << since();
+    EXPECT_GT(Filled(dragged, kBarX, kStrengthY, kBarW), Filled(shot3, kBarX, kStrengthY, kBarW)) << since();
 
     // Forward shows screen 7 (its tip answered).
     ASSERT_TRUE(d.ClickUntil(kForwardX, kBarButtonsY, on("newplayerscreen7"), 20)) << game.Output();

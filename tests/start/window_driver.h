@@ -221,6 +221,8 @@ public:
             Sleep(300);
             Xdo("mouseup 1");
             done = Await(moved, 10);
+            Note("drag " + std::to_string(fromX) + "," + std::to_string(y) + " to " + std::to_string(toX) +
+                 (done ? ": moved" : ": not moved"));
         }
         MoveAway();
         return done;
