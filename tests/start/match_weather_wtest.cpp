@@ -284,21 +284,23 @@ TEST_F(MatchWeather, ACareerMatchLeavesItsPictureForTheNextDaysNewspaper)
         << d.Trace();
     const std::string date = d.Now()["date"];
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) { return s["date"] != date; }, 120)) << d.Trace();
+    const auto where = [&d] {
+        return d.Trace() + "where the day stopped: screen=" + d.Now().screen() + " modal=" + d.Now()["modal"] +
+               " news=" + d.Now()["navpanel/btn_News@"] + " date=" + d.Now()["date"];
+    };
     // The day may stop on an incident of his life (or a sponsor's offer):
     // answered as a person does, then home.
     ASSERT_TRUE(d.Await([](const State& s) {
         return !s.modal() && (s.rect("navpanel/btn_News").shown || s.screen() == "incidentscreen" ||
                               s.screen() == "newspaperscreen");
-    }, 120)) << d.Trace() << "where the day stopped: screen=" << d.Now().screen() << " modal=" << d.Now()["modal"]
-             << " news=" << d.Now()["navpanel/btn_News@"] << " date=" << d.Now()["date"];
+    }, 120)) << where();
     ASSERT_TRUE(d.AnswerIncidents()) << d.Trace();
     if (d.Now().screen() != "homescreen") {
         ASSERT_TRUE(d.ClickGadget("navpanel/btn_Home", [](const State& s) { return s.screen() == "homescreen"; }, 60))
             << d.Trace();
     }
     ASSERT_TRUE(d.Await([](const State& s) { return s.rect("navpanel/btn_News").shown && !s.modal(); }, 120))
-        << d.Trace() << "where the day stopped: screen=" << d.Now().screen() << " modal=" << d.Now()["modal"]
-        << " news=" << d.Now()["navpanel/btn_News@"] << " date=" << d.Now()["date"];
+        << where();
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_News", [](const State& s) { return s.screen() == "newspaperscreen"; }, 30))
         << d.Trace();
     Sleep(500);
