@@ -71,16 +71,24 @@ int TPlayer::UpdateJoyDeviceKickingCPU()
             break;
         case 6:
         case 10: CheckShootCPU(); break;
-        case 7:
-            if (CheckAllPlayersInPosition() == 1 && ball->m_iSetPieceBuddy > 0) {
-                if (const TPlayer* buddy = SelectPlayerById(ball->m_iSetPieceBuddy)) {
-                    // The kick-off is rolled to the buddy at once.
-                    m_kickdirection = GetDirection(GetX(), GetZ(), buddy->GetX(), buddy->GetZ());
-                    m_kickpower = ball->cKnockPower;
-                    ball->Kick(*this, 2, 0);
-                }
+        case 7: {
+            if (CheckAllPlayersInPosition() != 1) break;
+            if (ball->m_iSetPieceBuddy > 0) {
+                const TPlayer* buddy = SelectPlayerById(ball->m_iSetPieceBuddy);
+                if (!buddy) break;
+                // The kick-off is rolled to the buddy at once.
+                m_kickdirection = GetDirection(GetX(), GetZ(), buddy->GetX(), buddy->GetZ());
+            } else {
+                // Nobody else may take it (a manager may play on with fewer
+                // than eleven): he plays it forward himself, or the match
+                // would stand at the kick-off for good.
+                m_kickdirection = GetDirection(GetX(), GetZ(), static_cast<float>(GetGoalX()),
+                                               static_cast<float>(GetGoalZ(1)));
             }
+            m_kickpower = ball->cKnockPower;
+            ball->Kick(*this, 2, 0);
             break;
+        }
         case 8: me.QuickSet = 0; break;
         default: break;
         }

@@ -132,6 +132,11 @@ void TPlayer::Update()
         if (!me->manualkicks) {
             UpdateJoyDeviceKickingCPU();
             CheckJumpOrSlide();
+        } else if (ps == kCentre && m_state == kSetPieceTaker && ball && id != 0 && ball->m_iSetPieceTaker == id) {
+            // Everybody is kept off the ball at a kick-off, so no key of his
+            // plays it: his kick-off is taken as the computer's is (else only
+            // a computer buddy could take it, and a side of one never would).
+            UpdateJoyDeviceKickingCPU();
         }
     } else if (m_controller == kComputer) {
         UpdateJoyDeviceRunningCPU();

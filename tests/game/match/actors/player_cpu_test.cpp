@@ -809,6 +809,23 @@ TEST_F(CpuTest, AtTheKickOffTheTakerRollsItToHisBuddyOnceAllStandInPlace)
     EXPECT_FLOAT_EQ(taker.m_kickpower, ball_->cKnockPower);
 }
 
+// A side of one (a manager may play on with fewer than eleven) has no buddy:
+// the kick-off stood for good.
+TEST_F(CpuTest, AtTheKickOffATakerWithNoBuddyPlaysItTowardTheirGoal)
+{
+    engine_->m_PlayStatus = 7;
+    ball_->m_bSetPieceReady = 1;
+    TPlayer& taker = At(1, 10, 0, 0);
+    taker.m_state = TPlayer::kSetPieceTaker;
+    ball_->m_iSetPieceTaker = taker.PersonId();
+    ball_->m_iSetPieceBuddy = 0;
+    taker.UpdateJoyDeviceKickingCPU();
+    EXPECT_EQ(ball_->m_iLastKickedBy, taker.PersonId());
+    ASSERT_NE(taker.GetGoalZ(1), 0);
+    EXPECT_FLOAT_EQ(taker.m_kickdirection, taker.GetGoalZ(1) > 0 ? 90 : 270);
+    EXPECT_FLOAT_EQ(taker.m_kickpower, ball_->cKnockPower);
+}
+
 TEST_F(CpuTest, TheKeeperHoldsTheBallThreeSecondsBeforeHeLetsGo)
 {
     struct Case {

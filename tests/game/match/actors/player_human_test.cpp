@@ -162,6 +162,35 @@ TEST_F(HumanTest, AtAReadyThrowInTheTakerLiftsTheBall)
     EXPECT_EQ(p.MyAnimSeq, p.CANIM_THROWLIFT);
 }
 
+// Everybody is kept off the ball at a kick-off, so with manual kicks no key
+// of his plays it: only a computer buddy took it, and a side of one stood
+// at its kick-off for good.
+TEST_F(HumanTest, HisKickOffIsRolledToHisBuddyOnceAllStandInPlace)
+{
+    engine_->m_PlayStatus = 7;
+    ball_->m_bSetPieceReady = 1;
+    TPlayer& p = User(9);
+    TPlayer& buddy = On(1, 10, p.GetX() - Y(2), p.GetZ());
+    TPlayer& late = On(1, 5, -Y(10), -Y(20));
+    late.m_desX = late.GetX() + Y(4), late.m_desZ = late.GetZ();
+    p.m_state = buddy.m_state = TPlayer::kSetPieceTaker;
+    ball_->m_iSetPieceTaker = p.PersonId();
+    ball_->m_iSetPieceBuddy = buddy.PersonId();
+    // The buddy, were he the user's, would not roll it to himself.
+    p.m_controller = TPlayer::kComputer;
+    buddy.m_controller = TPlayer::kHuman;
+    buddy.Update();
+    EXPECT_EQ(ball_->m_iLastKickedBy, 0);
+    p.m_controller = TPlayer::kHuman;
+    buddy.m_controller = TPlayer::kComputer;
+    p.Update();
+    EXPECT_EQ(ball_->m_iLastKickedBy, 0) << "one footballer is not in place";
+    late.m_desX = late.GetX();
+    p.Update();
+    EXPECT_EQ(ball_->m_iLastKickedBy, p.PersonId());
+    EXPECT_EQ(engine_->m_PlayStatus, 1);
+}
+
 TEST_F(HumanTest, InDebugModeTheGiveBallKeyHandsHimTheBall)
 {
     const int saved = gDebugMode;
