@@ -5,8 +5,9 @@
 // kits' colours), Play: the 3D match moves and the navigation is hidden;
 // Esc holds it; Skip, Yes: full time; Play: the fixtures, the career holds
 // the result and the table row, and the next day's newspaper button opens
-// the report. The quick match from the start screen is played and quit;
-// closing the window in play still decides the fixture. The test runs a
+// the report. The quick match from the start screen is played and quit,
+// and the user's side takes its kick-off; closing the window in play still
+// decides the fixture. The test runs a
 // copy of this program as the game, beside a data folder whose world is
 // the small test world.
 #include "app/globals.h"
@@ -14,6 +15,9 @@
 #include "game/match/window/window_match.h"
 #include "game/model/kit_colours.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/actors/player.h"
+#include "game/match/pitch/ball.h"
+#include "game/season/day_loop.h"
 #include "game/shell/colours.h"
 #include "game/worldcore/db_helpers.h"
 #include "game/model/null_member.h"
@@ -42,6 +46,7 @@ namespace {
 using namespace gamewindow;
 
 constexpr const char* kChildVariable = "TVL_MATCH_WINDOW_CHILD";
+constexpr const char* kPickTeam = "clubsquad/btn_pickteam";
 
 // --- The game side (the child process) ------------------------------------------------
 
@@ -87,6 +92,30 @@ std::string SideColour(int code)
     return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
 }
 
+// How many of the viewed club's squad are in its eleven (the line-up
+// screen shows the user's club).
+int ElevenOfViewedClub()
+{
+    int n = 0;
+    if (ViewClub)
+        for (const auto& p : ViewClub->l_Squad) n += p && p->m_SelectionNo >= 0 && p->m_SelectionNo <= 10;
+    return n;
+}
+
+// The play status; whether the user's footballer is the set piece's taker,
+// the set piece ready, its buddy, everybody in place; team mode.
+std::string KickOffWords()
+{
+    const TMatchEngine* e = matchengine;
+    if (!e) return "";
+    const TBall* ball = TBall::SelectActiveBall();
+    const TPlayer* local = e->localPlayer;
+    const bool takes = ball && local && ball->m_iSetPieceTaker != 0 && ball->m_iSetPieceTaker == local->PersonId();
+    return " ps=" + std::to_string(e->m_PlayStatus) + " taker=" + (takes ? "1" : "0") + " ready=" +
+           (ball && ball->m_bSetPieceReady ? "1" : "0") + " buddy=" + std::to_string(ball ? ball->m_iSetPieceBuddy : -1) +
+           " inplace=" + std::to_string(TPlayer::CheckAllPlayersInPosition()) + " team=" + std::to_string(e->teammode);
+}
+
 std::string MatchState()
 {
     std::ostringstream out;
@@ -96,6 +125,7 @@ std::string MatchState()
         << " kit2=" << KitColour(gKitMatch.shirtCol2, gKitMatch.Kit2)
         << " side1=" << SideColour(matchengine ? matchengine->m_Colour1 : 0)
         << " side2=" << SideColour(matchengine ? matchengine->m_Colour2 : 0) << " steps=" << WindowMatchCounts().steps
+        << KickOffWords() << " eleven=" << ElevenOfViewedClub()
         << " pframes=" << WindowMatchCounts().playFrames
         << " user=" << PlayerClubId << " class=" << PlayerClass << " db=" << (db.IsOpen() ? 1 : 0) << " nulls=";
     // The stand-ins reached so far.
@@ -124,14 +154,9 @@ TEST(MatchWindowChild, RunsTheGame)
         MakeDefaultCareerOrExit(false);
         InstallModalCareerUi();
         if (mode == "manager") {
-            // The footballer is his club's player-manager: he picks the side,
-            // himself in it (in the last starter's place).
+            // The footballer is his club's player-manager: he picks the side
+            // on the line-up screen.
             db.Execute("UPDATE person SET classification = 1 WHERE id = ?", PlayerId);
-            const int own = GetDatabaseInt("selectionno", "person", PlayerId);
-            if (own < 0 || own > 10) {
-                db.Execute("UPDATE person SET selectionno = ? WHERE club = ? AND selectionno = 10", own, PlayerClubId);
-                db.Execute("UPDATE person SET selectionno = 10 WHERE id = ?", PlayerId);
-            }
             PlayerClass = 1;
         }
         if (mode == "quick") {
@@ -159,14 +184,22 @@ TEST(MatchWindowChild, RunsTheGame)
 
 // During play the window shows the 3D match alone.
 constexpr int kPlayX = 0, kPlayY = 0, kPlayW = 800, kPlayH = 600;
-// Steps of play after which the ball is in play (the sides walk out and
-// kick off first); in half a second of play it moves, so some pixels
-// change (the footballers, the camera and the heads-up display change
-// more).
-constexpr int kAfterKickOff = 2000;
+// Steps of play after which the sides have walked out (the kick-off comes
+// after); in half a second of play the ball moves, so some pixels change
+// (the footballers, the camera and the heads-up display change more).
+constexpr int kWalkedOut = 2000;
 constexpr double kMoved = 0;
 // Paused, the 3D match shows between the squads, above the tactics.
 constexpr int kPausedX = 215, kPausedY = 65, kPausedW = 370, kPausedH = 345;
+
+// The kick-off's words of a state (for a kick-off not taken).
+std::string KickOffState(const State& s)
+{
+    std::string out;
+    for (const char* k : {"steps", "ps", "taker", "ready", "buddy", "inplace", "team"})
+        out += std::string(" ") + k + "=" + s[k];
+    return out;
+}
 
 // On the match screen: Play; once the ball is in play two shots half a
 // second apart differ (kept as shot) when moves is set; Esc pauses again.
@@ -175,7 +208,11 @@ void PlayAWhileAndPause(WindowDriver& d, const std::string& id, const std::strin
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
     const Geometry g = WindowGeometry(id);
-    ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > kAfterKickOff; }, 120)) << d.Trace();
+    // Past the kick-off, whoever takes it: the user's footballer, as the
+    // player-manager at selection 10, takes his side's (at home, the first).
+    ASSERT_TRUE(d.Await([](const State& s) {
+        return s.num("steps") > kWalkedOut && s["ps"] != "7" && s["ps"] != "9";
+    }, 120)) << "the kick-off is not taken:" << KickOffState(d.Now()) << "\n" << d.Trace();
     // Half a second and at least three frames of play apart: a loaded
     // machine may draw nothing new for longer than half a second.
     const int drawn = d.Now().num("pframes");
@@ -228,7 +265,8 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
 {
     Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
               {{kChildVariable, mode},
-               {"TVL_WATCH", Joined({"navpanel/btn_Play", "navpanel/btn_Home", "navpanel/btn_News", WindowDriver::kKitScreenPlay})}});
+               {"TVL_WATCH", Joined({"navpanel/btn_Play", "navpanel/btn_Home", "navpanel/btn_News", kPickTeam,
+                                     WindowDriver::kKitScreenPlay})}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
@@ -246,6 +284,14 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "1" && s.screen() == "clubscreen" && !s.modal(); }, 60))
         << d.Trace();
     EXPECT_FALSE(d.Now().rect("navpanel/btn_Home").shown) << "the navigation is hidden in the match";
+    if (mode == "manager") {
+        // The manager has his side picked.
+        int px = 0, py = 0;
+        ASSERT_TRUE(d.Middle(kPickTeam, px, py)) << d.Trace();
+        d.Press(px, py);
+        d.MoveAway();
+        ASSERT_TRUE(d.Await([](const State& s) { return s.num("eleven") == 11 && !s.modal(); }, 30)) << d.Trace();
+    }
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
         << d.Trace();
@@ -342,6 +388,41 @@ TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
     EXPECT_EQ(d.Now()["db"], "0");
     EXPECT_FALSE(d.Now().has("match"));
     EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached in the match";
+    EXPECT_TRUE(game.running());
+}
+
+// The user's side in a quick match, the home side, kicks off first: the
+// footballer he steers is handed the ball (the taker of his side's set
+// pieces) and his kick-off is taken.
+TEST_F(MatchWindow, TheUsersSideKicksOffInAQuickMatch)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
+              {{kChildVariable, "quick"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay"})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    ASSERT_NE(d.Now()["user"], "0") << "the user plays the home side";
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 90))
+        << d.Trace();
+    d.PassKitScreens(false);
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) {
+        return s.num("steps") > kWalkedOut && s["ps"] != "7" && s["ps"] != "9";
+    }, 120)) << "his kick-off is not taken:" << KickOffState(d.Now()) << "\n" << d.Trace();
+    const std::vector<State> seen = d.States();
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const State& s) { return s["ps"] == "7" && s["taker"] == "1"; }))
+        << "he was not at the ball for the kick-off";
+    // Esc; Quit, Yes: the start screen.
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
     EXPECT_TRUE(game.running());
 }
 
