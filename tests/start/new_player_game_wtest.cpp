@@ -463,14 +463,18 @@ int Distance(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs
 
 // Two shots of the face seen from the front within one turn (the state read
 // before and after each, so that the model stood facing while it was taken).
-// The shots are kept as <name>_1.png and <name>_2.png (KeepShot); beside
-// the faces, the background's colour above the head.
+// The first waits for a state of a later frame than the one standing at the
+// call: a frame's state is written before it is drawn, so a shot on that
+// state may show the frame before it (once, the skin box still open on the
+// old skin). The shots are kept as <name>_1.png and <name>_2.png
+// (KeepShot); beside the faces, the background's colour above the head.
 bool FaceShots(WindowDriver& d, const Geometry& g, const std::string& name, std::vector<Rgb>& faces,
                Rgb& background, PreviewPlace& place, double seconds)
 {
     faces.clear();
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
-    int lastYaw = 1000;
+    PreviewPlace entry;
+    int lastYaw = PreviewOf(d.Now(), entry) ? entry.yaw : 1000;
     while (faces.size() < 2 && std::chrono::steady_clock::now() < end && d.Running()) {
         PreviewPlace before, after;
         if (!d.Await([&](const State& s) { return PreviewOf(s, before) && Facing(before) && before.yaw != lastYaw; },
