@@ -7,9 +7,8 @@
 // the result and the table row, and the next day's newspaper button opens
 // the report. The quick match from the start screen is played and quit,
 // and the user's side takes its kick-off; closing the window in play still
-// decides the fixture. The test runs a
-// copy of this program as the game, beside a data folder whose world is
-// the small test world.
+// decides the fixture. The test runs a copy of this program as the game,
+// beside a data folder whose world is the small test world.
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "game/match/window/window_match.h"
@@ -208,8 +207,8 @@ void PlayAWhileAndPause(WindowDriver& d, const std::string& id, const std::strin
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
     const Geometry g = WindowGeometry(id);
-    // Past the kick-off, whoever takes it: the user's footballer, as the
-    // player-manager at selection 10, takes his side's (at home, the first).
+    // Past the kick-off, whoever takes it (the user's footballer may be his
+    // side's taker).
     ASSERT_TRUE(d.Await([](const State& s) {
         return s.num("steps") > kWalkedOut && s["ps"] != "7" && s["ps"] != "9";
     }, 120)) << "the kick-off is not taken:" << KickOffState(d.Now()) << "\n" << d.Trace();
