@@ -285,8 +285,9 @@ TEST_F(MatchWeather, ACareerMatchLeavesItsPictureForTheNextDaysNewspaper)
     const std::string date = d.Now()["date"];
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) { return s["date"] != date; }, 120)) << d.Trace();
     const auto where = [&d] {
-        return d.Trace() + "where the day stopped: screen=" + d.Now().screen() + " modal=" + d.Now()["modal"] +
-               " news=" + d.Now()["navpanel/btn_News@"] + " date=" + d.Now()["date"];
+        const State now = d.Now();
+        return d.Trace() + "where the day stopped: screen=" + now.screen() + " modal=" + now["modal"] +
+               " news=" + now["navpanel/btn_News@"] + " date=" + now["date"];
     };
     // The day may stop on an incident of his life (or a sponsor's offer):
     // answered as a person does, then home.
