@@ -351,6 +351,9 @@ int RunMatchFrames(TFixture& fixture)
             CheckInput(&fixture);
             if (!matchengine) break;
             MatchScreen().UpdatePanelMatchTime(e);
+            // A paused match holds still: a goal's message drifting and
+            // fading over it would go on moving.
+            TScreenMessage::Clear();
             if (e.matchstatus == TMatchEngine::kMenu && e.half > 0 && vek_ScreenName() != "matchoptionsscreen" &&
                 KeyHit(kEsc) > 0) {
                 AppLog("JoyHit");

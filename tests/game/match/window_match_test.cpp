@@ -39,6 +39,7 @@
 #include "game/model/model_codes.h"
 #include "game/model/fixture.h"
 #include "game/model/null_member.h"
+#include "game/model/screen_message.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_frame.h"
 #include "game/ports.h"
@@ -271,6 +272,28 @@ TEST_F(WindowMatchTest, ClosingTheWindowOnTheKitScreenDecidesTheFixture)
     EXPECT_NE(f.m_Result, 0);
     EXPECT_EQ(matchengine, nullptr);
     EXPECT_EQ(tex1_0, nullptr);
+}
+
+// A goal's message, made just before the pause, is seen on the first
+// paused frame and gone from the next: the paused match holds still.
+TEST_F(WindowMatchTest, ThePausedMatchClearsTheScreenMessagesOfPlay)
+{
+    TFixture f = UsersFixture();
+    onPlayFrame = [&](TMatchEngine&) {
+        if (playFrames_ == pauseAfter) TScreenMessage::Create("GOAL!", 5, 3, 0, 0, 0, 0, 1);
+    };
+    std::vector<std::size_t> shown;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus != TMatchEngine::kMenu || playFrames_ < pauseAfter || shown.size() >= 3) return false;
+        shown.push_back(TScreenMessage::list.Count());
+        return true;
+    };
+    MatchDaySeams().MatchLoop(f);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], 1u) << "the goal's message is drawn on the first paused frame";
+    EXPECT_EQ(shown[1], 0u);
+    EXPECT_EQ(shown[2], 0u);
+    EXPECT_NE(f.m_Result, 0);
 }
 
 // The quick match: Quit is asked as a quit, the match ends without a result
