@@ -427,8 +427,15 @@ inline void ConfirmSettingsWindow(Game& game, std::string& id)
     // what it wrote are the only trace of why.
     ASSERT_TRUE(game.running()) << "the game ended at its settings window (" << game.Ended() << "):\n"
                                 << game.Output();
-    Xdo("mousemove --window " + id + " 300 200");
-    Xdo("key Return");
+    // The window can still go between that check and the keys (seen once):
+    // then too say how the game ended and what it wrote.
+    for (const std::string& args : {"mousemove --window " + id + " 300 200", std::string("key Return")}) {
+        if (std::system(("xdotool " + args).c_str()) == 0) continue;
+        const int code = game.WaitExit(5);
+        FAIL() << "xdotool " << args << ": the settings window went; the game "
+               << (code < 0 ? std::string("still runs") : "ended (" + game.Ended() + ")") << ":\n"
+               << game.Output();
+    }
 }
 
 // A test that runs a copy of its own program as the game: the copy in a
