@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/text.h"
+#include "game/match/actors/joy_device.h"
 #include "game/match/actors/player_skeleton.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/player_anims.h"
@@ -107,6 +108,9 @@ TPlayer* TPlayer::Create(TPerson& person, int replay)
     }
     p->obType = kPlayer;
     p->m_Person = &person;
+    // Whoever the user comes to steer plays with his controller's type and keys.
+    TJoyDevice& joy = p->Joy();
+    if (globaljoydevice1) joy.CopyDevice(*globaljoydevice1);
     person.SetUpPreMatchAbilities();
 
     e3d::SpritePtr cursor = LoadMySprite("Media/Player/Cursor1.png", 2);

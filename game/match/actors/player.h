@@ -40,8 +40,8 @@ public:
     static TPlayer* Create(TPerson& person, int replay);
 
     // ---- fields -----------------------------------------------------------------------
-    // His controller record; the controls' set-up fills it in (a copy of the
-    // first device), empty until then.
+    // His controller record: Create makes it a copy of the user's controller
+    // (globaljoydevice1), so whoever the user steers has his type and keys.
     std::shared_ptr<TJoyDevice> joydevice;
     TPerson* m_Person = nullptr;
     int m_teammaterelationship = 100;
@@ -212,9 +212,11 @@ public:
     // ball or not), as the movement applies them.
     float MoveAcceleration(bool controlsBall) const;
     float SpeedCap(bool controlsBall) const;
-    // His controller record, made on first use when the controls' set-up
-    // has not given him one.
+    // His controller record; one made without Create (a test's) gets the
+    // default keys on first use.
     TJoyDevice& Joy();
+    // The same for the options' refresh of every footballer's controller.
+    TJoyDevice* JoyDevice() override { return &Joy(); }
     // Makes the fundamentals and the collisions UpdateAll's team-wide passes.
     static void InstallUpdateAllPasses();
 
