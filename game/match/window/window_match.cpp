@@ -1,5 +1,7 @@
 #include "game/match/window/window_match.h"
 
+#include "game/match/actors/input_source.h"
+#include "game/match/actors/joy_device.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
@@ -116,6 +118,19 @@ public:
 };
 
 int StepMillis() { return MatchClock().UpdateTime(); }
+
+// In the menu Esc, the user's call key or his pad's call button (on either
+// of the first two pads) resumes play. Each is asked, so that no press is
+// left over for play.
+bool ResumePressed(TMatchEngine& e)
+{
+    TInputSource& in = ControlInput();
+    const TJoyDevice& joy = e.GetGlobalJoyDevice();
+    const int esc = in.KeyHit(kEsc);
+    const int call = in.KeyHit(joy.btn_call);
+    const int pad = in.JoyHit(joy.jbtn_call, 0) + in.JoyHit(joy.jbtn_call, 1);
+    return esc + call + pad > 0;
+}
 
 // The match camera's frame, and where it stands before the view's first
 // step moves it: high beside the halfway line, looking at the centre spot.
@@ -355,8 +370,9 @@ int RunMatchFrames(TFixture& fixture)
             // fading over it would go on moving.
             TScreenMessage::Clear();
             if (e.matchstatus == TMatchEngine::kMenu && e.half > 0 && vek_ScreenName() != "matchoptionsscreen" &&
-                KeyHit(kEsc) > 0) {
+                ResumePressed(e)) {
                 AppLog("JoyHit");
+                e.GetGlobalJoyDevice().b_calling = 0;
                 ButtonPlayDuringMatch(&fixture);
             }
             break;

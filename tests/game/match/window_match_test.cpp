@@ -58,6 +58,8 @@
 #include "support/career_db.h"
 #include "game/screens/kit_screen_test_support.h"
 #include "game/match/core/match_fixture.h"
+#include "game/match/actors/joy_device.h"
+#include "game/match/actors/scripted_input.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +296,68 @@ TEST_F(WindowMatchTest, ThePausedMatchClearsTheScreenMessagesOfPlay)
     EXPECT_EQ(shown[1], 0u);
     EXPECT_EQ(shown[2], 0u);
     EXPECT_NE(f.m_Result, 0);
+}
+
+// In the menu the user's call key, or his pad's call button on the first
+// or second pad, resumes play and ends his call; on the options screen it
+// leaves the match paused.
+TEST_F(WindowMatchTest, TheCallKeyOrThePadsCallButtonResumesFromTheMenuNotFromTheOptions)
+{
+    matchtest::TScriptedInput input;
+    struct Case {
+        const char* name;
+        int port; // -1: the key
+    };
+    for (const Case& c : {Case{"call key", -1}, Case{"first pad", 0}, Case{"second pad", 1}}) {
+        SCOPED_TRACE(c.name);
+        playFrames_ = 0;
+        input.joyPort = c.port;
+        const auto press = [&] {
+            const TJoyDevice& joy = matchengine->GetGlobalJoyDevice();
+            if (c.port < 0) {
+                input.Press(joy.btn_call);
+                input.Release(joy.btn_call);
+            } else {
+                input.PressButton(joy.jbtn_call);
+                input.ReleaseButton(joy.jbtn_call);
+            }
+        };
+        TFixture f = UsersFixture();
+        int menuFrames = 0, resumedAfter = 0;
+        long long calling = -1;
+        onWaitFrame = [&](TMatchEngine& e) {
+            if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || playFrames_ > 0) return false;
+            switch (++menuFrames) {
+            case 1:
+                SetUpScreen_MatchOptions();
+                press();
+                return true;
+            case 2:
+                EXPECT_EQ(vek_ScreenName(), "matchoptionsscreen");
+                // Leaving the options flushes the keys.
+                MatchOptionsComplete();
+                input.keyHits.clear();
+                input.buttonHits.clear();
+                return true;
+            case 3:
+                e.GetGlobalJoyDevice().b_calling = 1000000000;
+                press();
+                return true;
+            default:
+                // Not resumed: Play ends the wait.
+                return menuFrames < 6;
+            }
+        };
+        onPlayFrame = [&](TMatchEngine& e) {
+            if (resumedAfter != 0) return;
+            resumedAfter = menuFrames;
+            calling = e.GetGlobalJoyDevice().b_calling;
+        };
+        MatchDaySeams().MatchLoop(f);
+        EXPECT_EQ(resumedAfter, 3) << "resumed after the menu frame of the press on the match screen";
+        EXPECT_EQ(calling, 0) << "his call ended";
+        EXPECT_NE(f.m_Result, 0);
+    }
 }
 
 // The quick match: Quit is asked as a quit, the match ends without a result

@@ -30,15 +30,16 @@ public:
     bool MouseDown(int button) override { return mouse.count(button) > 0; }
     int MouseX() override { return mouseX; }
     int MouseY() override { return mouseY; }
-    float JoyX(int port) override { return port == 0 ? joyX : 0; }
-    float JoyY(int port) override { return port == 0 ? joyY : 0; }
-    bool JoyDown(int button, int port) override { return port == 0 && buttons.count(button) > 0; }
-    int JoyHit(int button, int port) override { return port == 0 ? std::exchange(buttonHits[button], 0) : 0; }
+    float JoyX(int port) override { return port == joyPort ? joyX : 0; }
+    float JoyY(int port) override { return port == joyPort ? joyY : 0; }
+    bool JoyDown(int button, int port) override { return port == joyPort && buttons.count(button) > 0; }
+    int JoyHit(int button, int port) override { return port == joyPort ? std::exchange(buttonHits[button], 0) : 0; }
 
     std::set<int> keys, mouse, buttons;
     std::map<int, int> keyHits, buttonHits;
     int mouseX = 0, mouseY = 0;
     float joyX = 0, joyY = 0;
+    int joyPort = 0; // the one pad's port
 };
 
 } // namespace matchtest
