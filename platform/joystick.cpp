@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -140,6 +142,43 @@ void CountHit(Pad& p, int number)
     if (!g_unfocused && number >= 0 && number < kButtons) ++p.hits[number];
 }
 
+Sint16 AxisValue(float v) { return static_cast<Sint16>(std::clamp(v, -1.0f, 1.0f) * SDL_JOYSTICK_AXIS_MAX); }
+
+// For window tests, whose X server has no pads: TVL_TEST_JOYSTICK="x y"
+// plugs in one of SDL's virtual game controllers with its left stick held
+// at (x, y), each -1..1, and every button up.
+void AttachTestJoystick()
+{
+    const char* held = std::getenv("TVL_TEST_JOYSTICK");
+    if (!held) return;
+    float x = 0, y = 0;
+    if (std::sscanf(held, "%f %f", &x, &y) != 2) {
+        PlatformLog(std::string("TVL_TEST_JOYSTICK wants \"x y\", not: ") + held);
+        return;
+    }
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
+    desc.button_mask = (1u << desc.nbuttons) - 1;
+    desc.name = "Test Pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0) {
+        PlatformLog(std::string("No test joystick: ") + SDL_GetError());
+        return;
+    }
+    Attach(index);
+    Pad* p = PadById(SDL_JoystickGetDeviceInstanceID(index));
+    if (!p) return;
+    SDL_JoystickSetVirtualAxis(p->joy, SDL_CONTROLLER_AXIS_LEFTX, AxisValue(x));
+    SDL_JoystickSetVirtualAxis(p->joy, SDL_CONTROLLER_AXIS_LEFTY, AxisValue(y));
+    // Triggers rest at the low end of their raw axes.
+    SDL_JoystickSetVirtualAxis(p->joy, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(p->joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+}
+
 } // namespace
 
 namespace platform_internal {
@@ -159,6 +198,7 @@ bool StartSdlJoystick()
     SDL_JoystickEventState(SDL_ENABLE);
     SDL_GameControllerEventState(SDL_ENABLE);
     g_started = true;
+    AttachTestJoystick();
     for (int i = 0; i < SDL_NumJoysticks(); ++i) Attach(i);
     return true;
 }

@@ -7,18 +7,26 @@
 // play goes on with the radar lying on its side; a new quick match still
 // has V for shooting. In debug mode (the mixer then logs each change of a
 // channel's volume) the effects slider dragged left in the paused match's
-// options lowers the crowd's channels to the new effects volume.
+// options lowers the crowd's channels to the new effects volume. With a pad
+// plugged in (SDL's virtual one, its stick held right) the user's controls
+// reach his footballer: the call key resumes the paused match, the pad
+// chosen in the options runs him to the right, and with shoot bound to V,
+// at a free kick before the goal, Z does nothing while V shoots.
 #include "app/globals.h"
 #include "app/program_constants.h"
 #include "app/sqliter.h"
+#include "game/match/actors/player.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
+#include "game/match/pitch/ball.h"
 #include "game/match/window/match_options.h"
 #include "game/match/window/window_match.h"
 #include "game/model/null_member.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/start_screen.h"
 #include "game/worldcore/db_helpers.h"
+#include "game/worldcore/pitch_geometry.h"
+#include "platform/input.h"
 #include "match_child_support.h"
 #include "support/test_support.h"
 // Last: the X11 headers define macros that clash with names of the game.
@@ -49,6 +57,28 @@ constexpr const char* kEffects = "optionpanelsound/sld_volumefx";
 
 // --- The game side (the child process) ------------------------------------------------
 
+// The footballer the user steers (his person's id, his place in whole
+// yards, the direction he shoots, his kick's power), the play status, the
+// set piece's readiness and whether the ball is his, the play status of the
+// ball's last kick (7 for a kick-off), his side's shots and the keys Z and V.
+std::string UserWords()
+{
+    const TMatchEngine* e = matchengine;
+    if (!e || !e->localPlayer) return " local=0";
+    const TPlayer& p = *e->localPlayer;
+    const TBall* ball = TBall::SelectActiveBall();
+    std::ostringstream out;
+    out << " local=" << p.PersonId() << " ux=" << std::lround(p.GetX() / Yards(1)) << " uz="
+        << std::lround(p.GetZ() / Yards(1)) << " sd=" << p.GetShootingDirection()
+        << " kp=" << static_cast<int>(p.m_kickpower) << " ps=" << e->m_PlayStatus
+        << " ready=" << (ball ? ball->m_bSetPieceReady : 0)
+        << " his=" << (ball && ball->m_iControlledBy == p.PersonId() ? 1 : 0)
+        << " kicked=" << (ball ? ball->m_iMatchPlayStatusWhenKicked : -1)
+        << " shots=" << (p.m_team == 1 ? e->shots1 : e->shots2) << " zdown=" << (KeyDown('Z') ? 1 : 0)
+        << " vdown=" << (KeyDown('V') ? 1 : 0);
+    return out.str();
+}
+
 std::string OptionsState()
 {
     std::ostringstream out;
@@ -63,13 +93,37 @@ std::string OptionsState()
     std::string nulls;
     for (const std::string& name : NullMembersReached()) nulls += (nulls.empty() ? "" : ",") + name;
     out << " nulls=" << gadgetstate::Encode(nulls.empty() ? "-" : nulls);
+    out << UserWords();
     return out.str();
+}
+
+// Once play goes on with V as the shoot key, the user's side is given a free
+// kick 22 yards before the goal it attacks: the shot is the user's to take.
+void FreeKickForTheUser()
+{
+    static bool given = false;
+    TMatchEngine* e = matchengine;
+    if (given || !e || e->matchstatus != TMatchEngine::kPlaying || e->m_PlayStatus != 1 || !e->localPlayer ||
+        GetDatabaseInt("btn_shoot", "matchoptions", 1) != 'V')
+        return;
+    given = true;
+    const TPlayer& user = *e->localPlayer;
+    const float z = user.GetShootingDirection() == 1 ? e->GoalLine1 - Yards(22) : e->GoalLine2 + Yards(22);
+    e->SetUpFreeKick(0, static_cast<int>(z), 1, user.m_team == 1 ? 2 : 1, 1);
 }
 
 TEST(MatchOptionsChild, RunsTheGame)
 {
-    if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
+    const char* child = std::getenv(kChildVariable);
+    if (!child) GTEST_SKIP() << "runs only as the test's game";
     MakeCareerForMatch(true);
+    if (std::string(child) == "controls") {
+        auto play = MatchPlayFramePass();
+        MatchPlayFramePass() = [play] {
+            FreeKickForTheUser();
+            play();
+        };
+    }
     RunMatchGameWritingState(OptionsState);
 }
 
@@ -256,6 +310,90 @@ TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
     ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
     ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
     EXPECT_EQ(d.Now()["shoot"], "86");
+    EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached";
+    EXPECT_TRUE(game.running());
+}
+
+// With a pad plugged in, its stick held right: in the paused match's
+// options the controller button takes the pad; Play, and the call key
+// resumes play; past the kick-off the footballer the user steers runs to
+// the right. Back in the options: the keyboard again, and V to shoot. At
+// the free kick the child gives his side before the goal, Z held does
+// nothing, V held builds the kick's power, and with an arrow he runs onto
+// the ball and shoots.
+TEST_F(MatchOptionsWindow, TheUsersControllerAndKeysSteerHisFootballer)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchOptionsChild.*"},
+              {{kChildVariable, "controls"},
+               {"TVL_TEST_JOYSTICK", "1 0"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay", kOptions,
+                                     kControls, kShoot})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    std::string nulls;
+    ASSERT_NO_FATAL_FAILURE(PausedOptions(game, d, id, nulls));
+    ASSERT_EQ(d.Now()["joytype"], "0");
+
+    // The pad, Play; the call key (Space) resumes play.
+    ASSERT_TRUE(PressOnce(d, kControls, [](const State& s) { return s["joytype"] == "1"; })) << d.Trace();
+    ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "matchscreen"; }))
+        << d.Trace();
+    Xdo("key --window " + id + " space");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "2"; }, 30)) << "the call key did not resume\n"
+                                                                                 << d.Trace();
+
+    // Past the kick-off the stick runs him to the right (the control may
+    // pass to a team-mate: then it is watched on him).
+    const auto free = [](const State& s) { return s["match"] == "2" && s["ps"] == "1" && s["kicked"] != "7"; };
+    ASSERT_TRUE(d.Await(free, 180)) << d.Trace();
+    State from = d.Now();
+    const bool ran = d.Await([&](const State& s) {
+        if (s["local"] != from["local"] || !free(s)) {
+            from = s;
+            return false;
+        }
+        return s.num("ux") >= from.num("ux") + 3;
+    }, 60);
+    EXPECT_TRUE(ran) << "he did not run right: from " << from["ux"] << "," << from["uz"] << " to " << d.Now()["ux"]
+                     << "," << d.Now()["uz"] << "\n"
+                     << d.Trace();
+
+    // The keyboard again and V to shoot; Play, Play.
+    ASSERT_NO_FATAL_FAILURE(Pause(d, id));
+    ASSERT_TRUE(PressOnce(d, kOptions, [](const State& s) { return s.screen() == "matchoptionsscreen"; })) << d.Trace();
+    for (const char* type : {"2", "3", "0"})
+        ASSERT_TRUE(PressOnce(d, kControls, [&](const State& s) { return s["joytype"] == type; })) << d.Trace();
+    ASSERT_TRUE(PressOnce(d, kShoot, [](const State& s) { return s["capture"] == "1"; })) << d.Trace();
+    Xdo("key --window " + id + " v");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["capture"] == "0" && s["shoot"] == "86"; }, 30)) << d.Trace();
+    ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "matchscreen"; }))
+        << d.Trace();
+    ASSERT_TRUE(PressOnce(d, WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }))
+        << d.Trace();
+
+    // The free kick: ready, the ball his.
+    ASSERT_TRUE(d.Await([](const State& s) { return s["ps"] == "5" && s["ready"] == "1" && s["his"] == "1"; }, 120))
+        << d.Trace();
+    const int shots = d.Now().num("shots");
+    // Z held a while: no power, no shot, the free kick still waits.
+    Xdo("keydown --window " + id + " z");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["zdown"] == "1"; }, 30)) << d.Trace();
+    const int zSteps = d.Now().num("steps");
+    ASSERT_TRUE(d.Await([&](const State& s) { return s.num("steps") > zSteps + 100; }, 60)) << d.Trace();
+    Xdo("keyup --window " + id + " z");
+    EXPECT_EQ(d.Now()["kp"], "0") << "Z built a kick";
+    EXPECT_EQ(d.Now().num("shots"), shots);
+    EXPECT_EQ(d.Now()["ps"], "5") << "the free kick was taken";
+    // V held: the power builds; an arrow too: he runs onto the ball and shoots.
+    Xdo("keydown --window " + id + " v");
+    EXPECT_TRUE(d.Await([](const State& s) { return s["vdown"] == "1" && s.num("kp") > 0; }, 30)) << d.Trace();
+    Xdo("keydown --window " + id + " Up");
+    EXPECT_TRUE(d.Await([&](const State& s) { return s.num("shots") > shots; }, 60))
+        << "no shot: " << d.Now()["ux"] << "," << d.Now()["uz"] << " ps " << d.Now()["ps"] << "\n"
+        << d.Trace();
+    Xdo("keyup --window " + id + " Up");
+    Xdo("keyup --window " + id + " v");
     EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached";
     EXPECT_TRUE(game.running());
 }
