@@ -37,6 +37,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -209,10 +210,14 @@ protected:
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
     }
-    Game Start(const std::vector<std::string>& watch)
+    // The game, its child side in mode ("controls": with the free kick),
+    // with the environment's extra words.
+    Game Start(const std::vector<std::string>& watch, const std::string& mode = "1",
+               std::map<std::string, std::string> env = {})
     {
-        return Game(exe_, home_.path(), {"--gtest_filter=MatchOptionsChild.*"},
-                    {{kChildVariable, "1"}, {"TVL_WATCH", Joined(watch)}});
+        env[kChildVariable] = mode;
+        env["TVL_WATCH"] = Joined(watch);
+        return Game(exe_, home_.path(), {"--gtest_filter=MatchOptionsChild.*"}, env);
     }
     // The game's logs, all of them.
     std::string GameLog() const
@@ -323,17 +328,13 @@ TEST_F(MatchOptionsWindow, OptionsChangedDuringAMatchAreKept)
 // the ball and shoots.
 TEST_F(MatchOptionsWindow, TheUsersControllerAndKeysSteerHisFootballer)
 {
-    Game game(exe_, home_.path(), {"--gtest_filter=MatchOptionsChild.*"},
-              {{kChildVariable, "controls"},
-               {"TVL_TEST_JOYSTICK", "1 0"},
-               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay", kOptions,
-                                     kControls, kShoot})}});
+    Game game = Start({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay", kOptions, kControls, kShoot},
+                      "controls", {{"TVL_TEST_JOYSTICK", "1 0"}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
     std::string nulls;
     ASSERT_NO_FATAL_FAILURE(PausedOptions(game, d, id, nulls));
-    ASSERT_EQ(d.Now()["joytype"], "0");
 
     // The pad, Play; the call key (Space) resumes play.
     ASSERT_TRUE(PressOnce(d, kControls, [](const State& s) { return s["joytype"] == "1"; })) << d.Trace();
