@@ -148,6 +148,14 @@ TEST(WholeMatchChild, RunsTheGame)
             return EndGameSession();
         };
     }
+    // The frames of play are counted too (the test sends the call key only
+    // once the game has drawn frames past its last key).
+    auto play = MatchPlayFramePass();
+    MatchPlayFramePass() = [play] {
+        play();
+        statefile::WriteMouseEachFrame();
+    };
+    statefile::WriteMouseEveryFrame();
     RunMatchGameWritingState(WholeMatchState);
 }
 
@@ -260,37 +268,45 @@ protected:
     void Down(const std::string& keys) { Xdo("keydown --window " + id_ + " " + keys); }
     void Up(const std::string& keys) { Xdo("keyup --window " + id_ + " " + keys); }
 
+    // The last state once the game has drawn frames past every key sent so
+    // far. The call key also resumes a paused match, so it is sent only on
+    // such a state: on an older one a key still on its way may have cut the
+    // walk to the tunnel short, and the call would end the break at once.
+    State Settled(WindowDriver& d) const
+    {
+        const long frames = SeenFrames();
+        WaitFor(10, [&] { return SeenFrames() >= frames + 4; });
+        return d.Now();
+    }
+
     // One turn of the play script: held arrows with sprint, passes, lobs,
     // shots and calls, each key let go before the next. A key meant for
-    // play is sent only while the last state shows play; the script has no
-    // Escape, which on the match screen would play on.
+    // play is sent only while the last state shows play (for the call key,
+    // the settled state); the script has no Escape, which on the match
+    // screen would play on.
     void ScriptTurn(WindowDriver& d, int turn)
     {
         static const char* const arrows[] = {"Up", "Left", "Down", "Right"};
-        const auto live = [&d] {
-            const State s = d.Now();
-            return InPlay(s) && s["ps"] != "9";
-        };
+        const auto live = [](const State& s) { return InPlay(s) && s["ps"] != "9"; };
         const std::string arrow = arrows[turn % 4], next = arrows[(turn + 1) % 4];
         Down("Shift_L " + arrow);
         Sleep(700);
-        if (live()) Key("x");
+        if (live(d.Now())) Key("x");
         Sleep(300);
         Up(arrow + " Shift_L");
-        if (live()) Key("c");
+        if (live(d.Now())) Key("c");
         Sleep(200);
         Down(next);
         Sleep(400);
-        if (live()) Key("z");
+        if (live(d.Now())) Key("z");
         Up(next);
-        if (live()) Key("space");
+        if (live(Settled(d))) Key("space");
         Sleep(200);
     }
 
     // The script played until the half ends with the match screen up. The
-    // walk to the tunnel is cut short by the call key: the state read may be
-    // a frame old, and the call key does nothing on the match screen, where
-    // Escape would send the match back into play.
+    // walk to the tunnel is cut short by the call key, sent on the settled
+    // state: on the match screen the call key, like Escape, plays on.
     bool PlayHalf(WindowDriver& d, int half)
     {
         for (int turn = 0;; ++turn) {
@@ -303,6 +319,8 @@ protected:
                 continue;
             }
             if (s["ps"] == "9" && InPlay(s)) {
+                const State settled = Settled(d);
+                if (settled["ps"] != "9" || !InPlay(settled)) continue;
                 Key("space");
                 d.Await([](const State& n) { return !InPlay(n) || n["ps"] != "9"; }, 10);
                 continue;
