@@ -16,6 +16,7 @@
 #include "game/match/core/match_runner.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/pitch/stands.h"
 #include "game/match/teams/teams.h"
 #include "game/match/view/match_looks.h"
 #include "looks_support.h"
@@ -85,7 +86,7 @@ TEST(Scenery, HoardingLayoutFromTheBoardWidth)
         {11, 12, 178, -567, 12}, {12, 12, -387, 490, 90}, {27, 12, 387, -292, 90},
     };
     for (const Case& c : cases) {
-        const looks::THoardingPlace p = looks::HoardingPlace(c.i, c.t, w, d, L, R, g1, g2);
+        const THoardingPlace p = HoardingPlace(c.i, c.t, w, d, L, R, g1, g2);
         EXPECT_EQ(p.x, c.x) << c.i << " t " << c.t;
         EXPECT_EQ(p.z, c.z) << c.i << " t " << c.t;
         EXPECT_FLOAT_EQ(p.yaw, c.yaw) << c.i << " t " << c.t;
@@ -286,6 +287,7 @@ TEST_F(SceneryMatchTest, TwoNationsGetWavingFlagsAndAFolderOfNoPicturesPlainHoar
     engine_ = std::make_unique<TMatchEngine>();
     fixture_.m_Level = 0;
     engine_->SetUpEngine(&fixture_, 0, 0, 0);
+    engine_->SetUpStands();
     looks::SetUpStadium(*engine_);
     const looks::TLooksScene& s = looks::LooksScene();
     ASSERT_TRUE(s.hoardings[28]);
@@ -348,6 +350,7 @@ TEST_F(SceneryData, BadStadiumSettingsAreRefusedOrSkippedWithALogLine)
         SCOPED_TRACE(c.lines[0]);
         TMatchEngine engine(TEngineIni::FromLines(c.lines));
         matchtest::TLogCapture log;
+        engine.SetUpStands();
         looks::SetUpStadium(engine);
         EXPECT_EQ(bool(looks::LooksScene().stadium), c.stadium);
         if (c.logged) EXPECT_EQ(log.Count(c.logged), 1);
