@@ -92,6 +92,7 @@ TEST_F(PitchTest, MarkingsOutdoorAndIndoor)
     EXPECT_FLOAT_EQ(e3d::EntityScaleX(circle), 200.0f) << "radius 200 units";
     EXPECT_FLOAT_EQ(200.0f / m.pitchscale, 10.0f) << "ten yards";
     const e3d::EntityPtr& arc1 = list[20];
+    EXPECT_FLOAT_EQ(e3d::EntityScaleX(arc1), 200.0f) << "ten yards from the spot";
     const e3d::EntityPtr& arc2 = list[21];
     EXPECT_FLOAT_EQ(e3d::EntityZ(arc1), 1500 - 240);
     EXPECT_NEAR(std::fabs(e3d::EntityYaw(arc2)), 180.0f, 1e-3) << "the second arc is flipped";
@@ -107,6 +108,24 @@ TEST_F(PitchTest, MarkingsOutdoorAndIndoor)
     engine_.reset();
     EXPECT_EQ(e3d::TEntity::entity_list.size(), entities) << "every entity made is freed";
     EXPECT_EQ(e3d::TTexture::tex_list.size(), textures);
+}
+
+// The shipped width: a yard is 6.8 units, and the circle and the arcs are
+// still 10 yards round their spots (200 units would be 29 yards there).
+TEST_F(PitchTest, TheCircleAndTheArcsAreTenYardsOnTheShippedPitch)
+{
+    TMatchEngine& m = Pitch({"PitchWidth=34", "PitchLength=52"});
+    const auto& list = TPitch::List();
+    ASSERT_EQ(list.size(), 22u);
+    for (const size_t i : {size_t(5), size_t(20), size_t(21)}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(e3d::EntityScaleX(list[i]) / m.pitchscale, 10.0f, 1e-4);
+        EXPECT_FLOAT_EQ(e3d::EntityScaleZ(list[i]), e3d::EntityScaleX(list[i]));
+        EXPECT_FLOAT_EQ(list[i]->brush->alpha, 1.0f);
+    }
+    // The arcs reach 4 yards beyond the penalty areas' fronts.
+    EXPECT_NEAR(e3d::EntityZ(list[20]) - e3d::EntityScaleX(list[20]), m.PenBoxD1 - 4 * m.pitchscale, 1.0f);
+    EXPECT_NEAR(e3d::EntityZ(list[21]) + e3d::EntityScaleX(list[21]), m.PenBoxD2 + 4 * m.pitchscale, 1.0f);
 }
 
 TEST_F(PitchTest, NoMarkingLineIsAxisParallel)

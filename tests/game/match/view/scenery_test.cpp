@@ -8,11 +8,13 @@
 #include "app/volumes.h"
 #include "engine3d/engine_api.h"
 #include "engine3d/scene/brush.h"
+#include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/global.h"
 #include "game/match/actors/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_fixture.h"
+#include "game/match/core/match_clock.h"
 #include "game/match/core/match_runner.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/pitch/ball.h"
@@ -24,6 +26,7 @@
 #include "game/model/fixture.h"
 #include "game/shell/colours.h"
 #include "game/model/kit.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
@@ -293,6 +296,79 @@ TEST_F(SceneryMatchTest, TwoNationsGetWavingFlagsAndAFolderOfNoPicturesPlainHoar
     ASSERT_TRUE(s.hoardings[28]);
     for (const auto& t : s.hoardingTex) EXPECT_FALSE(t);
     engine_->FreeEngine();
+}
+
+// What the ball meets round the pitch: a computer match of a seed builds
+// the same stands and boards (collision type 5) with the window's looks
+// installed as without them, drawn only with them; a ball driven at a
+// board and at a stand comes back off it.
+TEST_F(SceneryMatchTest, BoardsAndStandsStopTheBallHeadlessAsInTheWindow)
+{
+    gDetail = 1;
+    struct TSolid {
+        float x, y, z, yaw, width, height;
+        bool operator==(const TSolid&) const = default;
+    };
+    const auto solids = [] {
+        std::vector<TSolid> out;
+        for (const e3d::EntityPtr& e : e3d::TCollisionPair::ent_lists[5])
+            out.push_back({e3d::EntityX(e, 1), e3d::EntityY(e, 1), e3d::EntityZ(e, 1), e3d::EntityYaw(e, 1),
+                           e3d::MeshWidth(e), e3d::MeshHeight(e)});
+        return out;
+    };
+    const auto drawn = [](const e3d::EntityPtr& e) { return e3d::GetEntityBrush(e)->alpha > 0; };
+    fixture_ = TFixture();
+    fixture_.m_MatchType = 1;
+    fixture_.m_HomeTeam = PlayerClubId;
+    fixture_.m_AwayTeam = 1;
+    std::vector<TSolid> window;
+    {
+        TComputerMatch match(fixture_, 11, 0);
+        ASSERT_TRUE(match.Engine().stadium);
+        EXPECT_TRUE(drawn(match.Engine().stadium));
+        EXPECT_TRUE(drawn(match.Engine().hoardings[28]));
+        window = solids();
+        match.End();
+    }
+    TeamsHooks() = {};
+    TComputerMatch match(fixture_, 11, 0);
+    TMatchEngine& e = match.Engine();
+    ASSERT_TRUE(e.stadium);
+    EXPECT_FALSE(drawn(e.stadium)) << "headless nothing is drawn";
+    EXPECT_FALSE(drawn(e.hoardings[0]));
+    // The stadium, 29 boards and the two net stands.
+    EXPECT_EQ(solids().size(), 32u);
+    EXPECT_TRUE(solids() == window) << "the window's looks moved what the ball meets";
+
+    TBall* ball = TBall::SelectActiveBall();
+    ASSERT_NE(ball, nullptr);
+    const float board = float(e.SideLineR) + Yards(7);
+    struct Case {
+        const char* what;
+        float x, z, wall;
+    };
+    // Board 20 stands behind the right touch line near GoalLine1; level with
+    // the halfway line no board stands before the stand's front.
+    const Case cases[] = {{"a board", float(e.SideLineR) + 10, float(e.GoalLine1) - 40, board},
+                          {"a stand", board + 10, 0, float(e.SideLineR) + Yards(15)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball->m_iControlledBy = 0;
+        ball->m_iHeld = 0;
+        e3d::PositionEntity(ball->mesh, c.x, ball->radius, c.z);
+        e3d::ResetEntity(ball->mesh);
+        ball->vecVelocity.SetXYZ(12, 0, 0);
+        bool back = false;
+        for (int step = 0; step < 60 && !back; ++step) {
+            ball->MoveAndGroove();
+            e3d::UpdateWorld(MatchClock().GameSpeed());
+            back = ball->vecVelocity.X < 0;
+        }
+        EXPECT_TRUE(back) << "the ball went on to x " << ball->GetX();
+        EXPECT_LT(ball->GetX(), c.wall);
+        EXPECT_GT(ball->GetX(), c.x - 1);
+    }
+    match.End();
 }
 
 TEST_F(SceneryMatchTest, DetailNeverChangesASeededHeadlessMatch)
