@@ -224,10 +224,26 @@ void FinishFrame(TMatchEngine& e)
     Flip(cFlipGlobal);
 }
 
-void ShowAll(const std::vector<e3d::EntityPtr>& entities, bool shown)
+// The scene drawn without some entities, saved as $HOME/<name>.
+void SaveSceneWithout(const std::vector<e3d::EntityPtr>& hidden, const std::string& name)
 {
-    for (const e3d::EntityPtr& x : entities)
-        if (x) shown ? e3d::ShowEntity(x) : e3d::HideEntity(x);
+    for (const e3d::EntityPtr& x : hidden)
+        if (x) e3d::HideEntity(x);
+    SavePixmapPNG(Scene(), std::string(std::getenv("HOME")) + "/" + name, 1);
+    for (const e3d::EntityPtr& x : hidden)
+        if (x) e3d::ShowEntity(x);
+}
+
+// The frame finished and shown, the stage 1 in the state while $HOME/<file>
+// is there, then 2.
+bool HoldStage(TMatchEngine& e, int& stage, const std::string& file)
+{
+    stage = 1;
+    FinishFrame(e);
+    statefile::WriteOnChange(LooksState());
+    HoldWhile(file);
+    stage = 2;
+    return true;
 }
 
 std::string Projected(float x, float y, float z)
@@ -250,20 +266,12 @@ bool StopForTheMeasure()
     const TPlayer* taker = TPlayer::SelectPlayerById(ball->m_iSetPieceTaker);
     if ((taker && taker->m_DistanceToBall > 10) || std::fabs(std::fabs(e3d::EntityPitch(camera_match, 1)) - 90) > 0.5f)
         return false;
-    const std::string home = std::getenv("HOME");
-    SavePixmapPNG(Scene(), home + "/marked.png", 1);
-    ShowAll(TPitch::List(), false);
-    SavePixmapPNG(Scene(), home + "/bare.png", 1);
-    ShowAll(TPitch::List(), true);
+    SaveSceneWithout({}, "marked.png");
+    SaveSceneWithout(TPitch::List(), "bare.png");
     gStop.words = " centre=" + Projected(0, 0, 0) + " front1=" + Projected(0, 0, float(e->PenBoxD1)) +
                   " front2=" + Projected(0, 0, float(e->PenBoxD2)) +
                   " between=" + std::to_string((e->PenBoxD1 - e->PenBoxD2) / e->pitchscale);
-    gStop.measured = 1;
-    FinishFrame(*e);
-    statefile::WriteOnChange(LooksState());
-    HoldWhile("measure");
-    gStop.measured = 2;
-    return true;
+    return HoldStage(*e, gStop.measured, "measure");
 }
 
 // A throw-in on the horizontal camera's side: asked for in play, the ball
@@ -297,22 +305,12 @@ bool StopAtTheThrowIn()
     }
     if (gStop.placedAt < 0) gStop.placedAt = WindowMatchCounts().steps;
     if (WindowMatchCounts().steps < gStop.placedAt + 60) return false;
-    const std::string home = std::getenv("HOME");
     const looks::TLooksScene& scenery = looks::LooksScene();
-    SavePixmapPNG(Scene(), home + "/throwin.png", 1);
-    ShowAll({scenery.stadium, scenery.fans}, false);
-    SavePixmapPNG(Scene(), home + "/nostands.png", 1);
-    ShowAll({scenery.stadium, scenery.fans}, true);
-    ShowAll({ball->mesh}, false);
-    SavePixmapPNG(Scene(), home + "/noball.png", 1);
-    ShowAll({ball->mesh}, true);
+    SaveSceneWithout({}, "throwin.png");
+    SaveSceneWithout({scenery.stadium, scenery.fans}, "nostands.png");
+    SaveSceneWithout({ball->mesh}, "noball.png");
     gStop.words = " ballat=" + Projected(ball->GetX(), ball->GetY(), ball->GetZ());
-    gStop.thrown = 1;
-    FinishFrame(*e);
-    statefile::WriteOnChange(LooksState());
-    HoldWhile("throwin");
-    gStop.thrown = 2;
-    return true;
+    return HoldStage(*e, gStop.thrown, "throwin");
 }
 
 // True when the frame was drawn here (held), false when play draws it.
