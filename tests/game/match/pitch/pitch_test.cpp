@@ -8,6 +8,8 @@
 #include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/texture.h"
 #include "game/match/pitch/pitch_markings.h"
+#include "game/match/pitch/stands.h"
+#include "app/random.h"
 #include "game/model/fixture.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
@@ -281,6 +283,20 @@ TEST_F(PitchTest, TheBallsFiveCollisionRules)
     EXPECT_TRUE(Met(Sweep(post, 10, g1 - 40, post, 10, g1 + 3), 4)) << "into the post";
     EXPECT_TRUE(Met(Sweep(0, 10, g1 - 10, 0, 10, g1 + 200), 3)) << "into the net";
     EXPECT_TRUE(Sweep(200, 30, 0, 200, -30, 0).empty()) << "the ground is no rule";
+}
+
+// The end rows' tilt is the game generator's next draw (Rand(1, 2) = 1:
+// 12 degrees), read from a copy: the game's numbers do not move.
+TEST(Stands, TheTiltReadsTheGameGeneratorWithoutDrawing)
+{
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SeedRnd(seed);
+        const int tilt = HoardingTilt();
+        const int next = Rand(1, 2);
+        EXPECT_EQ(tilt, next == 1 ? 12 : 0) << seed;
+        SeedRnd(seed);
+        EXPECT_EQ(Rand(1, 2), next) << seed;
+    }
 }
 
 class PitchLogTest : public PitchTest {

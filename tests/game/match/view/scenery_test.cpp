@@ -13,6 +13,7 @@
 #include "game/match/actors/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/match_globals.h"
 #include "game/match/core/match_fixture.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_runner.h"
@@ -20,6 +21,7 @@
 #include "game/match/pitch/ball.h"
 #include "game/match/pitch/stands.h"
 #include "game/match/teams/teams.h"
+#include "game/match/view/match_camera.h"
 #include "game/match/view/match_looks.h"
 #include "looks_support.h"
 #include "game/model/club.h"
@@ -369,6 +371,46 @@ TEST_F(SceneryMatchTest, BoardsAndStandsStopTheBallHeadlessAsInTheWindow)
         EXPECT_GT(ball->GetX(), c.x - 1);
     }
     match.End();
+}
+
+// The stadium fades while it hides the ball in every kind of match that
+// has one, and when the crowd's picture cannot be loaded: its own set-up
+// registers it with the camera. Seen from behind a stand, low.
+TEST_F(SceneryMatchTest, TheStadiumFadesInEveryKindThatHasOne)
+{
+    gDetail = 1;
+    struct Case {
+        int kind;
+        bool crowdPicture;
+    };
+    for (const Case& c : {Case{1, true}, Case{7, true}, Case{8, true}, Case{1, false}}) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.crowdPicture ? "" : ", no crowd picture"));
+        TMatchEngine& e = Load(c.kind, 0, PlayerClubId, 1);
+        std::unique_ptr<testsupport::TempDir> app;
+        if (!c.crowdPicture) {
+            // The crowd again from a folder with its model and no picture.
+            app = std::make_unique<testsupport::TempDir>();
+            fs::create_directories(app->path() / "Media/Stadiums/Small");
+            fs::copy_file(testsupport::dataDir() + "Media/Stadiums/Small/Fans.kqf", app->str() + "Media/Stadiums/Small/Fans.kqf");
+            testsupport::FolderSwap folders;
+            folders.App(app->str());
+            looks::SetUpFans(e);
+            ASSERT_TRUE(looks::LooksScene().fans);
+        }
+        TBall* ball = TBall::SelectActiveBall();
+        ASSERT_NE(ball, nullptr);
+        ASSERT_TRUE(looks::LooksScene().stadium);
+        e.m_PlayStatus = 1;
+        e3d::PositionEntity(ball->mesh, float(e.SideLineR) - 10, ball->radius, 0);
+        e3d::PositionEntity(camera_match, float(e.SideLineR) + 400, 50, 0);
+        SetStadiumAlpha(1);
+        CheckStadiumObscure(e);
+        EXPECT_LT(StadiumAlpha(), 1);
+        EXPECT_LT(e3d::GetEntityBrush(looks::LooksScene().stadium)->alpha, 1);
+        if (looks::LooksScene().fans) EXPECT_LT(e3d::GetEntityBrush(looks::LooksScene().fans)->alpha, 1);
+        SetStadiumAlpha(1);
+        engine_->FreeEngine();
+    }
 }
 
 TEST_F(SceneryMatchTest, DetailNeverChangesASeededHeadlessMatch)
