@@ -369,6 +369,12 @@ inline void KeepShot(const Shot& shot, const std::string& name)
     if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) shot.SavePng(std::string(keep) + "/" + name);
 }
 
+// A picture the game wrote, kept the same way.
+inline void KeepShot(const PixmapPtr& picture, const std::string& name)
+{
+    if (const char* keep = std::getenv("TVL_KEEP_SHOTS")) SavePixmapPNG(picture, std::string(keep) + "/" + name, 1);
+}
+
 // One real click the game sees: the pointer moved to window pixels (x, y),
 // the button down and up again, each step waited for until mouse() - the
 // game's own report of the pointer and left button - shows it (a loaded

@@ -10,7 +10,10 @@
 // the horizontal camera the radar lies on its side. No kit or crowd
 // picture is ever written to the temporary folder. Two nations wave their
 // flags at the kick-off, and the score panel shows each nation's flag in its
-// shield's frame. The test runs a copy of
+// shield's frame. Straight above the kick-off the centre circle measures 10
+// yards against the penalty areas' fronts; at a throw-in on the side of the
+// horizontal camera the stands make little of the picture and the ball is
+// in it. The test runs a copy of
 // this program as the game, beside a data folder whose world is the small
 // test world.
 #include "app/globals.h"
@@ -22,6 +25,8 @@
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/core/match_view.h"
+#include "game/match/pitch/ball.h"
+#include "game/match/pitch/pitch_markings.h"
 #include "game/match/view/hud.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/window/window_match.h"
@@ -30,6 +35,7 @@
 #include "game/screens/kit_screen.h"
 #include "game/screens/start_screen.h"
 #include "game/shell/frame_display.h"
+#include "game/shell/shell_hooks.h"
 #include "game/worldcore/db_helpers.h"
 #include "game/worldcore/pitch_geometry.h"
 #include "platform/draw2d.h"
@@ -52,6 +58,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -100,10 +107,25 @@ void Prepare()
     UpdateDatabaseInt("matchoptions", "camposition", std::atoi(std::getenv("TVL_CAMERA")), 1);
     UpdateDatabaseInt("matchoptions", "playernames", 2, 1);
     UpdateDatabaseInt("matchoptions", "radarsize", 1, 1);
+    // Straight down from 500 units when asked (the options' angle 9 and height 5).
+    if (std::getenv("TVL_LOOK_DOWN")) {
+        UpdateDatabaseInt("matchoptions", "camangle", 9, 1);
+        UpdateDatabaseInt("matchoptions", "camheight", 5, 1);
+    }
     db.Execute("UPDATE club SET homekittype = 0, homekitshirtcol1 = ?, homekitshirtcol2 = ?, awaykittype = 0, "
                "awaykitshirtcol1 = ?, awaykitshirtcol2 = ?, thirdkittype = 0, thirdkitshirtcol1 = ?, thirdkitshirtcol2 = ?",
                kHomeCode, kHomeCode, kAwayCode, kAwayCode, kAwayCode, kAwayCode);
 }
+
+// The pictures of the measured kick-off and of the near-side throw-in, each
+// asked for by a file in $HOME and held on the screen until it is gone:
+// 0 not yet, 1 held, 2 done. What the test measures them by.
+struct TStop {
+    int measured = 0, thrown = 0;
+    long long placedAt = -1;
+    std::string words;
+};
+TStop gStop;
 
 std::string LooksState()
 {
@@ -112,7 +134,8 @@ std::string LooksState()
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
         << " steps=" << WindowMatchCounts().steps << " playframes=" << WindowMatchCounts().playFrames << " temp=" << (gTempSeen ? 1 : 0) << " user=" << PlayerClubId
-        << " kits=" << gKitMatch.Kit1 << "," << gKitMatch.Kit2 << " held=" << gHeld;
+        << " kits=" << gKitMatch.Kit1 << "," << gKitMatch.Kit2 << " held=" << gHeld << " measured=" << gStop.measured
+        << " thrown=" << gStop.thrown << gStop.words;
     // The quick match panel's sides: 1 when a side is a nation (its club list dimmed).
     for (int side = 1; side <= 2; ++side)
         if (vek_TGadget* g = vek_FindGadget("quickmatchpanel/cmb_club" + std::to_string(side)))
@@ -171,6 +194,125 @@ std::string NamePlaces()
     return out.empty() ? "-" : out;
 }
 
+// Holds the game (bounded: a test that died leaves no game held for ever)
+// while $HOME/<file> is there.
+void HoldWhile(const std::string& file)
+{
+    const std::string path = std::string(std::getenv("HOME")) + "/" + file;
+    for (int i = 0; i < 6000 && std::filesystem::exists(path); ++i) Delay(20);
+}
+
+bool Asked(const std::string& file) { return std::filesystem::exists(std::string(std::getenv("HOME")) + "/" + file); }
+
+// The 3D picture of this frame, before the display's layer, without the
+// rain's overlay (drawn anew each time, it would tell two pictures apart).
+PixmapPtr Scene()
+{
+    const auto weather = ShellHooks().doWeather;
+    ShellHooks().doWeather = nullptr;
+    TGameObject::DrawAll();
+    DoDisplay(0);
+    ShellHooks().doWeather = weather;
+    return GrabPixmap(0, 0, screenW, screenH);
+}
+
+// The rest of the frame over the scene, shown.
+void FinishFrame(TMatchEngine& e)
+{
+    e.RenderMatch();
+    TGameObject::DoTextAll();
+    Flip(cFlipGlobal);
+}
+
+// The scene drawn without some entities, saved as $HOME/<name>.
+void SaveSceneWithout(const std::vector<e3d::EntityPtr>& hidden, const std::string& name)
+{
+    for (const e3d::EntityPtr& x : hidden)
+        if (x) e3d::HideEntity(x);
+    SavePixmapPNG(Scene(), std::string(std::getenv("HOME")) + "/" + name, 1);
+    for (const e3d::EntityPtr& x : hidden)
+        if (x) e3d::ShowEntity(x);
+}
+
+// The frame finished and shown, the stage 1 in the state while $HOME/<file>
+// is there, then 2.
+bool HoldStage(TMatchEngine& e, int& stage, const std::string& file)
+{
+    stage = 1;
+    FinishFrame(e);
+    statefile::WriteOnChange(LooksState());
+    HoldWhile(file);
+    stage = 2;
+    return true;
+}
+
+std::string Projected(float x, float y, float z)
+{
+    e3d::CameraProject(camera_match, x, y, z);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f,%.2f", e3d::ProjectedX(), e3d::ProjectedY());
+    return text;
+}
+
+// The kick-off seen straight down once the camera has settled over the
+// centre spot (the taker at the ball: before, the camera turns to him): the
+// scene with the markings and without ("$HOME/marked.png", "bare.png"), and
+// where the centre spot and the penalty areas' fronts stand in it.
+bool StopForTheMeasure()
+{
+    TMatchEngine* e = matchengine;
+    const TBall* ball = TBall::SelectActiveBall();
+    if (gStop.measured != 0 || !e || !ball || !camera_match || e->m_PlayStatus != 7 || !Asked("measure")) return false;
+    const TPlayer* taker = TPlayer::SelectPlayerById(ball->m_iSetPieceTaker);
+    if ((taker && taker->m_DistanceToBall > 10) || std::fabs(std::fabs(e3d::EntityPitch(camera_match, 1)) - 90) > 0.5f)
+        return false;
+    SaveSceneWithout({}, "marked.png");
+    SaveSceneWithout(TPitch::List(), "bare.png");
+    gStop.words = " centre=" + Projected(0, 0, 0) + " front1=" + Projected(0, 0, float(e->PenBoxD1)) +
+                  " front2=" + Projected(0, 0, float(e->PenBoxD2)) +
+                  " between=" + std::to_string((e->PenBoxD1 - e->PenBoxD2) / e->pitchscale);
+    return HoldStage(*e, gStop.measured, "measure");
+}
+
+// A throw-in on the horizontal camera's side: asked for in play, the ball
+// is put over the right touch line (the referee gives the throw-in at the
+// next step) and the camera set to the horizontal one at the options'
+// first height and angle. Once the ball has lain on its spot for 0.6 s the
+// scene is taken as drawn ("$HOME/throwin.png"), without the stands and
+// crowd ("nostands.png") and without the ball ("noball.png").
+bool StopAtTheThrowIn()
+{
+    TMatchEngine* e = matchengine;
+    TBall* ball = TBall::SelectActiveBall();
+    if (!e || !ball || !camera_match || gStop.thrown == 2) return false;
+    if (gStop.thrown == 0) {
+        if (e->m_PlayStatus != 1 || !Asked("throwin")) return false;
+        e->camdirection = 1;
+        e->camy = 600;
+        e->camr = 50;
+        ball->m_iControlledBy = 0;
+        ball->vecVelocity.SetXYZ(0, 0, 0);
+        e3d::PositionEntity(ball->mesh, float(e->SideLineR) + Yards(1), ball->radius, -Yards(20));
+        e3d::ResetEntity(ball->mesh);
+        gStop.thrown = -1;
+        return false;
+    }
+    const bool placed = e->m_PlayStatus == 2 && std::abs(ball->GetX() - float(ball->m_iSetPieceX)) < 1 &&
+                        std::abs(ball->GetZ() - float(ball->m_iSetPieceZ)) < 1;
+    if (!placed || ball->m_iSetPieceX != e->SideLineR) {
+        gStop.placedAt = -1;
+        return false;
+    }
+    if (gStop.placedAt < 0) gStop.placedAt = WindowMatchCounts().steps;
+    if (WindowMatchCounts().steps < gStop.placedAt + 60) return false;
+    const looks::TLooksScene& scenery = looks::LooksScene();
+    SaveSceneWithout({}, "throwin.png");
+    SaveSceneWithout({scenery.stadium, scenery.fans}, "nostands.png");
+    SaveSceneWithout({ball->mesh}, "noball.png");
+    gStop.words = " ballat=" + Projected(ball->GetX(), ball->GetY(), ball->GetZ());
+    return HoldStage(*e, gStop.thrown, "throwin");
+}
+
 // True when the frame was drawn here (held), false when play draws it.
 bool HoldAFrameForNames()
 {
@@ -188,8 +330,7 @@ bool HoldAFrameForNames()
     Flip(cFlipGlobal);
     gHeld = 1;
     statefile::WriteOnChange(LooksState() + " nameat=" + NamePlaces());
-    // Bounded: a test that died leaves no game held for ever.
-    for (int i = 0; i < 6000 && fs::exists(home + "/hold"); ++i) Delay(20);
+    HoldWhile("hold");
     gHeld = 2;
     return true;
 }
@@ -207,7 +348,7 @@ TEST(MatchLooksChild, RunsTheGame)
     // The frames of play write the state too.
     auto play = MatchPlayFramePass();
     MatchPlayFramePass() = [play] {
-        if (!HoldAFrameForNames()) play();
+        if (!HoldAFrameForNames() && !StopForTheMeasure() && !StopAtTheThrowIn()) play();
         statefile::WriteOnChange(LooksState());
     };
     statefile::RunGameWritingState(LooksState);
@@ -366,17 +507,19 @@ protected:
         ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
             << d.Trace();
     }
-    Game Start(const std::string& camera, int detail)
+    Game Start(const std::string& camera, int detail, bool lookDown = false)
     {
         std::string settings = kDefaultSettings;
         if (detail == 0) settings.replace(settings.find("detail=1"), 8, "detail=0");
         writeFile(SaveLoc() + "Settings/Settings.ini", settings);
-        return Game(exe_, home_.path(), {"--gtest_filter=MatchLooksChild.*"},
-                    {{kChildVariable, "1"},
-                     {"TVL_CAMERA", camera},
-                     {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
-                                           "kitselectpanel/btn_JoyControl1", "kitselectpanel/btn_changekits",
-                                           "quickmatchpanel/btn_intclub1", "quickmatchpanel/btn_intclub2"})}});
+        std::map<std::string, std::string> env = {
+            {kChildVariable, "1"},
+            {"TVL_CAMERA", camera},
+            {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                  "kitselectpanel/btn_JoyControl1", "kitselectpanel/btn_changekits",
+                                  "quickmatchpanel/btn_intclub1", "quickmatchpanel/btn_intclub2"})}};
+        if (lookDown) env["TVL_LOOK_DOWN"] = "1";
+        return Game(exe_, home_.path(), {"--gtest_filter=MatchLooksChild.*"}, env);
     }
 };
 
@@ -499,6 +642,98 @@ TEST_F(MatchLooks, AtDetailZeroWithTheHorizontalCameraNoStandsAndTheRadarOnItsSi
     EXPECT_LT(pitch(Seat), 30) << "the seat colour at detail 0";
     EXPECT_GT(pitch([](const Rgb& c) { return Hue(c, kHome); }), 30) << "no home shirts";
     EXPECT_EQ(d.Now()["temp"], "0");
+    EXPECT_TRUE(game.running());
+}
+
+// Where two pictures of one frame differ: some channel by more than 24.
+bool Differs(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int(a >> shift & 255) - int(b >> shift & 255)) > 24) return true;
+    return false;
+}
+
+std::pair<float, float> PointOf(const std::string& text)
+{
+    float x = -1, y = -1;
+    std::sscanf(text.c_str(), "%f,%f", &x, &y);
+    return {x, y};
+}
+
+// Straight above the kick-off (the options' angle and height of the
+// vertical camera at 9 and 5) the markings are told from the grass, the
+// footballers and the ball's cursor by the same frame drawn without them:
+// the centre circle's radius in pixels along eight rays from the centre
+// spot (off the halfway line and the cursor's notches) against the
+// distance between the penalty areas' fronts as the camera projects them.
+// Then a throw-in on the right touch line seen by the horizontal camera:
+// the stands (what the frame loses without them) cover less than a quarter
+// of the picture, and the ball is in it.
+TEST_F(MatchLooks, TheCircleAtItsSizeAndTheNearSideThrowInInClearView)
+{
+    Game game = Start("0", 1, true);
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    writeFile(home_.str() + "measure", "");
+    ASSERT_NO_FATAL_FAILURE(StartPlay(game, d));
+    ASSERT_TRUE(d.Await([](const State& s) { return s["measured"] == "1"; }, 180)) << d.Trace() << MatchWords(d.Now());
+    const State at = d.Now();
+    std::filesystem::remove(home_.path() / "measure");
+    const PixmapPtr marked = LoadPixmapPNG(home_.str() + "marked.png"), bare = LoadPixmapPNG(home_.str() + "bare.png");
+    ASSERT_TRUE(marked && bare);
+    KeepShot(marked, "looks_measured.png");
+    const auto [cx, cy] = PointOf(at["centre"]);
+    const float front1 = PointOf(at["front1"]).second, front2 = PointOf(at["front2"]).second;
+    ASSERT_TRUE(cx > 200 && cx < 600 && cy > 150 && cy < 450) << at["centre"];
+    std::vector<double> radii;
+    for (int k = 0; k < 8; ++k) {
+        const double a = (22.5 + 45.0 * k) * 3.14159265358979 / 180.0;
+        for (int r = 10; r < 250; ++r) {
+            const int x = int(std::lround(cx + r * std::cos(a))), y = int(std::lround(cy + r * std::sin(a)));
+            if (x < 0 || y < 0 || x >= marked->Width() || y >= marked->Height()) break;
+            if (Differs(marked->ReadPixel(x, y), bare->ReadPixel(x, y))) {
+                radii.push_back(r);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(radii.size(), 6u) << "the circle is missing along some rays";
+    std::sort(radii.begin(), radii.end());
+    const double diameter = 2 * radii[radii.size() / 2], between = std::fabs(front2 - front1);
+    const double ratio = diameter / between;
+    // Twenty yards over the yards between the fronts (a pitch 100 yards
+    // wide); the circle of 200 units made it 0.5.
+    const double want = 20.0 / std::atof(at["between"].c_str());
+    std::cout << "centre circle " << diameter << " px, penalty areas' fronts " << between << " px apart: " << ratio
+              << " (10 yards: " << want << ")" << std::endl;
+    EXPECT_NEAR(ratio, want, 0.03);
+
+    // The throw-in, asked for in play.
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("ps") == kInPlayStatus && s["measured"] == "2"; }, 120))
+        << d.Trace() << MatchWords(d.Now());
+    writeFile(home_.str() + "throwin", "");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["thrown"] == "1"; }, 120)) << d.Trace() << MatchWords(d.Now());
+    const State thrown = d.Now();
+    std::filesystem::remove(home_.path() / "throwin");
+    EXPECT_EQ(thrown["cam"], "1");
+    EXPECT_EQ(thrown["stadium"], "1");
+    const PixmapPtr scene = LoadPixmapPNG(home_.str() + "throwin.png"), noStands = LoadPixmapPNG(home_.str() + "nostands.png"),
+                    noBall = LoadPixmapPNG(home_.str() + "noball.png");
+    ASSERT_TRUE(scene && noStands && noBall);
+    KeepShot(scene, "looks_throwin.png");
+    int stands = 0;
+    for (int y = 0; y < scene->Height(); ++y)
+        for (int x = 0; x < scene->Width(); ++x) stands += Differs(scene->ReadPixel(x, y), noStands->ReadPixel(x, y));
+    const double share = double(stands) / (scene->Width() * scene->Height());
+    EXPECT_LT(share, 0.25) << "the stands cover " << share << " of the picture";
+    const auto [bx, by] = PointOf(thrown["ballat"]);
+    ASSERT_TRUE(bx >= 0 && by >= 0 && bx < scene->Width() && by < scene->Height()) << "the ball is out of the picture";
+    int ball = 0;
+    for (int y = std::max(0, int(by) - 20); y < std::min(scene->Height(), int(by) + 20); ++y)
+        for (int x = std::max(0, int(bx) - 20); x < std::min(scene->Width(), int(bx) + 20); ++x)
+            ball += Differs(scene->ReadPixel(x, y), noBall->ReadPixel(x, y));
+    EXPECT_GT(ball, 5) << "the ball is hidden";
     EXPECT_TRUE(game.running());
 }
 

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
@@ -247,7 +248,8 @@ TEST_F(MatchWeather, HoldingRBringsTheRainOverlayAndItsSoundOnTheWeatherChannel)
 }
 
 // A career match: some 20 s into play the user's match picture appears,
-// 370 x 236; the next day's newspaper prints it beside the report.
+// 370 x 236, a picture of the pitch; the next day's newspaper prints it
+// beside the report.
 TEST_F(MatchWeather, ACareerMatchLeavesItsPictureForTheNextDaysNewspaper)
 {
     Game game = Start("career");
@@ -272,6 +274,23 @@ TEST_F(MatchWeather, ACareerMatchLeavesItsPictureForTheNextDaysNewspaper)
     ASSERT_NE(pix, nullptr) << picture;
     EXPECT_EQ(pix->Width(), 370);
     EXPECT_EQ(pix->Height(), 236);
+    // A drawn frame of the pitch: mostly grass green, in many shades (a
+    // frame left blank or cleared would be one colour), none of it black.
+    int green = 0, black = 0;
+    std::set<uint32_t> colours;
+    for (int y = 0; y < pix->Height(); ++y)
+        for (int x = 0; x < pix->Width(); ++x) {
+            const uint32_t p = pix->ReadPixel(x, y) & 0xFFFFFFu;
+            const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
+            green += g > r && g > b;
+            black += p == 0;
+            colours.insert(p);
+        }
+    const int all = pix->Width() * pix->Height();
+    KeepShot(pix, "weather_matchpix.png");
+    EXPECT_GT(green, all / 2) << "the picture is not of the pitch";
+    EXPECT_LT(black, all / 100) << "the picture is of an undrawn frame";
+    EXPECT_GT(colours.size(), 100u) << "the picture is one colour";
     for (const auto& e : fs::directory_iterator(SaveLoc() + "Images/Temp"))
         EXPECT_EQ(e.path().extension().string().find("part"), std::string::npos) << "a half-written file stays";
 

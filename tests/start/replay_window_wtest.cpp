@@ -1,9 +1,9 @@
 // Replays in the real game's window: a quick match played a while, F1: the
-// viewer blinks "Replay" over a moving picture; the pass key held pauses
-// it; Escape: the match screen, whose replay button opens the viewer again;
-// the replay is saved once; Escape: the match screen. Back on the start
-// screen the replays table lists it; loading it plays it under its title
-// and Escape returns to the start screen. A cut file and one of random
+// viewer blinks "Replay" over a moving picture with the sky at its top; the
+// pass key held pauses it; Escape: the match screen, whose replay button
+// opens the viewer again; the replay is saved once; Escape: the match
+// screen. Back on the start screen the replays table lists it; loading it
+// plays it under its title and Escape returns to the start screen. A cut file and one of random
 // bytes each give the message box, after which the start screen still
 // works. The test runs a copy of this program as the game, beside a data
 // folder whose world is the small test world.
@@ -102,6 +102,22 @@ int TopWhite(const Shot& s)
     return white;
 }
 
+// The share of the top rows beside the blinking word that are sky: blue
+// over red and not below green (a fine or a dark sky, or its haze near the
+// horizon; grass and the green clear colour are green first).
+double TopSky(const Shot& s)
+{
+    int sky = 0, total = 0;
+    for (int y = 1; y < 9; ++y)
+        for (int x = 0; x < 800; x += 2) {
+            if (x >= 250 && x < 550) continue;
+            const Rgb c = RgbOf(s.at(x, y));
+            sky += c.b > c.r && c.b > c.g - 8;
+            ++total;
+        }
+    return double(sky) / total;
+}
+
 // A shot once the viewer has drawn ten frames more than `since`: it steps
 // the replay a frame at a time as it draws, and a loaded machine may draw
 // none in half a second.
@@ -191,6 +207,8 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     const Shot first(g);
     const int firstViewed = d.Now().num("viewed");
     KeepShot(first, "replay_viewer.png");
+    // Over the stands, beyond the ground, the sky.
+    EXPECT_GT(TopSky(first), 0.8) << "no sky at the top of the replay";
     // The word blinks, a second shown and a second not: shots a second on
     // and after until both are seen (a loaded machine draws few frames, so
     // two fixed moments could fall in one phase), for at most ten seconds.

@@ -186,11 +186,14 @@ PixmapPtr Radial(int n, F colour)
 PixmapPtr DrawPitchRing(bool halfOnly)
 {
     // A white ring along the edge of the picture, clear inside and out: the
-    // disc it lies on has the ring's radius. The arc keeps the half of the
-    // ring with y below the middle.
+    // disc it lies on has the ring's radius. The arc keeps the part of the
+    // ring with y below the middle that lies outside the penalty area: its
+    // front is 6 of the arc's 10 yards beyond the spot. The clear pixels are
+    // white too, so that a shrunken ring stays white.
+    constexpr double kAreaFront = 0.6;
     return Radial(256, [halfOnly](double d, double, double dy) {
-        const bool ring = d > 0.975 && d <= 1.0 && (!halfOnly || dy < 0);
-        return ring ? Argb(255, 255, 255, 255) : Argb(0, 0, 0, 0);
+        const bool ring = d > 0.975 && d <= 1.0 && (!halfOnly || dy < -kAreaFront * 128);
+        return ring ? Argb(255, 255, 255, 255) : Argb(0, 255, 255, 255);
     });
 }
 

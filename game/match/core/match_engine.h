@@ -151,8 +151,16 @@ public:
     // Keeps a ball inside the indoor hall (bounceCoRest: the ball's
     // restitution). Returns 0.
     int CheckIndoorBoundaries(TGameObject& ball, float bounceCoRest);
-    // Frees what SetUpPitch made (FreeEngine calls it).
+    // Frees what SetUpPitch and SetUpStands made (FreeEngine calls it).
     void FreePitchScene();
+    // The stadium's stands and the advertising boards as the ball meets them
+    // (pitch/stands.cpp), outdoors only: built alike headless and in the
+    // window, and not drawn until the view paints them, so a seed plays
+    // alike in both. Returns 0.
+    int SetUpStands();
+    static constexpr int kHoardings = 29;
+    e3d::EntityPtr stadium, hoarding;
+    std::array<e3d::EntityPtr, kHoardings> hoardings{};
 
     e3d::LightPtr matchlight;
     e3d::EntityPtr ground;

@@ -23,7 +23,10 @@ int TPitch::CreatePitch(int outlineOnly)
     MyCreateLine(SL, G1, SR, G1, w);
     MyCreateLine(SL, G2, SR, G2, w);
     if (outlineOnly) return 0;
-    MyCreateSpot(0, 0, 100, 1, 0);
+    // The circle and the arcs are 10 yards across from their spots on any
+    // configured width (a spot's size is half its radius).
+    const float ring = Yards(10) / 2;
+    MyCreateSpot(0, 0, ring, 1, 0);
     // The penalty and goal areas at both ends: half width, depth.
     for (const auto& [half, depth] : {std::pair{22.0f, 18.0f}, std::pair{10.0f, 6.0f}}) {
         for (const float g : {G1, G2}) {
@@ -35,8 +38,8 @@ int TPitch::CreatePitch(int outlineOnly)
     }
     MyCreateSpot(0, float(m.PenSpot1), 1, 0, 0);
     MyCreateSpot(0, float(m.PenSpot2), 1, 0, 0);
-    MyCreateSpot(0, G1 - Yards(12), 100, 2, 0);
-    MyCreateSpot(0, G2 + Yards(12), 100, 2, 1);
+    MyCreateSpot(0, G1 - Yards(12), ring, 2, 0);
+    MyCreateSpot(0, G2 + Yards(12), ring, 2, 1);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The engine's pitch: ground, size and lines, markings, goals with nets and
 // stands, aim pivots, the indoor hall's walls, the light, the ball's
-// collision rules and the hall's bounds.
+// collision rules and the hall's bounds (the stadium's stands and the
+// boards: stands.cpp).
 #include "app/applog.h"
 #include "app/globals.h"
 #include "game/match/core/game_object.h"
@@ -268,4 +269,7 @@ void TMatchEngine::FreePitchScene()
     for (e3d::EntityPtr* e : {&netstand1, &netstand2, &goal1pivot, &goal2pivot})
         FreeAndReset(*e);
     for (auto& w : wall) FreeAndReset(w);
+    for (auto& h : hoardings) FreeAndReset(h);
+    FreeAndReset(hoarding);
+    FreeAndReset(stadium);
 }

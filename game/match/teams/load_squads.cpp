@@ -176,6 +176,8 @@ int TMatchEngine::LoadSquads()
         }
     }
 
+    // What the ball meets around the pitch, whatever is drawn of it.
+    SetUpStands();
     if (kind != 6 && gDetail == 1) {
         CallHook(TeamsHooks().setUpStadium, "setUpStadium", *this);
         if (kind < 7) CallHook(TeamsHooks().setUpFans, "setUpFans", *this);

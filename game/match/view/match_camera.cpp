@@ -280,9 +280,27 @@ int CheckStadiumObscure(TMatchEngine& me)
     if (me.m_PlayStatus != kInPlay && !me.SpotOnPitch(bx, bz, static_cast<int>(Yards(3)))) return 0;
     const float cx = e3d::EntityX(camera_match, 1), cy = e3d::EntityY(camera_match, 1),
                 cz = e3d::EntityZ(camera_match, 1);
-    const e3d::EntityPtr hit = e3d::LinePick(cx, cy, cz, e3d::EntityX(ball->mesh, 1) - cx,
-                                             e3d::EntityY(ball->mesh, 1) - cy, e3d::EntityZ(ball->mesh, 1) - cz);
-    gStadiumAlpha = StadiumAlphaStep(gStadiumAlpha, hit && hit == stadium, GetGameSpeed());
+    // Whether the stands are the first thing on the line from the camera.
+    const auto hides = [&](float x, float y, float z) {
+        const e3d::EntityPtr hit = e3d::LinePick(cx, cy, cz, x - cx, y - cy, z - cz);
+        return hit && hit == stadium;
+    };
+    bool hidden = hides(e3d::EntityX(ball->mesh, 1), e3d::EntityY(ball->mesh, 1), e3d::EntityZ(ball->mesh, 1));
+    // The user's footballer, at his chest.
+    if (const TPlayer* local = me.localPlayer; !hidden && local && local->mesh)
+        hidden = hides(local->GetX(), local->GetY() + Yards(1), local->GetZ());
+    // In play, a camera beyond the lines with a stand between it and the
+    // pitch looks down over the stand, which then fills the near part of the
+    // picture: at a set piece on the camera's side most of it. (The replay's
+    // orbit stands back further and keeps the stands in view.)
+    const float px = std::clamp(cx, float(me.SideLineL), float(me.SideLineR));
+    const float pz = std::clamp(cz, float(me.GoalLine2), float(me.GoalLine1));
+    if (!hidden && me.matchstatus == TMatchEngine::kPlaying && (px != cx || pz != cz)) {
+        const float low = Yards(0.5f);
+        const e3d::EntityPtr hit = e3d::LinePick(cx, low, cz, px - cx, 0, pz - cz);
+        hidden = hit && hit == stadium;
+    }
+    gStadiumAlpha = StadiumAlphaStep(gStadiumAlpha, hidden, GetGameSpeed());
     e3d::EntityAlpha(stadium, gStadiumAlpha);
     if (const e3d::EntityPtr fans = gFans.lock()) e3d::EntityAlpha(fans, gStadiumAlpha);
     return 0;

@@ -43,7 +43,7 @@ TCamGoal CameraGoal(const TMatchEngine& me, const TCamStick& stick);
 // the goal exactly). Marker yaws leave pitch and yaw to the caller's
 // point-at. Yaw eases without wrapping at 360 (the match uses 0 and 90).
 TCamPose EasePose(const TCamPose& now, const TCamGoal& goal, float f, bool snap);
-// The stadium alpha after one step: down while it hides the ball, else up,
+// The stadium alpha after one step: down while it hides the play, else up,
 // by 0.25 x the game speed, kept within 0.05..1.
 float StadiumAlphaStep(float alpha, bool hidesBall, float gameSpeed);
 // The replay viewer's orbit around the ball (integer positions as the
@@ -54,7 +54,9 @@ TCamPose ReplayCameraPose(float replaycamy, float replaycamr, float replaycamdir
 void UpdateMatchCamera(TMatchEngine& me, int snap);
 // The move itself (the in-match menu always snaps). Returns 0.
 int MoveCamera(TMatchEngine& me, const TCamGoal& goal, int snap);
-// Fades the stadium and the crowd while they hide the ball. Returns 0.
+// Fades the stadium and the crowd while they hide the ball or the user's
+// footballer, or stand between a camera beyond the lines and the pitch.
+// Returns 0.
 int CheckStadiumObscure(TMatchEngine& me);
 // One frame of the replay viewer's camera. Returns 0.
 int UpdateReplayCamera(TMatchEngine& me);

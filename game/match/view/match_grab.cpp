@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
 // gMillisecs of the last grab, kept for the whole program run.
 long long gLastGrab = 0;
 constexpr long long kGrabGap = 20000;
+// The region a step asked for, taken from the next drawn frame.
+std::optional<TGrabRegion> gPending;
 
 void CentreSide(int size, int screen, int& start, int& length)
 {
@@ -66,10 +69,22 @@ int GrabMatchPicture(int x, int y, int w, int h)
 {
     if (!matchengine || !MatchGrabDue(gMillisecs, gLastGrab, matchengine->matchstatus, matchengine->m_PlayStatus))
         return 0;
-    const TGrabRegion r = MatchGrabRegion(x, y, w, h, screenW, screenH);
+    // A step runs before its frame is drawn, and after a swap the back
+    // buffer holds nothing defined: the next frame is read once drawn.
+    gPending = MatchGrabRegion(x, y, w, h, screenW, screenH);
+    return 0;
+}
+
+int TakeMatchPicture()
+{
+    if (!gPending) return 0;
+    const TGrabRegion r = *gPending;
+    gPending.reset();
     PixmapPtr picture = GrabPixmap(r.x, r.y, r.w, r.h);
     if (!picture) return 0; // no window: nothing to grab
     gLastGrab = gMillisecs;
     SaveMatchPicture(picture, TMatchReport::MatchPicturePath());
     return 0;
 }
+
+void DropMatchPicture() { gPending.reset(); }

@@ -20,5 +20,11 @@ bool MatchGrabDue(long long now, long long lastGrab, int matchstatus, int playSt
 // sees half a file. False (and logged) when it cannot.
 bool SaveMatchPicture(const PixmapPtr& picture, const std::string& path);
 // The camera's grab of the running match into the user's match picture,
-// when due. Nothing without a window or a match engine. Returns 0.
+// when due: the region is taken by TakeMatchPicture from the next frame
+// once its 3D picture is drawn. Nothing without a match engine. Returns 0.
 int GrabMatchPicture(int x, int y, int w, int h);
+// Saves the region asked for from the frame drawn so far (before the
+// swap); nothing when none is asked for or without a window. Returns 0.
+int TakeMatchPicture();
+// Forgets a region asked for (the match is freed before a frame is drawn).
+void DropMatchPicture();

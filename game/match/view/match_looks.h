@@ -61,13 +61,6 @@ void SetUpCursorColour(TMatchEngine& engine, TPlayer& player);
 // ---- stadium, crowd, sky, flags (stadium.cpp) -------------------------------------------
 constexpr int kHoardings = 29;
 
-// Where hoarding i stands: t the end rows' tilt (0 or 12), w the board's
-// width, d the distance behind the lines; positions truncated to whole units.
-struct THoardingPlace {
-    int x = 0, z = 0;
-    float yaw = 0;
-};
-THoardingPlace HoardingPlace(int i, int t, int w, int d, int sideL, int sideR, int goal1, int goal2);
 // The lower-case ".png" files of a folder in listing order (listed once).
 std::vector<std::string> HoardingFiles(const std::string& folder);
 // 29 picture paths from the two folders' files, each pass choosing a folder
@@ -104,13 +97,16 @@ TFlag* MatchFlag(int side);
 // The score display waves both flags (nothing when there are none).
 void UpdateMatchFlags(float alpha);
 
-// The engine's scenery: what SetUpStadium and SetUpFans made.
+// The engine's scenery. SetUpStadium paints and shows the stands and
+// boards the engine built (TMatchEngine::SetUpStands: the same headless),
+// and makes the rest; SetUpFans makes the crowd.
 int SetUpStadium(TMatchEngine& engine);
 int SetUpFans(TMatchEngine& engine);
 int CreateFlag(TMatchEngine& engine, int side, const std::string& path, int front);
 // Frees the scenery and the flags (the match is freed).
 void FreeLooks();
-// What the scenery holds now (tests).
+// What the scenery holds now (tests): the engine's stands and boards while
+// they are drawn, and what only draws.
 struct TLooksScene {
     e3d::EntityPtr stadium, flag1, flag2, flag3, flag4, hoarding, fans;
     std::array<e3d::EntityPtr, kHoardings> hoardings{};

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/view/match_camera.h"
+#include "game/match/view/match_grab.h"
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/weather_view.h"
 #include "game/match/window/match_screen.h"
@@ -25,7 +26,11 @@ void TMatchWindowView::SetUpView(TMatchEngine& engine)
     }
 }
 
-void TMatchWindowView::FreeView(TMatchEngine&) { images_ = THudImages{}; }
+void TMatchWindowView::FreeView(TMatchEngine&)
+{
+    images_ = THudImages{};
+    DropMatchPicture();
+}
 
 void TMatchWindowView::AfterStep(TMatchEngine& engine) { DoSoundCrowd(engine); }
 
@@ -40,7 +45,12 @@ THudFrame TMatchWindowView::Frame() const
     return f;
 }
 
-void TMatchWindowView::RenderMatch(TMatchEngine& engine) { RenderHud(engine, ScreenPainter(), images_, Frame()); }
+void TMatchWindowView::RenderMatch(TMatchEngine& engine)
+{
+    // The newspaper's picture: the pitch as drawn, before the display's layer.
+    TakeMatchPicture();
+    RenderHud(engine, ScreenPainter(), images_, Frame());
+}
 
 int TMatchWindowView::GetCamDirection(const TMatchEngine& engine) const { return CamDirection(engine); }
 

@@ -1,7 +1,9 @@
-// The scenery around the pitch: the stadium with seats, nets and stands in
-// the home colour, the corner flags, 29 hoardings, the crowd recoloured in
-// the home colours (in memory, no temporary file), the sky box and the
-// sides' waving flags. Random choices draw from the cosmetic generator.
+// The scenery around the pitch: the engine's stands and boards painted and
+// shown (seats, nets and net stands in the home colour, a picture on each
+// board), the corner flags, the crowd recoloured in the home colours (in
+// memory, no temporary file), the sky box and the sides' waving flags.
+// Random choices draw from the cosmetic generator; what the ball meets is
+// the engine's and never changes here.
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/program_constants.h"
@@ -16,7 +18,6 @@
 #include "game/shell/colours.h"
 #include "game/shell/loaders.h"
 #include "game/shell/loaders_3d.h"
-#include "game/worldcore/pitch_geometry.h"
 #include "platform/filesystem.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <memory>
 
 namespace looks {
+static_assert(kHoardings == TMatchEngine::kHoardings, "a picture for each of the engine's boards");
 namespace {
 
 constexpr float kStadiumScale = 0.6f, kFlagScale = 0.05f, kSkyScale = 7500;
@@ -83,21 +85,6 @@ TLooksScene& LooksScene()
     return scene;
 }
 
-THoardingPlace HoardingPlace(int i, int t, int w, int d, int sideL, int sideR, int goal1, int goal2)
-{
-    THoardingPlace p;
-    const auto along = [w](int first, int sign, int k) { return int(float(first) + sign * (0.5f * w + 1.1f * w * k)); };
-    if (i < 3) p = {along(sideL, 1, i), goal1 + d, float(t)};
-    else if (i < 6) p = {along(sideR, -1, i - 3), goal1 + d, float(-t)};
-    else if (i < 9) p = {along(sideL, 1, i - 6), goal2 - d, float(-t)};
-    else if (i < 12) p = {along(sideR, -1, i - 9), goal2 - d, float(t)};
-    else if (i < 16) p = {sideL - d, along(goal1, -1, i - 12), 90};
-    else if (i < 20) p = {sideL - d, along(goal2, 1, i - 16), 90};
-    else if (i < 24) p = {sideR + d, along(goal1, -1, i - 20), 90};
-    else p = {sideR + d, along(goal2, 1, i - 24), 90};
-    return p;
-}
-
 std::vector<std::string> HoardingFiles(const std::string& folder)
 {
     std::vector<std::string> out;
@@ -154,21 +141,16 @@ int SetUpStadium(TMatchEngine& engine)
     int r = 255, g = 255, b = 255;
     if (home) GetColour(home->m_ShirtCol1, r, g, b);
 
-    const std::string name = engine.Ini().Text("Stadium").value_or("");
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos) {
-        AppLog("Stadium \"" + name + "\" refused: no stadium", LOG_ERROR);
-    } else {
-        s.stadium = LoadMyMesh("Media/Stadiums/" + name);
-    }
+    // The stands the engine built for the ball, now drawn.
+    s.stadium = engine.stadium;
     if (s.stadium) {
-        e3d::ScaleEntity(s.stadium, kStadiumScale, kStadiumScale, kStadiumScale);
-        // No collision type: a ball meeting the stands or boards would play
-        // on differently in the window than headless, where none exist.
         e3d::EntityFX(s.stadium, gEntityFX);
         e3d::EntityPickMode(s.stadium, 2, 0);
+        e3d::EntityAlpha(s.stadium, 1);
         PaintSurfaceRGB(SurfaceByKey(s.stadium, engine.Ini(), "SeatSurface"), int(r * 0.6), int(g * 0.6), int(b * 0.6));
     }
+    // The match camera fades the stands when they hide the play.
+    SetObscuringScenery(s.stadium, nullptr);
     for (const e3d::EntityPtr& e : {engine.net1, engine.net2, engine.netstand1, engine.netstand2})
         if (e) e3d::EntityColor(e, float(r), float(g), float(b));
     if (gDetail == 0) return 0;
@@ -187,31 +169,23 @@ int SetUpStadium(TMatchEngine& engine)
         e3d::PositionEntity(s.flag4, float(engine.SideLineL), 0, float(engine.GoalLine2));
     }
 
-    s.hoarding = LoadMyMesh("Media/Stadiums/MyHoardings/hoarding.kqf");
+    // The boards the engine placed, each with a picture.
+    s.hoarding = engine.hoarding;
     if (!s.hoarding) return 0;
-    e3d::HideEntity(s.hoarding);
     // Each folder is listed once; the passes choose among its files.
     const std::array<std::vector<std::string>, 2> files = {HoardingFiles(GameFilePath("Media/Stadiums/MyHoardings/")),
                                                            HoardingFiles(GameFilePath("Media/Stadiums/Ads/"))};
-    TRandom& fx = FxRandom();
-    const std::vector<std::string> picked = PickHoardings(files, fx);
+    const std::vector<std::string> picked = PickHoardings(files, FxRandom());
     if (picked.empty()) AppLog("No hoarding pictures: the hoardings stay plain");
-    const int t = fx.Rand(1, 2) == 1 ? 12 : 0;
-    const int d = int(Yards(7));
-    const int w = int(e3d::MeshWidth(s.hoarding));
     for (int i = 0; i < kHoardings; ++i) {
-        e3d::EntityPtr h = e3d::CopyEntity(s.hoarding);
+        const e3d::EntityPtr& h = engine.hoardings[size_t(i)];
         if (!h) continue;
         if (size_t(i) < picked.size()) {
             s.hoardingTex[size_t(i)] = LoadMyTexture(picked[size_t(i)], gLoadMyTexture);
             if (s.hoardingTex[size_t(i)]) e3d::EntityTexture(h, s.hoardingTex[size_t(i)]);
         }
         e3d::EntityFX(h, gEntityFX);
-        const THoardingPlace p = HoardingPlace(i, t, w, d, engine.SideLineL, engine.SideLineR, engine.GoalLine1,
-                                               engine.GoalLine2);
-        e3d::PositionEntity(h, float(p.x), 0, float(p.z));
-        e3d::RotateEntity(h, 0, p.yaw, 0);
-        e3d::ShowEntity(h);
+        e3d::EntityAlpha(h, 1);
         s.hoardings[size_t(i)] = h;
     }
     return 0;
@@ -226,6 +200,8 @@ int SetUpFans(TMatchEngine& engine)
         e3d::ScaleEntity(s.fans, kStadiumScale, kStadiumScale, kStadiumScale);
         e3d::EntityFX(s.fans, gEntityFX);
     }
+    // The crowd fades with the stands, with or without its picture.
+    SetObscuringScenery(s.stadium, s.fans);
     PixmapPtr pix = LoadMyPixmapPNG("Media/Stadiums/Small/Fan16.png");
     const TKit* home = HomeKit(engine);
     if (!pix || !home) return 0;
@@ -237,8 +213,6 @@ int SetUpFans(TMatchEngine& engine)
     s.fanPixmap = pix;
     s.fanTex = e3d::TextureFromPixmap(pix, kFanTextureFlags);
     if (s.fanTex && s.fans) e3d::EntityTexture(s.fans, s.fanTex);
-    // The match camera fades the stands and crowd when they hide the play.
-    SetObscuringScenery(s.stadium, s.fans);
     return 0;
 }
 
@@ -353,9 +327,17 @@ void FreeLooks()
         }
     SetObscuringScenery({}, {});
     TLooksScene& s = LooksScene();
-    for (e3d::EntityPtr& h : s.hoardings) Free(h);
+    // The stands and boards are the engine's: no longer drawn, freed with it.
+    for (e3d::EntityPtr* e : {&s.stadium, &s.hoarding}) {
+        if (*e) e3d::EntityAlpha(*e, 0);
+        e->reset();
+    }
+    for (e3d::EntityPtr& h : s.hoardings) {
+        if (h) e3d::EntityAlpha(h, 0);
+        h.reset();
+    }
     for (e3d::TexturePtr& t : s.hoardingTex) Free(t);
-    for (e3d::EntityPtr* e : {&s.stadium, &s.flag1, &s.flag2, &s.flag3, &s.flag4, &s.hoarding, &s.fans}) Free(*e);
+    for (e3d::EntityPtr* e : {&s.flag1, &s.flag2, &s.flag3, &s.flag4, &s.fans}) Free(*e);
     Free(s.fanTex);
     s.fanPixmap.reset();
 }

@@ -270,7 +270,7 @@ int PlayReplayFile(const std::string& file)
     if (camera_match) {
         e3d::CameraClsMode(camera_match, 1, 1);
         e3d::CameraClsColor(camera_match, 34, 96, 44);
-        e3d::CameraRange(camera_match, 1, Yards(1000));
+        e3d::CameraRange(camera_match, 1, 14000);
         e3d::ShowEntity(camera_match);
     }
     auto old3D = ShellHooks().do3D;

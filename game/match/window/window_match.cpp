@@ -140,7 +140,8 @@ void PlaceMatchCamera()
     e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
     e3d::CameraClsMode(camera_match, 1, 1);
     e3d::CameraClsColor(camera_match, 34, 96, 44);
-    e3d::CameraRange(camera_match, 1, Yards(1000));
+    // Far enough for the sky box's corners, as the pitch's set-up has it.
+    e3d::CameraRange(camera_match, 1, 14000);
     e3d::PositionEntity(camera_match, -Yards(90), Yards(70), 0);
     if (matchengine && matchengine->ground) e3d::PointEntity(camera_match, matchengine->ground);
     e3d::ShowEntity(camera_match);

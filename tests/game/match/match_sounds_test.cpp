@@ -366,6 +366,7 @@ TEST_F(MatchSoundsTest, WithoutAWindowNoPictureIsTaken)
     const long long savedClock = gMillisecs;
     gMillisecs = 1000000;
     GrabMatchPicture(0, 0, 370, 236);
+    TakeMatchPicture(); // the frame after the step
     gMillisecs = savedClock;
     EXPECT_FALSE(fs::exists(TMatchReport::MatchPicturePath()));
 }

@@ -8,6 +8,8 @@
 #include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/texture.h"
 #include "game/match/pitch/pitch_markings.h"
+#include "game/match/pitch/stands.h"
+#include "app/random.h"
 #include "game/model/fixture.h"
 #include "support/career_db.h"
 #include "support/test_support.h"
@@ -92,6 +94,7 @@ TEST_F(PitchTest, MarkingsOutdoorAndIndoor)
     EXPECT_FLOAT_EQ(e3d::EntityScaleX(circle), 200.0f) << "radius 200 units";
     EXPECT_FLOAT_EQ(200.0f / m.pitchscale, 10.0f) << "ten yards";
     const e3d::EntityPtr& arc1 = list[20];
+    EXPECT_FLOAT_EQ(e3d::EntityScaleX(arc1), 200.0f) << "ten yards from the spot";
     const e3d::EntityPtr& arc2 = list[21];
     EXPECT_FLOAT_EQ(e3d::EntityZ(arc1), 1500 - 240);
     EXPECT_NEAR(std::fabs(e3d::EntityYaw(arc2)), 180.0f, 1e-3) << "the second arc is flipped";
@@ -107,6 +110,24 @@ TEST_F(PitchTest, MarkingsOutdoorAndIndoor)
     engine_.reset();
     EXPECT_EQ(e3d::TEntity::entity_list.size(), entities) << "every entity made is freed";
     EXPECT_EQ(e3d::TTexture::tex_list.size(), textures);
+}
+
+// The shipped width: a yard is 6.8 units, and the circle and the arcs are
+// still 10 yards round their spots (200 units would be 29 yards there).
+TEST_F(PitchTest, TheCircleAndTheArcsAreTenYardsOnTheShippedPitch)
+{
+    TMatchEngine& m = Pitch({"PitchWidth=34", "PitchLength=52"});
+    const auto& list = TPitch::List();
+    ASSERT_EQ(list.size(), 22u);
+    for (const size_t i : {size_t(5), size_t(20), size_t(21)}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(e3d::EntityScaleX(list[i]) / m.pitchscale, 10.0f, 1e-4);
+        EXPECT_FLOAT_EQ(e3d::EntityScaleZ(list[i]), e3d::EntityScaleX(list[i]));
+        EXPECT_FLOAT_EQ(list[i]->brush->alpha, 1.0f);
+    }
+    // The arcs reach 4 yards beyond the penalty areas' fronts.
+    EXPECT_NEAR(e3d::EntityZ(list[20]) - e3d::EntityScaleX(list[20]), m.PenBoxD1 - 4 * m.pitchscale, 1.0f);
+    EXPECT_NEAR(e3d::EntityZ(list[21]) + e3d::EntityScaleX(list[21]), m.PenBoxD2 + 4 * m.pitchscale, 1.0f);
 }
 
 TEST_F(PitchTest, NoMarkingLineIsAxisParallel)
@@ -262,6 +283,20 @@ TEST_F(PitchTest, TheBallsFiveCollisionRules)
     EXPECT_TRUE(Met(Sweep(post, 10, g1 - 40, post, 10, g1 + 3), 4)) << "into the post";
     EXPECT_TRUE(Met(Sweep(0, 10, g1 - 10, 0, 10, g1 + 200), 3)) << "into the net";
     EXPECT_TRUE(Sweep(200, 30, 0, 200, -30, 0).empty()) << "the ground is no rule";
+}
+
+// The end rows' tilt is the game generator's next draw (Rand(1, 2) = 1:
+// 12 degrees), read from a copy: the game's numbers do not move.
+TEST(Stands, TheTiltReadsTheGameGeneratorWithoutDrawing)
+{
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SeedRnd(seed);
+        const int tilt = HoardingTilt();
+        const int next = Rand(1, 2);
+        EXPECT_EQ(tilt, next == 1 ? 12 : 0) << seed;
+        SeedRnd(seed);
+        EXPECT_EQ(Rand(1, 2), next) << seed;
+    }
 }
 
 class PitchLogTest : public PitchTest {

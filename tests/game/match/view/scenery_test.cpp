@@ -8,21 +8,27 @@
 #include "app/volumes.h"
 #include "engine3d/engine_api.h"
 #include "engine3d/scene/brush.h"
+#include "engine3d/scene/collision_pair.h"
 #include "engine3d/scene/global.h"
 #include "game/match/actors/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/match_globals.h"
 #include "game/match/core/match_fixture.h"
+#include "game/match/core/match_clock.h"
 #include "game/match/core/match_runner.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/pitch/stands.h"
 #include "game/match/teams/teams.h"
+#include "game/match/view/match_camera.h"
 #include "game/match/view/match_looks.h"
 #include "looks_support.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/shell/colours.h"
 #include "game/model/kit.h"
+#include "game/worldcore/pitch_geometry.h"
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
@@ -85,7 +91,7 @@ TEST(Scenery, HoardingLayoutFromTheBoardWidth)
         {11, 12, 178, -567, 12}, {12, 12, -387, 490, 90}, {27, 12, 387, -292, 90},
     };
     for (const Case& c : cases) {
-        const looks::THoardingPlace p = looks::HoardingPlace(c.i, c.t, w, d, L, R, g1, g2);
+        const THoardingPlace p = HoardingPlace(c.i, c.t, w, d, L, R, g1, g2);
         EXPECT_EQ(p.x, c.x) << c.i << " t " << c.t;
         EXPECT_EQ(p.z, c.z) << c.i << " t " << c.t;
         EXPECT_FLOAT_EQ(p.yaw, c.yaw) << c.i << " t " << c.t;
@@ -286,11 +292,125 @@ TEST_F(SceneryMatchTest, TwoNationsGetWavingFlagsAndAFolderOfNoPicturesPlainHoar
     engine_ = std::make_unique<TMatchEngine>();
     fixture_.m_Level = 0;
     engine_->SetUpEngine(&fixture_, 0, 0, 0);
+    engine_->SetUpStands();
     looks::SetUpStadium(*engine_);
     const looks::TLooksScene& s = looks::LooksScene();
     ASSERT_TRUE(s.hoardings[28]);
     for (const auto& t : s.hoardingTex) EXPECT_FALSE(t);
     engine_->FreeEngine();
+}
+
+// What the ball meets round the pitch: a computer match of a seed builds
+// the same stands and boards (collision type 5) with the window's looks
+// installed as without them, drawn only with them; a ball driven at a
+// board and at a stand comes back off it.
+TEST_F(SceneryMatchTest, BoardsAndStandsStopTheBallHeadlessAsInTheWindow)
+{
+    gDetail = 1;
+    struct TSolid {
+        float x, y, z, yaw, width, height;
+        bool operator==(const TSolid&) const = default;
+    };
+    const auto solids = [] {
+        std::vector<TSolid> out;
+        for (const e3d::EntityPtr& e : e3d::TCollisionPair::ent_lists[5])
+            out.push_back({e3d::EntityX(e, 1), e3d::EntityY(e, 1), e3d::EntityZ(e, 1), e3d::EntityYaw(e, 1),
+                           e3d::MeshWidth(e), e3d::MeshHeight(e)});
+        return out;
+    };
+    const auto drawn = [](const e3d::EntityPtr& e) { return e3d::GetEntityBrush(e)->alpha > 0; };
+    fixture_ = TFixture();
+    fixture_.m_MatchType = 1;
+    fixture_.m_HomeTeam = PlayerClubId;
+    fixture_.m_AwayTeam = 1;
+    std::vector<TSolid> window;
+    {
+        TComputerMatch match(fixture_, 11, 0);
+        ASSERT_TRUE(match.Engine().stadium);
+        EXPECT_TRUE(drawn(match.Engine().stadium));
+        EXPECT_TRUE(drawn(match.Engine().hoardings[28]));
+        window = solids();
+        match.End();
+    }
+    TeamsHooks() = {};
+    TComputerMatch match(fixture_, 11, 0);
+    TMatchEngine& e = match.Engine();
+    ASSERT_TRUE(e.stadium);
+    EXPECT_FALSE(drawn(e.stadium)) << "headless nothing is drawn";
+    EXPECT_FALSE(drawn(e.hoardings[0]));
+    // The stadium, 29 boards and the two net stands.
+    EXPECT_EQ(solids().size(), 32u);
+    EXPECT_TRUE(solids() == window) << "the window's looks moved what the ball meets";
+
+    TBall* ball = TBall::SelectActiveBall();
+    ASSERT_NE(ball, nullptr);
+    const float board = float(e.SideLineR) + Yards(7);
+    struct Case {
+        const char* what;
+        float x, z, wall;
+    };
+    // Board 20 stands behind the right touch line near GoalLine1; level with
+    // the halfway line no board stands before the stand's front.
+    const Case cases[] = {{"a board", float(e.SideLineR) + 10, float(e.GoalLine1) - 40, board},
+                          {"a stand", board + 10, 0, float(e.SideLineR) + Yards(15)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball->m_iControlledBy = 0;
+        ball->m_iHeld = 0;
+        e3d::PositionEntity(ball->mesh, c.x, ball->radius, c.z);
+        e3d::ResetEntity(ball->mesh);
+        ball->vecVelocity.SetXYZ(12, 0, 0);
+        bool back = false;
+        for (int step = 0; step < 60 && !back; ++step) {
+            ball->MoveAndGroove();
+            e3d::UpdateWorld(MatchClock().GameSpeed());
+            back = ball->vecVelocity.X < 0;
+        }
+        EXPECT_TRUE(back) << "the ball went on to x " << ball->GetX();
+        EXPECT_LT(ball->GetX(), c.wall);
+        EXPECT_GT(ball->GetX(), c.x - 1);
+    }
+    match.End();
+}
+
+// The stadium fades while it hides the ball in every kind of match that
+// has one, and when the crowd's picture cannot be loaded: its own set-up
+// registers it with the camera. Seen from behind a stand, low.
+TEST_F(SceneryMatchTest, TheStadiumFadesInEveryKindThatHasOne)
+{
+    gDetail = 1;
+    struct Case {
+        int kind;
+        bool crowdPicture;
+    };
+    for (const Case& c : {Case{1, true}, Case{7, true}, Case{8, true}, Case{1, false}}) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.crowdPicture ? "" : ", no crowd picture"));
+        TMatchEngine& e = Load(c.kind, 0, PlayerClubId, 1);
+        std::unique_ptr<testsupport::TempDir> app;
+        if (!c.crowdPicture) {
+            // The crowd again from a folder with its model and no picture.
+            app = std::make_unique<testsupport::TempDir>();
+            fs::create_directories(app->path() / "Media/Stadiums/Small");
+            fs::copy_file(testsupport::dataDir() + "Media/Stadiums/Small/Fans.kqf", app->str() + "Media/Stadiums/Small/Fans.kqf");
+            testsupport::FolderSwap folders;
+            folders.App(app->str());
+            looks::SetUpFans(e);
+            ASSERT_TRUE(looks::LooksScene().fans);
+        }
+        TBall* ball = TBall::SelectActiveBall();
+        ASSERT_NE(ball, nullptr);
+        ASSERT_TRUE(looks::LooksScene().stadium);
+        e.m_PlayStatus = 1;
+        e3d::PositionEntity(ball->mesh, float(e.SideLineR) - 10, ball->radius, 0);
+        e3d::PositionEntity(camera_match, float(e.SideLineR) + 400, 50, 0);
+        SetStadiumAlpha(1);
+        CheckStadiumObscure(e);
+        EXPECT_LT(StadiumAlpha(), 1);
+        EXPECT_LT(e3d::GetEntityBrush(looks::LooksScene().stadium)->alpha, 1);
+        if (looks::LooksScene().fans) EXPECT_LT(e3d::GetEntityBrush(looks::LooksScene().fans)->alpha, 1);
+        SetStadiumAlpha(1);
+        engine_->FreeEngine();
+    }
 }
 
 TEST_F(SceneryMatchTest, DetailNeverChangesASeededHeadlessMatch)
@@ -348,6 +468,7 @@ TEST_F(SceneryData, BadStadiumSettingsAreRefusedOrSkippedWithALogLine)
         SCOPED_TRACE(c.lines[0]);
         TMatchEngine engine(TEngineIni::FromLines(c.lines));
         matchtest::TLogCapture log;
+        engine.SetUpStands();
         looks::SetUpStadium(engine);
         EXPECT_EQ(bool(looks::LooksScene().stadium), c.stadium);
         if (c.logged) EXPECT_EQ(log.Count(c.logged), 1);
