@@ -151,11 +151,12 @@ function(tvl_finish_targets)
     if(NOT pch OR "${options}" MATCHES "-fsanitize" OR t MATCHES "_embed_")
       continue()
     endif()
-    # GCC 12 warns of bounds in the standard string's inlined copies when
-    # they come from a precompiled header (never from the same headers
-    # included as text); the build without one (scripts/test --sanitize)
-    # keeps the warning.
-    target_compile_options(${t} PRIVATE $<$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>:-Wno-array-bounds>)
+    # GCC 12 warns of bounds and overflows in the standard string's inlined
+    # copies when they come from a precompiled header (never from the same
+    # headers included as text); the build without one (scripts/test
+    # --sanitize) keeps the warnings.
+    target_compile_options(${t} PRIVATE
+      $<$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>:-Wno-array-bounds -Wno-stringop-overflow>)
     if(test)
       target_precompile_headers(${t} REUSE_FROM tvl_pch_test)
     else()
