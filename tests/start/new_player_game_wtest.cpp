@@ -132,10 +132,6 @@ constexpr int kNewGameX = 40 + 20 + 90, kNewGameY = 170 + 20 + 18;
 constexpr int kBackX = 10 + 12 + 65, kForwardX = 10 + 638 + 65, kBarButtonsY = 538 + 12 + 14;
 constexpr int kFieldX = kPanelX + 170 + 100;
 constexpr int kFirstNameY = kPanelY + 20 + 12;
-constexpr int kNationBoxY = kPanelY + 134 + 12;
-// The nationality list opens 2 pixels below its box; rows every 22 pixels
-// from 5 pixels in.
-constexpr int kFirstNationY = kPanelY + 134 + 24 + 2 + 5 + 10;
 // The first-name label's text.
 constexpr int kNameLabelX = kPanelX + 15, kNameLabelY = kPanelY + 20, kNameLabelW = 150, kNameLabelH = 24;
 // Screen 3: the height slider's track and the cap bars' middle rows.
@@ -202,7 +198,8 @@ protected:
 
 TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
 {
-    Game game(exe_, home_.path(), {"--gtest_filter=NewPlayerGameChild.*"}, {{kChildVariable, "1"}});
+    Game game(exe_, home_.path(), {"--gtest_filter=NewPlayerGameChild.*"},
+              {{kChildVariable, "1"}, {"TVL_WATCH", Joined(WizardWatchList())}});
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id_));
     // Clicks the game has seen, each repeated until its step shows.
     WindowDriver d(game, id_, home_.str() + "state.txt");
@@ -247,12 +244,8 @@ TEST_F(NewPlayerGameWindow, WalksThroughTheFirstScreensAndBackToTheStart)
     Xdo("key Return");
     ASSERT_TRUE(WaitFor(20, [&] { return Reached([](const State& s) { return s["first"] == "Zoe"; }); }))
         << game.Output();
-    for (int attempt = 0; attempt < 4 && !Reached([](const State& s) { return s.num("nation") >= 0; }); ++attempt) {
-        d.Press(kFieldX, kNationBoxY, 150 + attempt * 300);
-        Sleep(300 + attempt * 700);
-        d.Press(kFieldX - 60, kFirstNationY, 150 + attempt * 300);
-        WaitFor(10, [&] { return Reached([](const State& s) { return s.num("nation") >= 0; }); });
-    }
+    // The first nationality, by the list's place as the game reports it.
+    ASSERT_TRUE(d.Choose("newplayerpanel1/cmb_firstnat", 0)) << d.Trace() << game.Output();
     ASSERT_TRUE(Reached([](const State& s) { return s.num("nation") >= 0; })) << game.Output();
 
     ASSERT_TRUE(d.ClickUntil(kForwardX, kBarButtonsY, on("newplayerscreen2"), 20)) << game.Output();

@@ -370,11 +370,16 @@ TEST_F(TrainingGame, OutdoorTrainingSetPiecesComeFromItsButtonsAndTheFKey)
 // Indoor training by real clicks in debug mode: kit screen, match screen,
 // Play; Esc in the tunnel at half time and at the end, Play again; the user
 // takes the set pieces that wait for him and now and then kicks a ball
-// given to him; the 40 minutes are played without a stadium and with a
-// silent crowd, and his skills grow in the save.
+// given to him; the 40 minutes (on the fastest match clock) are played
+// without a stadium and with a silent crowd, and his skills grow in the save.
 TEST_F(TrainingGame, IndoorTrainingIsPlayedToItsEnd)
 {
     DebugMode();
+    // The fastest match clock (a match second a step, not every 100 ms of
+    // play): the 40 minutes in well under a minute of play, where the
+    // game's clock took over four; nothing here is timed by the clock's
+    // minutes but their end.
+    ASSERT_NO_FATAL_FAILURE(testsupport::SetEngineKey(install_.path() / "Data", "cClockSpeed", "1"));
     Game game(exe_, home_.path(), {"--gtest_filter=TrainingGameChild.*"},
               {{kChildVariable, "1"},
                {"TVL_WATCH", Joined({"navpanel/btn_Training", "trainingpanel2/btn_Training_Indoor",

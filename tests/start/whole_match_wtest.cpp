@@ -1,7 +1,8 @@
 // A whole match of the user's club in the real game's window, by real keys
 // and clicks: a player-manager of the small test world (made by the
 // program's own career creation, loaded from the start screen) plays his
-// fixture from the kit screen to full time. The first half by a fixed script of held arrows with sprint,
+// fixture from the kit screen to full time (on a match clock five times as
+// fast as the game's). The first half by a fixed script of held arrows with sprint,
 // passes, lobs, shots and calls; a 2 s hold of one arrow moves him; Esc, the
 // replay saved, play again; Esc and back. At half time a starter and a
 // substitute are swapped on the club screen; the second half by the same
@@ -231,6 +232,12 @@ protected:
         GameWindowTest::SetUp();
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+        // A match second every 20 ms of play, not 100: a half is about a
+        // minute of play, time for the hold, the replay and many turns of the
+        // script, where the real clock took some fifteen minutes a match on
+        // two cores. The keys and the hold are timed by the steps, not by
+        // the clock's minutes, so they are as they were.
+        ASSERT_NO_FATAL_FAILURE(testsupport::SetEngineKey(install_.path() / "Data", "cClockSpeed", "20"));
         // Debug mode: the match logs its frames per half.
         UseDebugMode();
     }

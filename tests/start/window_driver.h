@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,15 +205,27 @@ public:
     }
 
     // Drags with the button held from (fromX, y) to (toX, y) in small steps,
-    // as a slider's bar is dragged, until moved holds (a few tries).
+    // as a slider's bar is dragged, until moved holds. The pointer at the
+    // start, the button down and the button up again are each waited for
+    // until the game has seen them, as a click's are: moved may hold while
+    // the bar is still held, and a pointer sent on before the game has seen
+    // the release (the caller's rest place) would carry the bar with it. A
+    // drag made again is printed, so that a run shows it.
     bool Drag(int fromX, int y, int toX, const std::function<bool(const State&)>& moved)
     {
+        const auto seen = [&](const std::function<bool(int, int, int)>& test) {
+            WaitFor(8, [&] {
+                int mx = 0, my = 0, down = 0;
+                return !game_.running() || (Now().mouse(mx, my, down) && test(mx, my, down));
+            });
+        };
         bool done = false;
         for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            if (attempt > 0) Again("drag " + std::to_string(fromX) + "," + std::to_string(y));
             MoveTo(fromX, y);
-            Sleep(300);
+            seen([&](int mx, int my, int) { return mx == fromX && my == y; });
             Xdo("mousedown 1");
-            Sleep(300);
+            seen([](int, int, int down) { return down == 1; });
             const int step = toX >= fromX ? 10 : -10;
             for (int x = fromX; step > 0 ? x <= toX : x >= toX; x += step) {
                 MoveTo(x, y);
@@ -220,6 +233,7 @@ public:
             }
             Sleep(300);
             Xdo("mouseup 1");
+            seen([](int, int, int down) { return down == 0; });
             done = Await(moved, 10);
             Note("drag " + std::to_string(fromX) + "," + std::to_string(y) + " to " + std::to_string(toX) +
                  (done ? ": moved" : ": not moved"));
@@ -230,6 +244,10 @@ public:
 
     // Chooses an item of a drop-down box by real clicks: the box opened, the
     // list rolled with the wheel until the item's row shows, the row clicked.
+    // Each press is seen by the game (Press), so how long it is held does not
+    // matter: the holds that grew with each try date from clicks that could
+    // fall between two frames. A try made again (the list not open, or the
+    // row not taken, within ten seconds) is printed, so that a run shows it.
     bool Choose(const std::string& path, int item)
     {
         return Choose(path, item, [&](const State& s) { return s.num(path) == item && s["menu"] == "-"; });
@@ -240,12 +258,13 @@ public:
     {
         for (int attempt = 0; attempt < 5; ++attempt) {
             if (done(Now())) return true;
+            if (attempt > 0) Again("choose item " + std::to_string(item) + " of " + path);
             State::Menu menu;
             if (!Now().menu(menu)) {
                 int x = 0, y = 0;
                 if (!Middle(path, x, y)) return false;
                 Note("open " + path);
-                Press(x, y, 150 + attempt * 200);
+                Press(x, y);
                 if (!Await([&](const State& s) { return s.menu(menu); }, 10)) continue;
             }
             int rowX = 0, rowY = 0;
@@ -261,7 +280,7 @@ public:
             if (!Now().menu(menu) || !menu.RowOf(item, rowX, rowY)) continue;
             Note("choose item " + std::to_string(item) + " of " + path + " at " + std::to_string(rowX) + "," +
                  std::to_string(rowY) + " menu=" + Now()["menu"]);
-            Press(rowX, rowY, 150 + attempt * 200);
+            Press(rowX, rowY);
             Note("after: menu=" + Now()["menu"] + " mouse=" + Now()["mouse"] + " value=" + Now()[path] +
                  " active=" + Now()["active"]);
             MoveAway();
@@ -289,12 +308,20 @@ public:
         for (int attempt = 0; attempt < 4 && !Now().menu(menu); ++attempt) {
             int x = 0, y = 0;
             if (!Middle(path, x, y)) return {};
-            Press(x, y, 150 + attempt * 200);
+            if (attempt > 0) Again("open " + path);
+            Press(x, y);
             Await([&](const State& s) { return s.menu(menu); }, 10);
         }
         return Now().menu(menu) ? menu.items : std::vector<std::string>();
     }
     void Note(const std::string& line) { trace_ += line + "\n"; }
+    // A step made again: in the trace and in the test's output.
+    void Again(const std::string& what)
+    {
+        Note("again: " + what);
+        std::printf("[ DRIVER ] again: %s\n", what.c_str());
+        std::fflush(stdout);
+    }
 
     // Through the user's match as a person passes it without playing:
     // Play on the kit screen, Play on the line-up, Skip on the match screen

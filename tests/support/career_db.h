@@ -27,6 +27,8 @@
 #include "support/test_support.h"
 #include "support/folder_swap.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -58,6 +60,18 @@ inline TNewCareer DefaultNewCareer()
 // the built database folder's text files (Corrections.txt). The menu globe
 // is off unless asked for, so that pixel checks of the menus see the 2D
 // background.
+// Sets key=value in the data folder's Settings/Engine.ini (a copy the test
+// made), in place of the key's line.
+inline void SetEngineKey(const std::filesystem::path& data, const std::string& key, const std::string& value)
+{
+    const std::filesystem::path engine = data / "Settings" / "Engine.ini";
+    std::string text = readFile(engine);
+    const auto at = text.find("\n" + key + "=");
+    ASSERT_NE(at, std::string::npos) << key << " is not in " << engine;
+    text.replace(at + 1, text.find_first_of("\r\n", at + 1) - at - 1, key + "=" + value);
+    writeFile(engine, text);
+}
+
 inline void MakeTestWorldDataFolder(const std::filesystem::path& data, bool globe = false)
 {
     namespace fs = std::filesystem;
@@ -74,13 +88,7 @@ inline void MakeTestWorldDataFolder(const std::filesystem::path& data, bool glob
     fs::copy_file(TVL_TEST_WORLD, data / "Database" / "TVL4.db");
     for (const auto& entry : fs::directory_iterator(fs::path(dataDir()) / "Database"))
         if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), data / "Database" / entry.path().filename());
-    if (!globe) {
-        const fs::path engine = data / "Settings" / "Engine.ini";
-        std::string text = readFile(engine);
-        const auto at = text.find("cGlobeActive=");
-        if (at != std::string::npos) text.replace(at, text.find_first_of("\r\n", at) - at, "cGlobeActive=0");
-        writeFile(engine, text);
-    }
+    if (!globe) SetEngineKey(data, "cGlobeActive", "0");
 }
 
 // The first column of a query's first row on the open database; -1 when

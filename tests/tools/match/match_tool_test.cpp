@@ -527,19 +527,16 @@ TEST_F(ComputerMatchTest, OneSeedTwiceInOneProcessGivesTheSameBytes)
     EXPECT_EQ(first, second);
 }
 
-// Started by the next test as a process of its own: writes seed 11's
-// cut-short replay to the file TVL_REPLAY_OUT names.
-TEST_F(ComputerMatchTest, DISABLED_WritesACutShortReplayForAnotherProcess)
-{
-    const char* out = std::getenv("TVL_REPLAY_OUT");
-    ASSERT_NE(out, nullptr);
-    testsupport::writeFile(out, Replay(11, 300));
-}
-
 // Nothing of one process (where its objects lie, what it ran before) reaches
-// the match: two fresh processes write the bytes this one writes.
+// the match: two fresh processes write the bytes this one writes. Each is
+// this program running this test alone with TVL_REPLAY_OUT set, where it
+// writes seed 11's cut-short replay to that file and ends.
 TEST_F(ComputerMatchTest, OneSeedInTwoProcessesGivesTheSameBytes)
 {
+    if (const char* out = std::getenv("TVL_REPLAY_OUT")) {
+        testsupport::writeFile(out, Replay(11, 300));
+        return;
+    }
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     ASSERT_FALSE(ec) << ec.message();
@@ -547,8 +544,7 @@ TEST_F(ComputerMatchTest, OneSeedInTwoProcessesGivesTheSameBytes)
     for (const char* n : {"1", "2"}) {
         const fs::path out = dir_.path() / (std::string("process") + n + ".rep");
         const std::string command = "TVL_REPLAY_OUT=" + quoted(out.string()) + " " + quoted(self.string()) +
-                                    " --gtest_also_run_disabled_tests"
-                                    " --gtest_filter=ComputerMatchTest.DISABLED_WritesACutShortReplayForAnotherProcess"
+                                    " --gtest_filter=ComputerMatchTest.OneSeedInTwoProcessesGivesTheSameBytes"
                                     " > " + quoted((dir_.path() / "process.log").string()) + " 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)

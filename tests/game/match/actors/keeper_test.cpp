@@ -58,12 +58,6 @@ protected:
     // The ball at rest at (x, z).
     void BallAt(float bx, float bz) { Ball(bx, 0, bz, 0, bx, bz); }
     float FromGoal() const { return GetDistance(0, gz, keeper->m_desX, keeper->m_desZ) / engine_->pitchscale; }
-    // The penalty-area and nearest-footballer answers are the referee's; until
-    // they are in, the cases that need them wait.
-    bool RefereeQueriesIn() const
-    {
-        return engine_->SpotInBox(0, (engine_->GoalLine2 + engine_->PenBoxD2) / 2.0f) != 0;
-    }
 
     float gz = 0;
     TPlayer* keeper = nullptr;
@@ -106,7 +100,6 @@ TEST_F(KeeperTest, AnOpponentCleanThroughBringsHimOut)
     };
     for (const Case c : {Case{25, false, 1.1}, Case{15, true, 1.05}}) {
         SCOPED_TRACE(c.yards);
-        if (c.inArea && !RefereeQueriesIn()) continue;
         const float bx = Y(3), bz = gz + Y(c.yards);
         BallAt(bx, bz);
         TPlayer& attacker = On(2, 9, bx, bz);
@@ -125,7 +118,6 @@ TEST_F(KeeperTest, AnOpponentCleanThroughBringsHimOut)
 
 TEST_F(KeeperTest, ToTheBallWhenHisSideIsNearerItThanTheAttacker)
 {
-    if (!RefereeQueriesIn()) GTEST_SKIP() << "the nearest-footballer answer is not in yet";
     const float bx = Y(3), bz = gz + Y(25);
     BallAt(bx, bz);
     TPlayer& attacker = On(2, 9, bx + Y(4), bz);
@@ -241,7 +233,6 @@ protected:
 
 TEST_F(KeeperDiveTest, ABallSixYardsAsideDivesHimOnlyAboveSpeed10)
 {
-    if (!RefereeQueriesIn()) GTEST_SKIP() << "the penalty-area answer is not in yet";
     struct Case {
         double speed;
         bool dives;
@@ -270,7 +261,6 @@ TEST_F(KeeperDiveTest, ABallSixYardsAsideDivesHimOnlyAboveSpeed10)
 
 TEST_F(KeeperDiveTest, AtHimHeCatchesOrJumpsByWhereTheFlightCanBeReached)
 {
-    if (!RefereeQueriesIn()) GTEST_SKIP() << "the penalty-area answer is not in yet";
     enum Spot { kDive, kJump };
     struct Case {
         Spot spot;

@@ -57,9 +57,6 @@ protected:
         while (MatchMillisecs() % 6000 != msInPeriod) MatchClock().Advance();
     }
     float Line1() const { return static_cast<float>(engine_->GoalLine1); }
-    // The referee's queries (a spot on the pitch, the nearest footballer)
-    // answer for real once that part is in.
-    bool RefereeAnswers() const { return engine_->SpotOnPitch(0, 0, 0) == 1; }
 
     TClub club1_, club2_;
 };
@@ -144,7 +141,6 @@ TEST_F(CpuTest, WhoSprints)
 
 TEST_F(CpuTest, TheBallCarrierSprintsClearOfAnOpponentUnlessTurnedOrCloseInFrontOfGoal)
 {
-    if (!RefereeAnswers()) GTEST_SKIP() << "needs the referee's spot on the pitch";
     struct Case {
         const char* name;
         float x = 0, toGoal = 40, facingOff = 0, toOpponent = 3, goalside = 3, toBall = 0.5f;
@@ -300,7 +296,6 @@ TEST_F(CpuTest, TheDribblerHeadsFiveYardsAtGoalOrStraightForItWhenCleanThrough)
 
 TEST_F(CpuTest, AnAttackerDashesIntoSpaceTowardTheMiddle)
 {
-    if (!RefereeAnswers()) GTEST_SKIP() << "needs the referee's nearest footballer";
     TPlayer& forward = At(1, 9, Y(10), 0);
     forward.m_desX = Y(10), forward.m_desZ = Y(5);
     forward.CheckDashSpace();
@@ -387,7 +382,6 @@ TEST_F(CpuTest, AnOffsideAttackerRetreatsFiveYardsBehindHisNearestOpponentsPlace
 
 TEST_F(CpuTest, OnlyTheNearestTeamMateMarksAndStandsFourYardsGoalSide)
 {
-    if (!RefereeAnswers()) GTEST_SKIP() << "needs the referee's nearest footballer";
     // Side 2 defends GoalLine1 in the first half.
     TPlayer& attacker = At(1, 9, 0, Line1() - Y(20));
     attacker.m_desX = 0, attacker.m_desZ = Line1() - Y(20);
@@ -869,7 +863,7 @@ TEST_F(CpuTest, TheDribblerTriesClearanceShotCrossPassAndKnockInThatOrder)
     // The ball at his right foot.
     ASSERT_NE(d.m_RightFoot, nullptr);
     e3d::PositionEntity(ball_->mesh, e3d::EntityX(d.m_RightFoot, 1), ball_->radius, e3d::EntityZ(d.m_RightFoot, 1));
-    if (!d.CheckTouchingBall()) GTEST_SKIP() << "needs the ball contact";
+    ASSERT_TRUE(d.CheckTouchingBall()) << "the ball is not at his foot";
     d.UpdateJoyDeviceKickingCPU();
     EXPECT_EQ(d.m_kicktype, 1);
     // A kick already chosen is left alone.
@@ -976,7 +970,6 @@ TEST_F(PassTest, LongPassesAndThrowInsAreLobbed)
 
 TEST_F(PassTest, ACrowdedMidpointLiftsALongOrAGiftedPass)
 {
-    if (!RefereeAnswers()) GTEST_SKIP() << "needs the referee's nearest footballer";
     struct Case {
         const char* name;
         float yards;
@@ -1125,8 +1118,7 @@ TEST_F(CpuTest, HeCrossesFromTheZoneToATeamMateNearTheFarPointOrFromCloseToTheLi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TPlayer& p = At(1, 7, static_cast<float>(engine_->PenBoxR) + Y(3), Line1() - Y(c.fromLine));
-        if (!p.CheckCrossZone()) GTEST_SKIP() << "needs the crossing zone";
-        if (c.mate && !RefereeAnswers()) GTEST_SKIP() << "needs the referee's nearest footballer";
+        ASSERT_TRUE(p.CheckCrossZone()) << "he is not in the crossing zone";
         TPlayer* mate = c.mate ? &At(1, 9, -Y(2), Line1() - Y(6)) : nullptr;
         p.m_kickpower = 0.5f;
         EXPECT_EQ(p.CheckCrossItCPU(), c.want);

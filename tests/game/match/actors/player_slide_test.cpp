@@ -169,7 +169,7 @@ TEST_F(SlideTest, NothingStartsWhileAKeeperHoldsTheBall)
     TPlayer& keeper = On(1, 0, 0, engine_->GoalLine2 + Y(5));
     TPlayer& p = Chaser();
     ball_->m_iControlledBy = keeper.PersonId();
-    if (!TPlayer::CheckEitherKeeperHasBall()) GTEST_SKIP() << "the keepers' handling rules are not in this build";
+    ASSERT_TRUE(TPlayer::CheckEitherKeeperHasBall());
     p.CheckJumpOrSlide();
     EXPECT_EQ(p.m_state, 0);
 }
