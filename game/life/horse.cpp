@@ -203,9 +203,14 @@ int THorse::BuyHorse(int id)
     return 1;
 }
 
+int THorse::SalePrice(int value)
+{
+    return value;
+}
+
 int THorse::SellHorse(int id)
 {
-    const int value = GetValueFunc(id);
+    const int value = SalePrice(GetValueFunc(id));
     if (Screens().Message("CMESSAGE_SELLHORSE", "", HorseName(id), value) != 1) return 0;
     UpdateDatabaseInt("horse", "owned", 0, id);
     UpdateCash(value, 0);

@@ -115,6 +115,8 @@ public:
 
     // --- One horse -------------------------------------------------------------
     int GetValue() const;
+    // What the dealer pays for a horse of that value.
+    static int SalePrice(int value);
     std::string GetValueString() const;
     std::string GetBetString() const;
     std::string GetEnergyString() const;
