@@ -129,6 +129,8 @@ void THorseEngine::SetUpEngine()
 {
     AppLog("SetUpEngine");
     RaceSeam().SetUpCourse(*this);
+    // The odds are reckoned on this course at this step.
+    THorse::SetOddsCourse({finishpost, GetGameSpeed(), nose});
     SetUpRace(0);
 }
 
