@@ -225,7 +225,7 @@ int THorse::BuyHorse(int id)
 
 int THorse::SalePrice(int value)
 {
-    return value;
+    return value / 2;
 }
 
 int THorse::SellHorse(int id)
@@ -569,7 +569,6 @@ int THorse::GetValue() const
         constexpr int kByPlace[] = {0, 100000, 80000, 60000, 40000, 20000, 10000};
         if (place >= 1 && place <= 6) value += kByPlace[place];
     }
-    value += m_Prize;
     value -= 1000LL * static_cast<int>(100.0f - m_Health);
     return static_cast<int>(std::clamp(value, 250000LL, 3000000LL));
 }

@@ -140,8 +140,11 @@ private:
 public:
 
     // --- One horse -------------------------------------------------------------
+    // The buying price: class, recent form and health (the prize money won
+    // was paid to the owner at the line and is not paid again).
     int GetValue() const;
-    // What the dealer pays for a horse of that value.
+    // What the dealer pays for a horse of that value: half, so a horse
+    // bought, raced a few weeks and sold back does not pay for itself.
     static int SalePrice(int value);
     std::string GetValueString() const;
     std::string GetBetString() const;

@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(HorseTest, ValueFromStrengthFormPrizeAndHealthHeldBetweenFloorAndCap)
+TEST_F(HorseTest, ValueFromStrengthFormAndHealthHeldAtTheFloorAndSoldForHalf)
 {
     struct Case {
         float strength, health;
@@ -59,13 +59,15 @@ TEST_F(HorseTest, ValueFromStrengthFormPrizeAndHealthHeldBetweenFloorAndCap)
         {50, 100, {1, 0, 0, 0, 0}, 0, 850000},
         {50.9f, 100, {0, 0, 0, 0, 0}, 0, 750000},               // whole part of the strength
         {10, 100, {2, 3, 4, 5, 6}, 0, 350000 + 210000},          // 80k+60k+40k+20k+10k
-        {50, 99, {0, 0, 0, 0, 7}, 1234, 750000 + 1234 - 1000},   // 7th counts nothing, health 99 costs 1,000
+        {50, 99, {0, 0, 0, 0, 7}, 1234, 750000 - 1000},          // 7th counts nothing, health 99 costs 1,000
         {1, 1, {0, 0, 0, 0, 0}, 0, 250000},                      // weak and ill: the floor
-        {100, 100, {1, 1, 1, 1, 1}, 2000000, 3000000},           // the cap
+        // The prize money was paid at the line: it is not paid again.
+        {100, 100, {1, 1, 1, 1, 1}, 2000000, 1750000},
     };
     for (const Case& c : cases) {
         const auto h = horse(1, c.strength, c.form, c.health, c.prize);
         EXPECT_EQ(h->GetValue(), c.value) << c.strength;
+        EXPECT_EQ(THorse::SalePrice(h->GetValue()), c.value / 2) << c.strength;
     }
 }
 
@@ -311,11 +313,13 @@ TEST_F(HorseTest, BuyingSellingAndTreatingThroughTheQuestions)
     EXPECT_EQ(value("SELECT health FROM horse WHERE id = 3"), 100);
     EXPECT_EQ(GetCash(), 250000 - 5000);
 
-    // Sold back into the pool, not the market.
+    // Sold back into the pool, not the market, for half its value.
     const int worth = THorse::GetValueFunc(3);
     EXPECT_EQ(THorse::SellHorse(3), 1);
+    EXPECT_EQ(lifeUi.messages.back().key, "CMESSAGE_SELLHORSE");
+    EXPECT_EQ(lifeUi.messages.back().amount, worth / 2);
     EXPECT_EQ(value("SELECT owned FROM horse WHERE id = 3"), 0);
-    EXPECT_EQ(GetCash(), 245000 + worth);
+    EXPECT_EQ(GetCash(), 245000 + worth / 2);
     EXPECT_FALSE(THorse::Find(3));
 }
 
