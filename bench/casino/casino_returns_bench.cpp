@@ -43,12 +43,11 @@ void BM_SlotMachineReturn(benchmark::State& state)
         std::printf("    no nudges          %.4f\n", plain.Return());
         std::printf("    best nudges        %.4f   (the play's long-run value: %.4f)\n", nudged.Return(), best.Value());
         std::printf("    best nudges, by nudges held for the spin:\n");
-        for (int n = 0; n < 4; ++n)
-            std::printf("      %d held: %5.1f %% of spins, return %.4f\n", n,
-                        100.0 * nudged.stakedHolding[static_cast<std::size_t>(n)] / nudged.staked,
-                        nudged.stakedHolding[static_cast<std::size_t>(n)] > 0
-                            ? nudged.paidHolding[static_cast<std::size_t>(n)] / nudged.stakedHolding[static_cast<std::size_t>(n)]
-                            : 0.0);
+        for (std::size_t n = 0; n < 4; ++n) {
+            const double staked = nudged.stakedHolding[n];
+            std::printf("      %zu held: %5.1f %% of spins, return %.4f\n", n, 100.0 * staked / nudged.staked,
+                        staked > 0 ? nudged.paidHolding[n] / staked : 0.0);
+        }
         state.counters["no_nudges"] = plain.Return();
         state.counters["best_nudges"] = nudged.Return();
     }
@@ -80,17 +79,17 @@ void BM_HorseTrade(benchmark::State& state)
     const horserace::TCourse course = SettingsCourse();
     for (auto _ : state) {
         std::printf("\nBuy a market horse, race it whenever allowed, treat it when ill, sell it (200 horses each):\n");
-        std::printf("  kept   class    horses   races   bought avg   sold avg   prizes avg   net avg    sold at a profit\n");
+        std::printf("  kept   class    horses   races   bought avg   sold avg   prizes avg   net avg"
+                    "    sold at a profit\n");
         for (int days : {1, 7, 30, 90, 365}) {
             const TTradeTally t = TradeHorses(200, days, 21, course);
             static const char* const kBands[] = {"10-39", "40-69", "70-100"};
-            for (int b = 0; b < 3; ++b) {
-                const int n = t.horses[static_cast<std::size_t>(b)];
+            for (std::size_t b = 0; b < 3; ++b) {
+                const int n = t.horses[b];
                 if (n == 0) continue;
                 std::printf("  %4d  %6s    %5d   %6.1f   %10.0f %10.0f  %10.0f %10.0f    %3d %%\n", days, kBands[b], n,
-                            t.races[static_cast<std::size_t>(b)] / n, t.bought[static_cast<std::size_t>(b)] / n,
-                            t.sold[static_cast<std::size_t>(b)] / n, t.prizes[static_cast<std::size_t>(b)] / n, t.MeanNet(b),
-                            100 * t.profitable[static_cast<std::size_t>(b)] / n);
+                            t.races[b] / n, t.bought[b] / n, t.sold[b] / n, t.prizes[b] / n,
+                            t.MeanNet(static_cast<int>(b)), 100 * t.profitable[b] / n);
             }
         }
     }

@@ -2,8 +2,8 @@
 
 #include "app/applog.h"
 #include "app/globals.h"
-#include "app/program_constants.h"
 #include "app/locale.h"
+#include "app/program_constants.h"
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "app/text.h"
@@ -308,10 +308,13 @@ void THorse::SetStakes()
         if (horse->m_Racing == 1) runners.push_back(horse.get());
     }
     if (runners.empty()) return;
-    std::stable_sort(runners.begin(), runners.end(), [](const THorse* a, const THorse* b) { return a->m_Id < b->m_Id; });
+    std::stable_sort(runners.begin(), runners.end(),
+                     [](const THorse* a, const THorse* b) { return a->m_Id < b->m_Id; });
     std::uint64_t seed = Mix(0, runners.size());
-    for (const THorse* h : runners)
-        seed = Mix(Mix(Mix(seed, static_cast<std::uint64_t>(h->m_Id)), FloatBits(h->m_Strength)), FloatBits(h->m_Energy));
+    for (const THorse* h : runners) {
+        seed = Mix(seed, static_cast<std::uint64_t>(h->m_Id));
+        seed = Mix(Mix(seed, FloatBits(h->m_Strength)), FloatBits(h->m_Energy));
+    }
     const std::vector<const THorse*> field(runners.begin(), runners.end());
     const auto counts = PlaceCounts(field, OddsCourse(), kOddsRaces, seed);
     for (std::size_t i = 0; i < runners.size(); ++i)
@@ -352,7 +355,8 @@ std::vector<std::array<int, 4>> THorse::PlaceCounts(const std::vector<const THor
         // The runners take their lanes in a random order and start staggered,
         // as in CreateGameObjects and TRaceCourse::AddRunner.
         std::iota(lane.begin(), lane.end(), 0);
-        for (int i = n - 1; i > 0; --i) std::swap(lane[static_cast<std::size_t>(i)], lane[static_cast<std::size_t>(random.Rand(0, i))]);
+        for (int i = n - 1; i > 0; --i)
+            std::swap(lane[static_cast<std::size_t>(i)], lane[static_cast<std::size_t>(random.Rand(0, i))]);
         for (int l = 0; l < n; ++l) {
             const std::size_t r = static_cast<std::size_t>(lane[static_cast<std::size_t>(l)]);
             energy[r] = field[r]->m_Energy;

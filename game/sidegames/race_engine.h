@@ -66,8 +66,6 @@ public:
     // The place the next runner over the line gets.
     int Place() const { return place_; }
     float Nose() const { return course_.nose; }
-    // The course it runs on (what the odds are reckoned on).
-    const horserace::TCourse& Course() const { return course_; }
     // Steps to the end (at most maxSteps; any runner still out then is
     // placed by how far it got). Returns the steps run.
     int RunToEnd(int maxSteps = 200000);

@@ -74,62 +74,58 @@ public:
     TSlotPlay(const TReelShifts& shifts, const std::array<int, 8>& pays)
     {
         std::vector<std::pair<int, double>> moves[3];
-        for (int r = 0; r < 3; ++r)
-            for (int d = 0; d < 8; ++d)
-                if (shifts[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)] > 0)
-                    moves[r].emplace_back(d, shifts[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)]);
+        for (std::size_t r = 0; r < 3; ++r)
+            for (int d = 0; d < 8; ++d) {
+                const double p = shifts[r][static_cast<std::size_t>(d)];
+                if (p > 0) moves[r].emplace_back(d, p);
+            }
+        auto pay = [&](int fruit) { return static_cast<double>(pays[static_cast<std::size_t>(fruit)]); };
         std::vector<double> w(kStates, 0.0), spinValue(kStates), next(kStates);
         action_.assign(kStates, kSpin);
         for (int iteration = 0; iteration < 5000; ++iteration) {
-            for (int a = 0; a < 8; ++a)
-                for (int b = 0; b < 8; ++b)
-                    for (int c = 0; c < 8; ++c)
-                        for (int n = 0; n < 4; ++n)
-                            for (int h = 0; h < 2; ++h) {
-                                const int held = std::min(3, n + h);
-                                double v = 0;
-                                for (auto [s1, p1] : moves[0])
-                                    for (auto [s2, p2] : moves[1])
-                                        for (auto [s3, p3] : moves[2]) {
-                                            const int x = (a + s1) % 8, y = (b + s2) % 8, z = (c + s3) % 8;
-                                            const double p = p1 * p2 * p3;
-                                            if (x == y && y == z)
-                                                v += p * (pays[static_cast<std::size_t>(x)] + w[Index(x, y, z, 0, 0)]);
-                                            else
-                                                v += p * w[Index(x, y, z, held, (x == y || y == z || x == z) ? 1 : 0)];
-                                        }
-                                spinValue[Index(a, b, c, n, h)] = v;
-                            }
-            // Fewer nudges first: a nudge leads to a state holding one less.
+            // A spin: the held and pending nudges join, the reels move on.
+            for (int i = 0; i < kStates; ++i) {
+                const TState s = Decode(i);
+                const int held = std::min(3, s.n + s.h);
+                double v = 0;
+                for (auto [s1, p1] : moves[0])
+                    for (auto [s2, p2] : moves[1])
+                        for (auto [s3, p3] : moves[2]) {
+                            const int x = (s.a + s1) % 8, y = (s.b + s2) % 8, z = (s.c + s3) % 8;
+                            const bool pair = x == y || y == z || x == z;
+                            v += p1 * p2 * p3 *
+                                 (x == y && y == z ? pay(x) + w[Index(x, y, z, 0, 0)] : w[Index(x, y, z, held, pair)]);
+                        }
+                spinValue[static_cast<std::size_t>(i)] = v;
+            }
+            // Or a nudge, which leads to a state holding one less: fewer first.
             for (int n = 0; n < 4; ++n)
-                for (int a = 0; a < 8; ++a)
-                    for (int b = 0; b < 8; ++b)
-                        for (int c = 0; c < 8; ++c)
-                            for (int h = 0; h < 2; ++h) {
-                                const int i = Index(a, b, c, n, h);
-                                double best = spinValue[static_cast<std::size_t>(i)];
-                                int act = kSpin;
-                                for (int r = 0; r < 3 && n > 0; ++r) {
-                                    int f[3] = {a, b, c};
-                                    f[r] = (f[r] + 1) % 8;
-                                    const bool three = f[0] == f[1] && f[1] == f[2];
-                                    const double v = three ? pays[static_cast<std::size_t>(f[0])] + next[Index(f[0], f[1], f[2], 0, 0)]
-                                                           : next[Index(f[0], f[1], f[2], n - 1, h)];
-                                    if (v > best + 1e-12) {
-                                        best = v;
-                                        act = r;
-                                    }
-                                }
-                                next[static_cast<std::size_t>(i)] = best;
-                                action_[static_cast<std::size_t>(i)] = static_cast<signed char>(act);
-                            }
+                for (int i = 0; i < kStates; ++i) {
+                    const TState s = Decode(i);
+                    if (s.n != n) continue;
+                    double best = spinValue[static_cast<std::size_t>(i)];
+                    int act = kSpin;
+                    for (int r = 0; r < 3 && n > 0; ++r) {
+                        int f[3] = {s.a, s.b, s.c};
+                        f[r] = (f[r] + 1) % 8;
+                        const bool three = f[0] == f[1] && f[1] == f[2];
+                        const double v = three ? pay(f[0]) + next[Index(f[0], f[1], f[2], 0, 0)]
+                                               : next[Index(f[0], f[1], f[2], n - 1, s.h)];
+                        if (v > best + 1e-12) {
+                            best = v;
+                            act = r;
+                        }
+                    }
+                    next[static_cast<std::size_t>(i)] = best;
+                    action_[static_cast<std::size_t>(i)] = static_cast<signed char>(act);
+                }
             const double ref = next[0];
             double change = 0;
-            for (int i = 0; i < kStates; ++i) {
+            for (std::size_t i = 0; i < w.size(); ++i) {
                 // Half steps: the reels' chain may be periodic.
-                const double v = 0.5 * w[static_cast<std::size_t>(i)] + 0.5 * (next[static_cast<std::size_t>(i)] - ref);
-                change = std::max(change, std::abs(v - w[static_cast<std::size_t>(i)]));
-                w[static_cast<std::size_t>(i)] = v;
+                const double v = 0.5 * w[i] + 0.5 * (next[i] - ref);
+                change = std::max(change, std::abs(v - w[i]));
+                w[i] = v;
             }
             value_ = ref;
             if (iteration > 50 && change < 1e-10) break;
@@ -138,14 +134,21 @@ public:
     // kSpin, or the reel (0..2) to nudge.
     int Act(int a, int b, int c, int nudges, int hidden) const
     {
-        return action_[static_cast<std::size_t>(Index(a, b, c, std::clamp(nudges, 0, 3), hidden ? 1 : 0))];
+        return action_[Index(a, b, c, std::clamp(nudges, 0, 3), hidden ? 1 : 0)];
     }
     // What this play returns per spin (a stake of 1), in the long run.
     double Value() const { return value_; }
 
 private:
+    struct TState {
+        int a, b, c, n, h;
+    };
     static constexpr int kStates = 8 * 8 * 8 * 4 * 2;
-    static int Index(int a, int b, int c, int n, int h) { return (((a * 8 + b) * 8 + c) * 4 + n) * 2 + h; }
+    static std::size_t Index(int a, int b, int c, int n, int h)
+    {
+        return static_cast<std::size_t>((((a * 8 + b) * 8 + c) * 4 + n) * 2 + h);
+    }
+    static TState Decode(int i) { return {i / 512, i / 64 % 8, i / 8 % 8, i / 2 % 4, i % 2}; }
     std::vector<signed char> action_;
     double value_ = 0;
 };
@@ -395,7 +398,8 @@ inline TTradeTally TradeHorses(int trials, int days, std::uint64_t seed, const h
     for (int i = 0; i < 600; ++i) pool.Run(pool.SetUpRace(nullptr, false), course);
     TTradeTally tally;
     for (int t = 0; t < trials; ++t) {
-        const THorse::Ptr mine = pool.Take(static_cast<std::size_t>(Rand(0, static_cast<int>(pool.Horses().size()) - 1)));
+        const int pick = Rand(0, static_cast<int>(pool.Horses().size()) - 1);
+        const THorse::Ptr mine = pool.Take(static_cast<std::size_t>(pick));
         const int band = ClassBand(mine->m_Strength);
         const int paid = mine->GetValue();
         const int prizeBefore = mine->m_Prize;

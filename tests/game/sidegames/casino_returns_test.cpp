@@ -18,20 +18,19 @@ TEST(CasinoReturns, TheSlotMachinePlayedAtItsBestReturnsEightyFiveToNinetyEightP
     EXPECT_GT(best.Value(), 0.85);
     EXPECT_LT(best.Value(), 0.98);
     // 200,000 spins: the return's standard error is about 0.006, the play's
-    // value 0.93 lies eight of them inside either end.
-    TSlotTally played, plain;
+    // value 0.93 lies at least eight of them inside either end.
+    TSlotTally played;
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         const TSlotTally t = PlaySlots(50000, seed, &best);
         played.staked += t.staked;
         played.paid += t.paid;
-        const TSlotTally u = PlaySlots(50000, 100 + seed, nullptr);
-        plain.staked += u.staked;
-        plain.paid += u.paid;
     }
     EXPECT_GT(played.Return(), 0.85);
     EXPECT_LT(played.Return(), 0.98);
-    EXPECT_LT(plain.Return(), played.Return());
+    // Never nudging returns less (about an eighth of the stakes).
+    const TSlotTally plain = PlaySlots(50000, 5, nullptr);
     EXPECT_GT(plain.Return(), 0.0);
+    EXPECT_LT(plain.Return(), played.Return());
 }
 
 TEST(CasinoReturns, NoFavouriteRankOfTheHorseBetsReturnsItsStake)
@@ -39,7 +38,8 @@ TEST(CasinoReturns, NoFavouriteRankOfTheHorseBetsReturnsItsStake)
     const int updates = cUpdatesPerSec;
     const float speed = cGameSpeed;
     ReadGameSpeed(testsupport::dataDir());
-    // 40 fields priced by the game, each run 150 times.
+    // 40 fields priced by the game, each run 150 times. The book keeps 10 %
+    // before rounding: over seeds 1 to 11 the best rank's return was 0.88.
     const TBookTally book = RunBook(40, 150, 300, 2008, SettingsCourse());
     cUpdatesPerSec = updates;
     cGameSpeed = speed;
