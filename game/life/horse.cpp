@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/globals.h"
 #include "app/locale.h"
+#include "app/program_constants.h"
 #include "app/random.h"
 #include "app/sqliter.h"
 #include "app/text.h"
@@ -16,7 +17,10 @@
 #include "game/worldcore/db_helpers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -75,6 +79,22 @@ std::string HorseName(int id)
 bool HorseTableExists()
 {
     return DatabaseHasTable("horse");
+}
+
+// Mixes one more number into a seed (splitmix64's finaliser).
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value)
+{
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL + value;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t FloatBits(float f)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
 }
 
 constexpr const char* kCreateRaceField =
@@ -203,9 +223,14 @@ int THorse::BuyHorse(int id)
     return 1;
 }
 
+int THorse::SalePrice(int value)
+{
+    return value / 2;
+}
+
 int THorse::SellHorse(int id)
 {
-    const int value = GetValueFunc(id);
+    const int value = SalePrice(GetValueFunc(id));
     if (Screens().Message("CMESSAGE_SELLHORSE", "", HorseName(id), value) != 1) return 0;
     UpdateDatabaseInt("horse", "owned", 0, id);
     UpdateCash(value, 0);
@@ -274,20 +299,107 @@ void THorse::SetStakes()
 {
     m_SortBy = kByValue;
     list.Sort(false);
-    int price = 2;
+    // The field in id order, so the same field is priced the same however
+    // the list stands; its seed comes from the field alone, so a seed repeats
+    // the odds and the game's generator is left as it was.
+    std::vector<THorse*> runners;
     for (const auto& horse : list) {
-        if (horse->m_Racing != 1) {
-            horse->m_Price = 0;
-            continue;
-        }
-        horse->m_Price = price;
-        if (price <= 19) {
-            price = std::min(price + Rand(1, 5), 20);
-        } else {
-            constexpr int kSteps[] = {5, 10, 20};
-            price += kSteps[Rand(1, 3) - 1];
-        }
+        horse->m_Price = 0;
+        if (horse->m_Racing == 1) runners.push_back(horse.get());
     }
+    if (runners.empty()) return;
+    std::stable_sort(runners.begin(), runners.end(),
+                     [](const THorse* a, const THorse* b) { return a->m_Id < b->m_Id; });
+    std::uint64_t seed = Mix(0, runners.size());
+    for (const THorse* h : runners) {
+        seed = Mix(seed, static_cast<std::uint64_t>(h->m_Id));
+        seed = Mix(Mix(seed, FloatBits(h->m_Strength)), FloatBits(h->m_Energy));
+    }
+    const std::vector<const THorse*> field(runners.begin(), runners.end());
+    const auto counts = PlaceCounts(field, OddsCourse(), kOddsRaces, seed);
+    for (std::size_t i = 0; i < runners.size(); ++i)
+        runners[i]->m_Price = PriceFromCounts(counts[i], kOddsRaces, static_cast<int>(runners.size()));
+}
+
+horserace::TCourse THorse::OddsCourse()
+{
+    if (oddsCourseSet_) return oddsCourse_;
+    // The fixed step the program runs at (update_time = 1000 / steps a second).
+    horserace::TCourse course;
+    const int stepMs = cUpdatesPerSec > 0 ? 1000 / cUpdatesPerSec : 100;
+    course.speedFactor = std::max(cGameSpeed * static_cast<float>(stepMs) / 1000.0f, 0.01f);
+    return course;
+}
+
+void THorse::SetOddsCourse(const horserace::TCourse& course)
+{
+    oddsCourse_ = course;
+    oddsCourse_.speedFactor = std::max(course.speedFactor, 0.01f);
+    oddsCourseSet_ = true;
+}
+
+std::vector<std::array<int, 4>> THorse::PlaceCounts(const std::vector<const THorse*>& field,
+                                                    const horserace::TCourse& course, int races, std::uint64_t seed)
+{
+    const int n = static_cast<int>(field.size());
+    std::vector<std::array<int, 4>> counts(field.size(), std::array<int, 4>{});
+    if (n == 0) return counts;
+    TRandom random(seed);
+    // Only the first four places are paid, so a trial race ends with them.
+    const int placesWanted = std::min(n, 4);
+    constexpr int kMostSteps = 200000;
+    std::vector<int> lane(field.size());
+    std::vector<float> energy(field.size()), speed(field.size()), z(field.size());
+    std::vector<int> placed(field.size());
+    for (int race = 0; race < races; ++race) {
+        // The runners take their lanes in a random order and start staggered,
+        // as in CreateGameObjects and TRaceCourse::AddRunner.
+        std::iota(lane.begin(), lane.end(), 0);
+        for (int i = n - 1; i > 0; --i)
+            std::swap(lane[static_cast<std::size_t>(i)], lane[static_cast<std::size_t>(random.Rand(0, i))]);
+        for (int l = 0; l < n; ++l) {
+            const std::size_t r = static_cast<std::size_t>(lane[static_cast<std::size_t>(l)]);
+            energy[r] = field[r]->m_Energy;
+            speed[r] = horserace::kMinSpeed;
+            z[r] = static_cast<float>(random.Rand(horserace::kStartFirst, horserace::kStartLast));
+            placed[r] = 0;
+        }
+        int place = 1;
+        for (int step = 0; step < kMostSteps && place <= placesWanted; ++step)
+            for (int l = 0; l < n; ++l) {
+                const std::size_t r = static_cast<std::size_t>(lane[static_cast<std::size_t>(l)]);
+                if (horserace::Stride(random, course, field[r]->m_Strength, energy[r], speed[r], z[r]) &&
+                    placed[r] == 0) {
+                    placed[r] = place;
+                    if (place <= 4) ++counts[r][static_cast<std::size_t>(place - 1)];
+                    ++place;
+                }
+            }
+    }
+    return counts;
+}
+
+int THorse::PriceFromCounts(const std::array<int, 4>& counts, int races, int runners)
+{
+    if (races <= 0) return 0;
+    const double n = races, keeps = 1.0 - kBookKeeps;
+    const bool fourthPaid = runners > 10;
+    // The chances are taken as if each runner had done one better than it did
+    // in the trial races: a runner that seldom won is never priced long on
+    // the luck of the trials.
+    const double win = (counts[0] + 1.0) / (n + 1);
+    const double placed = (counts[0] + counts[1] + counts[2] + (fourthPaid ? counts[3] : 0)) / n;
+    const double shares =
+        (counts[0] + counts[1] / 2.0 + counts[2] / 3.0 + (fourthPaid ? counts[3] / 4.0 : 0.0) + 1.0) / (n + 1);
+    // A win bet at p/1 pays back (p + 1) x win of its stake; an each-way bet
+    // (twice the amount) pays back the amount for a place plus p / place of
+    // it, so (placed + p x shares) / 2.
+    const double byWin = keeps / win - 1;
+    const double byEachWay = (2 * keeps - placed) / shares;
+    double price = std::floor(std::min(byWin, byEachWay));
+    price = std::clamp(price, 0.0, static_cast<double>(kLongestPrice));
+    if (price > 20) price = std::floor(price / 5) * 5;
+    return static_cast<int>(price);
 }
 
 THorse::Ptr THorse::Find(int id)
@@ -461,7 +573,6 @@ int THorse::GetValue() const
         constexpr int kByPlace[] = {0, 100000, 80000, 60000, 40000, 20000, 10000};
         if (place >= 1 && place <= 6) value += kByPlace[place];
     }
-    value += m_Prize;
     value -= 1000LL * static_cast<int>(100.0f - m_Health);
     return static_cast<int>(std::clamp(value, 250000LL, 3000000LL));
 }

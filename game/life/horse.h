@@ -9,10 +9,13 @@
 // user through Screens() and pay through UpdateCash; they never redraw the
 // stable: its handlers redraw after each call.
 #include "app/datetime.h"
+#include "game/life/horse_race.h"
 #include "game/model/class_list.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class THorse {
 public:
@@ -24,6 +27,12 @@ public:
     static constexpr int kByRandNo = 5, kByPlace = 30, kByStrength = 31, kByValue = 32;
     // What a treatment costs and what the vet reads as healthy.
     static constexpr int kTreatmentCost = 5000;
+    // The odds: each field is run this many times on a generator of its own
+    // before it is priced, and the book keeps this share of what is staked.
+    static constexpr int kOddsRaces = 500;
+    static constexpr double kBookKeeps = 0.10;
+    // The longest price offered; above 20/1 prices go in steps of 5.
+    static constexpr int kLongestPrice = 200;
 
     int m_RandNo = 0; // 1..1000, drawn when the object is made (sort key 5)
     int m_Id = 0;
@@ -72,9 +81,24 @@ public:
     static int GetValueFunc(int id);
     // Reloads the user's horses and the market; the pool's runners stay.
     static void RefreshStableList();
-    // Odds by value: the favourite 2/1, then up by 1..5 to 20/1, then by 5,
-    // 10 or 20; horses not running 0.
+    // The list most valuable first and every runner's odds from its chance
+    // to win and to be placed in this field (PlaceCounts on OddsCourse());
+    // horses not running 0.
     static void SetStakes();
+    // The course the odds are reckoned on: the one the stable's race engine
+    // set, else the fixed step of the program's settings.
+    static horserace::TCourse OddsCourse();
+    static void SetOddsCourse(const horserace::TCourse& course);
+    // How often each runner of the field came first, second, third and
+    // fourth in `races` races on the course, run by the race's step rule on
+    // a generator seeded with `seed` (the game's generator is not touched).
+    static std::vector<std::array<int, 4>> PlaceCounts(const std::vector<const THorse*>& field,
+                                                       const horserace::TCourse& course, int races,
+                                                       std::uint64_t seed);
+    // The longest whole price at which neither a win bet nor an each-way bet
+    // on a runner with these counts (out of `races`, in a field of `runners`)
+    // pays back more than the book allows, 0/1 at the shortest.
+    static int PriceFromCounts(const std::array<int, 4>& counts, int races, int runners);
     // Places, changes or (amount 0) withdraws the user's bet on a horse; an
     // earlier bet is refunded first. The stake and the bet's row in
     // `racefield` are written as one. 0 when no horse of that id is loaded,
@@ -110,11 +134,18 @@ public:
 private:
     // A career is open (it has the race row): `racefield` is made if missing.
     static bool FieldTableUsable();
+    static inline horserace::TCourse oddsCourse_;
+    static inline bool oddsCourseSet_ = false;
 
 public:
 
     // --- One horse -------------------------------------------------------------
+    // The buying price: class, recent form and health (the prize money won
+    // was paid to the owner at the line and is not paid again).
     int GetValue() const;
+    // What the dealer pays for a horse of that value: half, so a horse
+    // bought, raced a few weeks and sold back does not pay for itself.
+    static int SalePrice(int value);
     std::string GetValueString() const;
     std::string GetBetString() const;
     std::string GetEnergyString() const;

@@ -54,13 +54,13 @@ void TRaceSeam::Run(THorseEngine& engine)
 
 TRaceCourse::TRaceCourse(int finishpost, float speedFactor, float nose)
     // A factor of nothing would never reach the line.
-    : finishpost_(finishpost), speedFactor_(std::max(speedFactor, 0.01f)), nose_(nose)
+    : course_{finishpost, std::max(speedFactor, 0.01f), nose}
 {
 }
 
 void TRaceCourse::AddRunner(const THorse::Ptr& horse)
 {
-    AddRunner(horse, static_cast<float>(Rand(2000, 2100)));
+    AddRunner(horse, static_cast<float>(Rand(horserace::kStartFirst, horserace::kStartLast)));
 }
 
 void TRaceCourse::AddRunner(const THorse::Ptr& horse, float startZ)
@@ -86,23 +86,9 @@ void TRaceCourse::Step()
 {
     for (TRunner& runner : runners_) {
         THorse& horse = *runner.horse;
-        const float s = horse.m_Strength;
-        if (horse.m_Energy > 0) {
-            switch (Rand(1, 150)) {
-            case 1: runner.speed += s / 150; break;
-            case 2: runner.speed += s / 200; break;
-            case 3: runner.speed += s / 250; break;
-            case 4: runner.speed -= s / 200; break;
-            case 5: runner.speed -= s / 250; break;
-            default: break;
-            }
-            horse.m_Energy = std::max(horse.m_Energy - 0.05f, 0.0f);
-        } else if (Rand(1, 150) == 1) {
-            runner.speed -= s / 150;
-        }
-        runner.speed = std::clamp(runner.speed, kMinSpeed, kMaxSpeed);
-        if (runner.z + nose_ > static_cast<float>(finishpost_) && horse.m_Place == 0) Finish(runner);
-        runner.z += runner.speed * 1.5f * speedFactor_;
+        const bool over =
+            horserace::Stride(GameRandom(), course_, horse.m_Strength, horse.m_Energy, runner.speed, runner.z);
+        if (over && horse.m_Place == 0) Finish(runner);
     }
 }
 
@@ -143,6 +129,8 @@ void THorseEngine::SetUpEngine()
 {
     AppLog("SetUpEngine");
     RaceSeam().SetUpCourse(*this);
+    // The odds are reckoned on this course at this step.
+    THorse::SetOddsCourse({finishpost, GetGameSpeed(), nose});
     SetUpRace(0);
 }
 

@@ -6,6 +6,7 @@
 // runners are written back, the bets settled once and the `racedata` row
 // moved on to the next race (so a career saved between races resumes there).
 #include "game/life/horse.h"
+#include "game/life/horse_race.h"
 
 #include <memory>
 #include <vector>
@@ -37,14 +38,15 @@ TRaceSeam& RaceSeam();
 // nullptr puts the step-rule version back.
 void SetRaceSeam(TRaceSeam* seam);
 
-// The runners' step rules: a speed that wanders within 10.5..15 by the
-// horse's strength while it has energy, energy spent by the step, movement
-// scaled by the per-step speed factor, places and prizes at the line.
+// The runners' step rules (horserace::Stride: a speed that wanders within
+// 10.5..15 by the horse's strength while it has energy, energy spent by the
+// step, movement scaled by the per-step speed factor) on the game's
+// generator, places and prizes at the line.
 class TRaceCourse {
 public:
-    static constexpr float kMinSpeed = 10.5f, kMaxSpeed = 15.0f;
+    static constexpr float kMinSpeed = horserace::kMinSpeed, kMaxSpeed = horserace::kMaxSpeed;
     // Half the horse's length: its nose is this far ahead of its position.
-    static constexpr float kNoseOffset = 100.0f;
+    static constexpr float kNoseOffset = horserace::kNoseOffset;
     static constexpr int kPrizes[3] = {25000, 10000, 5000};
 
     struct TRunner {
@@ -63,7 +65,7 @@ public:
     bool AllFinished() const { return place_ > static_cast<int>(runners_.size()); }
     // The place the next runner over the line gets.
     int Place() const { return place_; }
-    float Nose() const { return nose_; }
+    float Nose() const { return course_.nose; }
     // Steps to the end (at most maxSteps; any runner still out then is
     // placed by how far it got). Returns the steps run.
     int RunToEnd(int maxSteps = 200000);
@@ -72,9 +74,7 @@ public:
 private:
     void Finish(TRunner& runner);
     std::vector<TRunner> runners_;
-    int finishpost_;
-    float speedFactor_;
-    float nose_;
+    horserace::TCourse course_;
     int place_ = 1;
 };
 

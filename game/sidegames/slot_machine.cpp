@@ -167,7 +167,9 @@ void TSlotStrip::Draw() const
 
 int TSlotMachine::Multiplier(int fruit)
 {
-    static constexpr std::array<int, 8> pays{3, 5, 10, 15, 20, 25, 30, 35};
+    // Played as well as the nudges allow, these return about 93 % of the
+    // stakes (bench_casino); the machine's odds and nudges stay as they are.
+    static constexpr std::array<int, 8> pays{1, 2, 4, 6, 8, 10, 13, 15};
     return fruit >= 0 && fruit < 8 ? pays[static_cast<std::size_t>(fruit)] : 0;
 }
 

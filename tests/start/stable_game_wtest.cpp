@@ -4,13 +4,15 @@
 // The stake leaves the title bar's cash when the bet is placed and comes back
 // when the stable is left before the race; the race keeps its runners and
 // odds for the second visit. A bet open when the window is closed comes back
-// too.
+// too. The odds are reckoned on the course the race runs on.
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "game/life/horse.h"
 #include "game/model/user_cash.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/navigation.h"
 #include "game/shell/shell_gadgets.h"
+#include "game/sidegames/race_engine.h"
 #include "gui/toolkit.h"
 #include "career_child_support.h"
 #include "state_file_support.h"
@@ -46,6 +48,15 @@ std::string StableState()
         bets += h->m_BetType != THorse::kNoBet;
     }
     out << " field=" << (field.empty() ? "-" : field) << " bets=" << bets;
+    // 1 when the odds are reckoned on the open stable's own course: its
+    // finish post, the model's nose and the program's step.
+    const horserace::TCourse odds = THorse::OddsCourse();
+    out << " oddscourse="
+        << (!horseengine ? -1
+                         : (odds.finishpost == horseengine->finishpost && odds.nose == horseengine->nose &&
+                            odds.speedFactor == GetGameSpeed())
+                               ? 1
+                               : 0);
     return out.str();
 }
 
@@ -94,6 +105,7 @@ TEST_F(StableGameWindow, ABetPlacedAndTheStableLeftGivesTheStakeBack)
     ASSERT_TRUE(d.AwaitScreen("stablescreen")) << why();
     const std::string field = d.Now()["field"];
     ASSERT_NE(field, "-");
+    EXPECT_EQ(d.Now().num("oddscourse"), 1) << d.Now()["oddscourse"];
 
     // The first runner, then Bet: the stake in the box (25, a win bet).
     int x = 0, y = 0;

@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(HorseTest, ValueFromStrengthFormPrizeAndHealthHeldBetweenFloorAndCap)
+TEST_F(HorseTest, ValueFromStrengthFormAndHealthHeldAtTheFloorAndSoldForHalf)
 {
     struct Case {
         float strength, health;
@@ -59,50 +59,85 @@ TEST_F(HorseTest, ValueFromStrengthFormPrizeAndHealthHeldBetweenFloorAndCap)
         {50, 100, {1, 0, 0, 0, 0}, 0, 850000},
         {50.9f, 100, {0, 0, 0, 0, 0}, 0, 750000},               // whole part of the strength
         {10, 100, {2, 3, 4, 5, 6}, 0, 350000 + 210000},          // 80k+60k+40k+20k+10k
-        {50, 99, {0, 0, 0, 0, 7}, 1234, 750000 + 1234 - 1000},   // 7th counts nothing, health 99 costs 1,000
+        {50, 99, {0, 0, 0, 0, 7}, 1234, 750000 - 1000},          // 7th counts nothing, health 99 costs 1,000
         {1, 1, {0, 0, 0, 0, 0}, 0, 250000},                      // weak and ill: the floor
-        {100, 100, {1, 1, 1, 1, 1}, 2000000, 3000000},           // the cap
+        // The prize money was paid at the line: it is not paid again.
+        {100, 100, {1, 1, 1, 1, 1}, 2000000, 1750000},
     };
     for (const Case& c : cases) {
         const auto h = horse(1, c.strength, c.form, c.health, c.prize);
         EXPECT_EQ(h->GetValue(), c.value) << c.strength;
+        EXPECT_EQ(THorse::SalePrice(h->GetValue()), c.value / 2) << c.strength;
     }
 }
 
-TEST_F(HorseTest, OddsStartAtTwoToOneAndClimbByTheRules)
+TEST_F(HorseTest, OddsFollowEachRunnersChanceAndLeaveTheGamesGeneratorAlone)
 {
     SeedRnd(7);
-    for (int i = 1; i <= 15; ++i) horse(i, static_cast<float>(10 + 5 * i))->m_Racing = i != 3;
+    for (int i = 1; i <= 12; ++i) horse(i, static_cast<float>(10 + 7 * i))->m_Racing = i != 3;
+    TRandom untouched = GameRandom();
     THorse::SetStakes();
-    // Most valuable first; the horse not running is priced 0.
-    std::vector<int> prices;
-    for (const auto& h : THorse::list) {
-        if (h->m_Id == 3) {
-            EXPECT_EQ(h->m_Price, 0);
-            continue;
-        }
-        prices.push_back(h->m_Price);
-    }
-    ASSERT_EQ(prices.size(), 14u);
-    EXPECT_EQ(THorse::list.First()->m_Id, 15);
-    EXPECT_EQ(prices.front(), 2);
-    for (std::size_t i = 1; i < prices.size(); ++i) {
-        const int step = prices[i] - prices[i - 1];
-        if (prices[i - 1] <= 19)
-            EXPECT_TRUE(step >= 1 && step <= 5 && prices[i] <= 20) << prices[i - 1] << " -> " << prices[i];
-        else
-            EXPECT_TRUE(step == 5 || step == 10 || step == 20) << prices[i - 1] << " -> " << prices[i];
+    EXPECT_EQ(GameRandom().Next64(), untouched.Next64()) << "pricing draws nothing from the game's generator";
+
+    // Most valuable first; the horse not running is priced 0; the stronger
+    // a runner, the shorter its price, and the long shots go up in fives.
+    EXPECT_EQ(THorse::list.First()->m_Id, 12);
+    EXPECT_EQ(THorse::Find(3)->m_Price, 0);
+    std::map<int, int> price;
+    for (const auto& h : THorse::list) price[h->m_Id] = h->m_Price;
+    EXPECT_LE(price[12], 3);
+    for (int id = 5; id <= 12; ++id) EXPECT_LE(price[id], price[id - 1]) << id;
+    for (const auto& [id, p] : price) {
+        EXPECT_LE(p, THorse::kLongestPrice);
+        if (p > 20) EXPECT_EQ(p % 5, 0) << id;
     }
 
-    // A lone runner is the favourite.
+    // The same field is priced the same whatever the list's order.
+    THorse::list.Clear();
+    for (int i = 12; i >= 1; --i) horse(i, static_cast<float>(10 + 7 * i))->m_Racing = i != 3;
+    THorse::SetStakes();
+    for (const auto& h : THorse::list) EXPECT_EQ(h->m_Price, price[h->m_Id]) << h->m_Id;
+
+    // A tired runner is priced longer than the same horse fresh.
+    THorse::Find(12)->m_Energy = 5;
+    THorse::SetStakes();
+    EXPECT_GT(THorse::Find(12)->m_Price, price[12]);
+
+    // A lone runner cannot lose: 0/1, the stake back and nothing more.
     THorse::list.Clear();
     horse(1, 20);
     horse(2, 90)->m_Racing = 0;
     THorse::list[0]->m_Racing = 1;
     THorse::SetStakes();
-    EXPECT_EQ(THorse::Find(1)->m_Price, 2);
+    EXPECT_EQ(THorse::Find(1)->m_Price, 0);
     EXPECT_EQ(THorse::Find(2)->m_Price, 0);
-    EXPECT_EQ(THorse::Find(1)->GetPriceString(), "2/1");
+    EXPECT_EQ(THorse::Find(1)->GetPriceString(), "0/1");
+}
+
+TEST_F(HorseTest, APriceNeverPaysBackMoreThanTheBookAllows)
+{
+    // Counts of 1st..4th out of 500 trial races: neither a win nor an
+    // each-way bet at the price returns more than 90 % of its stake at those
+    // chances, and one more unit of price would break that; at 0/1, the
+    // shortest, a bet returns at most its stake.
+    const int races = 500;
+    const std::array<int, 4> cases[] = {{250, 120, 60, 30}, {100, 90, 80, 70}, {20, 40, 60, 80}, {2, 5, 9, 14},
+                                        {0, 0, 1, 3},       {499, 1, 0, 0},    {60, 60, 60, 60}};
+    for (const auto& c : cases)
+        for (int runners : {8, 14}) {
+            const int p = THorse::PriceFromCounts(c, races, runners);
+            const bool fourth = runners > 10;
+            auto returns = [&](int price) {
+                const double win = (c[0] + 1.0) / (races + 1);
+                const double placed = (c[0] + c[1] + c[2] + (fourth ? c[3] : 0)) / double(races);
+                const double shares = (c[0] + c[1] / 2.0 + c[2] / 3.0 + (fourth ? c[3] / 4.0 : 0) + 1) / (races + 1);
+                return std::max((price + 1) * win, (placed + price * shares) / 2);
+            };
+            EXPECT_GE(p, 0);
+            EXPECT_LE(p, THorse::kLongestPrice);
+            EXPECT_LE(returns(p), p == 0 ? 1.0 : 1 - THorse::kBookKeeps + 1e-9) << c[0] << " " << runners;
+            if (p < 20 && p > 0) EXPECT_GT(returns(p + 1), 1 - THorse::kBookKeeps) << c[0] << " " << runners;
+        }
 }
 
 TEST_F(HorseTest, EqualHorsesKeepTheirOrderInBothDirections)
@@ -278,11 +313,13 @@ TEST_F(HorseTest, BuyingSellingAndTreatingThroughTheQuestions)
     EXPECT_EQ(value("SELECT health FROM horse WHERE id = 3"), 100);
     EXPECT_EQ(GetCash(), 250000 - 5000);
 
-    // Sold back into the pool, not the market.
+    // Sold back into the pool, not the market, for half its value.
     const int worth = THorse::GetValueFunc(3);
     EXPECT_EQ(THorse::SellHorse(3), 1);
+    EXPECT_EQ(lifeUi.messages.back().key, "CMESSAGE_SELLHORSE");
+    EXPECT_EQ(lifeUi.messages.back().amount, worth / 2);
     EXPECT_EQ(value("SELECT owned FROM horse WHERE id = 3"), 0);
-    EXPECT_EQ(GetCash(), 245000 + worth);
+    EXPECT_EQ(GetCash(), 245000 + worth / 2);
     EXPECT_FALSE(THorse::Find(3));
 }
 

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(SlotMachineTest, ThreeOfAKindPaysItsMultipleOfTheStakeTakenAtTheSpin)
 {
-    const int multiples[] = {3, 5, 10, 15, 20, 25, 30, 35};
+    const int multiples[] = {1, 2, 4, 6, 8, 10, 13, 15};
     for (int fruit = 0; fruit < 8; ++fruit) {
         setCash(100000);
         cmb_SlotMachineBetAmount->SelectItem(5); // 1,000
@@ -135,7 +135,7 @@ TEST_F(SlotMachineTest, NudgesCostNothingEarnNothingButCanWin)
     m.nudges = 2;
     m.Nudge(3);
     land(6, 6, 6);
-    EXPECT_EQ(cash(), before + 100 * 30);
+    EXPECT_EQ(cash(), before + 100 * 13);
     EXPECT_EQ(m.nudges, 0);
     EXPECT_EQ(m.hiddennudges, 0);
     EXPECT_FALSE(cmb_SlotMachineBetAmount->gHidden);
