@@ -39,3 +39,9 @@ void SetGadgetAlpha(vek_TGadget* gadget, float alpha);
 bool GadgetUsable(const vek_TGadget* gadget);
 // A value bar: its value and caption.
 void SetBar(vek_TProgressBar* bar, int value, const std::string& text);
+
+class vek_TTable;
+// Widens the table's columns whose texts do not fit whole, the pixels taken
+// from column `give` (the names), so the table keeps the margin of its
+// panel on the right that it has on the left. Null: skipped.
+void FitTableToPanel(vek_TTable* table, int give);

@@ -11,6 +11,7 @@
 #include "game/model/news_item.h"
 #include "game/ports.h"
 #include "game/screens/club_history.h"
+#include "game/screens/gadget_helpers.h"
 #include "game/season/day_loop.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
@@ -552,7 +553,8 @@ int SetUpPanel_PersonDetails(const TPerson::Ptr& person)
             if (t)
                 t->AddItem({GetLocaleText(b.key) + " " + GetLocaleText("Ban"),
                             std::to_string(GetDatabaseInt("currentban", b.table, id))});
-        t->Refresh();
+        // The captions whole; a long value ends in an ellipsis.
+        FitTableToPanel(t, 1);
     }
     for (vek_TComboBox* c : {cmb_BootCol1, cmb_BootCol2, cmb_HairCol}) DimCombo(c, 0.5f);
     if (ViewingUser()) {

@@ -8,6 +8,7 @@
 #include "game/model/model_codes.h"
 #include "game/ports.h"
 #include "game/screens/club_selectors.h"
+#include "game/screens/gadget_helpers.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/person_screen.h"
 #include "game/screens/squad_selection.h"
@@ -403,6 +404,9 @@ int SetUpPanel_Squad(const TClub::Ptr& club, int sortKey, int reset)
             ++row;
         }
     }
+    // The view's widths are made for a narrower font: what does not fit is
+    // widened at the cost of the names.
+    FitTableToPanel(tbl_Squad, CurrentSquadView() == SquadView::Contract ? 0 : 1);
     if (viewedRow >= 0) {
         if (cmb_Select_Person) cmb_Select_Person->SelectItem(viewedRow);
         if (tbl_Squad) tbl_Squad->SelectItem(viewedRow);
