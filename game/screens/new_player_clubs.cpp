@@ -321,7 +321,8 @@ int SortLists()
 int DetailsOk5()
 {
     if (!txt_Options_SaveName) return 0;
-    const std::string name = CheckFileName(txt_Options_SaveName->GetText());
+    // An empty field is shown by its label alone.
+    const std::string name = CleanTypedSaveName(txt_Options_SaveName->GetText(), false);
     txt_Options_SaveName->SetText(name);
     // The program's own file names are refused like an empty name.
     const TSaveNameCheck check = CheckSaveName(name);
