@@ -86,6 +86,7 @@ TEST_F(CodeStringsTest, FixtureInfo)
 TEST_F(CodeStringsTest, ScoreLines)
 {
     AddLocaleText("sla_penalties", "pens");
+    AddLocaleText("sla_penaltiesscore", "$score pens");
     AddLocaleText("sla_extratime", "aet");
     AddLocaleText("sla_awaygoals", "ag");
     AddLocaleText("sla_versus", "v");
@@ -108,8 +109,8 @@ TEST_F(CodeStringsTest, ScoreLines)
     EXPECT_EQ(GetStringScorelineOf(line(0, 0, 1, 0, 0), 0), "v");
     // Second leg 1-0 after a 1-0 first-leg win of this fixture's away team,
     // the away team through on penalties.
-    EXPECT_EQ(GetStringScorelineOf(line(1, 0, 2, 3, 1, 3, 4, 1, 0), 0), "(1) 1-0 (1) pens");
-    EXPECT_EQ(GetStringScorelineOf(line(1, 0, 2, 3, 1, 3, 4, 1, 0), 1), "pens 0 (1)-(1) 1");
+    EXPECT_EQ(GetStringScorelineOf(line(1, 0, 2, 3, 1, 3, 4, 1, 0), 0), "(1) 1-0 (1) 3-4 pens");
+    EXPECT_EQ(GetStringScorelineOf(line(1, 0, 2, 3, 1, 3, 4, 1, 0), 1), "4-3 pens 0 (1)-(1) 1");
     // Unplayed second leg after 2-1 for this fixture's away team.
     EXPECT_EQ(GetStringScorelineOf(line(0, 0, 2, 0, 0, 0, 0, 2, 1), 0), "(1) - (2)");
     // Extra time won by the home side; the marker goes on the outer side.
@@ -121,4 +122,35 @@ TEST_F(CodeStringsTest, ScoreLines)
     EXPECT_EQ(GetStringScorelineOf(line(2, 2, 2, 4, 1, 0, 0, 1, 1), 0), "(3) 2-2 (3) ag");
     // Away goals mark only a second leg.
     EXPECT_EQ(GetStringScorelineOf(line(2, 2, 1, 4, 1), 0), "2-2");
+}
+
+// A match won in a shoot-out shows the shoot-out's score beside the
+// winner, in the order of the match's score; without a shoot-out's goals
+// the plain marker stays.
+TEST_F(CodeStringsTest, ShootOutScoresInScoreLines)
+{
+    AddLocaleText("sla_penalties", "(pens)");
+    AddLocaleText("sla_penaltiesscore", "($score p)");
+    struct Case {
+        int score1, score2, pens1, pens2, awayFirst;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 1, 5, 4, 0, "(5-4 p) 1-1"},
+        {1, 1, 5, 4, 1, "1-1 (4-5 p)"},
+        {2, 2, 2, 4, 0, "2-2 (2-4 p)"},
+        {2, 2, 2, 4, 1, "(4-2 p) 2-2"},
+        {0, 0, 0, 0, 0, "0-0 (pens)"},
+    };
+    for (const Case& c : cases) {
+        TScoreLineInput in;
+        in.score1 = c.score1;
+        in.score2 = c.score2;
+        in.pens1 = c.pens1;
+        in.pens2 = c.pens2;
+        in.leg = 0;
+        in.resultType = 3;
+        in.result = 1;
+        EXPECT_EQ(GetStringScorelineOf(in, c.awayFirst), c.text);
+    }
 }
