@@ -17,6 +17,7 @@
 #include "game/screens/options_volumes.h"
 #include "game/screens/save_game_panel.h"
 #include "game/season/day_loop.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/graphics_window.h"
@@ -122,6 +123,8 @@ void SetUpOptionsGlobals()
         RegisterImageButton(btn_PlayOption);
     }
     RegisterHelpIcon("btn_PlayOption", &btn_PlayOption);
+    AddToolTip(&btn_PlayOption, "Confirm");
+    SetToolTips();
     Find(pan_Options_Interface, "optionpanelinterface");
     SetUpSaveGamePanelGlobals();
     Find(sld_Options_SoundFX, "optionpanelsound/sld_volumefx");

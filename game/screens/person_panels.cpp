@@ -13,6 +13,7 @@
 #include "game/screens/club_history.h"
 #include "game/screens/gadget_helpers.h"
 #include "game/season/day_loop.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/game_images.h"
@@ -186,6 +187,9 @@ void SetUpPersonGlobals()
         RegisterImageButton(btn_Person_ProfView);
         RegisterImageButton(btn_Person_ProfClub);
     }
+    AddToolTip(&btn_Person_ProfView, "Player Profile");
+    AddToolTip(&btn_Person_ProfClub, "Club Profile");
+    SetToolTips();
     tbl_Person_Details = vek_GetGadgetAs<vek_TTable>("persondetails/tbl_playerdetails");
     tbl_Person_Stats = vek_GetGadgetAs<vek_TTable>("personstats/tbl_playerstats");
     // Right of the contract table (the statistics table fills its panel's

@@ -15,6 +15,7 @@
 #include "game/screens/tactics_editor.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/game_images.h"
 #include "game/shell/shared_media.h"
@@ -316,6 +317,8 @@ void SetUpSquadGlobals()
         RegisterImageButton(btn_SqdExpand);
         RegisterImageButton(btn_Squad_PersonStats);
     }
+    AddToolTip(&btn_Squad_ProfPerson, "Player Profile");
+    SetToolTips();
     if (cmb_FilterPos) {
         cmb_FilterPos->ClearItems();
         for (const char* k : kPositionFilters) cmb_FilterPos->AddItem(GetLocaleText(k));
