@@ -719,8 +719,9 @@ std::string vek_TTable::ShownHeading(int column) const
     return vek_FitText(gFont, c->gHeading, TextRoom(column, c->gImage != nullptr));
 }
 
-void vek_TTable::FitColumnsToText(int give, int maxWidth)
+void vek_TTable::FitColumnsToText(const std::vector<int>& give, int maxWidth)
 {
+    auto gives = [&](size_t k) { return std::find(give.begin(), give.end(), static_cast<int>(k)) != give.end(); };
     LayOutRows();
     int visible = 0;
     for (const auto& c : gColumns) visible += c->gWidth > 0;
@@ -734,20 +735,34 @@ void vek_TTable::FitColumnsToText(int give, int maxWidth)
     };
     for (size_t k = 0; k < gColumns.size(); ++k) {
         vek_TTableColumn& c = *gColumns[k];
-        if (c.gWidth <= 0 || static_cast<int>(k) == give) continue;
+        if (c.gWidth <= 0 || gives(k)) continue;
         int width = need(k, c.gHeading, c.gImage != nullptr);
         for (const auto& item : gItems)
             if (k < item->gText.size())
                 width = std::max(width, need(k, item->gText[k], k < item->gImage.size() && item->gImage[k]));
         c.gWidth = std::max(c.gWidth, width);
     }
-    if (vek_TTableColumn* c = GetColumn(give); c && c->gWidth > 0) {
-        int total = -3;
-        for (const auto& col : gColumns)
-            if (col->gWidth > 0) total += col->gWidth + 3;
-        if (total > maxWidth)
-            c->gWidth = std::max(need(static_cast<size_t>(give), c->gHeading, c->gImage != nullptr),
-                                 c->gWidth - (total - maxWidth));
+    int total = -3;
+    for (const auto& col : gColumns)
+        if (col->gWidth > 0) total += col->gWidth + 3;
+    // The excess in equal shares, again among those that can still give.
+    for (int excess = total - maxWidth; excess > 0;) {
+        std::vector<vek_TTableColumn*> givers;
+        for (int k : give)
+            if (vek_TTableColumn* c = GetColumn(k);
+                c && c->gWidth > need(static_cast<size_t>(k), c->gHeading, c->gImage != nullptr))
+                givers.push_back(c);
+        if (givers.empty()) break;
+        const int share = std::max(1, excess / static_cast<int>(givers.size()));
+        for (size_t i = 0; i < givers.size() && excess > 0; ++i) {
+            const int k = static_cast<int>(std::find_if(gColumns.begin(), gColumns.end(),
+                                                        [&](const auto& p) { return p.get() == givers[i]; }) -
+                                           gColumns.begin());
+            const int floor = need(static_cast<size_t>(k), givers[i]->gHeading, givers[i]->gImage != nullptr);
+            const int taken = std::min({share, excess, givers[i]->gWidth - floor});
+            givers[i]->gWidth -= taken;
+            excess -= taken;
+        }
     }
     Refresh();
 }

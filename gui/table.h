@@ -187,11 +187,12 @@ public:
     // The pixels a cell of the column leaves its text (a row whose cell
     // holds a picture: withPicture).
     int TextRoom(int column, bool withPicture) const;
-    // Widens every column but `give` whose heading or cells do not fit whole
-    // (room for the scroll bar's narrowing included), taking the pixels from
-    // column `give`, so the table stays at most maxWidth wide; `give` keeps
-    // at least its heading's width. The rows must be in the table.
-    void FitColumnsToText(int give, int maxWidth);
+    // Widens every column but those in `give` whose heading or cells do not
+    // fit whole (room for the scroll bar's narrowing included), taking the
+    // pixels from the `give` columns in equal shares, so the table stays at
+    // most maxWidth wide; a giving column keeps at least its heading's
+    // width. The rows must be in the table.
+    void FitColumnsToText(const std::vector<int>& give, int maxWidth);
 
     // Rows are laid out lazily (filling n rows costs n layouts, not n * n);
     // code reading gItems' offsets or pictures directly calls this first.

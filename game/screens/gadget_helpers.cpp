@@ -64,7 +64,7 @@ void SetBar(vek_TProgressBar* bar, int value, const std::string& text)
     bar->SetText(text);
 }
 
-void FitTableToPanel(vek_TTable* table, int give)
+void FitTableToPanel(vek_TTable* table, const std::vector<int>& give)
 {
     if (!table) return;
     const float room = table->gParent ? table->gParent->gW - 2 * table->gX : table->gW;

@@ -4,6 +4,7 @@
 // the queued GUI events after a refill, and the field labels that show a
 // screen's checks.
 #include <string>
+#include <vector>
 
 class vek_TComboBox;
 class vek_TGadget;
@@ -42,6 +43,6 @@ void SetBar(vek_TProgressBar* bar, int value, const std::string& text);
 
 class vek_TTable;
 // Widens the table's columns whose texts do not fit whole, the pixels taken
-// from column `give` (the names), so the table keeps the margin of its
+// from the `give` columns (the names), so the table keeps the margin of its
 // panel on the right that it has on the left. Null: skipped.
-void FitTableToPanel(vek_TTable* table, int give);
+void FitTableToPanel(vek_TTable* table, const std::vector<int>& give);

@@ -558,7 +558,7 @@ int SetUpPanel_PersonDetails(const TPerson::Ptr& person)
                 t->AddItem({GetLocaleText(b.key) + " " + GetLocaleText("Ban"),
                             std::to_string(GetDatabaseInt("currentban", b.table, id))});
         // The captions whole; a long value ends in an ellipsis.
-        FitTableToPanel(t, 1);
+        FitTableToPanel(t, {1});
     }
     for (vek_TComboBox* c : {cmb_BootCol1, cmb_BootCol2, cmb_HairCol}) DimCombo(c, 0.5f);
     if (ViewingUser()) {

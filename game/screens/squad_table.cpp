@@ -409,7 +409,7 @@ int SetUpPanel_Squad(const TClub::Ptr& club, int sortKey, int reset)
     }
     // The view's widths are made for a narrower font: what does not fit is
     // widened at the cost of the names.
-    FitTableToPanel(tbl_Squad, CurrentSquadView() == SquadView::Contract ? 0 : 1);
+    FitTableToPanel(tbl_Squad, {CurrentSquadView() == SquadView::Contract ? 0 : 1});
     if (viewedRow >= 0) {
         if (cmb_Select_Person) cmb_Select_Person->SelectItem(viewedRow);
         if (tbl_Squad) tbl_Squad->SelectItem(viewedRow);

@@ -686,8 +686,9 @@ TEST_F(GuiTable, TextsTooLongForTheirCellEndInAnEllipsis)
     EXPECT_EQ(m->x, static_cast<float>(100 + 10 + 60 + 3 + 1 + t->GetItem(1)->gX[1]));
 }
 
-// Columns whose heading or cells do not fit are widened; the giving column
-// pays for it as far as the table's room needs, never below its heading.
+// Columns whose heading or cells do not fit are widened; the giving columns
+// pay for it in equal shares as far as the table's room needs, never below
+// their headings.
 TEST_F(GuiTable, FittingTheColumnsWidensTheShortOnesFromTheGivingColumn)
 {
     panel_ = vek_CreatePanel("p", 100, 100, 500, 400);
@@ -699,7 +700,7 @@ TEST_F(GuiTable, FittingTheColumnsWidensTheShortOnesFromTheGivingColumn)
     for (int i = 0; i < 20; ++i) t->AddItem({"Sub5", "Somebody With A Name " + std::to_string(i), "100", "1-2"}, i);
     ShowPanels({panel_});
     const int room = 10 + 150 + 12 + 60 + 9 + 20;
-    t->FitColumnsToText(1, room);
+    t->FitColumnsToText({1}, room);
     EXPECT_LE(static_cast<int>(t->gW), room);
     for (int k : {0, 2, 3}) {
         EXPECT_EQ(t->ShownHeading(k), t->gColumns[k]->gHeading) << k;
@@ -707,8 +708,15 @@ TEST_F(GuiTable, FittingTheColumnsWidensTheShortOnesFromTheGivingColumn)
     }
     EXPECT_EQ(t->gColumns[3]->gWidth, 60);   // wide enough already
     EXPECT_LT(t->gColumns[1]->gWidth, 150);  // gave the pixels
+    // Two giving columns share the pixels given.
+    t->SetColumnWidthAll({10, 150, 12, 60});
+    t->FitColumnsToText({1, 3}, room - 20);
+    EXPECT_LE(static_cast<int>(t->gW), room - 20);
+    EXPECT_LT(t->gColumns[1]->gWidth, 150);
+    EXPECT_LT(t->gColumns[3]->gWidth, 60);
+    EXPECT_LE(std::abs((150 - t->gColumns[1]->gWidth) - (60 - t->gColumns[3]->gWidth)), 1);
     // With no room to give, the giving column keeps its heading whole.
-    t->FitColumnsToText(1, 50);
+    t->FitColumnsToText({1}, 50);
     EXPECT_EQ(t->ShownHeading(1), "Player");
 }
 

@@ -4,12 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 // With no language file loaded every key shows as "@" + key, which names the
 // key each function picked.
 class CodeStringsTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetLocaleTexts(); }
     void TearDown() override { ResetLocaleTexts(); }
+    // A score line's numbers.
+    static TScoreLineInput line(int s1, int s2, int leg, int rt, int result, int p1 = 0, int p2 = 0, int flAway = 0,
+                                int flHome = 0)
+    {
+        TScoreLineInput in;
+        in.score1 = s1;
+        in.score2 = s2;
+        in.pens1 = p1;
+        in.pens2 = p2;
+        in.leg = leg;
+        in.resultType = rt;
+        in.result = result;
+        in.firstLegAway = flAway;
+        in.firstLegHome = flHome;
+        return in;
+    }
 };
 
 TEST_F(CodeStringsTest, PersonCodes)
@@ -90,20 +108,6 @@ TEST_F(CodeStringsTest, ScoreLines)
     AddLocaleText("sla_extratime", "aet");
     AddLocaleText("sla_awaygoals", "ag");
     AddLocaleText("sla_versus", "v");
-    auto line = [](int s1, int s2, int leg, int rt, int result, int p1 = 0, int p2 = 0,
-                   int flAway = 0, int flHome = 0) {
-        TScoreLineInput in;
-        in.score1 = s1;
-        in.score2 = s2;
-        in.pens1 = p1;
-        in.pens2 = p2;
-        in.leg = leg;
-        in.resultType = rt;
-        in.result = result;
-        in.firstLegAway = flAway;
-        in.firstLegHome = flHome;
-        return in;
-    };
     EXPECT_EQ(GetStringScorelineOf(line(2, 1, 1, 1, 1), 0), "2-1");
     EXPECT_EQ(GetStringScorelineOf(line(2, 1, 1, 1, 1), 1), "1-2");
     EXPECT_EQ(GetStringScorelineOf(line(0, 0, 1, 0, 0), 0), "v");
@@ -131,26 +135,12 @@ TEST_F(CodeStringsTest, ShootOutScoresInScoreLines)
 {
     AddLocaleText("sla_penalties", "(pens)");
     AddLocaleText("sla_penaltiesscore", "($score p)");
-    struct Case {
-        int score1, score2, pens1, pens2, awayFirst;
-        const char* text;
+    const std::tuple<TScoreLineInput, int, const char*> cases[] = {
+        {line(1, 1, 0, 3, 1, 5, 4), 0, "(5-4 p) 1-1"},
+        {line(1, 1, 0, 3, 1, 5, 4), 1, "1-1 (4-5 p)"},
+        {line(2, 2, 0, 3, 1, 2, 4), 0, "2-2 (2-4 p)"},
+        {line(2, 2, 0, 3, 1, 2, 4), 1, "(4-2 p) 2-2"},
+        {line(0, 0, 0, 3, 1), 0, "0-0 (pens)"},
     };
-    const Case cases[] = {
-        {1, 1, 5, 4, 0, "(5-4 p) 1-1"},
-        {1, 1, 5, 4, 1, "1-1 (4-5 p)"},
-        {2, 2, 2, 4, 0, "2-2 (2-4 p)"},
-        {2, 2, 2, 4, 1, "(4-2 p) 2-2"},
-        {0, 0, 0, 0, 0, "0-0 (pens)"},
-    };
-    for (const Case& c : cases) {
-        TScoreLineInput in;
-        in.score1 = c.score1;
-        in.score2 = c.score2;
-        in.pens1 = c.pens1;
-        in.pens2 = c.pens2;
-        in.leg = 0;
-        in.resultType = 3;
-        in.result = 1;
-        EXPECT_EQ(GetStringScorelineOf(in, c.awayFirst), c.text);
-    }
+    for (const auto& [in, awayFirst, text] : cases) EXPECT_EQ(GetStringScorelineOf(in, awayFirst), text) << text;
 }
