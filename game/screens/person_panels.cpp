@@ -390,6 +390,9 @@ int SetUpPanel_PersonStats(const TPerson::Ptr& person)
         tbl_Person_Stats->AddItem(row, kind, {}, images);
     }
     if (person->m_Id == PlayerId && PlayerId > 0) ListClubHistory();
+    // The figures and their headings whole; the row names (kinds, clubs)
+    // and the form give way.
+    FitTableToPanel(tbl_Person_Stats, {0, 12});
     return 0;
 }
 
