@@ -721,7 +721,6 @@ std::string vek_TTable::ShownHeading(int column) const
 
 void vek_TTable::FitColumnsToText(const std::vector<int>& give, int maxWidth)
 {
-    auto gives = [&](size_t k) { return std::find(give.begin(), give.end(), static_cast<int>(k)) != give.end(); };
     LayOutRows();
     int visible = 0;
     for (const auto& c : gColumns) visible += c->gWidth > 0;
@@ -733,35 +732,43 @@ void vek_TTable::FitColumnsToText(const std::vector<int>& give, int maxWidth)
         const int shift = picture && c.gImageWidth > 0 ? c.gImageWidth + 3 : 0;
         return TextWidth(gFont, text) + (c.gCentre == 1 ? 2 : 3) + shift + share + (static_cast<int>(k) < extra ? 1 : 0);
     };
-    for (size_t k = 0; k < gColumns.size(); ++k) {
-        vek_TTableColumn& c = *gColumns[k];
-        if (c.gWidth <= 0 || gives(k)) continue;
-        int width = need(k, c.gHeading, c.gImage != nullptr);
+    // The width that shows the column's heading, and with its cells too.
+    auto headingNeed = [&](size_t k) { return need(k, gColumns[k]->gHeading, gColumns[k]->gImage != nullptr); };
+    auto wholeNeed = [&](size_t k) {
+        int width = headingNeed(k);
         for (const auto& item : gItems)
             if (k < item->gText.size())
                 width = std::max(width, need(k, item->gText[k], k < item->gImage.size() && item->gImage[k]));
-        c.gWidth = std::max(c.gWidth, width);
-    }
+        return width;
+    };
+    auto gives = [&](size_t k) { return std::find(give.begin(), give.end(), static_cast<int>(k)) != give.end(); };
     int total = -3;
-    for (const auto& col : gColumns)
-        if (col->gWidth > 0) total += col->gWidth + 3;
-    // The excess in equal shares, again among those that can still give.
-    for (int excess = total - maxWidth; excess > 0;) {
-        std::vector<vek_TTableColumn*> givers;
-        for (int k : give)
-            if (vek_TTableColumn* c = GetColumn(k);
-                c && c->gWidth > need(static_cast<size_t>(k), c->gHeading, c->gImage != nullptr))
-                givers.push_back(c);
-        if (givers.empty()) break;
-        const int share = std::max(1, excess / static_cast<int>(givers.size()));
-        for (size_t i = 0; i < givers.size() && excess > 0; ++i) {
-            const int k = static_cast<int>(std::find_if(gColumns.begin(), gColumns.end(),
-                                                        [&](const auto& p) { return p.get() == givers[i]; }) -
-                                           gColumns.begin());
-            const int floor = need(static_cast<size_t>(k), givers[i]->gHeading, givers[i]->gImage != nullptr);
-            const int taken = std::min({share, excess, givers[i]->gWidth - floor});
-            givers[i]->gWidth -= taken;
-            excess -= taken;
+    for (size_t k = 0; k < gColumns.size(); ++k) {
+        vek_TTableColumn& c = *gColumns[k];
+        if (c.gWidth <= 0) continue;
+        if (!gives(k)) c.gWidth = std::max(c.gWidth, wholeNeed(k));
+        total += c.gWidth + 3;
+    }
+    // The excess in equal shares among the giving columns that can: first
+    // down to what shows their texts whole, then down to their headings.
+    int excess = total - maxWidth;
+    for (const bool whole : {true, false}) {
+        while (excess > 0) {
+            std::vector<std::pair<vek_TTableColumn*, int>> givers;   // column, its floor
+            for (int k : give) {
+                vek_TTableColumn* c = GetColumn(k);
+                if (!c || c->gWidth <= 0) continue;
+                const auto at = static_cast<size_t>(k);
+                const int floor = whole ? wholeNeed(at) : headingNeed(at);
+                if (c->gWidth > floor) givers.emplace_back(c, floor);
+            }
+            if (givers.empty()) break;
+            const int each = std::max(1, excess / static_cast<int>(givers.size()));
+            for (auto& [c, floor] : givers) {
+                const int taken = std::min({each, excess, c->gWidth - floor});
+                c->gWidth -= taken;
+                excess -= taken;
+            }
         }
     }
     Refresh();

@@ -189,9 +189,10 @@ public:
     int TextRoom(int column, bool withPicture) const;
     // Widens every column but those in `give` whose heading or cells do not
     // fit whole (room for the scroll bar's narrowing included), taking the
-    // pixels from the `give` columns in equal shares, so the table stays at
-    // most maxWidth wide; a giving column keeps at least its heading's
-    // width. The rows must be in the table.
+    // pixels from the `give` columns in equal shares, first down to what
+    // still shows their texts whole, so the table stays at most maxWidth
+    // wide; a giving column keeps at least its heading's width. The rows
+    // must be in the table.
     void FitColumnsToText(const std::vector<int>& give, int maxWidth);
 
     // Rows are laid out lazily (filling n rows costs n layouts, not n * n);

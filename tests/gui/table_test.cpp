@@ -687,8 +687,8 @@ TEST_F(GuiTable, TextsTooLongForTheirCellEndInAnEllipsis)
 }
 
 // Columns whose heading or cells do not fit are widened; the giving columns
-// pay for it in equal shares as far as the table's room needs, never below
-// their headings.
+// pay for it as far as the table's room needs, first down to what shows
+// their texts whole, then in equal shares, never below their headings.
 TEST_F(GuiTable, FittingTheColumnsWidensTheShortOnesFromTheGivingColumn)
 {
     panel_ = vek_CreatePanel("p", 100, 100, 500, 400);
@@ -708,13 +708,15 @@ TEST_F(GuiTable, FittingTheColumnsWidensTheShortOnesFromTheGivingColumn)
     }
     EXPECT_EQ(t->gColumns[3]->gWidth, 60);   // wide enough already
     EXPECT_LT(t->gColumns[1]->gWidth, 150);  // gave the pixels
-    // Two giving columns share the pixels given.
+    // Two giving columns: the one whose texts show whole in fewer pixels
+    // gives those first, the names the rest.
     t->SetColumnWidthAll({10, 150, 12, 60});
     t->FitColumnsToText({1, 3}, room - 20);
     EXPECT_LE(static_cast<int>(t->gW), room - 20);
     EXPECT_LT(t->gColumns[1]->gWidth, 150);
     EXPECT_LT(t->gColumns[3]->gWidth, 60);
-    EXPECT_LE(std::abs((150 - t->gColumns[1]->gWidth) - (60 - t->gColumns[3]->gWidth)), 1);
+    for (int row = 0; row < t->CountItems(); ++row) EXPECT_EQ(t->ShownText(row, 3), "1-2");
+    EXPECT_EQ(t->ShownHeading(3), "Form");
     // With no room to give, the giving column keeps its heading whole.
     t->FitColumnsToText({1}, 50);
     EXPECT_EQ(t->ShownHeading(1), "Player");
