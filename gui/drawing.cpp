@@ -1,5 +1,7 @@
 #include "gui/drawing.h"
 
+#include "app/text.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -112,6 +114,27 @@ void vek_DrawText(std::string_view text, float x, float y)
 int TextTop(int boxHeight, int lineHeight)
 {
     return std::clamp(boxHeight - lineHeight, 0, 3);
+}
+
+std::string vek_FitText(const FontPtr& font, const std::string& text, int width)
+{
+    if (TextWidth(font, text) <= width) return text;
+    // A font without the one-character ellipsis (and without a stand-in for
+    // it) gets three dots.
+    const std::string ellipsis = FontHasGlyph(font, U'\u2026') ? "\u2026" : "...";
+    if (TextWidth(font, ellipsis) > width) return {};
+    // The longest start that fits with the ellipsis: widths grow with the
+    // characters, so a binary search over their count finds it.
+    int lo = 0, hi = TextLen(text);
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (TextWidth(font, TextLeft(text, mid) + ellipsis) <= width) lo = mid;
+        else hi = mid - 1;
+    }
+    // Blanks before the ellipsis would only push it away from the text.
+    std::string kept = TextLeft(text, lo);
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    return kept + ellipsis;
 }
 
 void vek_DrawLine(float x, float y, float x2, float y2)

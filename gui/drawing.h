@@ -3,6 +3,7 @@
 // and the few 2D calls gadgets draw with. Those calls can be traced, so that
 // headless tests see what a frame would have drawn.
 #include "platform/draw2d.h"
+#include "platform/font.h"
 
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ void vek_DrawText(std::string_view text, float x, float y);
 // otherwise reach past the box's bottom and lose its descenders (0 at
 // least).
 int TextTop(int boxHeight, int lineHeight);
+// The text as it fits `width` pixels in the font: whole when it fits, else
+// as many of its first characters as fit with an ellipsis after them (the
+// ellipsis alone when none does; nothing when not even that fits).
+std::string vek_FitText(const FontPtr& font, const std::string& text, int width);
 void vek_DrawLine(float x, float y, float x2, float y2);
 
 // One traced call with the drawing state it was made in.

@@ -28,6 +28,12 @@ void vek_TDropDownBox::UpdateMouseRelease(int x, int y)
     vek_TGadget::UpdateMouseRelease(x, y);
 }
 
+std::string vek_TDropDownBox::FaceText(const std::string& text, int textX) const
+{
+    // The arrow takes the box's right end.
+    return vek_FitText(gFont, text, static_cast<int>(gW) - textX - kArrowRoom);
+}
+
 void vek_TDropDownBox::RenderFace(const vek_NineSlice& face, int bx, int by, const std::string& text,
                                   const ImagePtr& icon, int iconWidth, int iconY)
 {
@@ -43,7 +49,7 @@ void vek_TDropDownBox::RenderFace(const vek_NineSlice& face, int bx, int by, con
         tx += iconWidth + 3;
     }
     SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-    vek_DrawText(text, static_cast<float>(tx), static_cast<float>(by + 3));
+    vek_DrawText(FaceText(text, tx - bx), static_cast<float>(tx), static_cast<float>(by + 3));
 }
 
 bool vek_CloseOpenList()

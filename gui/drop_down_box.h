@@ -15,8 +15,12 @@ public:
     void UpdateMouseDown(int x, int y) override;
     // Opens the pop-up below the box, or above it when it would leave the screen.
     void UpdateMouseRelease(int x, int y) override;
+    // The face's text as drawn from textX pixels in: shortened with an
+    // ellipsis before the arrow's room when it is too long.
+    std::string FaceText(const std::string& text, int textX) const;
 
 protected:
+    static constexpr int kArrowRoom = 14;
     virtual float PopUpHeight() const = 0;
     // The box face at bx,by: the nine-slice in the box colour, an optional icon
     // area (iconWidth 0: none) and the text in the text colour.

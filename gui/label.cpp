@@ -58,7 +58,10 @@ void vek_TLabel::Refresh()
     const int margin = gBackground == 1 ? 2 : 0;
 
     gText.clear();
-    if (gW == 0 || gClip == 1) {
+    if (gClip == 1 && gW > 0) {
+        // One line: a text too long for the label ends in an ellipsis.
+        gText.push_back(vek_FitText(gFont, gOrigText, available));
+    } else if (gW == 0 || gClip == 1) {
         gText.push_back(gOrigText);
     } else {
         std::string line;

@@ -15,7 +15,7 @@ public:
     std::vector<int> gTY;
     int gBackground = 0;             // fill with gColour and keep a 2-pixel margin
     // 1: one line, nothing of it drawn outside the label (a name of any
-    // length stays in its place).
+    // length stays in its place, shortened with an ellipsis).
     int gClip = 0;
 
     void SetText(const std::string& text);

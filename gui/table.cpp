@@ -597,24 +597,27 @@ void vek_TTable::Render(float x, float y)
             }
         }
         int left = 0;
-        for (const auto& c : gColumns) {
+        for (size_t k = 0; k < gColumns.size(); ++k) {
+            const vek_TTableColumn* c = gColumns[k].get();
             const int w = c->GetWidth();
             const float cx = tx + static_cast<float>(left);
             left += w + 3;
             if (w <= 0) continue;
             vek_State::Push();
             vek_SetViewport(static_cast<int>(cx), static_cast<int>(ty), w, gIH);
+            const std::string shown = ShownHeading(static_cast<int>(k));
+            const float offset = static_cast<float>(ShortenedOffset(*c, shown != c->gHeading, c->gX));
             float shift = 0;
             if (c->gImage && c->gImageWidth > 0) {
                 SetColor(255, 255, 255);
                 ::SetAlpha(1);
-                vek_DrawImage(c->gImage, cx + 3 + static_cast<float>(c->gX), ty + static_cast<float>(c->gImageY));
+                vek_DrawImage(c->gImage, cx + 3 + offset, ty + static_cast<float>(c->gImageY));
                 shift = static_cast<float>(c->gImageWidth + 3);
             }
             rgb = c->gTextColour[2] ? *c->gTextColour[2] : gTextColour[2];
             SetColor(rgb[0], rgb[1], rgb[2]);
             ::SetAlpha(c->HasTextAlpha(2) ? c->gTextAlpha[2] : gTextAlpha[2]);
-            vek_DrawText(c->gHeading, cx + 1 + static_cast<float>(c->gX) + shift, ty + textY);
+            vek_DrawText(shown, cx + 1 + offset + shift, ty + textY);
             vek_State::Pop();
         }
     }
@@ -654,23 +657,121 @@ void vek_TTable::Render(float x, float y)
             if (!vek_IsInViewport(cx, static_cast<int>(rowTop), w)) continue;
             vek_State::Push();
             vek_SetViewport(cx, static_cast<int>(rowTop), w, gIH);
+            const std::string shown = FitCell(item, j);
+            const int offset = ShortenedOffset(c, shown != item.gText[j], item.gX[j]);
             float shift = 0;
             if (j < item.gImage.size() && item.gImage[j] && c.gImageWidth > 0) {
                 SetColor(255, 255, 255);
                 ::SetAlpha(1);
-                vek_DrawImage(item.gImage[j], static_cast<float>(cx + 3 + item.gX[j]),
+                vek_DrawImage(item.gImage[j], static_cast<float>(cx + 3 + offset),
                               rowTop + static_cast<float>(item.gImageY[j]));
                 shift = static_cast<float>(c.gImageWidth + 3);
             }
             CellColour(i, c, true, rgb, alpha);
             SetColor(rgb[0], rgb[1], rgb[2]);
             ::SetAlpha(alpha);
-            vek_DrawText(item.gText[j], static_cast<float>(cx + 1 + item.gX[j]) + shift, rowTop + textY);
+            vek_DrawText(shown, static_cast<float>(cx + 1 + offset) + shift, rowTop + textY);
             vek_State::Pop();
         }
     }
     vek_State::Pop();
     RenderChildren(x, y);
+}
+
+// --- Texts that do not fit ------------------------------------------------------------------------------
+
+int vek_TTable::TextRoom(int column, bool withPicture) const
+{
+    const vek_TTableColumn* c = GetColumn(column);
+    if (!c) return 0;
+    const int shift = withPicture && c->gImageWidth > 0 ? c->gImageWidth + 3 : 0;
+    // A left-aligned text starts 3 pixels in; a centred one keeps a pixel
+    // either side.
+    return c->GetWidth() - (c->gCentre == 1 ? 2 : 3) - shift;
+}
+
+int vek_TTable::ShortenedOffset(const vek_TTableColumn& c, bool shortened, int laidOut)
+{
+    // A shortened text fills its cell: it starts where a left-aligned one
+    // does, or a pixel in when centred.
+    if (!shortened) return laidOut;
+    return c.gCentre == 1 ? 0 : 2;
+}
+
+std::string vek_TTable::FitCell(const vek_TTableItem& item, size_t column) const
+{
+    if (column >= item.gText.size()) return {};
+    const bool picture = column < item.gImage.size() && item.gImage[column] != nullptr;
+    return vek_FitText(gFont, item.gText[column], TextRoom(static_cast<int>(column), picture));
+}
+
+std::string vek_TTable::ShownText(int row, int column)
+{
+    const vek_TTableItem* item = GetItem(row);
+    if (!item || column < 0) return {};
+    return FitCell(*item, static_cast<size_t>(column));
+}
+
+std::string vek_TTable::ShownHeading(int column) const
+{
+    const vek_TTableColumn* c = GetColumn(column);
+    if (!c) return {};
+    return vek_FitText(gFont, c->gHeading, TextRoom(column, c->gImage != nullptr));
+}
+
+void vek_TTable::FitColumnsToText(const std::vector<int>& give, int maxWidth)
+{
+    LayOutRows();
+    int visible = 0;
+    for (const auto& c : gColumns) visible += c->gWidth > 0;
+    if (visible == 0) return;
+    // As Refresh narrows the columns while the scroll bar shows.
+    const int share = 18 / visible, extra = 18 % visible;
+    auto need = [&](size_t k, const std::string& text, bool picture) {
+        const vek_TTableColumn& c = *gColumns[k];
+        const int shift = picture && c.gImageWidth > 0 ? c.gImageWidth + 3 : 0;
+        return TextWidth(gFont, text) + (c.gCentre == 1 ? 2 : 3) + shift + share + (static_cast<int>(k) < extra ? 1 : 0);
+    };
+    // The width that shows the column's heading, and with its cells too.
+    auto headingNeed = [&](size_t k) { return need(k, gColumns[k]->gHeading, gColumns[k]->gImage != nullptr); };
+    auto wholeNeed = [&](size_t k) {
+        int width = headingNeed(k);
+        for (const auto& item : gItems)
+            if (k < item->gText.size())
+                width = std::max(width, need(k, item->gText[k], k < item->gImage.size() && item->gImage[k]));
+        return width;
+    };
+    auto gives = [&](size_t k) { return std::find(give.begin(), give.end(), static_cast<int>(k)) != give.end(); };
+    int total = -3;
+    for (size_t k = 0; k < gColumns.size(); ++k) {
+        vek_TTableColumn& c = *gColumns[k];
+        if (c.gWidth <= 0) continue;
+        if (!gives(k)) c.gWidth = std::max(c.gWidth, wholeNeed(k));
+        total += c.gWidth + 3;
+    }
+    // The excess in equal shares among the giving columns that can: first
+    // down to what shows their texts whole, then down to their headings.
+    int excess = total - maxWidth;
+    for (const bool whole : {true, false}) {
+        while (excess > 0) {
+            std::vector<std::pair<vek_TTableColumn*, int>> givers;   // column, its floor
+            for (int k : give) {
+                vek_TTableColumn* c = GetColumn(k);
+                if (!c || c->gWidth <= 0) continue;
+                const auto at = static_cast<size_t>(k);
+                const int floor = whole ? wholeNeed(at) : headingNeed(at);
+                if (c->gWidth > floor) givers.emplace_back(c, floor);
+            }
+            if (givers.empty()) break;
+            const int each = std::max(1, excess / static_cast<int>(givers.size()));
+            for (auto& [c, floor] : givers) {
+                const int taken = std::min({each, excess, c->gWidth - floor});
+                c->gWidth -= taken;
+                excess -= taken;
+            }
+        }
+    }
+    Refresh();
 }
 
 // --- Mouse ---------------------------------------------------------------------------------------------

@@ -180,6 +180,21 @@ public:
     // The first row at or after start with this data, -1 if none.
     int FindData(int data, int start = 0) const;
 
+    // The texts as they are drawn: whole when they fit their cell, else cut
+    // with an ellipsis (vek_FitText) to the room the cell leaves them.
+    std::string ShownText(int row, int column);
+    std::string ShownHeading(int column) const;
+    // The pixels a cell of the column leaves its text (a row whose cell
+    // holds a picture: withPicture).
+    int TextRoom(int column, bool withPicture) const;
+    // Widens every column but those in `give` whose heading or cells do not
+    // fit whole (room for the scroll bar's narrowing included), taking the
+    // pixels from the `give` columns in equal shares, first down to what
+    // still shows their texts whole, so the table stays at most maxWidth
+    // wide; a giving column keeps at least its heading's width. The rows
+    // must be in the table.
+    void FitColumnsToText(const std::vector<int>& give, int maxWidth);
+
     // Rows are laid out lazily (filling n rows costs n layouts, not n * n);
     // code reading gItems' offsets or pictures directly calls this first.
     void LayOutRows();
@@ -216,6 +231,11 @@ private:
     bool InRowsArea(int x, int y) const;
     bool RowsAreaHolds(int x, int y, int px, int py) const;
     int RowsTop(int y) const;
+    // The cell's text as drawn (ShownText of a laid-out row).
+    std::string FitCell(const vek_TTableItem& item, size_t column) const;
+    // Where a text starts in its cell: as laid out, or at the cell's start
+    // once shortened.
+    static int ShortenedOffset(const vek_TTableColumn& c, bool shortened, int laidOut);
     // The colour and alpha of a cell (text: its text colour).
     void CellColour(int row, const vek_TTableColumn& column, bool text, vek_RGB& rgb, float& alpha) const;
 

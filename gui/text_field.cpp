@@ -123,6 +123,10 @@ void vek_TTextField::Refresh()
 
 void vek_TTextField::Deactivate()
 {
+    // What was dropped is said again as the input ends: a long paste or a
+    // long run of typing leaves the first report far behind.
+    for (int why : {REFUSED_GLYPH, REFUSED_LENGTH})
+        if ((gRefused & why) != 0) vek_CreateEvent(vek_EventTextRefused, this, why);
     vek_GUI::ClearActiveGadget();
     gState = IDLE_STATE;
     gMode = IDLE_MODE;

@@ -22,8 +22,8 @@ public:
     // Typed text beyond this many characters is dropped; the texts reach
     // names, file names and searches, so callers still check what they get.
     static constexpr int DEFAULT_MAX_LENGTH = 128;
-    // Why typed text was dropped (TextRefused's data); each is reported once
-    // per input.
+    // Why typed text was dropped (TextRefused's data); each is reported when
+    // it first happens in an input and again when the input ends.
     static constexpr int REFUSED_GLYPH = 1, REFUSED_LENGTH = 2;
 
     int gMillisecs = 0;        // the caret blink restarts here

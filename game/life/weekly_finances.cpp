@@ -68,6 +68,13 @@ void neglect(float meter, int family, int friends, int girlfriend)
 
 } // namespace
 
+float SurplusAfterSpending(float surplus, int family, int friends, int lifestyle, int charity, int girlfriend)
+{
+    const float unit = surplus / 100;
+    for (int percent : {family, friends, lifestyle, charity, girlfriend}) surplus -= unit * static_cast<float>(percent);
+    return surplus;
+}
+
 int GetLivingCosts()
 {
     const int costs = wage() / 20;
@@ -111,7 +118,6 @@ int DoWeeklyFinances()
                                        GetPropertyCosts() - GetStableCosts() - GetChildrenCosts());
     int family = 0, friends = 0, girlfriend = 0, lifestyle = 0, charity = 0;
     if (surplus > 0) {
-        const float unit = surplus / 100;
         TStatement st = db.Prepare("SELECT spendfamily, spendfriends, spendgirlfriend, spendlifestyle, spendcharity "
                                    "FROM finances WHERE id = ?",
                                    PlayerId);
@@ -127,14 +133,9 @@ int DoWeeklyFinances()
         UpdateRelationship(Relation::Friends, static_cast<float>(friends / 10));
         UpdateRelationship(Relation::Fans, static_cast<float>(charity / 20));
         UpdateRelationship(Relation::Media, static_cast<float>(charity / 20));
-        surplus -= unit * static_cast<float>(family);
-        surplus -= unit * static_cast<float>(friends);
-        surplus -= unit * static_cast<float>(lifestyle);
-        surplus -= unit * static_cast<float>(charity);
-        if (GetRelationship(Relation::Girlfriend) > 0) {
-            UpdateRelationship(Relation::Girlfriend, static_cast<float>(girlfriend / 10));
-            surplus -= unit * static_cast<float>(girlfriend);
-        }
+        const bool partner = GetRelationship(Relation::Girlfriend) > 0;
+        if (partner) UpdateRelationship(Relation::Girlfriend, static_cast<float>(girlfriend / 10));
+        surplus = SurplusAfterSpending(surplus, family, friends, lifestyle, charity, partner ? girlfriend : 0);
     }
     // A deficit is paid too: the cash stops at 0.
     UpdateCash(static_cast<long long>(surplus), 0);

@@ -9,6 +9,12 @@ int DoWeeklyFinances();
 // Monday: free time = 100 - 5 per sponsor under contract. Returns 0.
 int DoWeeklyFreeTime();
 
+// What the settlement keeps of a positive surplus once the spending
+// percentages are taken off in its order (family, friends, lifestyle,
+// charity, then the girlfriend's: 0 without one), before it is cut to whole
+// money. The finance panel's "Save" is this, so it says what the week pays.
+float SurplusAfterSpending(float surplus, int family, int friends, int lifestyle, int charity, int girlfriend);
+
 // Weekly costs (integer division).
 int GetLivingCosts();   // wage / 20, twice that with a girlfriend
 int GetVehicleCosts();  // owned vehicles' value / 100 (shown, never deducted)

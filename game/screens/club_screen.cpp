@@ -21,6 +21,7 @@
 #include "game/screens/squad_table.h"
 #include "game/screens/tactics_editor.h"
 #include "game/season/day_loop.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/game_images.h"
@@ -184,6 +185,9 @@ void SetUpClubGlobals()
         RegisterImageButton(btn_Club_Fixtures);
         RegisterImageButton(btn_Club_Stadium);
     }
+    AddToolTip(&btn_Club_Fixtures, "Club Fixtures");
+    AddToolTip(&btn_Club_Stadium, "Stadium");
+    SetToolTips();
     pan_HarmonyBalance = vek_GetPanel("clubpersonalities");
     lbl_Harmony = vek_GetGadgetAs<vek_TLabel>("clubpersonalities/lbl_harmony");
     prg_Club_Ego = vek_GetGadgetAs<vek_TProgressBar>("clubpersonalities/prg_ego");

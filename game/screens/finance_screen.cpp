@@ -276,13 +276,22 @@ int SetUpPanel_Finance()
     }
     SetLabelText(lbl_FinancesBalance, GetLocaleText("finance_Balance") + ": " + Money(balance));
 
-    const int total = GetFinanceSliderTotal();
+    GetFinanceSliderTotal();
     const long long base = balance < 0 ? 0 : balance;
-    const long long spend = static_cast<long long>(static_cast<double>(base) / 100.0 * total);
+    // Saved is what the settlement pays in, worked out as it does (its cut
+    // to whole money last); spent is the rest.
+    const long long save =
+        base > 0 ? static_cast<long long>(SurplusAfterSpending(static_cast<float>(base), SliderValue(sld_Spend_Family),
+                                                               SliderValue(sld_Spend_Friends),
+                                                               SliderValue(sld_Spend_Lifestyle),
+                                                               SliderValue(sld_Spend_Charity),
+                                                               SliderValue(sld_Spend_Girlfriend)))
+                 : 0;
+    const long long spend = base - save;
     SetLabelText(lbl_SpendTotal1, GetLocaleText("Spend") + ": ");
     SetLabelText(lbl_SpendTotal2, Money(spend));
     SetLabelText(lbl_SaveTotal1, GetLocaleText("Save") + ": ");
-    SetLabelText(lbl_SaveTotal2, Money(base - spend));
+    SetLabelText(lbl_SaveTotal2, Money(save));
     return 0;
 }
 

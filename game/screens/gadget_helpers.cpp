@@ -63,3 +63,10 @@ void SetBar(vek_TProgressBar* bar, int value, const std::string& text)
     bar->SetValue(value);
     bar->SetText(text);
 }
+
+void FitTableToPanel(vek_TTable* table, const std::vector<int>& give)
+{
+    if (!table) return;
+    const float room = table->gParent ? table->gParent->gW - 2 * table->gX : table->gW;
+    table->FitColumnsToText(give, static_cast<int>(room));
+}

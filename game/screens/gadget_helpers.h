@@ -4,6 +4,7 @@
 // the queued GUI events after a refill, and the field labels that show a
 // screen's checks.
 #include <string>
+#include <vector>
 
 class vek_TComboBox;
 class vek_TGadget;
@@ -39,3 +40,9 @@ void SetGadgetAlpha(vek_TGadget* gadget, float alpha);
 bool GadgetUsable(const vek_TGadget* gadget);
 // A value bar: its value and caption.
 void SetBar(vek_TProgressBar* bar, int value, const std::string& text);
+
+class vek_TTable;
+// Widens the table's columns whose texts do not fit whole, the pixels taken
+// from the `give` columns (the names), so the table keeps the margin of its
+// panel on the right that it has on the left. Null: skipped.
+void FitTableToPanel(vek_TTable* table, const std::vector<int>& give);

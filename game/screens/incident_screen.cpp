@@ -9,6 +9,7 @@
 #include "game/screens/newspaper.h"
 #include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/navigation.h"
@@ -73,6 +74,8 @@ void SetUpIncidentGlobals()
                                        : nullptr;
     RegisterImageButton(btn_IncidentPlay);
     RegisterHelpIcon("btn_IncidentPlay", &btn_IncidentPlay);
+    AddToolTip(&btn_IncidentPlay, "Continue");
+    SetToolTips();
     Find(lbl_IncidentDesc, "pan_incident/lbl_description");
     Find(btn_Incident_Choice1, "pan_incident/btn_option1");
     Find(btn_Incident_Choice2, "pan_incident/btn_option2");

@@ -137,6 +137,10 @@ void SetUpKitSelectGlobals()
                                  : nullptr;
     RegisterImageButton(btn_MatchPlay);
     RegisterHelpIcon("btn_MatchPlay", &btn_MatchPlay);
+    AddToolTip(&btn_MatchPlay, "Play");
+    AddToolTip(&btn_JoyControl1, "Controls");
+    AddToolTip(&btn_JoyControl2, "Controls");
+    SetToolTips();
 }
 
 void SetUpScreen_Kit()

@@ -14,6 +14,7 @@
 #include "game/shell/frame_display.h"
 #include "game/shell/game_images.h"
 #include "game/shell/loaders_3d.h"
+#include "game/shell/shared_media.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/toolkit.h"
@@ -29,19 +30,6 @@ namespace {
 // The program's texture flags for ordinary textures: colour and mipmapped.
 constexpr int kLoadMyTexture = 9;
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
-
-// The window row below the current screen's title bar (0 without one). The
-// bar is see-through: stadium names read through it would run over its
-// texts and buttons.
-int BelowTitleBar()
-{
-    const vek_TScreen* screen = vek_GUI::gCurrentScreen;
-    if (!screen) return 0;
-    for (const vek_TPanel* panel : screen->gPanels)
-        if (panel && panel->gHidden == 0 && TextLower(panel->gName) == "titlepanel")
-            return static_cast<int>(panel->gY + panel->gH);
-    return 0;
-}
 
 void ShowIf(const e3d::EntityPtr& e, bool shown)
 {
@@ -264,14 +252,11 @@ int TTVLGlobe::DrawGlobe()
         // screen was placed (and marked) by Advance.
         if (viewingtype == kGlobeEarth) {
             const bool loading = screen == "loadingscreen";
-            const int top = BelowTitleBar();
-            if (top > 0) SetViewport(0, top, screenW, screenH - top);
             bool first = true;
             for (const auto& s : TStadium::list) {
                 if (!(loading && first)) PositionStadiumPanel(*s);
                 first = false;
             }
-            if (top > 0) SetViewport(0, 0, screenW, screenH);
         }
     } else if (gNewPlayerModel) {
         e3d::TurnEntity(gNewPlayerModel, 0, speed * 1, 0);
@@ -363,8 +348,30 @@ int PositionStadiumPanel(TStadium& s)
     }
 
     SetFrameDrawing(255, 255, 255, s.m_InView == 1 ? 1.0f : 0.2f, ALPHABLEND, 1);
-    DrawText(". " + s.m_Name, static_cast<float>(s.m_ScreenX - 1), static_cast<float>(s.m_ScreenY - 8));
+    const std::string label = ". " + s.m_Name;
+    const int x = s.m_ScreenX - 1, y = s.m_ScreenY - 8;
+    if (StadiumLabelClear(x, y, TextWidth(FontSmall, label), TextHeight(FontSmall)))
+        DrawText(label, static_cast<float>(x), static_cast<float>(y));
     return 0;
+}
+
+bool StadiumLabelClear(int x, int y, int w, int h)
+{
+    // The gap the layouts keep between panels: a label in it would be cut
+    // by the panels either side.
+    constexpr int kGap = 10;
+    auto over = [&](const vek_TPanel* p) {
+        if (!p || p->gHidden != 0) return false;
+        const int px = static_cast<int>(p->gX), py = static_cast<int>(p->gY);
+        const int pw = static_cast<int>(p->gW), ph = static_cast<int>(p->gH);
+        return x < px + pw + kGap && px - kGap < x + w && y < py + ph + kGap && py - kGap < y + h;
+    };
+    if (const vek_TScreen* screen = vek_GUI::gCurrentScreen)
+        for (const vek_TPanel* p : screen->gPanels)
+            if (over(p)) return false;
+    for (const vek_TPanel* p : vek_GUI::gPopUps)
+        if (over(p)) return false;
+    return true;
 }
 
 void MakeGlobeGlobals()

@@ -73,6 +73,11 @@ TGlobePoint StadiumGlobePoint(float latitude, float longitude, float spin);
 // whether it faces the camera), places and fills the stadium panel on the
 // loading screen (hides it elsewhere) and draws its ". name" marker.
 int PositionStadiumPanel(TStadium& stadium);
+// Whether a stadium's marker at x, y, w wide and h high may be drawn: the
+// globe is drawn before the screen's panels, so a marker under a shown
+// panel (or a pop-up), or in the narrow gap between two, would show through
+// and beside them; it is drawn only clear of them all.
+bool StadiumLabelClear(int x, int y, int w, int h);
 // Loads the stadium's picture for the stadium panel (its own, else the
 // default one) unless the panel holds it already: its canvas draws only a
 // loaded picture.

@@ -148,11 +148,13 @@ int SetUpScreen_NewPlayer4()
     }
     for (vek_TComboBox* box : {cmb_NewPlayer4_ClubNat, cmb_NewPlayer4_FavClubNat, cmb_NewPlayer4_HateClubNat})
         if (box) box->SelectItem(0);
-    // The starting club's nation is the player's own when it has clubs.
+    // The three nations start at the player's own when it has clubs: the
+    // clubs he starts at, loves and hates are likeliest there.
     const std::string own = std::to_string(GetSelectedIdFromList(firstnatlist, SelectedItemOf(cmb_NewPlayer_FirstNat)));
     const auto at = std::find(nationlist.begin(), nationlist.end(), own);
-    if (at != nationlist.end() && cmb_NewPlayer4_ClubNat)
-        cmb_NewPlayer4_ClubNat->SelectItem(static_cast<int>(at - nationlist.begin()));
+    if (at != nationlist.end())
+        for (vek_TComboBox* box : {cmb_NewPlayer4_ClubNat, cmb_NewPlayer4_FavClubNat, cmb_NewPlayer4_HateClubNat})
+            if (box) box->SelectItem(static_cast<int>(at - nationlist.begin()));
     UpdateClubCmb();
     UpdateFavClubCmb();
     UpdateHateClubCmb();
@@ -319,7 +321,8 @@ int SortLists()
 int DetailsOk5()
 {
     if (!txt_Options_SaveName) return 0;
-    const std::string name = CheckFileName(txt_Options_SaveName->GetText());
+    // An empty field is shown by its label alone.
+    const std::string name = CleanTypedSaveName(txt_Options_SaveName->GetText(), false);
     txt_Options_SaveName->SetText(name);
     // The program's own file names are refused like an empty name.
     const TSaveNameCheck check = CheckSaveName(name);

@@ -10,6 +10,7 @@
 #include "game/model/text_placeholders.h"
 #include "game/screens/help_pages.h"
 #include "game/season/day_loop.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/home_screen.h"
@@ -120,6 +121,8 @@ void SetUpNewspaperGlobals()
                                          : nullptr;
     RegisterImageButton(btn_PlayNewsPaper);
     RegisterHelpIcon("btn_PlayNewsPaper", &btn_PlayNewsPaper);
+    AddToolTip(&btn_PlayNewsPaper, "Continue");
+    SetToolTips();
     can_NewsPaper = pan_NewsPaper ? vek_CreateCanvas("can_NewsPaper", 0, 0, static_cast<int>(pan_NewsPaper->gW),
                                                      static_cast<int>(pan_NewsPaper->gH), pan_NewsPaper)
                                   : nullptr;

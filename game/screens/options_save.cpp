@@ -24,6 +24,16 @@ bool SaveAsNameUsable(const std::string& typed)
     return !name.empty() && name != dbGame && !IsReservedSaveName(name);
 }
 
+std::string CleanTypedSaveName(const std::string& typed, bool sayEmpty)
+{
+    const std::string name = CheckFileName(typed);
+    if (name.empty() && (sayEmpty || !typed.empty()))
+        Screens().DoMessage("CMESSAGE_SAVENAMEEMPTY", "", "", 0);
+    else if (name != typed)
+        Screens().DoMessage("CMESSAGE_SAVENAMECHANGED", name, "", 0);
+    return name;
+}
+
 bool TellReservedSaveName(const std::string& name)
 {
     if (!IsReservedSaveName(name)) return false;

@@ -18,6 +18,12 @@ int CheckFileOverwrite(const std::string& path);
 // empty, not the open career's and not one of the program's own names.
 bool SaveAsNameUsable(const std::string& typed);
 
+// The typed save name cleaned (CheckFileName). A name the cleaning changed
+// is said: "CMESSAGE_SAVENAMECHANGED" with what it became as $file, or
+// "CMESSAGE_SAVENAMEEMPTY" when nothing of it was left; with sayEmpty an
+// empty field is said too.
+std::string CleanTypedSaveName(const std::string& typed, bool sayEmpty);
+
 // For a cleaned name that is one of the program's own ("QuickMatch",
 // "NewSaveFile"): tells the user so ("CMESSAGE_RESERVEDSAVENAME" with the
 // name as $file) and returns true. Other names: false, nothing shown.

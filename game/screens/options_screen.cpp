@@ -17,6 +17,7 @@
 #include "game/screens/options_volumes.h"
 #include "game/screens/save_game_panel.h"
 #include "game/season/day_loop.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/graphics_window.h"
@@ -122,6 +123,8 @@ void SetUpOptionsGlobals()
         RegisterImageButton(btn_PlayOption);
     }
     RegisterHelpIcon("btn_PlayOption", &btn_PlayOption);
+    AddToolTip(&btn_PlayOption, "Confirm");
+    SetToolTips();
     Find(pan_Options_Interface, "optionpanelinterface");
     SetUpSaveGamePanelGlobals();
     Find(sld_Options_SoundFX, "optionpanelsound/sld_volumefx");
@@ -242,12 +245,14 @@ int TextOptionsSaveName()
 {
     if (!txt_Options_SaveName) return 0;
     const std::string screen = vek_ScreenName();
-    const std::string name = CheckFileName(txt_Options_SaveName->GetText());
+    const std::string typed = txt_Options_SaveName->GetText();
     if (screen == "newplayerscreen5") {
-        txt_Options_SaveName->SetText(name);
+        txt_Options_SaveName->SetText(CleanTypedSaveName(typed, false));
         return 0;
     }
     if (screen != "optionscreen") return 0;
+    // The career's own name standing in the field is no change to tell of.
+    const std::string name = typed == dbGame ? typed : CleanTypedSaveName(typed, true);
     if (!SaveAsNameUsable(name)) {
         // A reserved name would otherwise vanish from the field unexplained.
         TellReservedSaveName(name);
@@ -266,13 +271,17 @@ int ButtonOptionsSaveAs()
     if (!GadgetUsable(btn_Options_SaveAs)) return TextOptionsSaveName();
     AppLog("Alpha OK");
     const std::string typed = txt_Options_SaveName ? txt_Options_SaveName->GetText() : std::string();
-    if (CheckFileName(typed).empty()) {
+    // Typed again since the button lit: the name is cleaned (and that said)
+    // once more.
+    const std::string name = CleanTypedSaveName(typed, true);
+    if (name.empty()) {
         AppLog("No Save text");
         if (txt_Options_SaveName) txt_Options_SaveName->SetText(dbGame);
         return 0;
     }
+    if (txt_Options_SaveName) txt_Options_SaveName->SetText(name);
     SetGadgetAlpha(btn_Options_SaveAs, kDimmed);
-    if (!TellReservedSaveName(CheckFileName(typed))) SaveCareerAs(typed);
+    if (!TellReservedSaveName(name)) SaveCareerAs(name);
     // Saved, declined or failed: the field shows the career's name now.
     SetUpScreen_Options();
     return 0;

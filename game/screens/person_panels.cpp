@@ -11,7 +11,9 @@
 #include "game/model/news_item.h"
 #include "game/ports.h"
 #include "game/screens/club_history.h"
+#include "game/screens/gadget_helpers.h"
 #include "game/season/day_loop.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/game_images.h"
@@ -185,6 +187,9 @@ void SetUpPersonGlobals()
         RegisterImageButton(btn_Person_ProfView);
         RegisterImageButton(btn_Person_ProfClub);
     }
+    AddToolTip(&btn_Person_ProfView, "Player Profile");
+    AddToolTip(&btn_Person_ProfClub, "Club Profile");
+    SetToolTips();
     tbl_Person_Details = vek_GetGadgetAs<vek_TTable>("persondetails/tbl_playerdetails");
     tbl_Person_Stats = vek_GetGadgetAs<vek_TTable>("personstats/tbl_playerstats");
     // Right of the contract table (the statistics table fills its panel's
@@ -385,6 +390,9 @@ int SetUpPanel_PersonStats(const TPerson::Ptr& person)
         tbl_Person_Stats->AddItem(row, kind, {}, images);
     }
     if (person->m_Id == PlayerId && PlayerId > 0) ListClubHistory();
+    // The figures and their headings whole; the row names (kinds, clubs)
+    // and the form give way.
+    FitTableToPanel(tbl_Person_Stats, {0, 12});
     return 0;
 }
 
@@ -552,7 +560,8 @@ int SetUpPanel_PersonDetails(const TPerson::Ptr& person)
             if (t)
                 t->AddItem({GetLocaleText(b.key) + " " + GetLocaleText("Ban"),
                             std::to_string(GetDatabaseInt("currentban", b.table, id))});
-        t->Refresh();
+        // The captions whole; a long value ends in an ellipsis.
+        FitTableToPanel(t, {1});
     }
     for (vek_TComboBox* c : {cmb_BootCol1, cmb_BootCol2, cmb_HairCol}) DimCombo(c, 0.5f);
     if (ViewingUser()) {

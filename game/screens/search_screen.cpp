@@ -347,6 +347,10 @@ int PoplulateResultsTable()
     const int view = CurrentView();
     for (const auto& p : TPerson::list)
         if (p) tbl_SearchResults->AddItem(SearchResultRow(*p, view), p->m_Id);
+    // Each page starts from the view's widths; what does not fit is widened
+    // at the cost of the names (in the contract view the clubs' too).
+    tbl_SearchResults->SetColumnWidthAll(SearchView(view).widths);
+    FitTableToPanel(tbl_SearchResults, view == 6 ? std::vector<int>{0, 7} : std::vector<int>{1});
     return 0;
 }
 

@@ -8,12 +8,14 @@
 #include "game/model/model_codes.h"
 #include "game/ports.h"
 #include "game/screens/club_selectors.h"
+#include "game/screens/gadget_helpers.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/person_screen.h"
 #include "game/screens/squad_selection.h"
 #include "game/screens/tactics_editor.h"
 #include "game/season/day_loop.h"
 #include "game/shell/dispatcher.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/game_images.h"
 #include "game/shell/shared_media.h"
@@ -315,6 +317,8 @@ void SetUpSquadGlobals()
         RegisterImageButton(btn_SqdExpand);
         RegisterImageButton(btn_Squad_PersonStats);
     }
+    AddToolTip(&btn_Squad_ProfPerson, "Player Profile");
+    SetToolTips();
     if (cmb_FilterPos) {
         cmb_FilterPos->ClearItems();
         for (const char* k : kPositionFilters) cmb_FilterPos->AddItem(GetLocaleText(k));
@@ -403,6 +407,9 @@ int SetUpPanel_Squad(const TClub::Ptr& club, int sortKey, int reset)
             ++row;
         }
     }
+    // The view's widths are made for a narrower font: what does not fit is
+    // widened at the cost of the names.
+    FitTableToPanel(tbl_Squad, {CurrentSquadView() == SquadView::Contract ? 0 : 1});
     if (viewedRow >= 0) {
         if (cmb_Select_Person) cmb_Select_Person->SelectItem(viewedRow);
         if (tbl_Squad) tbl_Squad->SelectItem(viewedRow);

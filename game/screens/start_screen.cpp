@@ -48,6 +48,7 @@ vek_TButton* btn_NewGame_Replays = nullptr;
 vek_TPanel* pan_LoadGame = nullptr;
 vek_TButton* btn_LoadGame_Load = nullptr;
 vek_TTable* tbl_LoadGame_Load = nullptr;
+vek_TLabel* lbl_LoadGame_None = nullptr;
 vek_TButton* btn_LoadGame_Del = nullptr;
 vek_TPanel* pan_LoadReplay = nullptr;
 vek_TButton* btn_LoadReplay_Load = nullptr;
@@ -117,6 +118,7 @@ void SetUpStartGameGlobals()
     pan_LoadGame = vek_GetGadgetAs<vek_TPanel>("loadgamepanel");
     btn_LoadGame_Load = vek_GetGadgetAs<vek_TButton>("loadgamepanel/btn_loadgame");
     tbl_LoadGame_Load = vek_GetGadgetAs<vek_TTable>("loadgamepanel/tbl_load");
+    lbl_LoadGame_None = vek_GetGadgetAs<vek_TLabel>("loadgamepanel/lbl_nocareer");
     btn_LoadGame_Del = vek_GetGadgetAs<vek_TButton>("loadgamepanel/btn_delgame");
     pan_LoadReplay = vek_GetGadgetAs<vek_TPanel>("replayspanel");
     btn_LoadReplay_Load = vek_GetGadgetAs<vek_TButton>("replayspanel/btn_loadreplay");
@@ -254,6 +256,11 @@ int UpdateLoadTable()
     for (const auto& row : ListCareers(gSaveLoc + "Save/")) tbl_LoadGame_Load->AddItem({row.name, row.date});
     tbl_LoadGame_Load->SelectItem(0);
     vek_FlushEvents();
+    // An empty list says how a career is made.
+    if (lbl_LoadGame_None) {
+        if (tbl_LoadGame_Load->CountItems() == 0) lbl_LoadGame_None->Show();
+        else lbl_LoadGame_None->Hide();
+    }
     return 0;
 }
 
@@ -371,6 +378,6 @@ namespace {
 [[maybe_unused]] const bool kGadgetReferencesCleared =
     vek_ClearOnReset(pan_Copyright, btn_WebUpdate, btn_WebGoals, btn_WebForum, btn_WebHome, lbl_Copyright, lbl_Version, pan_Exit,
                      btn_Exit, btn_StartHelp, btn_NewGame_New, btn_NewGame_Load, btn_NewGame_QuickMatch, btn_NewGame_Replays, pan_LoadGame,
-                     btn_LoadGame_Load, tbl_LoadGame_Load, btn_LoadGame_Del, pan_LoadReplay, btn_LoadReplay_Load, tbl_LoadReplay,
+                     btn_LoadGame_Load, tbl_LoadGame_Load, lbl_LoadGame_None, btn_LoadGame_Del, pan_LoadReplay, btn_LoadReplay_Load, tbl_LoadReplay,
                      btn_LoadReplay_Del, btn_LoadReplay_GOTM);
 } // namespace

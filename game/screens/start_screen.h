@@ -32,6 +32,7 @@ extern vek_TButton* btn_NewGame_Replays;
 extern vek_TPanel* pan_LoadGame;
 extern vek_TButton* btn_LoadGame_Load;
 extern vek_TTable* tbl_LoadGame_Load;
+extern vek_TLabel* lbl_LoadGame_None;   // shown over an empty list
 extern vek_TButton* btn_LoadGame_Del;
 extern vek_TPanel* pan_LoadReplay;
 extern vek_TButton* btn_LoadReplay_Load;

@@ -12,6 +12,7 @@
 #include "game/ports.h"
 #include "game/screens/squad_selection.h"
 #include "game/season/day_loop.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/loaders.h"
@@ -226,6 +227,8 @@ void SetUpTacticsGlobals()
                                                 h - 42, 32, 32, pan_Tactics);
         RegisterImageButton(btn_TeamControl);
     }
+    AddToolTip(&btn_TeamControl, "Control Mode");
+    SetToolTips();
     formationlist.clear();
     const std::string media = gAppLoc + "Media/Tactics/";
     imgTacPitch = LoadMyImage(media + "TacPitch.png");

@@ -18,6 +18,7 @@
 #include "game/screens/person_panels.h"
 #include "game/season/day_loop.h"
 #include "game/season/match_day.h"
+#include "game/shell/frame_display.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
 #include "game/shell/loaders.h"
@@ -285,6 +286,9 @@ void SetUpTrainingGlobals()
     btn_Training_Tackling = TrainingButton("btn_Training_Tackling", "Train_Tackling.png", 215, 60, 32, 32);
     RegisterHelpIcon("btn_Training_Indoor", &btn_Training_Indoor);
     RegisterHelpIcon("btn_Training_Outdoor", &btn_Training_Outdoor);
+    AddToolTip(&btn_Training_Indoor, "Indoor Training Match");
+    AddToolTip(&btn_Training_Outdoor, "Outdoor Training Match");
+    SetToolTips();
 
     for (const TGymMachine& m : kMachines) *m.button = vek_GetGadgetAs<vek_TButton>(m.layoutPath);
     pan_PersonHealth2 = vek_GetPanel("personhealth2");

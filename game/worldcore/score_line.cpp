@@ -22,8 +22,15 @@ std::string GetStringScorelineOf(const TScoreLineInput& in, int awayFirst)
         marker = GetLocaleText("sla_extratime");
         homeWins = in.score1 > in.score2;
     } else if (in.resultType == 3) {
-        marker = GetLocaleText("sla_penalties");
         homeWins = in.pens1 > in.pens2;
+        // The shoot-out's score, in the order of the match's score.
+        if (in.pens1 != in.pens2) {
+            const std::string pens = awayFirst ? IntToText(in.pens2) + "-" + IntToText(in.pens1)
+                                               : IntToText(in.pens1) + "-" + IntToText(in.pens2);
+            marker = TextReplace(GetLocaleText("sla_penaltiesscore"), "$score", pens);
+        } else {
+            marker = GetLocaleText("sla_penalties");
+        }
     } else if (in.resultType == 4 && secondLeg) {
         marker = GetLocaleText("sla_awaygoals");
         // Aggregate with away goals counted twice.

@@ -17,7 +17,7 @@ struct TScoreLineInput {
 };
 
 // "H-A" (or "A-H" with awayFirst), a second leg with each side's aggregate in
-// brackets, and the winner's marker for extra time, penalties or away goals
-// on the outer side; an unplayed fixture shows "vs" (a second leg the
+// brackets, and the winner's marker for extra time, penalties (with the
+// shoot-out's score in the same order) or away goals on the outer side; an unplayed fixture shows "vs" (a second leg the
 // first-leg goals, "(home) - (away)").
 std::string GetStringScorelineOf(const TScoreLineInput& in, int awayFirst);

@@ -249,6 +249,27 @@ TEST_F(ComboTest, IconsInTheListAndTheBox)
     EXPECT_EQ(c->gIcon, icon16);
 }
 
+// A caption too long for the box ends in an ellipsis before the arrow; one
+// that fits is drawn whole.
+TEST_F(ComboTest, ALongCaptionEndsInAnEllipsisBeforeTheArrow)
+{
+    vek_TComboBox* c = vek_CreateComboBox("cmb_Boots", "Second Boot Colour of the player", 20, 60, 80, 20, 0, 0, 0, panel);
+    const std::vector<vek_DrawCall> calls = TraceFrame();
+    bool shortened = false, whole = false;
+    for (const auto& d : calls) {
+        if (d.kind != vek_DrawCall::Text) continue;
+        if (d.text == "Choose") whole = true;
+        if (d.text.rfind("Second", 0) == 0) {
+            shortened = d.text.size() > 3 && d.text.compare(d.text.size() - 3, 3, "\u2026") == 0;
+            // The text ends before the arrow at the box's last 12 pixels.
+            EXPECT_LE(d.x + static_cast<float>(TextWidth(c->gFont, d.text)), 100 + 20 + 80 - 12) << d.text;
+        }
+    }
+    EXPECT_TRUE(shortened);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(c->gText, "Second Boot Colour of the player");
+}
+
 TEST_F(ComboTest, OpenListRowsTakeTheBoxColourAtThreeQuarters)
 {
     combo->SetColour(200, 100, 40);

@@ -5,6 +5,7 @@
 #include "app/locale.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -635,6 +636,90 @@ TEST_F(GuiTable, TextOfLowRowsEndsInsideTheRow)
     const float rowTop = 100 + 10 + 14 + 2;
     EXPECT_GE(text->y, rowTop);
     EXPECT_LE(text->y + static_cast<float>(TextHeight(t->gFont)), rowTop + 14);
+}
+
+// A text too long for its cell or heading is drawn shortened with an
+// ellipsis, inside the cell; one that fits is drawn whole where it was laid
+// out. The table's own texts stay whole.
+TEST_F(GuiTable, TextsTooLongForTheirCellEndInAnEllipsis)
+{
+    panel_ = vek_CreatePanel("p", 100, 100, 500, 400);
+    vek_TTable* t = vek_CreateTable("tbl", 10, 10, 200, "", 60, nullptr, 0, 20, 1, panel_);
+    t->AddColumn(40, "", nullptr, 0, 1);
+    t->SetColumnTextAll({"Name of the player", "Pos"});
+    const std::string longName = "Maximilian Bartholomew";
+    t->AddItem({longName, "AM/DM/F"}, 1);
+    t->AddItem({"Al", "M"}, 2);
+    ShowPanels({panel_});
+    const std::string ellipsis = "\u2026";
+    auto endsInEllipsis = [&](const std::string& s) {
+        return s.size() > ellipsis.size() && s.compare(s.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
+    };
+    // The cells and headings as drawn: shortened ones end in the ellipsis
+    // and fit the room their cell leaves them.
+    for (const auto& [shown, whole, room] :
+         {std::tuple{t->ShownText(0, 0), longName, t->TextRoom(0, false)},
+          std::tuple{t->ShownText(0, 1), std::string("AM/DM/F"), t->TextRoom(1, false)},
+          std::tuple{t->ShownHeading(0), std::string("Name of the player"), t->TextRoom(0, false)}}) {
+        EXPECT_TRUE(endsInEllipsis(shown)) << shown;
+        EXPECT_EQ(whole.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << shown;
+        EXPECT_LE(TextWidth(t->gFont, shown), room) << shown;
+    }
+    EXPECT_EQ(t->ShownText(1, 0), "Al");
+    EXPECT_EQ(t->ShownText(1, 1), "M");
+    EXPECT_EQ(t->ShownHeading(1), "Pos");
+    EXPECT_EQ(t->GetText(0, 0), longName);
+
+    const auto calls = TraceFrame();
+    const vek_DrawCall* name = TextOf(calls, t->ShownText(0, 0));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->x, 100 + 10 + 1 + 2);
+    // The shortened centred cell starts a pixel into its column, which
+    // begins 3 pixels after the first one.
+    const vek_DrawCall* pos = TextOf(calls, t->ShownText(0, 1));
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->x, 100 + 10 + 60 + 3 + 1);
+    EXPECT_FALSE(TextOf(calls, longName));
+    // A text that fits keeps its centred place.
+    const vek_DrawCall* m = TextOf(calls, "M");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->x, static_cast<float>(100 + 10 + 60 + 3 + 1 + t->GetItem(1)->gX[1]));
+}
+
+// Columns whose heading or cells do not fit are widened; the giving columns
+// pay for it as far as the table's room needs, first down to what shows
+// their texts whole, then in equal shares, never below their headings.
+TEST_F(GuiTable, FittingTheColumnsWidensTheShortOnesFromTheGivingColumn)
+{
+    panel_ = vek_CreatePanel("p", 100, 100, 500, 400);
+    vek_TTable* t = vek_CreateTable("tbl", 10, 10, 200, "", 10, nullptr, 0, 20, 1, panel_);
+    t->AddColumn(150, "");
+    t->AddColumn(12, "", nullptr, 0, 1);
+    t->AddColumn(60, "", nullptr, 0, 1);
+    t->SetColumnTextAll({"Pos", "Player", "MoM", "Form"});
+    for (int i = 0; i < 20; ++i) t->AddItem({"Sub5", "Somebody With A Name " + std::to_string(i), "100", "1-2"}, i);
+    ShowPanels({panel_});
+    const int room = 10 + 150 + 12 + 60 + 9 + 20;
+    t->FitColumnsToText({1}, room);
+    EXPECT_LE(static_cast<int>(t->gW), room);
+    for (int k : {0, 2, 3}) {
+        EXPECT_EQ(t->ShownHeading(k), t->gColumns[k]->gHeading) << k;
+        for (int row = 0; row < t->CountItems(); ++row) EXPECT_EQ(t->ShownText(row, k), t->GetText(row, k)) << k;
+    }
+    EXPECT_EQ(t->gColumns[3]->gWidth, 60);   // wide enough already
+    EXPECT_LT(t->gColumns[1]->gWidth, 150);  // gave the pixels
+    // Two giving columns: the one whose texts show whole in fewer pixels
+    // gives those first, the names the rest.
+    t->SetColumnWidthAll({10, 150, 12, 60});
+    t->FitColumnsToText({1, 3}, room - 20);
+    EXPECT_LE(static_cast<int>(t->gW), room - 20);
+    EXPECT_LT(t->gColumns[1]->gWidth, 150);
+    EXPECT_LT(t->gColumns[3]->gWidth, 60);
+    for (int row = 0; row < t->CountItems(); ++row) EXPECT_EQ(t->ShownText(row, 3), "1-2");
+    EXPECT_EQ(t->ShownHeading(3), "Form");
+    // With no room to give, the giving column keeps its heading whole.
+    t->FitColumnsToText({1}, 50);
+    EXPECT_EQ(t->ShownHeading(1), "Player");
 }
 
 } // namespace

@@ -277,9 +277,10 @@ TEST_F(TextFieldTest, CaretIsDrawnOnlyWhileEditing)
 
 } // namespace
 
-// Typed text the field drops is reported once per input and reason: a
-// character the font cannot draw, and text beyond the length limit; a new
-// input reports again. After Enter the text shows from its start.
+// Typed text the field drops is reported once per input and reason as it
+// happens (a character the font cannot draw, text beyond the length limit)
+// and again as the input ends; a new input reports again. After Enter the
+// text shows from its start.
 TEST_F(TextFieldTest, DroppedTextIsReportedOncePerInputAndTheTextShowsFromItsStartAfterward)
 {
     auto refused = [this](const std::vector<vek_TEvent>& events, int why) {
@@ -304,6 +305,9 @@ TEST_F(TextFieldTest, DroppedTextIsReportedOncePerInputAndTheTextShowsFromItsSta
     ASSERT_LT(field->gTX, 0); // scrolled to the caret at the end
     Key(KEY_ENTER);
     EXPECT_EQ(field->gMode, vek_TTextField::IDLE_MODE);
+    events = DrainEvents();
+    EXPECT_EQ(refused(events, vek_TTextField::REFUSED_LENGTH), 1);
+    EXPECT_EQ(refused(events, vek_TTextField::REFUSED_GLYPH), 1);
     EXPECT_EQ(field->gTX, 0);
     // A new input reports again; a text set from outside shows from its start.
     ClickField();

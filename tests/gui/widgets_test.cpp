@@ -96,6 +96,22 @@ TEST_F(GuiWidgets, LabelAlignment)
     EXPECT_FLOAT_EQ(mine[1].alpha, 0.5f);
 }
 
+// A clipped label keeps one line; a text too long for it ends in an
+// ellipsis and fits the label.
+TEST_F(GuiWidgets, AClippedLabelShortensALongTextWithAnEllipsis)
+{
+    FontPtr font = vek_GetFont("default");
+    vek_TLabel* l = vek_CreateLabel("l", "", 10, 10, 80, 20, 0, 0);
+    l->SetClip(1);
+    l->SetText(std::string(200, 'm'));
+    ASSERT_EQ(l->gText.size(), 1u);
+    EXPECT_EQ(l->gText[0], std::string(l->gText[0].size() - 3, 'm') + "\u2026");
+    EXPECT_LE(TextWidth(font, l->gText[0]), 80);
+    EXPECT_EQ(l->GetText(), std::string(200, 'm'));
+    l->SetText("Kai Lund");
+    EXPECT_EQ(l->gText, std::vector<std::string>{"Kai Lund"});
+}
+
 TEST_F(GuiWidgets, GroupLaysOutItsChildren)
 {
     struct Case {

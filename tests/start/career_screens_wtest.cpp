@@ -11,7 +11,8 @@
 // Edit Tactics twice outside a match: the team-control button stays hidden.
 // A third shows the user's club's squad on the person screen in the place of
 // his statistics and contract, a click on a row shows that person, and a
-// position filter keeps.
+// position filter keeps; every view of the squad and of the search's results
+// then shows its headings and values whole (names may end in an ellipsis).
 // The test runs a copy of this program as the game.
 #include "app/datetime.h"
 #include "app/globals.h"
@@ -25,7 +26,9 @@
 #include "game/screens/awards_screen.h"
 #include "game/screens/incident_screen.h"
 #include "game/screens/modal_ui.h"
+#include "game/screens/gadget_helpers.h"
 #include "game/screens/person_panels.h"
+#include "game/screens/search_screen.h"
 #include "game/screens/squad_table.h"
 #include "game/screens/tactics_editor.h"
 #include "game/shell/navigation.h"
@@ -121,6 +124,36 @@ std::string SquadWords(bool career)
     return out.str();
 }
 
+// How a table's texts are drawn: "<key>cut" counts the headings and cells
+// drawn shortened outside the names' columns (give), "<key>over" the drawn
+// texts wider than the room their cell leaves them (a cell cut without an
+// ellipsis), both measured with the table's own font; "<key>cuts" lists
+// the shortened ones. Nothing for a hidden table.
+std::string FitWords(const std::string& key, vek_TTable* t, const std::vector<int>& give)
+{
+    int cut = 0, over = 0;
+    std::vector<std::string> cuts;
+    if (t && gadgetstate::Shown(t)) {
+        for (int c = 0; c < t->CountColumns(); ++c) {
+            const vek_TTableColumn* column = t->GetColumn(c);
+            if (column->GetWidth() <= 0) continue;
+            auto check = [&](const std::string& whole, const std::string& shown, bool picture) {
+                over += TextWidth(t->gFont, shown) > t->TextRoom(c, picture);
+                if (std::find(give.begin(), give.end(), c) == give.end() && shown != whole) {
+                    ++cut;
+                    cuts.push_back(std::to_string(c) + ":" + whole);
+                }
+            };
+            check(column->gHeading, t->ShownHeading(c), column->gImage != nullptr);
+            for (int row = 0; row < t->CountItems(); ++row)
+                check(t->GetText(row, c), t->ShownText(row, c), t->GetImage(row, c) != nullptr);
+        }
+    }
+    std::ostringstream out;
+    out << " " << key << "cut=" << cut << " " << key << "over=" << over << " " << key << "cuts=" << Listed(cuts);
+    return out.str();
+}
+
 // Besides the watched gadgets: the shown panels of the screen with their
 // places, the squad table's first column, the names the tactics pitch
 // writes under the keeper's and the ten starters' tags, how many of the
@@ -175,6 +208,14 @@ std::string ScreensState()
     }
     out << " awards=" << (awards.empty() ? "-" : awards) << " playerid=" << PlayerId;
     out << SquadWords(career);
+    // The squad's names give way in every view but the contract's, where
+    // they stand first; the search's likewise.
+    const std::string screen = vek_ScreenName();
+    if (screen == "clubscreen" || screen == "personscreen")
+        out << FitWords("sq", tbl_Squad, {CurrentSquadView() == SquadView::Contract ? 0 : 1});
+    if (screen == "searchscreen")
+        out << FitWords("sr", tbl_SearchResults,
+                        SelectedItemOf(cmb_SearchFilterView) == 6 ? std::vector<int>{0, 7} : std::vector<int>{1});
     if (career) {
         const auto next = World().GetClubsNextFixtureDate(PlayerClubId);
         out << " today=" << bFixturesToday << " date=" << TDateTime::Get_String(dateGame, "YYYY-MM-DD")
@@ -353,6 +394,9 @@ constexpr const char* kToSquad = "personcontract/btn_PersonSquad";
 constexpr const char* kToStats = "clubsquad/btn_SquadStats";
 constexpr const char* kFilterPos = "clubsquad/cmb_filterpos";
 constexpr const char* kCardName = "personprofile/lbl_name";
+constexpr const char* kView = "clubsquad/cmb_view";
+constexpr const char* kSearchView = "searchresultpanel/cmb_view";
+constexpr const char* kResults = "searchresultpanel/tbl_searchresults";
 
 class CareerScreensWindow : public GameWindowTest {
 protected:
@@ -375,7 +419,7 @@ protected:
                                  kStadium, kStadiumBack, "globestadium", kSpendFamily, kWage, kCleanSheet, kReset, kAccept, kContractExit, kAchievements,
                                  kExpand, kTacEdit, kTeamControl, kTeamControlLabel, "tacticspanel", "tacticspanel/btn_tacsave",
                                  "clubsquad", "personstats", "personcontract", kSquad, kToSquad, kToStats, kFilterPos,
-                                 kCardName,
+                                 kCardName, kView, kSearchView, kResults,
                                  WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})
             watch.push_back(path);
         return watch;
@@ -653,7 +697,7 @@ TEST_F(CareerScreensWindow, APlayerManagerSwitchingTacticsOutsideAMatchGetsNoTea
     EXPECT_EQ(d.Now()["playerid"], player);
 }
 
-TEST_F(CareerScreensWindow, ThePersonScreenShowsTheViewedClubsSquad)
+TEST_F(CareerScreensWindow, ThePersonScreenShowsTheViewedClubsSquadAndEveryTableViewFits)
 {
     ASSERT_NO_FATAL_FAILURE(StartGame(false));
     ASSERT_NO_FATAL_FAILURE(AnswerIncident());
@@ -760,6 +804,27 @@ TEST_F(CareerScreensWindow, ThePersonScreenShowsTheViewedClubsSquad)
     ASSERT_TRUE(Open("navpanel/btn_Club", "clubscreen")) << Why();
     EXPECT_TRUE(d.Now().rect("clubsquad").shown);
     EXPECT_TRUE(Overlaps(d.Now()).empty()) << Listed(Overlaps(d.Now())) << "\n" << d.Now()["panels"];
+
+    // Every view of the club's squad and of the search's results draws its
+    // headings and values whole, but for names shortened with an ellipsis;
+    // no text passes its cell (measured in the game with the tables' font).
+    auto viewsFit = [&](const std::string& combo, const std::string& key, const std::string& shot) {
+        for (int view = 0; view < 7; ++view) {
+            SCOPED_TRACE(combo + " view " + std::to_string(view));
+            ASSERT_TRUE(d.Choose(combo, view)) << Why();
+            ASSERT_TRUE(d.Await([&](const State& s) { return s.num(combo) == view && s.has(key + "cut"); }, 20))
+                << Why();
+            Look(shot + "_" + std::to_string(view));
+            const State now = d.Now();
+            EXPECT_EQ(now.num(key + "cut"), 0) << now[key + "cuts"];
+            EXPECT_EQ(now.num(key + "over"), 0);
+        }
+    };
+    viewsFit(kView, "sq", "squad_view");
+    ASSERT_TRUE(Open("navpanel/btn_Home", "homescreen")) << Why();
+    ASSERT_TRUE(Open("titlepanel/btn_Search", "searchscreen")) << Why();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.tableCount(kResults) > 0; }, 60)) << Why();
+    viewsFit(kSearchView, "sr", "search_view");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The start, the wizard and the window as a player meets them, in the real
 // game (its own start-up in a private X server), by real clicks and keys:
 // choices kept across Back and Forward and made into the career; a second
-// New Career with empty fields; a name too long for its field cut with a
-// message and drawn only inside its panel; Escape closing an open list or
+// New Career with empty fields, a save name the game must change (and says
+// so); a name too long for its field cut with a message, drawn only inside
+// its panel and shortened with an ellipsis in the person details; Save As
+// with an empty field asking for a name; Escape closing an open list or
 // panel before it ends anything; listing the saved careers leaving no file
 // beside them. The test runs a copy of this program as the game.
 #include "app/globals.h"
@@ -61,6 +63,15 @@ std::string StateLine()
     std::ostringstream now;
     now << "messages=" << (shown.empty() ? "-" : shown) << " still=" << still << " blanked=" << blanked << " db=" << (db.IsOpen() ? 1 : 0)
         << " " << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList());
+    // The person details' first name as the table draws it, whether that
+    // fits its cell (the table's own measure), and the card's name as drawn.
+    if (tbl_Person_Details && vek_ScreenName() == "personscreen" && tbl_Person_Details->CountItems() > 0) {
+        const std::string drawn = tbl_Person_Details->ShownText(0, 1);
+        now << " detailsname=" << gadgetstate::Encode(drawn)
+            << " detailsfits=" << (TextWidth(tbl_Person_Details->gFont, drawn) <= tbl_Person_Details->TextRoom(1, false));
+    }
+    if (lbl_Person_Name && !lbl_Person_Name->gText.empty())
+        now << " cardname=" << gadgetstate::Encode(lbl_Person_Name->gText[0]);
     return now.str();
 }
 
@@ -98,6 +109,7 @@ std::vector<std::string> Watch()
     std::vector<std::string> watch = WizardWatchList();
     for (const std::string& path : std::vector<std::string>{
              "playbuttonpanel/btn_back", p1 + "txt_birthplace", p3 + "cmb_eye", "personprofile/lbl_name", "loadgamepanel", "loadgamepanel/tbl_load", "quickmatchpanel",
+             "navpanel/btn_Person", "titlepanel/btn_Options", "optionnavpanel/btn_Play",
              "quickmatchpanel/cmb_nation1", "startpanel/btn_loadgame", "startpanel/btn_quickmatch"})
         watch.push_back(path);
     return watch;
@@ -130,12 +142,19 @@ void FirstScreen(WindowDriver& d, const std::string& first, const std::string& l
 
 // From screen 3 to the home screen with what stands on the later screens:
 // Forward on 3, 7 (the unspent points answered Yes), 6, 4, then the save
-// name on 5 and Forward.
-void FinishFromLooks(WindowDriver& d, const std::string& save, const std::function<std::string()>& why)
+// name on 5 and Forward. A name the game changes (cleaned: what it becomes)
+// is said at the Enter; Forward waits until the field shows the change.
+void FinishFromLooks(WindowDriver& d, const std::string& save, const std::function<std::string()>& why,
+                     const std::string& cleaned = "")
 {
     for (const char* screen : {"newplayerscreen7", "newplayerscreen6", "newplayerscreen4", "newplayerscreen5"})
         ASSERT_TRUE(WizardForwardTo(d, screen)) << screen << why();
     ASSERT_TRUE(d.Type("savegamepanel/txt_savename", save)) << why();
+    if (!cleaned.empty()) {
+        ASSERT_TRUE(d.Await([&](const State& s) { return !s.modal() && s.text("savegamepanel/txt_savename") == cleaned; },
+                            30))
+            << why();
+    }
     ASSERT_TRUE(d.ClickGadget("playbuttonpanel/btn_fwd",
                               [](const State& s) { return s.modal() || s.screen() != "newplayerscreen5"; }, 30))
         << why();
@@ -233,7 +252,16 @@ TEST_F(StartWizardWindow, ChoicesKeptAcrossBackAndForwardFreshEntriesAndALongNam
     EXPECT_EQ(d.Now().num(p2 + "cmb_position"), 5);
     ASSERT_TRUE(WizardForwardTo(d, "newplayerscreen3")) << why();
     EXPECT_EQ(d.Now().num(p3 + "cmb_haircol"), 0);
-    ASSERT_NO_FATAL_FAILURE(FinishFromLooks(d, "Long", why));
+    // A save name that reaches up the folders to the quick match's file:
+    // what is left of it is said before the career is made under it.
+    ASSERT_NO_FATAL_FAILURE(FinishFromLooks(d, "..\\..\\Save\\QuickMatch", why, "SaveQuickMatch"));
+    {
+        const auto& answered = d.Answered();
+        EXPECT_NE(std::find_if(answered.begin(), answered.end(),
+                               [](const std::string& a) { return a.find("becomes SaveQuickMatch") != std::string::npos; }),
+                  answered.end())
+            << why();
+    }
 
     // The person panel draws the name only inside its label: beside the
     // panel, along the name's row, the picture is the same with the name
@@ -245,6 +273,13 @@ TEST_F(StartWizardWindow, ChoicesKeptAcrossBackAndForwardFreshEntriesAndALongNam
     const Rect panel{10, 70, 255, 230, true};
     ASSERT_TRUE(name.shown) << why();
     EXPECT_EQ(d.Now().labelText("personprofile/lbl_name").substr(0, 128), std::string(128, 'm'));
+    // The card draws it shortened with an ellipsis.
+    const std::string ellipsis = "\u2026";
+    auto shortened = [&](const std::string& text) {
+        return text.size() > ellipsis.size() && text.rfind(std::string(8, 'm'), 0) == 0 &&
+               text.compare(text.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
+    };
+    EXPECT_TRUE(shortened(d.Now().text("cardname"))) << d.Now().text("cardname");
     writeFile(home_.str() + "still", "1");
     ASSERT_TRUE(d.Await([](const State& s) { return s.num("still") == 1; }, 20)) << why();
     Sleep(3000);
@@ -262,11 +297,35 @@ TEST_F(StartWizardWindow, ChoicesKeptAcrossBackAndForwardFreshEntriesAndALongNam
     // The name itself was drawn.
     EXPECT_GT(ShotsDiffer(with, without, name.x, name.y, name.w, name.h, 1), 0);
 
+    // The person details show the long name shortened with an ellipsis,
+    // inside its cell.
+    // Each screen's first visit brings its tip, answered before going on.
+    ASSERT_TRUE(d.ClickGadget("navpanel/btn_Person", on("personscreen"), 30)) << why();
+    ASSERT_TRUE(d.Await([](const State& s) { return !s.modal() && s.has("detailsname"); }, 30)) << why();
+    EXPECT_TRUE(shortened(d.Now().text("detailsname"))) << d.Now().text("detailsname");
+    EXPECT_EQ(d.Now().num("detailsfits"), 1);
+    KeepShot(Shot(g), "long_name_details.png");
+
+    // Save As with the field emptied asks for a name; the career keeps its
+    // own.
+    ASSERT_TRUE(d.ClickGadget("titlepanel/btn_Options", on("optionscreen"), 30)) << why();
+    ASSERT_TRUE(d.Await([](const State& s) { return !s.modal() && s.screen() == "optionscreen"; }, 30)) << why();
+    const size_t before = d.Answered().size();
+    ASSERT_TRUE(d.Type("savegamepanel/txt_savename", "")) << why();
+    ASSERT_TRUE(d.Await([](const State& s) { return !s.modal() && s.text("savegamepanel/txt_savename") == "SaveQuickMatch"; },
+                        20))
+        << why();
+    ASSERT_GT(d.Answered().size(), before) << why();
+    EXPECT_NE(d.Answered().back().find("type a name"), std::string::npos) << d.Answered().back();
+    ASSERT_TRUE(d.ClickGadget("optionnavpanel/btn_Play", [](const State& s) { return s.screen() != "optionscreen"; }, 30))
+        << why();
+
     ASSERT_TRUE(d.ClickGadget("titlepanel/btn_quit", on("startscreen"), 60)) << why();
     ASSERT_TRUE(d.AwaitScreen("startscreen")) << why();
-    const std::string player = CareerText(SaveLoc() + "Save/Long.db", "SELECT playerid FROM gamedata");
-    EXPECT_EQ(CareerText(SaveLoc() + "Save/Long.db", "SELECT firstname FROM person WHERE id = " + player),
-              std::string(128, 'm'));
+    const std::string saved = SaveLoc() + "Save/SaveQuickMatch.db";
+    const std::string player = CareerText(saved, "SELECT playerid FROM gamedata");
+    EXPECT_EQ(CareerText(saved, "SELECT firstname FROM person WHERE id = " + player), std::string(128, 'm'));
+
     Xdo("key Escape");
     EXPECT_EQ(game.WaitExit(60), 0) << why();
 }

@@ -3,6 +3,7 @@
 // that run the game: from the start screen's New game button through every
 // page (1, 2, 3, 7, 6, 4, 5) by real clicks and typing, into a new career
 // on the home screen. Include after the game's own headers.
+#include "game/career/save_names.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,15 @@ inline void WalkWizard(WindowDriver& d, const WizardEntry& in, WizardResult& out
         << why();
     d.MoveAway();
     ASSERT_TRUE(d.Type("savegamepanel/txt_savename", in.save)) << why();
+    // A name the game must change is said at the Enter (and the box
+    // answered) before Forward is pressed.
+    const std::string cleaned = CheckFileName(in.save);
+    ASSERT_TRUE(d.Await([&](const State& s) { return !s.modal() && s.text("savegamepanel/txt_savename") == cleaned; }, 30))
+        << why();
+    if (cleaned != in.save)
+        EXPECT_TRUE(std::any_of(d.Answered().begin(), d.Answered().end(), [&](const std::string& text) {
+            return text.find("becomes " + cleaned) != std::string::npos;
+        })) << why();
 
     // Forward makes the career; its notices are answered on the way home.
     const size_t answeredBefore = d.Answered().size();

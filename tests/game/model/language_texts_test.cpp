@@ -99,8 +99,11 @@ TEST_F(LanguageTextsTest, CodesReadAsAFootballGameSaysThem)
     EXPECT_EQ(GetStringPositionName(1), "Goal Keeper");
     EXPECT_EQ(GetStringPositionName(8), "Striker");
     EXPECT_EQ(GetStringPosition(1, 0, 2), "GK");
-    EXPECT_EQ(GetStringPosition(3, 4, 0), "Left D/DM");
-    EXPECT_EQ(GetStringPosition(1, 3, 2), "Centre GK/D");
+    // Sides in their short form, as the narrow side columns and the
+    // formation's grid (DL, AMC) show them.
+    EXPECT_EQ(GetStringPosition(3, 4, 0), "L D/DM");
+    EXPECT_EQ(GetStringPosition(1, 3, 2), "C GK/D");
+    EXPECT_EQ(GetStringSideOnly(6, 1), "L/C/R");
     EXPECT_EQ(GetStringPositionOnly(5, 5), "M");
     EXPECT_EQ(GetStringSideOnly(4, 0), "Left/Centre");
     EXPECT_EQ(GetStringFoot(0), "Left");
@@ -121,8 +124,9 @@ TEST_F(LanguageTextsTest, CodesReadAsAFootballGameSaysThem)
     EXPECT_EQ(GetStringScorelineOf(played(2, 1, 2), 0), "(a.e.t.) 2-1");
     EXPECT_EQ(GetStringScorelineOf(played(1, 2, 2), 0), "1-2 (a.e.t.)");
     TScoreLineInput pens = played(1, 1, 3);
+    pens.pens1 = 3;
     pens.pens2 = 4;
-    EXPECT_EQ(GetStringScorelineOf(pens, 0), "1-1 (pens)");
+    EXPECT_EQ(GetStringScorelineOf(pens, 0), "1-1 (3-4 p)");
     EXPECT_EQ(GetStringScorelineOf(TScoreLineInput{}, 0), "v");
     TPerson p;
     p.m_TransferListed = TransferStatus::ListedForLoan;

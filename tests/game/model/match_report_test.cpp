@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <regex>
 
 namespace {
 
@@ -359,6 +361,61 @@ TEST_F(MatchReportTest, ShippedTemplatesWriteUpAWholeMatch)
             EXPECT_EQ(line.find("%i"), std::string::npos) << line;
         }
     }
+}
+
+// The shipped templates write up what happened: no headline or line says
+// the loser travelled when he was at home (a home defeat, an away win),
+// and a user who won tackles is never said to have had no ball, only no
+// pass. Every seed draws other lines; enough seeds draw them all.
+TEST_F(MatchReportTest, HeadlineAndStoryAgreeWithTheMatch)
+{
+    struct Case {
+        const char* what;
+        int userClub, score1, score2;
+        TMatchFigures me;
+        std::vector<std::string> never;
+        std::optional<std::regex> always;
+    };
+    TMatchFigures played;
+    played.appearance = 1;
+    played.rating = 5;
+    played.passes = 12;
+    played.age = 24;
+    TMatchFigures tackler = played;
+    tackler.tackles = 7;
+    tackler.passes = 0;
+    tackler.age = 16;
+    const std::vector<std::string> travel = {"trip home", "long journey", "on the road", "travelling"};
+    const Case cases[] = {
+        {"a 0-3 home defeat", 1, 0, 3, played, travel, std::nullopt},
+        {"a 1-2 away win", 2, 1, 2, played, travel, std::nullopt},
+        {"7 tackles and no pass", 1, 1, 1, tackler,
+         {"got on the ball", "off the pace", "touched the ball", "had a kick", "never had the ball"},
+         std::regex("7 (tackles|strong challenges)")},
+    };
+    setPerson("position", 5);
+    for (const Case& c : cases) {
+        PlayerClubId = c.userClub;
+        for (int seed = 1; seed <= 100; ++seed) {
+            SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+            SeedRnd(static_cast<std::uint64_t>(seed));
+            auto r = TMatchReport::CreateMatchReport(1, 2);
+            r->m_NewsFont2 = &font;
+            gMillisecs += 1000;
+            r->AddEvent(1, 90, c.score1, c.score2, 0, 0, 0, 0, 0, 0);
+            TMatchStats st = stats(c.score1, c.score2);
+            TMatchFigures me = c.me;
+            r->FinalizeReport(&me, st);
+            r->WriteUpMatchReport();
+            std::string body;
+            for (const std::string& line : r->l_Summary) body += line + " ";
+            body = std::regex_replace(body, std::regex(" +"), " ");
+            const std::string story = TextLower(r->m_HeadLine + " | " + body);
+            for (const std::string& phrase : c.never) EXPECT_EQ(story.find(phrase), std::string::npos) << story;
+            if (c.always) EXPECT_TRUE(std::regex_search(body, *c.always)) << story;
+        }
+    }
+    PlayerClubId = 1;
 }
 
 TEST_F(MatchReportTest, FinalizingCopiesThePersonsMatchFigures)

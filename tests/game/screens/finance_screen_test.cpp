@@ -2,6 +2,7 @@
 // budget, the shop and the lifestyle rating.
 #include "app/locale.h"
 #include "game/life/relationships.h"
+#include "game/life/weekly_finances.h"
 #include "game/model/user_cash.h"
 #include "life_screen_support.h"
 
@@ -135,6 +136,37 @@ TEST_F(FinanceScreenTest, WeeklyBudgetRows)
     EXPECT_EQ(lbl_SpendTotal1->GetText(), "Spend: ");
     EXPECT_EQ(lbl_SpendTotal2->GetText(), money(0));
     EXPECT_EQ(lbl_SaveTotal2->GetText(), money(0));
+}
+
+// The panel's "Save" is what the Friday settlement then pays into the cash
+// (no shirts sold, no vehicle: what the settlement leaves out), however the
+// percentages divide the surplus; "Spend" is the rest of the balance.
+TEST_F(FinanceScreenTest, TheSaveFigureIsWhatTheWeeksSettlementPays)
+{
+    struct Case {
+        int wage;
+        bool girlfriend;
+        int family, friends, partner, lifestyle, charity;
+    };
+    const Case cases[] = {
+        {1054, false, 10, 10, 0, 5, 5},  // 1002 less 30 %: 701.4, once shown as 702
+        {2107, true, 7, 13, 3, 9, 11},   // 1897 less 43 % with her share
+        {333, false, 0, 0, 0, 0, 0},     // nothing spent
+        {4999, false, 50, 50, 0, 0, 0},  // everything spent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wage);
+        db.Execute("UPDATE personcontract SET wage = ? WHERE id = ?", c.wage, kUser);
+        setRelation(Relation::Girlfriend, c.girlfriend ? 60 : 0);
+        spend(c.family, c.friends, c.partner, c.lifestyle, c.charity);
+        setCash(500);
+        open();
+        const std::string save = lbl_SaveTotal2->GetText();
+        const long long balance = c.wage - c.wage / 20 * (c.girlfriend ? 2 : 1);
+        DoWeeklyFinances();
+        EXPECT_EQ(save, money(GetCash() - 500));
+        EXPECT_EQ(lbl_SpendTotal2->GetText(), money(balance - (GetCash() - 500)));
+    }
 }
 
 TEST_F(FinanceScreenTest, BudgetPanelPlacedByScreen)

@@ -390,4 +390,35 @@ TEST_F(GlobePanelTest, LoadingScreenPanelLinesAndPlace)
     EXPECT_EQ(pan_GlobeStadiumProfile->gHidden, 1);
 }
 
+// The stadium markers are drawn before the panels: one is drawn only
+// where no shown panel, pop-up or the gap between panels is.
+TEST_F(GlobePanelTest, StadiumMarkersStandClearOfEveryPanelAndTheGapsBetween)
+{
+    vek_SetScreen("clubscreen", 0);
+    const vek_TPanel* squad = vek_GetPanel("clubsquad");
+    const vek_TPanel* profile = vek_GetPanel("clubprofile");
+    ASSERT_TRUE(squad && profile);
+    ASSERT_EQ(squad->gHidden, 0);
+    const int sx = int(squad->gX), sy = int(squad->gY), sw = int(squad->gW);
+    struct Case {
+        const char* where;
+        int x, y;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"inside the squad panel", sx + 40, sy + 40, false},
+        {"in the gap after the squad panel", sx + sw + 2, sy + 40, false},
+        {"across the squad panel's edge", sx - 30, sy + 40, false},
+        {"beyond the layout in a wider window", 900, 300, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StadiumLabelClear(c.x, c.y, 60, 12), c.clear) << c.where;
+    // A hidden panel leaves its place to the markers: the loading screen's
+    // globe is open but for its panels.
+    vek_SetScreen("loadingscreen", 0);
+    EXPECT_TRUE(StadiumLabelClear(300, 250, 60, 12));
+    vek_TPanel* title = vek_GetPanel("titlepanel");
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(StadiumLabelClear(int(title->gX) + 100, int(title->gY) + 10, 60, 12));
+}
+
 } // namespace

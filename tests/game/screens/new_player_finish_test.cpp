@@ -121,20 +121,31 @@ TEST_F(NewPlayerLaterTest, AtTheLimitNothingMoves)
 TEST_F(NewPlayerLaterTest, SaveNamesAreCleanedAndReservedOnesFail)
 {
     walkTo("newplayerscreen5");
-    for (const char* name : {"", "!!!", "QuickMatch", "newsavefile"}) {
+    // The empty field shows by its label; a name the cleaning empties asks
+    // for one; the program's own names say why they are refused.
+    const std::pair<const char*, std::vector<std::string>> refused[] = {
+        {"", {}},
+        {"!!!", {"CMESSAGE_SAVENAMEEMPTY"}},
+        {"QuickMatch", {"CMESSAGE_RESERVEDSAVENAME"}},
+        {"newsavefile", {"CMESSAGE_RESERVEDSAVENAME"}},
+        {"..\\..\\Save\\QuickMatch", {"CMESSAGE_SAVENAMECHANGED"}}};
+    for (const auto& [name, said] : refused) {
         screens_.asked.clear();
         txt_Options_SaveName->SetText(name);
-        EXPECT_EQ(DetailsOk5(), 0) << name;
-        EXPECT_EQ(colour(lbl_Options_SaveAs), kRed) << name;
-        // The program's own names say why they are refused.
-        EXPECT_EQ(screens_.asked, IsReservedSaveName(name) ? std::vector<std::string>{"CMESSAGE_RESERVEDSAVENAME"}
-                                                           : std::vector<std::string>{})
-            << name;
+        const bool changed = std::string(name) == "..\\..\\Save\\QuickMatch";
+        EXPECT_EQ(DetailsOk5(), changed ? 1 : 0) << name;
+        EXPECT_EQ(colour(lbl_Options_SaveAs), changed ? kWhite : kRed) << name;
+        EXPECT_EQ(screens_.asked, said) << name;
     }
+    EXPECT_EQ(txt_Options_SaveName->GetText(), "SaveQuickMatch");
+    // Every change the cleaning makes is said, once.
+    screens_.asked.clear();
     txt_Options_SaveName->SetText("Zoë's Career!");
     EXPECT_EQ(DetailsOk5(), 1);
     EXPECT_EQ(txt_Options_SaveName->GetText(), "ZoësCareer");
     EXPECT_EQ(colour(lbl_Options_SaveAs), kWhite);
+    EXPECT_EQ(DetailsOk5(), 1);
+    EXPECT_EQ(screens_.asked, std::vector<std::string>{"CMESSAGE_SAVENAMECHANGED"});
     txt_Options_SaveName->SetText("Abcdefghijklmnopqrstu");
     DetailsOk5();
     EXPECT_EQ(txt_Options_SaveName->GetText(), "Abcdefghijklmnop");

@@ -1,6 +1,6 @@
 // The wizard keeps what the user chose while he walks back and forth, and a
 // second career starts from fresh entries; blanks around the names go; the
-// starting club's nation follows the nationality; a changed starting nation
+// starting, favourite and hated clubs' nations follow the nationality; a changed starting nation
 // is included in screen 5's leagues on the way back to it.
 #include "new_player_test_support.h"
 
@@ -8,6 +8,7 @@
 #include "game/screens/selection_lists.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -101,6 +102,16 @@ TEST_F(NewPlayerTest, TheStartingClubsNationFollowsTheNationalityAndItsLeagueIsI
     const auto at = std::find(nationlist.begin(), nationlist.end(), own);
     const int expected = at == nationlist.end() ? 0 : static_cast<int>(at - nationlist.begin());
     EXPECT_EQ(cmb_NewPlayer4_ClubNat->SelectedItem(), expected);
+    // So do the favourite and the hated club's: their lists hold that
+    // nation's clubs after "None", and none is chosen.
+    std::vector<std::string> ownClubs = {"0"};
+    ownClubs.insert(ownClubs.end(), clublist.begin(), clublist.end());
+    for (const auto& [nation, clubs, ids] : {std::tuple{cmb_NewPlayer4_FavClubNat, cmb_NewPlayer4_FavClubTeam, &favlist},
+                                             std::tuple{cmb_NewPlayer4_HateClubNat, cmb_NewPlayer4_HateClubTeam, &hatelist}}) {
+        EXPECT_EQ(nation->SelectedItem(), expected) << nation->gName;
+        EXPECT_EQ(*ids, ownClubs) << nation->gName;
+        EXPECT_EQ(clubs->SelectedItem(), -1) << clubs->gName;
+    }
 
     ASSERT_NO_FATAL_FAILURE(forwardTo("newplayerscreen5"));
     ASSERT_EQ(includelist.size(), 1u);

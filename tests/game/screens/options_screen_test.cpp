@@ -36,15 +36,17 @@ using testsupport::CareerValue;
 class TAnswering : public TScreensPort {
 public:
     int answer = 1;
-    std::vector<std::string> keys;
+    std::vector<std::string> keys, files;
     int Message(const std::string& key, const std::string& file, const std::string&, int) override
     {
         keys.push_back(key);
+        files.push_back(file);
         return answer;
     }
     void DoMessage(const std::string& key, const std::string& file, const std::string&, int) override
     {
         keys.push_back(key);
+        files.push_back(file);
     }
 };
 
@@ -367,10 +369,14 @@ TEST_F(OptionsScreenTest, SaveAsThroughTheFieldAndButton)
         CheckInput(nullptr);
     };
     // Names that cannot name a copy keep the button dimmed and show the
-    // career's name again; a dimmed button saves nothing. The program's own
-    // names say why they are refused, once.
-    const std::vector<std::string> none, reserved = {"CMESSAGE_RESERVEDSAVENAME"};
-    for (const char* name : {"", "!!!", "TestCareer", "QuickMatch", "newsavefile"}) {
+    // career's name again; a dimmed button saves nothing. Each says why,
+    // once: an empty field or one the cleaning empties asks for a name, the
+    // program's own names are refused; the career's own name says nothing.
+    const std::vector<std::string> none, reserved = {"CMESSAGE_RESERVEDSAVENAME"},
+                                         empty = {"CMESSAGE_SAVENAMEEMPTY"};
+    const std::pair<const char*, const std::vector<std::string>*> refused[] = {
+        {"", &empty}, {"!!!", &empty}, {"TestCareer", &none}, {"QuickMatch", &reserved}, {"newsavefile", &reserved}};
+    for (const auto& [name, said] : refused) {
         SCOPED_TRACE(name);
         screens_.keys.clear();
         type(name);
@@ -379,8 +385,19 @@ TEST_F(OptionsScreenTest, SaveAsThroughTheFieldAndButton)
         vek_CreateEvent(vek_EventGadgetSelect, btn_Options_SaveAs);
         CheckInput(nullptr);
         EXPECT_EQ(dbGame, "TestCareer");
-        EXPECT_EQ(screens_.keys, IsReservedSaveName(name) ? reserved : none);
+        EXPECT_EQ(screens_.keys, *said);
     }
+    // Emptied after the button lit and pressed straight away: asked for a
+    // name, nothing saved.
+    type("Usable");
+    EXPECT_EQ(btn_Options_SaveAs->gAlpha, 1.0f);
+    screens_.keys.clear();
+    txt_Options_SaveName->SetText("");
+    vek_CreateEvent(vek_EventGadgetSelect, btn_Options_SaveAs);
+    CheckInput(nullptr);
+    EXPECT_EQ(screens_.keys, empty);
+    EXPECT_EQ(dbGame, "TestCareer");
+    EXPECT_EQ(txt_Options_SaveName->GetText(), "TestCareer");
 
     // A reserved name typed over a usable one and saved straight away.
     screens_.keys.clear();
@@ -395,10 +412,13 @@ TEST_F(OptionsScreenTest, SaveAsThroughTheFieldAndButton)
     EXPECT_EQ(txt_Options_SaveName->GetText(), "TestCareer");
     screens_.keys.clear();
 
-    // A new name: cleaned, the button usable; pressing it saves the copy
-    // and the career goes on in it.
+    // A new name: cleaned (and the change said), the button usable;
+    // pressing it saves the copy and the career goes on in it.
     type("New Name!");
     EXPECT_EQ(txt_Options_SaveName->GetText(), "NewName");
+    EXPECT_EQ(screens_.keys, (std::vector<std::string>{"CMESSAGE_SAVENAMECHANGED"}));
+    EXPECT_EQ(screens_.files.back(), "NewName");
+    screens_.keys.clear();
     EXPECT_EQ(btn_Options_SaveAs->gAlpha, 1.0f);
     vek_CreateEvent(vek_EventGadgetSelect, btn_Options_SaveAs);
     CheckInput(nullptr);
@@ -409,11 +429,13 @@ TEST_F(OptionsScreenTest, SaveAsThroughTheFieldAndButton)
     EXPECT_EQ(txt_Options_SaveName->GetText(), "NewName");
     EXPECT_EQ(btn_Options_SaveAs->gAlpha, 0.5f);
 
-    // The wizard's leagues screen only cleans the name.
+    // The wizard's leagues screen only cleans the name, and says so.
     vek_SetScreen("newplayerscreen5", 0);
+    screens_.keys.clear();
     type("Wiz ard?");
     EXPECT_EQ(txt_Options_SaveName->GetText(), "Wizard");
     EXPECT_EQ(btn_Options_SaveAs->gAlpha, 0.5f);
+    EXPECT_EQ(screens_.keys, (std::vector<std::string>{"CMESSAGE_SAVENAMECHANGED"}));
 }
 
 } // namespace

@@ -296,6 +296,23 @@ TEST_F(PersonPanelsTest, ContractDatesAndLoans)
     EXPECT_EQ(valueOf(tbl_Person_Contract, GetLocaleText("Loan Ends")), "15 " + GetLocaleText("tla_January") + " 2009");
 }
 
+// Abilities show their whole part (7.98 is 7), but anything above 99 shows
+// a full 100, on the bars and in the table alike.
+TEST_F(PersonPanelsTest, AbilitiesShowTheirWholePartAndAbove99AFull100)
+{
+    const int other = otherPlayer();
+    onScreen("personscreen");
+    const std::pair<const char*, int> cases[] = {{"7.98", 7}, {"7.0", 7}, {"0.5", 0},     {"98.99", 98},
+                                                 {"99.0", 99}, {"99.01", 100}, {"99.5", 100}, {"100.0", 100}};
+    for (const auto& [stored, shownValue] : cases) {
+        view(other);
+        exec(std::string("UPDATE person SET tacklingF = ") + stored + " WHERE id = " + std::to_string(other));
+        SetUpPanel_PersonAbilities(ViewPerson);
+        EXPECT_EQ(prg_Person_Ability[0]->GetValue(), shownValue) << stored;
+        EXPECT_EQ(tbl_Person_Abilities->GetText(0, 1), std::to_string(shownValue)) << stored;
+    }
+}
+
 TEST_F(PersonPanelsTest, FlairWithAlcoholAndPotential)
 {
     becomeUser();

@@ -67,6 +67,8 @@ TEST_F(StartScreenTest, TheLoadTableListsOnlyCareers)
     ButtonLoadGamePanel();
     EXPECT_EQ(Rows(tbl_LoadGame_Load), (std::vector<std::string>{"Zed|25 Dec 2008", "quickmatch|07 Mar 2010"}));
     EXPECT_EQ(tbl_LoadGame_Load->SelectedItem(), 0);
+    ASSERT_TRUE(lbl_LoadGame_None);
+    EXPECT_EQ(lbl_LoadGame_None->gHidden, 1);
     // Listing opens nothing on the program's connection.
     EXPECT_FALSE(db.IsOpen());
     // Nothing listed was changed: no journal left behind.
@@ -77,6 +79,10 @@ TEST_F(StartScreenTest, AnEmptyOrMissingSaveFolderListsNothing)
 {
     ButtonLoadGamePanel();
     EXPECT_EQ(tbl_LoadGame_Load->CountItems(), 0);
+    // The empty list says how a career is made.
+    ASSERT_TRUE(lbl_LoadGame_None);
+    EXPECT_EQ(lbl_LoadGame_None->gHidden, 0);
+    EXPECT_EQ(lbl_LoadGame_None->GetText(), GetLocaleText("START_NoCareer"));
     ButtonLoadGamePanel();
     fs::remove_all(save());
     ButtonLoadGamePanel();

@@ -4,12 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 // With no language file loaded every key shows as "@" + key, which names the
 // key each function picked.
 class CodeStringsTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetLocaleTexts(); }
     void TearDown() override { ResetLocaleTexts(); }
+    // A score line's numbers.
+    static TScoreLineInput line(int s1, int s2, int leg, int rt, int result, int p1 = 0, int p2 = 0, int flAway = 0,
+                                int flHome = 0)
+    {
+        TScoreLineInput in;
+        in.score1 = s1;
+        in.score2 = s2;
+        in.pens1 = p1;
+        in.pens2 = p2;
+        in.leg = leg;
+        in.resultType = rt;
+        in.result = result;
+        in.firstLegAway = flAway;
+        in.firstLegHome = flHome;
+        return in;
+    }
 };
 
 TEST_F(CodeStringsTest, PersonCodes)
@@ -86,30 +104,17 @@ TEST_F(CodeStringsTest, FixtureInfo)
 TEST_F(CodeStringsTest, ScoreLines)
 {
     AddLocaleText("sla_penalties", "pens");
+    AddLocaleText("sla_penaltiesscore", "$score pens");
     AddLocaleText("sla_extratime", "aet");
     AddLocaleText("sla_awaygoals", "ag");
     AddLocaleText("sla_versus", "v");
-    auto line = [](int s1, int s2, int leg, int rt, int result, int p1 = 0, int p2 = 0,
-                   int flAway = 0, int flHome = 0) {
-        TScoreLineInput in;
-        in.score1 = s1;
-        in.score2 = s2;
-        in.pens1 = p1;
-        in.pens2 = p2;
-        in.leg = leg;
-        in.resultType = rt;
-        in.result = result;
-        in.firstLegAway = flAway;
-        in.firstLegHome = flHome;
-        return in;
-    };
     EXPECT_EQ(GetStringScorelineOf(line(2, 1, 1, 1, 1), 0), "2-1");
     EXPECT_EQ(GetStringScorelineOf(line(2, 1, 1, 1, 1), 1), "1-2");
     EXPECT_EQ(GetStringScorelineOf(line(0, 0, 1, 0, 0), 0), "v");
     // Second leg 1-0 after a 1-0 first-leg win of this fixture's away team,
     // the away team through on penalties.
-    EXPECT_EQ(GetStringScorelineOf(line(1, 0, 2, 3, 1, 3, 4, 1, 0), 0), "(1) 1-0 (1) pens");
-    EXPECT_EQ(GetStringScorelineOf(line(1, 0, 2, 3, 1, 3, 4, 1, 0), 1), "pens 0 (1)-(1) 1");
+    EXPECT_EQ(GetStringScorelineOf(line(1, 0, 2, 3, 1, 3, 4, 1, 0), 0), "(1) 1-0 (1) 3-4 pens");
+    EXPECT_EQ(GetStringScorelineOf(line(1, 0, 2, 3, 1, 3, 4, 1, 0), 1), "4-3 pens 0 (1)-(1) 1");
     // Unplayed second leg after 2-1 for this fixture's away team.
     EXPECT_EQ(GetStringScorelineOf(line(0, 0, 2, 0, 0, 0, 0, 2, 1), 0), "(1) - (2)");
     // Extra time won by the home side; the marker goes on the outer side.
@@ -121,4 +126,21 @@ TEST_F(CodeStringsTest, ScoreLines)
     EXPECT_EQ(GetStringScorelineOf(line(2, 2, 2, 4, 1, 0, 0, 1, 1), 0), "(3) 2-2 (3) ag");
     // Away goals mark only a second leg.
     EXPECT_EQ(GetStringScorelineOf(line(2, 2, 1, 4, 1), 0), "2-2");
+}
+
+// A match won in a shoot-out shows the shoot-out's score beside the
+// winner, in the order of the match's score; without a shoot-out's goals
+// the plain marker stays.
+TEST_F(CodeStringsTest, ShootOutScoresInScoreLines)
+{
+    AddLocaleText("sla_penalties", "(pens)");
+    AddLocaleText("sla_penaltiesscore", "($score p)");
+    const std::tuple<TScoreLineInput, int, const char*> cases[] = {
+        {line(1, 1, 0, 3, 1, 5, 4), 0, "(5-4 p) 1-1"},
+        {line(1, 1, 0, 3, 1, 5, 4), 1, "1-1 (4-5 p)"},
+        {line(2, 2, 0, 3, 1, 2, 4), 0, "2-2 (2-4 p)"},
+        {line(2, 2, 0, 3, 1, 2, 4), 1, "(4-2 p) 2-2"},
+        {line(0, 0, 0, 3, 1), 0, "0-0 (pens)"},
+    };
+    for (const auto& [in, awayFirst, text] : cases) EXPECT_EQ(GetStringScorelineOf(in, awayFirst), text) << text;
 }

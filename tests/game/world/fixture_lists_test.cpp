@@ -120,6 +120,7 @@ TEST_F(FixtureListsTest, ByClubSkipsIncompleteDraws)
 TEST_F(FixtureListsTest, FirstLegScoreAndScoreLine)
 {
     AddLocaleText("sla_penalties", "pens");
+    AddLocaleText("sla_penaltiesscore", "$score pens");
     AddLocaleText("sla_versus", "v");
     AddLocaleText("Leg", "Leg");
     addCompetition(6, "Cup", 0, 0, 5, 1, 1, 0);
@@ -136,7 +137,7 @@ TEST_F(FixtureListsTest, FirstLegScoreAndScoreLine)
     GetFirstLegScore(second, s1, s2);
     EXPECT_EQ(s1, 1);
     EXPECT_EQ(s2, 0);
-    EXPECT_EQ(GetStringScoreline(second, 0), "(1) 1-0 (1) pens");
+    EXPECT_EQ(GetStringScoreline(second, 0), "(1) 1-0 (1) 3-4 pens");
     EXPECT_EQ(GetStringFixInfo(second), "Leg 2");
     EXPECT_EQ(GetStringFixInfo(*TFixture::list[0]), "Leg 1");
 
