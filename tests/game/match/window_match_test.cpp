@@ -505,6 +505,99 @@ TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange
     for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << "selection number " << n;
 }
 
+// Who changes the user's club's side in a match, by his role: the manager
+// and the player-manager swap on the line-up screen, open the squad with
+// Cancel and substitute in a break, and are refused while the ball is live;
+// a footballer, on the bench or on the pitch, opens the squad at any time
+// to look, is told why he cannot change it, and changes nothing.
+TEST_F(WindowMatchTest, OnlyTheClubsManagerChangesItsSideInAMatch)
+{
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    SetScreens(&screens);
+    const int oldId = PlayerId, oldClass = PlayerClass;
+    enum Where { Bench, Pitch, Stands };
+    struct Role {
+        const char* name;
+        int playerClass;
+        Where where;
+        bool changes;
+    };
+    const Role roles[] = {{"footballer on the bench", 0, Bench, false},
+                          {"footballer on the pitch", 0, Pitch, false},
+                          {"manager", 2, Stands, true},
+                          {"player-manager", 1, Pitch, true}};
+    TFixture f = UsersFixture();
+    // The user's person in the role: a substitute, a starter or a man
+    // outside the squad.
+    const auto take = [&](const Role& r, const TClub& club) {
+        const std::map<int, int> ids = LineUp(club);
+        PlayerClass = r.playerClass;
+        PlayerId = r.where == Bench ? ids.at(12) : r.where == Pitch ? ids.at(6) : 1 << 29;
+        screens.keys.clear();
+    };
+    const std::vector<std::string> none, notManager{"CMESSAGE_NOTMANAGER"};
+    bool lineUpDone = false, breakDone = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !lineUpDone) {
+            lineUpDone = true;
+            ViewClub->ComPickTeam(1);
+            for (const Role& r : roles) {
+                SCOPED_TRACE(std::string("line-up: ") + r.name);
+                take(r, *ViewClub);
+                const std::map<int, int> before = LineUp(*ViewClub);
+                SelectPlayer(5, before.at(12));
+                EXPECT_EQ(LineUp(*ViewClub) != before, r.changes);
+                EXPECT_EQ(screens.keys, r.changes ? none : notManager);
+                if (r.changes) SelectPlayer(5, before.at(5));
+                EXPECT_EQ(LineUp(*ViewClub), before);
+            }
+            PlayerId = oldId;
+            PlayerClass = oldClass;
+        }
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || breakDone) return false;
+        breakDone = true;
+        TClub& own = *e.Club1;
+        for (const Role& r : roles) {
+            SCOPED_TRACE(std::string("break: ") + r.name);
+            // The ball live: the manager is refused, a footballer looks.
+            take(r, own);
+            e.m_PlayStatus = 1;
+            ButtonViewSquad1(&f);
+            EXPECT_EQ(vek_ScreenName(), r.changes ? "matchscreen" : "clubscreen");
+            EXPECT_EQ(screens.keys, r.changes ? std::vector<std::string>{"CMESSAGE_CANNOTSUB"} : notManager);
+            if (vek_ScreenName() == "clubscreen") ButtonPlayDuringMatch(&f);
+            // The ball dead: the squad with Cancel for the manager; a substitution.
+            take(r, own);
+            e.m_PlayStatus = 0;
+            const std::map<int, int> before = LineUp(own);
+            const int subs = own.m_SubsUsed;
+            ButtonViewSquad1(&f);
+            EXPECT_EQ(vek_ScreenName(), "clubscreen");
+            if (btn_Cancel) EXPECT_EQ(btn_Cancel->gHidden == 0, r.changes);
+            SelectPlayer(5, before.at(12));
+            EXPECT_EQ(own.m_SubsUsed, subs + (r.changes ? 1 : 0));
+            EXPECT_EQ(LineUp(own) != before, r.changes);
+            EXPECT_EQ(screens.keys, r.changes ? none : std::vector<std::string>(2, "CMESSAGE_NOTMANAGER"));
+            if (r.changes) ButtonCancel();
+            else ButtonPlayDuringMatch(&f);
+            EXPECT_EQ(vek_ScreenName(), "matchscreen");
+            EXPECT_EQ(LineUp(own), before);
+            EXPECT_EQ(own.m_SubsUsed, subs);
+        }
+        PlayerId = oldId;
+        PlayerClass = oldClass;
+        return false;
+    };
+    pauseAfter = 5;
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(lineUpDone);
+    EXPECT_TRUE(breakDone);
+    PlayerId = oldId;
+    PlayerClass = oldClass;
+    SetScreens(oldScreens);
+}
+
 // A player-manager's substitution in a break, then the rest skipped: the
 // career counts the substitute once as coming on (from his minute), the man
 // taken off once as a starter (up to his minute), and a starter who stayed
@@ -670,8 +763,14 @@ TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch
         if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
             picked = true;
             ViewClub->ComPickTeam(1);
+            // Put into the eleven by the test: a footballer picks no side.
             const TPerson::Ptr me = ViewClub->SelectPersonFromSquadById(PlayerId);
-            if (me && me->m_SelectionNo > 10) SelectPlayer(me->m_Position == 1 ? 0 : 10, PlayerId);
+            if (me && me->m_SelectionNo > 10) {
+                const int slot = me->m_Position == 1 ? 0 : 10;
+                if (const TPerson::Ptr out = ViewClub->SelectPersonFromSquadBySelectionNo(slot))
+                    out->m_SelectionNo = me->m_SelectionNo;
+                me->m_SelectionNo = slot;
+            }
         }
         if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
         done = true;
