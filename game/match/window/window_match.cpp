@@ -25,6 +25,7 @@
 #include "game/model/contract_offer.h"
 #include "game/model/fixture.h"
 #include "game/model/message_tip.h"
+#include "game/model/model_codes.h"
 #include "game/model/news_item.h"
 #include "game/model/null_member.h"
 #include "game/model/screen_message.h"
@@ -511,19 +512,36 @@ int ButtonPlayDuringMatch(TFixture* fixture)
     return 0;
 }
 
+TMatchLeaveQuestion MatchLeaveQuestion(const TMatchEngine& e)
+{
+    const int type = e.FixtureMatchType();
+    if (type == 8) return {"CMESSAGE_QUIT_CHALLENGE", ""};
+    if (type >= 6) return {"CMESSAGE_QUIT_TRAINING", ""};
+    if (e.quickmatch != 0) return {"CMESSAGE_QUIT_QUICKMATCH", ""};
+    // The rest is worked out until the end, or until the user comes on.
+    bool bench = false;
+    for (const TClub* club : {e.Club1, e.Club2})
+        if (club)
+            for (const auto& p : club->l_Squad)
+                if (p->m_Id == PlayerId && p->m_SelectionNo >= Selection::FirstSub &&
+                    p->m_SelectionNo <= Selection::LastSub && p->m_MatchAppearance == 0)
+                    bench = true;
+    return {"CMESSAGE_SKIP", GetLocaleText(bench ? "MATCH_SKIP_TO_SUBON" : "MATCH_SKIP_TO_FULLTIME")};
+}
+
 int ButtonMatchQuit()
 {
     TMatchEngine* e = matchengine;
     if (!e) return 0;
     const bool career = e->quickmatch == 0 && e->FixtureMatchType() < 6;
+    const TMatchLeaveQuestion question = MatchLeaveQuestion(*e);
+    if (Screens().Message(question.key, question.file, "", 0) != 1 || !matchengine) return 0;
     if (career) {
-        if (Screens().Message("CMESSAGE_SKIP", "", "", 0) != 1 || !matchengine) return 0;
         AppLog("ButtonMatchQuit: skip");
         e->FullTime(0);
         MatchView().UpdateScreenMatch(*e);
         return 0;
     }
-    if (Screens().Message("CMESSAGE_QUIT", "", "", 0) != 1 || !matchengine) return 0;
     AppLog("ButtonMatchQuit: quit");
     e->UpdateHumanSkillsProgress();
     e->matchstatus = TMatchEngine::kEnded;
