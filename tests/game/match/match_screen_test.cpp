@@ -232,6 +232,8 @@ TEST_F(MatchScreenTextTest, TheSkipAndQuitQuestionsNameWhatTheyDoInEveryKindOfMa
         EXPECT_EQ(shown.find('$'), std::string::npos) << shown;
         EXPECT_EQ(shown.find(" ?"), std::string::npos) << shown;
     }
+    // The rematch question is asked without an argument.
+    EXPECT_EQ(GetLocaleText("CMESSAGE_REPLAYMATCH").find('$'), std::string::npos);
     PlayerId = oldId;
 }
 
