@@ -165,6 +165,14 @@ void SetQuitButton(bool skip)
     btn_MatchQuit->gTip = GetLocaleText(skip ? "Skip Action" : "Quit Match");
 }
 
+// The kit screen's hint in the info box beside the match's navigation: it
+// belongs to the kit screen and is cleared when the kit screen closes.
+void ShowKitHint(bool shown)
+{
+    if (auto* info = vek_GetGadgetAs<vek_TLabel>("matchinfo/lbl_info"))
+        info->SetText(shown ? GetLocaleText("KIT_INFO") : std::string());
+}
+
 // The match screen: the team panels in the colours of the kits chosen, the
 // names, the navigation panel.
 void ShowMatchScreen()
@@ -310,6 +318,7 @@ void StartMatch(TFixture& fixture, int teammode, int quickmatch, int challengeTy
     while (vek_PollEvent() != 0) {
     }
     EnsureKitCamera();
+    ShowKitHint(true);
     // The kit camera stands at ground level inside the match's world: the
     // weather's sky would fill the picture behind the footballers. It shows
     // again when the match camera takes over.
@@ -457,6 +466,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
     switch (e->matchstatus) {
     case TMatchEngine::kKitScreen: {
         FreeKitScreen();
+        ShowKitHint(false);
         if (e->sky) e3d::ShowEntity(e->sky);
         e->matchstatus = TMatchEngine::kLineUp;
         e->Kit1 = gKitMatch.Kit1;

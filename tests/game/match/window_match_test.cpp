@@ -3,6 +3,7 @@
 // user passes them, the frame timing, the window closed mid-match, the
 // quick match and rematches.
 #include "app/globals.h"
+#include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/random.h"
 #include "app/sqliter.h"
@@ -51,6 +52,7 @@
 #include "game/worldcore/db_helpers.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/gui_test_support.h"
+#include "gui/label.h"
 #include "gui/toolkit.h"
 #include "game/screens/modal_test_support.h"
 #include "platform/filesystem.h"
@@ -349,9 +351,17 @@ TEST_F(WindowMatchTest, RematchesLoopWithoutDeepeningTheStack)
 
 
 // Who passes which screen: training matches and a user without a club of
-// his own go from the kit screen straight to the match screen.
+// his own go from the kit screen straight to the match screen. The kit
+// screen's hint goes with it.
 TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
 {
+    const vek_TLabel* hint = vek_GetGadgetAs<vek_TLabel>("matchinfo/lbl_info");
+    ASSERT_NE(hint, nullptr);
+    std::map<int, std::set<std::string>> hints; // by state
+    onWaitFrame = [&](TMatchEngine& e) {
+        hints[e.matchstatus].insert(hint->GetText());
+        return false;
+    };
     struct Case {
         int matchType;
         bool quick, noClub;
@@ -376,6 +386,9 @@ TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
         else MatchDaySeams().MatchLoop(f);
         EXPECT_EQ(StateRuns(), c.states) << "match type " << c.matchType << (c.noClub ? " without a club" : "");
         EXPECT_EQ(matchengine, nullptr);
+        EXPECT_EQ(hints[TMatchEngine::kKitScreen], std::set<std::string>{GetLocaleText("KIT_INFO")});
+        EXPECT_EQ(hints[TMatchEngine::kMenu], std::set<std::string>{""}) << "match type " << c.matchType;
+        hints.clear();
     }
     PlayerClubId = club;
 }
