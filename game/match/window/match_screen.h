@@ -42,7 +42,8 @@ std::string MatchStateText(const TMatchEngine& engine);
 // The statistics rows: label, home value, away value.
 std::vector<std::vector<std::string>> MatchStatsRows(const TMatchEngine& engine);
 // A squad table row: position, name (captain mark outside quick matches),
-// energy, goals, rating ("-" before an appearance; goals always for a keeper).
+// energy, goals, rating ("-" for a man who has not played: neither on the
+// pitch in 3D, taken off, nor counted as appeared; goals always for a keeper).
 std::vector<std::string> SquadRow(const TPerson& person, const TClub& club, bool quickmatch);
 // A player statistics row of ten texts.
 std::vector<std::string> PlayerStatsRow(const TPerson& person, const TClub& club);

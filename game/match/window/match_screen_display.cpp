@@ -40,6 +40,14 @@ constexpr int kNameLimit = 20;
 
 std::string Dash(bool shown, int value) { return shown ? std::to_string(value) : "-"; }
 
+// Whether he has played in this match so far. The appearance the career
+// counts is given at full time; a footballer on the pitch in 3D, or taken
+// off it, has played already, and his goals count as they are scored.
+bool HasPlayed(const TPerson& p)
+{
+    return p.m_MatchAppearance != 0 || p.m_Player != nullptr || p.m_MatchSubbedOff >= 0;
+}
+
 std::string Position(const TPerson& p, const TClub& club)
 {
     return club.m_Formation ? GetTacticsPositionString(p.m_SelectionNo, *club.m_Formation) : std::string();
@@ -139,7 +147,7 @@ std::vector<std::string> SquadRow(const TPerson& p, const TClub& club, bool quic
 {
     std::string name = p.GetInitialDotLastName();
     if (p.m_MatchCaptain != 0 && !quickmatch) name += " (" + GetLocaleText("sla_captain") + ")";
-    const bool played = p.m_MatchAppearance != 0;
+    const bool played = HasPlayed(p);
     return {Position(p, club), name, GetFloatAsString(p.m_EnergyF, 0),
             Dash(played && p.m_SelectionNo != Selection::Keeper, p.m_MatchGoals), Dash(played, p.m_MatchRating)};
 }
@@ -150,7 +158,7 @@ std::vector<std::string> PlayerStatsRow(const TPerson& p, const TClub& club)
     if (club.m_NationalTeam == 0)
         name = (p.m_SquadNumber < 10 ? "(0" : "(") + std::to_string(p.m_SquadNumber) + ") " + name;
     std::vector<std::string> row{Position(p, club), name};
-    const bool played = p.m_MatchAppearance != 0;
+    const bool played = HasPlayed(p);
     const int goals = p.m_SelectionNo == Selection::Keeper && p.m_MatchGoals > 0 ? -p.m_MatchGoals : p.m_MatchGoals;
     for (int v : {goals, p.m_MatchAssists, p.m_MatchShots, p.m_MatchPasses, p.m_MatchTackles, p.m_MatchYellows,
                   p.m_MatchReds, p.m_MatchRating})
@@ -171,7 +179,7 @@ std::vector<TPlayerStatsRow> PlayerStatsRows(TClub* club1, TClub* club2, int cho
         ++side;
         if (!club) continue;
         for (const auto& p : BySelectionNo(*club))
-            if (p->m_SelectionNo < 16 || p->m_MatchAppearance > 0)
+            if (p->m_SelectionNo < 16 || HasPlayed(*p))
                 rows.push_back({PlayerStatsRow(*p, *club), p->m_Id, p->m_MatchMOTM != 0});
     }
     return rows;

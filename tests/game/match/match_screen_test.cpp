@@ -155,6 +155,11 @@ TEST_F(MatchScreenTextTest, SquadRowsDashWhatWasNotPlayedAndMarkTheCaptainOutsid
     EXPECT_EQ(SquadRow(*keeper, home_, true)[1], "A.Player1");
     EXPECT_EQ(SquadRow(*sub, home_, false), (std::vector<std::string>{"", "A.Player2", "50", "-", "-"}));
     EXPECT_EQ(SquadRow(*striker, home_, false), (std::vector<std::string>{"", "A.Player3", "50", "2", "8"}));
+    // Taken off in the 3D match, before full time counts his appearance.
+    auto off = Member(home_, 4, 101);
+    off->m_MatchSubbedOff = 30;
+    off->m_MatchGoals = 1;
+    EXPECT_EQ(SquadRow(*off, home_, false)[3], "1");
 }
 
 TEST_F(MatchScreenTextTest, PlayerStatisticsListHomeAwayOrBothWithASeparatorRow)
