@@ -17,6 +17,7 @@
 #include "game/shell/navigation.h"
 
 #include "app/applog.h"
+#include "app/datetime.h"
 #include "app/globals.h"
 #include "app/locale.h"
 #include "app/program_constants.h"
@@ -313,6 +314,10 @@ void StartMatch(TFixture& fixture, int teammode, int quickmatch, int challengeTy
     SetGadgetShown(pan_TrainingSetUp, type == 7);
     SetQuitButton(quickmatch == 0 && type < 6);
     SetUpWindowEngine(fixture, teammode, quickmatch, challengeType);
+    // The event table opens with the day and the sides.
+    if (const TMatchEngine& e = *matchengine; e.Club1 && e.Club2)
+        matchengine->AddInfoLine(TDateTime::Get_String(dateGame, "DD-MMM-YY"),
+                                 e.Club1->m_Name + " " + GetLocaleText("sla_versus") + " " + e.Club2->m_Name);
     FillKitScreenMatch(fixture, *matchengine);
     gKitMatch.teamMode = teammode;
     while (vek_PollEvent() != 0) {

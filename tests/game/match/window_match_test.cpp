@@ -2,6 +2,7 @@
 // world with a fake clock: the states from the kit screen to the end as a
 // user passes them, the frame timing, the window closed mid-match, the
 // quick match and rematches.
+#include "app/datetime.h"
 #include "app/globals.h"
 #include "app/locale.h"
 #include "app/program_constants.h"
@@ -203,7 +204,18 @@ protected:
 TEST_F(WindowMatchTest, ACareerMatchPassesTheStatesAndIsDecidedBySkip)
 {
     TFixture f = UsersFixture();
+    // The event table opens with the day and the sides.
+    std::vector<TMatchInfoLine> opening;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (opening.empty() && e.matchstatus == TMatchEngine::kKitScreen) opening = e.matchInfo;
+        return false;
+    };
     MatchDaySeams().MatchLoop(f);
+    ASSERT_EQ(opening.size(), 1u);
+    EXPECT_EQ(opening[0].time, TDateTime::Get_String(dateGame, "DD-MMM-YY"));
+    const TClub::Ptr home = SelectClub(f.m_HomeTeam, SquadMode::Pick, 0), away = SelectClub(f.m_AwayTeam, SquadMode::Pick, 0);
+    ASSERT_TRUE(home && away);
+    EXPECT_EQ(opening[0].text, home->m_Name + " v " + away->m_Name);
     EXPECT_EQ(StateRuns(), (std::vector<int>{9, 1, 3})) << "the menu before and after play";
     EXPECT_GE(playFrames_, pauseAfter);
     // One step a frame of one step's time: no more, no fewer.
