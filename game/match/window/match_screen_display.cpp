@@ -7,6 +7,8 @@
 #include "app/globals.h"
 #include "app/locale.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/game_object.h"
+#include "game/match/window/training_setup.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
@@ -307,9 +309,14 @@ int UpdateScreen_Match(TFixture* fixture)
     DisplayMatchStats();
     DisplayMatchInfo();
     DisplayPlayerStats();
+    // Dimmed while too few frames are recorded to replay (the button then does nothing).
+    if (btn_MatchReplay) btn_MatchReplay->SetAlpha(TGameObject::ReplayAvailable() ? 1.0f : 0.5f);
     const int type = fixture ? fixture->m_MatchType : e->FixtureMatchType();
     const bool training = type >= 6;
-    if (training) e->UpdateHumanTrainingData();
+    if (training) {
+        e->UpdateHumanTrainingData();
+        UpdateTrainingSetUpButtons(*e);
+    }
     SetGadgetShown(pan_PersonAbilities, training);
     for (vek_TPanel* p : {pan_Match_Squad1, pan_Match_Squad2, pan_Match_Events, pan_Match_Stats})
         SetGadgetShown(p, !training);

@@ -21,6 +21,7 @@
 #include "game/match/view/match_window_view.h"
 #include "game/match/window/frame_timer.h"
 #include "game/match/window/match_options.h"
+#include "game/match/window/training_setup.h"
 #include "game/match/window/window_match.h"
 #include "game/match/window/match_screen.h"
 #include "game/model/club.h"
@@ -405,6 +406,41 @@ TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
     PlayerClubId = club;
 }
 
+
+// The menu's replay button is dimmed until enough frames are recorded to
+// replay; outdoor training's set-piece buttons are usable only while the
+// ball is in play, and dim again once one has been given.
+TEST_F(WindowMatchTest, TheMenusReplayAndSetPieceButtonsAreDimmedWhenTheyCannotAct)
+{
+    ASSERT_NE(btn_Training_FreeKick1, nullptr);
+    TFixture f = UsersFixture();
+    f.m_MatchType = 7;
+    std::vector<std::pair<float, float>> kickOff, inPlay; // replay, set piece
+    bool done = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus != TMatchEngine::kMenu || done) return false;
+        if (kickOff.empty()) {
+            kickOff.push_back({btn_MatchReplay->gAlpha, btn_Training_FreeKick1->gAlpha});
+            return false;
+        }
+        if (playFrames_ < pauseAfter) return false;
+        done = true;
+        e.m_PlayStatus = 1;
+        UpdateScreen_Match(e.fixture);
+        inPlay.push_back({btn_MatchReplay->gAlpha, btn_Training_FreeKick1->gAlpha});
+        vek_CreateEvent(vek_EventGadgetSelect, btn_Training_FreeKick1);
+        CheckInput(e.fixture);
+        inPlay.push_back({btn_MatchReplay->gAlpha, btn_Training_FreeKick1->gAlpha});
+        EXPECT_NE(e.m_PlayStatus, 1) << "the free kick was given";
+        return false;
+    };
+    MatchDaySeams().PlayQuickMatch(f);
+    ASSERT_EQ(kickOff.size(), 1u);
+    EXPECT_EQ(kickOff[0], (std::pair<float, float>{0.5f, 0.5f})) << "no frames, the ball dead at the kick-off";
+    ASSERT_EQ(inPlay.size(), 2u);
+    EXPECT_EQ(inPlay[0], (std::pair<float, float>{1.0f, 1.0f}));
+    EXPECT_EQ(inPlay[1], (std::pair<float, float>{1.0f, 0.5f}));
+}
 
 // ---- substitutions during a break -------------------------------------------------------------
 
