@@ -6,6 +6,7 @@
 #include "app/datetime.h"
 #include "app/globals.h"
 #include "app/locale.h"
+#include "app/program_constants.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/game_object.h"
 #include "game/match/window/training_setup.h"
@@ -18,6 +19,7 @@
 #include "game/screens/kit_screen.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/tactics_editor.h"
+#include "game/screens/training_screen.h"
 #include "game/shell/colours.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shared_media.h"
@@ -324,6 +326,10 @@ int UpdateScreen_Match(TFixture* fixture)
         SetGadgetShown(pan_Match_Team1, false);
         SetGadgetShown(pan_Match_Team2, false);
     }
+    // A challenge's briefing: what to do before play, the points and the
+    // gain at the end. The panel is the training screen's: placed here.
+    SetGadgetShown(pan_TrainingChallenge, type == 8);
+    if (type == 8 && pan_TrainingChallenge) pan_TrainingChallenge->SetTopLeft(gOffSetX + 275, gOffSetY + 62);
     UpdatePanel_MatchTime();
     return 0;
 }

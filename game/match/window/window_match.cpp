@@ -36,6 +36,7 @@
 #include "game/screens/help_pages.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_frame.h"
+#include "game/screens/person_panels.h"
 #include "game/screens/squad_selection.h"
 #include "game/screens/squad_table.h"
 #include "game/season/day_loop.h"
@@ -114,6 +115,17 @@ public:
     }
     void UpdatePanelMatchTime(TMatchEngine&) override { UpdatePanel_MatchTime(); }
     void DisplayPlayerStats(TMatchEngine&) override { ::DisplayPlayerStats(); }
+    // Training's and the challenges' panel of the user's abilities.
+    void ShowPersonAbilities(TPerson& person) override
+    {
+        TPerson::Ptr shown;
+        if (matchengine)
+            for (const TClub* club : {matchengine->Club1, matchengine->Club2})
+                if (club)
+                    for (const auto& p : club->l_Squad)
+                        if (p.get() == &person) shown = p;
+        if (shown) SetUpPanel_PersonAbilities(shown);
+    }
     void MatchOptionsLoaded(TMatchEngine&) override { RefreshMatchOptionButtons(); }
 };
 
