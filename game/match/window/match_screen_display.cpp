@@ -350,6 +350,7 @@ int SetUpScreen_Match(TFixture* fixture)
     // Twice: the choice of table stays as it was and is laid out again.
     ButtonMatchViewStats();
     ButtonMatchViewStats();
+    SetGadgetShown(btn_Match_SwapShirts, false);
     UpdateButtonSubOff();
     return 0;
 }

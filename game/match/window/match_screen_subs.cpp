@@ -19,6 +19,7 @@
 #include "game/model/person.h"
 #include "game/ports.h"
 #include "game/screens/club_screen.h"
+#include "game/screens/pickers.h"
 #include "game/screens/squad_selection.h"
 #include "game/screens/tactics_editor.h"
 #include "game/season/day_loop.h"
@@ -244,4 +245,22 @@ void InstallMatchTeamControl()
 {
     static TMatchTeamControl control;
     SetTeamControl(&control);
+}
+
+namespace {
+
+// The shirt swap after a match: the running match's clubs and its button.
+class TMatchShirtSwap : public TShirtSwapMatch {
+public:
+    TClub* Club1() override { return matchengine ? matchengine->Club1 : nullptr; }
+    TClub* Club2() override { return matchengine ? matchengine->Club2 : nullptr; }
+    void HideSwapShirtsButton() override { SetGadgetShown(btn_Match_SwapShirts, false); }
+};
+
+} // namespace
+
+void InstallMatchShirtSwap()
+{
+    static TMatchShirtSwap swap;
+    SetShirtSwapMatch(&swap);
 }

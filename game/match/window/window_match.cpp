@@ -98,7 +98,8 @@ vek_TButton* ButtonNamed(const std::string& name)
     const std::pair<const char*, vek_TButton**> buttons[] = {
         {"btn_MatchPlay", &btn_MatchPlay},       {"btn_MatchQuit", &btn_MatchQuit},
         {"btn_MatchOptions", &btn_MatchOptions}, {"btn_MatchHelp", &btn_MatchHelp},
-        {"btn_MatchReplay", &btn_MatchReplay},   {"btn_MatchRematch", &btn_MatchRematch}};
+        {"btn_MatchReplay", &btn_MatchReplay},   {"btn_MatchRematch", &btn_MatchRematch},
+        {"btn_Match_SwapShirts", &btn_Match_SwapShirts}, {"btn_Match_SubOff", &btn_Match_SubOff}};
     for (const auto& [n, b] : buttons)
         if (name == n) return *b;
     return nullptr;
@@ -667,6 +668,7 @@ void InstallWindowMatch()
     static TWindowMatchScreen screen;
     SetMatchScreen(&screen);
     InstallMatchTeamControl();
+    InstallMatchShirtSwap();
     ShellHooks().matchEngineStatus = [previous = ShellHooks().matchEngineStatus] {
         if (matchengine) return matchengine->matchstatus;
         return previous ? previous() : 0;

@@ -27,6 +27,7 @@
 #include "game/model/club.h"
 #include "game/model/person.h"
 #include "game/ports.h"
+#include "game/screens/pickers.h"
 #include "game/screens/squad_selection.h"
 #include "game/season/day_loop.h"
 #include "game/shell/shell_gadgets.h"
@@ -819,7 +820,7 @@ TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch
     TScreensPort* const oldScreens = &Screens();
     SetScreens(&screens);
     TFixture f = UsersFixture();
-    bool picked = false, done = false;
+    bool picked = false, done = false, afterFullTime = false;
     onWaitFrame = [&](TMatchEngine& e) {
         if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
             picked = true;
@@ -832,6 +833,16 @@ TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch
                     out->m_SelectionNo = me->m_SelectionNo;
                 me->m_SelectionNo = slot;
             }
+        }
+        // After full time: his request's button gone, the shirt swap offered.
+        if (e.matchstatus == TMatchEngine::kMenu && e.half == 0 && done && !afterFullTime) {
+            afterFullTime = true;
+            EXPECT_NE(btn_Match_SubOff->gHidden, 0);
+            EXPECT_TRUE(btn_Match_SwapShirts && btn_Match_SwapShirts->gHidden == 0)
+                << "he played: the shirt swap is offered";
+            EXPECT_EQ(ShirtSwapMatch().Club1(), e.Club1);
+            EXPECT_EQ(ShirtSwapMatch().Club2(), e.Club2);
+            return false;
         }
         if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
         done = true;
@@ -862,6 +873,7 @@ TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch
     };
     MatchDaySeams().MatchLoop(f);
     EXPECT_TRUE(done);
+    EXPECT_TRUE(afterFullTime);
     SetScreens(oldScreens);
 }
 
