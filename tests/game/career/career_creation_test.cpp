@@ -61,7 +61,7 @@ TEST(CareerCreation, CareerTablesHoldTheirFirstRows)
         relations += std::to_string(id) + (warm ? "|50.0f" : "|0.0f") + "|0|0|0\n";
     }
     EXPECT_EQ(dump("relations"), relations);
-    EXPECT_EQ(dump("gameoptions"), "1|50|50|'C2CFF5'|'B9F597'|'FFFFFF'|'5078DC'|0.75f|'GBP'|0|1|1|0|'0'|'0'\n");
+    EXPECT_EQ(dump("gameoptions"), "1|50|50|'C2CFF5'|'B9F597'|'FFFFFF'|'5078DC'|0.75f|'GBP'|1|1|1|0|'0'|'0'\n");
     EXPECT_EQ(dump("matchoptions"),
               "1|0|6|5|1|0|38|39|40|37|90|88|67|32|160|2|0|1|3|5|50|50|2|3|0|1|1|1|0\n");
     EXPECT_EQ(CareerValue("SELECT count(*) FROM pragma_table_info('matchoptions')"), 29);
