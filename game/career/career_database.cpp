@@ -253,6 +253,9 @@ int CreateNewPlayerInDatabase(const TNewCareer& career)
     db.Query("COMMIT;");
 
     CreateOptionTables();
+    // The per-person tables (empty until the world is set up) before the
+    // first person is read with them: a career file always holds them.
+    CreatePersonTables();
 
     db.Query("BEGIN;");
     db.Query("CREATE TABLE gamedata (id INTEGER UNIQUE NOT NULL PRIMARY KEY, playerid INTEGER, year INTEGER, "

@@ -1,5 +1,6 @@
 #include "support/career_db.h"
 
+#include "app/applog.h"
 #include "app/sqliter.h"
 #include "game/ports.h"
 #include "game/career/save_names.h"
@@ -288,7 +289,15 @@ namespace {
 TEST(CareerCreation, TheWholeCreationStartsTheSeasonAndPlaysOn)
 {
     TestCareer career;
-    ASSERT_TRUE(career.CreateAndStart());
+    // The debug log of the creation: no step reads a table the career has yet to make.
+    std::vector<std::string> missing;
+    AppLogMode(1, [&](const std::string& line) {
+        if (line.find("no such table") != std::string::npos) missing.push_back(line);
+    });
+    const bool made = career.CreateAndStart();
+    AppLogMode(0);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(missing, std::vector<std::string>{});
     const std::string where = " FROM person WHERE id = " + std::to_string(PlayerId);
     // The season start moved the game date on from 1 June; the contract
     // starts on the date it was given, before the first day played.
