@@ -169,6 +169,44 @@ void vek_TTableItem::Refresh(int rowHeight, const std::vector<std::unique_ptr<ve
     }
 }
 
+// --- Fitting ----------------------------------------------------------------------------------
+
+std::string vek_FitText(const FontPtr& font, const std::string& text, int room)
+{
+    if (TextWidth(font, text) <= room) return text;
+    const std::string ellipsis = kVekEllipsis;
+    std::string cut = text;
+    while (!cut.empty()) {
+        // One whole character off the end (UTF-8 continuation bytes go with it).
+        size_t n = cut.size() - 1;
+        while (n > 0 && (static_cast<unsigned char>(cut[n]) & 0xC0) == 0x80) --n;
+        cut.erase(n);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        if (!cut.empty() && TextWidth(font, cut + ellipsis) <= room) return cut + ellipsis;
+    }
+    return TextWidth(font, ellipsis) <= room ? ellipsis : std::string();
+}
+
+namespace {
+
+// The room of a text in a column: a left-aligned text starts 3 pixels in,
+// a centred one keeps a pixel each side; a picture takes its width and 3.
+int RoomIn(const vek_TTableColumn& c, bool picture)
+{
+    const int shift = picture && c.gImageWidth > 0 ? c.gImageWidth + 3 : 0;
+    return std::max(0, c.GetWidth() - shift - (c.gCentre == 1 ? 2 : 3));
+}
+
+// A centred text's offset in its cell, as the layout gives it.
+int CentredX(const vek_TTableColumn& c, int textWidth, bool picture)
+{
+    int x = c.GetWidth() / 2 - textWidth / 2;
+    if (picture) x -= (c.gImageWidth + 3) / 2;
+    return x;
+}
+
+} // namespace
+
 // --- Creation ---------------------------------------------------------------------------------
 
 vek_TTable* vek_TTable::Create(const std::string& name, int x, int y, int h, const std::string& heading, int width,
@@ -388,6 +426,25 @@ void vek_TTable::ShowItem(int row)
     gScroll->SetValue(row <= 0 ? 0 : row * gScroll->gInc);
     gOY = -gScroll->GetValue();
     Refresh();
+}
+
+int vek_TTable::TextRoom(int row, int column)
+{
+    const vek_TTableColumn* c = GetColumn(column);
+    if (!c || c->GetWidth() <= 0) return 0;
+    if (row == -1) return RoomIn(*c, c->gImage != nullptr);
+    const vek_TTableItem* item = Row(row);
+    if (!item) return 0;
+    LayOutRows();
+    return RoomIn(*c, item->GetImage(column) != nullptr);
+}
+
+std::string vek_TTable::ShownText(int row, int column)
+{
+    const vek_TTableColumn* c = GetColumn(column);
+    if (!c) return {};
+    const std::string text = row == -1 ? c->gHeading : GetText(row, column);
+    return vek_FitText(gFont, text, TextRoom(row, column));
 }
 
 std::string vek_TTable::GetText(int row, int column)
@@ -614,7 +671,12 @@ void vek_TTable::Render(float x, float y)
             rgb = c->gTextColour[2] ? *c->gTextColour[2] : gTextColour[2];
             SetColor(rgb[0], rgb[1], rgb[2]);
             ::SetAlpha(c->HasTextAlpha(2) ? c->gTextAlpha[2] : gTextAlpha[2]);
-            vek_DrawText(c->gHeading, cx + 1 + static_cast<float>(c->gX) + shift, ty + textY);
+            // A heading too wide for its column ends in an ellipsis.
+            const std::string heading = vek_FitText(gFont, c->gHeading, RoomIn(*c, c->gImage && c->gImageWidth > 0));
+            float hx = static_cast<float>(c->gX);
+            if (heading != c->gHeading && c->gCentre == 1)
+                hx = static_cast<float>(CentredX(*c, TextWidth(gFont, heading), c->gImage && c->gImageWidth > 0));
+            vek_DrawText(heading, cx + 1 + hx + shift, ty + textY);
             vek_State::Pop();
         }
     }
@@ -665,7 +727,17 @@ void vek_TTable::Render(float x, float y)
             CellColour(i, c, true, rgb, alpha);
             SetColor(rgb[0], rgb[1], rgb[2]);
             ::SetAlpha(alpha);
-            vek_DrawText(item.gText[j], static_cast<float>(cx + 1 + item.gX[j]) + shift, rowTop + textY);
+            // A text too wide for its cell ends in an ellipsis (fitted once
+            // for each text and room).
+            const bool picture = shift > 0;
+            vek_TTableItem& fitting = *gItems[i];
+            if (fitting.fitted_.size() < item.gText.size()) fitting.fitted_.resize(item.gText.size());
+            vek_TTableItem::TFitted& f = fitting.fitted_[j];
+            const int room = RoomIn(c, picture);
+            if (f.room != room || f.text != item.gText[j]) f = {item.gText[j], vek_FitText(gFont, item.gText[j], room), room};
+            int textX = item.gX[j];
+            if (f.shown != f.text && c.gCentre == 1) textX = CentredX(c, TextWidth(gFont, f.shown), picture);
+            vek_DrawText(f.shown, static_cast<float>(cx + 1 + textX) + shift, rowTop + textY);
             vek_State::Pop();
         }
     }

@@ -90,7 +90,20 @@ public:
 private:
     friend class vek_TTable;
     std::uint64_t layoutGen_ = 0;   // the table's layout this row was last laid out for
+    // Per cell: the text and room the shown text was last fitted for.
+    struct TFitted {
+        std::string text, shown;
+        int room = -1;
+    };
+    std::vector<TFitted> fitted_;
 };
+
+// The text shortened to room pixels of font: whole when it fits, else its
+// longest start (whole characters, trailing blanks dropped) followed by an
+// ellipsis, or "" when not even the ellipsis fits.
+std::string vek_FitText(const FontPtr& font, const std::string& text, int room);
+// The ellipsis that marks a shortened text.
+inline constexpr const char* kVekEllipsis = "\xE2\x80\xA6";
 
 class vek_TTable : public vek_TGadget {
 public:
@@ -158,6 +171,13 @@ public:
     void ShowItem(int row);
     int SelectedItem() const { return gSelected; }
     std::string GetText(int row, int column);
+    // A cell's text as drawn: shortened with an ellipsis when it does not
+    // fit its room; a heading likewise (row -1). Measured in the table's font.
+    std::string ShownText(int row, int column);
+    // The pixels a cell's (row -1: the heading's) text may take: the
+    // column's width less the text's inset and the cell's picture; 0 for a
+    // missing cell or a hidden column.
+    int TextRoom(int row, int column);
     const std::vector<std::string>& GetAllText(int row);
     ImagePtr GetImage(int row, int column);
     const std::vector<ImagePtr>& GetAllImages(int row);
