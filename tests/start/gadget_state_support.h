@@ -370,4 +370,17 @@ inline std::vector<std::string> ShortenedOutside(const State& s, const std::vect
     return out;
 }
 
+// What of the match screen's tables does not show whole in a state: texts
+// cut at a column's edge, and shortened cells but for the names and event
+// texts, which may end in an ellipsis. Empty when all is well.
+inline std::vector<std::string> MatchTablesUnfit(const State& s)
+{
+    std::vector<std::string> out =
+        ShortenedOutside(s, {"matchsquad1/tbl_squad:1", "matchsquad2/tbl_squad:1", "matchevents/tbl_info:1",
+                             "matchevents/tbl_playerstats:1"});
+    if (s.num("tables") == 0) out.push_back("no tables");
+    if (s["cut"] != "0") out.push_back("cut=" + s["cut"]);
+    return out;
+}
+
 } // namespace gadgetstate

@@ -204,18 +204,6 @@ constexpr int kRowPitch = 16;
 
 std::string SquadButton(const State& s) { return "matchsquad" + s["side"] + "/btn_viewsquad"; }
 
-// The match screen's tables show every text whole but for names and event
-// texts, which may end in an ellipsis; none is cut at a column's edge.
-void ExpectTablesFit(const State& s, const std::string& where)
-{
-    EXPECT_GT(s.num("tables"), 0) << where;
-    EXPECT_EQ(s["cut"], "0") << where;
-    EXPECT_EQ(gadgetstate::ShortenedOutside(s, {"matchsquad1/tbl_squad:1", "matchsquad2/tbl_squad:1",
-                                                "matchevents/tbl_info:1", "matchevents/tbl_playerstats:1"}),
-              std::vector<std::string>{})
-        << where;
-}
-
 class MatchScreenWindow : public GameWindowTest {
 protected:
     void SetUp() override
@@ -272,7 +260,7 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     WindowDriver d(game, id, home_.str() + "state.txt");
     ASSERT_NO_FATAL_FAILURE(ToTheMatchScreen(d, game));
     const Geometry g = WindowGeometry(id);
-    ExpectTablesFit(d.Now(), "before the kick-off");
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "before the kick-off";
 
     // The mouse over the tactics display: the markers go where the ball would be.
     const Rect tactics = d.Now().rect(kTactics);
@@ -336,12 +324,12 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     KeepShot(eventsAfter, "match_screen_substituted.png");
     EXPECT_GT(ShotsDiffer(eventsBefore, eventsAfter, info.x, info.y, info.w, info.h, 1), 0.0)
         << "the event table is drawn as before";
-    ExpectTablesFit(d.Now(), "after the substitution");
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "after the substitution";
     // The players' figures in place of the events, then the events again.
     ASSERT_TRUE(d.ClickGadget(kViewStats, [](const State& s) { return s.rect(kPlayerStats).shown; }, 30)) << d.Trace();
     Sleep(500);
     KeepShot(Shot(g), "match_screen_player_figures.png");
-    ExpectTablesFit(d.Now(), "the players' figures");
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "the players' figures";
     ASSERT_TRUE(d.ClickGadget(kViewStats, [](const State& s) { return s.rect(kInfo).shown; }, 30)) << d.Trace();
 
     // Play, Esc while the ball is live (a pause at a set piece allows

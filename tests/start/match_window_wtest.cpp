@@ -283,16 +283,19 @@ std::string KickOffState(const State& s)
     return out;
 }
 
-// The match screen's tables show every text whole but for names and event
-// texts, which may end in an ellipsis; none is cut at a column's edge.
-void ExpectTablesFit(const State& s, const std::string& where)
+// From the start screen's quick match to its match screen, the user taking
+// neither team (a click on his team's icon): the computer plays both, kicks
+// off, and there is no line-up to pick. kit: the kit screen's state.
+void ToTheComputersQuickMatch(Game& game, WindowDriver& d, State& kit)
 {
-    EXPECT_GT(s.num("tables"), 0) << where;
-    EXPECT_EQ(s["cut"], "0") << where;
-    EXPECT_EQ(gadgetstate::ShortenedOutside(s, {"matchsquad1/tbl_squad:1", "matchsquad2/tbl_squad:1",
-                                                "matchevents/tbl_info:1", "matchevents/tbl_playerstats:1"}),
-              std::vector<std::string>{})
-        << where;
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    kit = d.Now();
+    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
+        << d.Trace();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+        << d.Trace();
 }
 
 // On the match screen: Play; once the ball is in play two shots half a
@@ -394,7 +397,7 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
     EXPECT_EQ(d.Now()["panel1"], d.Now()["kit1"]);
     EXPECT_EQ(d.Now()["panel1"], d.Now()["side1"]);
     EXPECT_EQ(d.Now()["panel2"], d.Now()["side2"]);
-    ExpectTablesFit(d.Now(), "before the kick-off");
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "before the kick-off";
     if (mode == "career") EXPECT_LE(d.Now().num("own"), 10) << "he plays";
 
     // Play: the 3D match moves, nothing of the menus stands over it; Esc.
@@ -424,7 +427,7 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
         return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
     }, 60)) << d.Trace();
     EXPECT_FALSE(d.Answered().empty()) << "no question before the skip";
-    ExpectTablesFit(d.Now(), "at full time");
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "at full time";
     if (mode == "career") {
         // He played: the shirt swap is offered; an opponent who played is
         // chosen, and the offer is gone.
@@ -481,16 +484,9 @@ TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
-    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
-    const std::string nulls = d.Now()["nulls"];
-    // The user takes neither team (a click on his team's icon): the
-    // computer plays both, kicks off, and there is no line-up to pick.
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
-        << d.Trace();
-    d.PassKitScreens(true);
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
+    State kit;
+    ASSERT_NO_FATAL_FAILURE(ToTheComputersQuickMatch(game, d, kit));
+    const std::string nulls = kit["nulls"];
     ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "quick_match_play.png", true));
     // Quit, Yes: the start screen with its ball.
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
@@ -595,13 +591,8 @@ TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
-    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
-        << d.Trace();
-    d.PassKitScreens(true);
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
+    State kit;
+    ASSERT_NO_FATAL_FAILURE(ToTheComputersQuickMatch(game, d, kit));
     d.PassKitScreens(false);
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
@@ -623,7 +614,7 @@ TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
         ++seen;
     }
     EXPECT_GT(seen, 0) << "goals " << menu["goals"] << " and no scorer: " << menu["gls"];
-    ExpectTablesFit(menu, "after a goal");
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(menu), std::vector<std::string>{}) << "after a goal";
     EXPECT_TRUE(game.running());
 }
 
