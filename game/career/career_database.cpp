@@ -162,6 +162,9 @@ int CreateNewDatabase(int quick)
     CreateTempTables();
 
     if (quick == 0) {
+        // The per-person tables (empty until the world is set up) before a
+        // person is first read with them: a career file always holds them.
+        CreatePersonTables();
         progress(50, "Creating Database");
         TContinent::SelectContinentsAll();
         SelectCompetitionsAll(0);
@@ -253,9 +256,6 @@ int CreateNewPlayerInDatabase(const TNewCareer& career)
     db.Query("COMMIT;");
 
     CreateOptionTables();
-    // The per-person tables (empty until the world is set up) before the
-    // first person is read with them: a career file always holds them.
-    CreatePersonTables();
 
     db.Query("BEGIN;");
     db.Query("CREATE TABLE gamedata (id INTEGER UNIQUE NOT NULL PRIMARY KEY, playerid INTEGER, year INTEGER, "
