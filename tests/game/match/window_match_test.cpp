@@ -636,7 +636,9 @@ TEST_F(WindowMatchTest, OnlyTheClubsManagerChangesItsSideInAMatch)
             const int subs = own.m_SubsUsed;
             ButtonViewSquad1(&f);
             EXPECT_EQ(vek_ScreenName(), "clubscreen");
-            if (btn_Cancel) EXPECT_EQ(btn_Cancel->gHidden == 0, r.changes);
+            if (btn_Cancel) {
+                EXPECT_EQ(btn_Cancel->gHidden == 0, r.changes);
+            }
             SelectPlayer(5, before.at(12));
             EXPECT_EQ(own.m_SubsUsed, subs + (r.changes ? 1 : 0));
             EXPECT_EQ(LineUp(own) != before, r.changes);
