@@ -150,6 +150,17 @@ void PlaceUsersFootballer(const std::string& mode)
     me->m_SelectionNo = slot;
 }
 
+// Whether a footballer of the match has scored (an own goal counts for nobody).
+bool AScorer()
+{
+    if (!matchengine) return false;
+    for (const TClub* club : {matchengine->Club1, matchengine->Club2})
+        if (club)
+            for (const auto& p : club->l_Squad)
+                if (p->m_MatchGoals > 0 && p->m_SelectionNo != 0) return true;
+    return false;
+}
+
 // The user's selection number and his side's substitutions; the goals of
 // the match; each scorer as "id:goals:cell", the cell the "Gls" column of
 // his squad table shows.
@@ -162,7 +173,7 @@ std::string SquadWords()
     const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
     const TClub* own = side == 1 ? e->Club1 : e->Club2;
     out << " own=" << (me ? me->m_SelectionNo : -1) << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1)
-        << " goals=" << e->matchscore1 + e->matchscore2 << " gls=";
+        << " goals=" << e->matchscore1 + e->matchscore2 << " half=" << e->half << " min=" << e->matchmin << " gls=";
     std::string scorers;
     for (int s = 1; s <= 2; ++s) {
         const TClub* club = s == 1 ? e->Club1 : e->Club2;
@@ -239,17 +250,17 @@ TEST(MatchWindowChild, RunsTheGame)
     // The frames of play write the state too.
     auto play = MatchPlayFramePass();
     MatchPlayFramePass() = [play, mode] {
-        // Waiting for a goal, the clock runs eight times as fast and one
-        // frame in eight is drawn: the match plays by its steps alone.
+        // Waiting for a goal, the clock runs 32 times as fast and one frame
+        // in 32 is drawn: the match plays by its steps alone.
         static int frame = 0;
-        const bool hurry = mode == "quickgoal" && matchengine && matchengine->matchscore1 + matchengine->matchscore2 == 0;
-        if (!hurry || ++frame % 8 == 0) play();
+        const bool hurry = mode == "quickgoal" && !AScorer();
+        if (!hurry || ++frame % 32 == 0) play();
         else PollSystem();
         statefile::WriteOnChange(MatchState());
     };
     if (mode == "quickgoal") {
         auto clock = MatchLoopClock();
-        MatchLoopClock() = [clock] { return clock() * 8; };
+        MatchLoopClock() = [clock] { return clock() * 32; };
     }
     // The line-up's frames place the user's footballer for his mode.
     auto lineUp = ModalFramePass();
@@ -579,26 +590,41 @@ TEST_F(MatchWindow, ABenchedFootballerCannotBringHimselfOn)
     EXPECT_TRUE(game.running());
 }
 
-// A quick match the computer plays for both sides (at eight times the
-// clock, one frame in eight drawn, until the first goal): Esc after a goal,
-// and the scorer's "Gls" in his squad table reads his goals.
+// A quick match the computer plays for both sides (at 32 times the clock,
+// one frame in 32 drawn, until the first goal; a match that ends without a
+// scorer is played again): Esc after a goal, and the scorer's "Gls" in his
+// squad table reads his goals.
 TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
 {
+    constexpr const char* kRematch = "navpanelmatch/btn_MatchRematch";
     Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
               {{kChildVariable, "quickgoal"},
                {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
-                                     "kitselectpanel/btn_JoyControl1"})}});
+                                     "kitselectpanel/btn_JoyControl1", kRematch})}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
     State kit;
     ASSERT_NO_FATAL_FAILURE(ToTheComputersQuickMatch(game, d, kit));
-    d.PassKitScreens(false);
-    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
-        << d.Trace();
-    // A goal with a scorer (an own goal counts for nobody).
-    ASSERT_TRUE(d.Await([](const State& s) { return s.num("goals") > 0 && s["gls"] != "-"; }, 300))
-        << "no goal" << d.Trace();
+    // A goal with a scorer; full time without one (penalties decide no
+    // scorer's goal) plays the match again.
+    const auto scored = [](const State& s) { return s["match"] == "2" && s["gls"] != "-"; };
+    for (int match = 0; match < 3 && !scored(d.Now()); ++match) {
+        d.PassKitScreens(false);
+        ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+            << d.Trace();
+        ASSERT_TRUE(d.Await([&](const State& s) { return scored(s) || (s["match"] == "3" && s["half"] == "0"); }, 600))
+            << "neither a goal nor full time: min " << d.Now()["min"] << d.Trace();
+        if (scored(d.Now())) break;
+        d.Note("full time without a scorer: the match again");
+        d.PassKitScreens(true);
+        ASSERT_TRUE(d.ClickGadget(kRematch, [](const State& s) { return s["match"] == "9" || s["match"] == "1"; }, 60))
+            << d.Trace();
+        ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); },
+                            60))
+            << d.Trace();
+    }
+    ASSERT_TRUE(scored(d.Now())) << "no goal in three matches" << d.Trace();
     Xdo("key --window " + id + " Escape");
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 30))
         << d.Trace();
