@@ -707,9 +707,21 @@ std::string vek_TTable::FitCell(const vek_TTableItem& item, size_t column) const
 
 std::string vek_TTable::ShownText(int row, int column)
 {
+    if (row == -1) return ShownHeading(column);
     const vek_TTableItem* item = GetItem(row);
     if (!item || column < 0) return {};
     return FitCell(*item, static_cast<size_t>(column));
+}
+
+int vek_TTable::CellTextRoom(int row, int column)
+{
+    const vek_TTableColumn* c = GetColumn(column);
+    if (!c || c->GetWidth() <= 0) return 0;
+    if (row == -1) return TextRoom(column, c->gImage != nullptr);
+    const vek_TTableItem* item = GetItem(row);
+    if (!item) return 0;
+    const auto at = static_cast<size_t>(column);
+    return TextRoom(column, at < item->gImage.size() && item->gImage[at] != nullptr);
 }
 
 std::string vek_TTable::ShownHeading(int column) const

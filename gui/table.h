@@ -92,6 +92,9 @@ private:
     std::uint64_t layoutGen_ = 0;   // the table's layout this row was last laid out for
 };
 
+// The ellipsis that marks a shortened text (vek_FitText, gui/drawing.h).
+inline constexpr const char* kVekEllipsis = "\xE2\x80\xA6";
+
 class vek_TTable : public vek_TGadget {
 public:
     static constexpr int SELECTED = -2;      // row index of the selected row
@@ -181,12 +184,16 @@ public:
     int FindData(int data, int start = 0) const;
 
     // The texts as they are drawn: whole when they fit their cell, else cut
-    // with an ellipsis (vek_FitText) to the room the cell leaves them.
+    // with an ellipsis (vek_FitText) to the room the cell leaves them; row
+    // -1 is the heading.
     std::string ShownText(int row, int column);
     std::string ShownHeading(int column) const;
     // The pixels a cell of the column leaves its text (a row whose cell
     // holds a picture: withPicture).
     int TextRoom(int column, bool withPicture) const;
+    // The room of one cell's text (row -1: the heading's); 0 for a missing
+    // cell or a hidden column.
+    int CellTextRoom(int row, int column);
     // Widens every column but those in `give` whose heading or cells do not
     // fit whole (room for the scroll bar's narrowing included), taking the
     // pixels from the `give` columns in equal shares, first down to what

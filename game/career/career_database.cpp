@@ -162,6 +162,9 @@ int CreateNewDatabase(int quick)
     CreateTempTables();
 
     if (quick == 0) {
+        // The per-person tables (empty until the world is set up) before a
+        // person is first read with them: a career file always holds them.
+        CreatePersonTables();
         progress(50, "Creating Database");
         TContinent::SelectContinentsAll();
         SelectCompetitionsAll(0);
@@ -193,9 +196,8 @@ int CreateOptionTables()
     db.Query("CREATE TABLE gameoptions (id INTEGER UNIQUE NOT NULL PRIMARY KEY, opvolumemusic INTEGER, "
              "opvolumefx INTEGER, col1 TEXT, col2 TEXT, col3 TEXT, col4 TEXT, oppanelalpha FLOAT, opcurrency TEXT, "
              "optraining3D INTEGER, buttontips INTEGER, spare1 INTEGER, spare2 INTEGER, spare3 TEXT, spare4 TEXT);");
-    // Training matches start unplayed in 3D: the game has no 3D training
-    // match yet, and a ticked box would promise one.
-    db.Execute("INSERT INTO gameoptions VALUES(1, ?, ?, 'C2CFF5', 'B9F597', 'FFFFFF', '5078DC', 0.75, 'GBP', 0, 1, "
+    // Training matches and challenges are played in 3D from the start.
+    db.Execute("INSERT INTO gameoptions VALUES(1, ?, ?, 'C2CFF5', 'B9F597', 'FFFFFF', '5078DC', 0.75, 'GBP', 1, 1, "
                "1, 0, '0', '0')",
                OpVolumeMusic, OpVolumeFX);
     db.Query("CREATE TABLE matchoptions (id INTEGER UNIQUE NOT NULL PRIMARY KEY, camposition INTEGER, "

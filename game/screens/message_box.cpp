@@ -33,7 +33,7 @@ void SetUpMessageBoxGlobals()
 namespace {
 
 // lang-keys
-constexpr std::array<std::string_view, 40> kQuestionKeys{
+constexpr std::array<std::string_view, 43> kQuestionKeys{
     "CMESSAGE_QUIT",
     "CMESSAGE_DELETE",
     "CMESSAGE_QUITMATCH",
@@ -74,6 +74,9 @@ constexpr std::array<std::string_view, 40> kQuestionKeys{
     "CMESSAGE_VERSIONUPDATE",
     "CMESSAGE_PREMATCH_NOTSELECTED",
     "CMESSAGE_RESTOREBACKUP",
+    "CMESSAGE_QUIT_QUICKMATCH",
+    "CMESSAGE_QUIT_TRAINING",
+    "CMESSAGE_QUIT_CHALLENGE",
 };
 
 void SetCaption(vek_TButton* button, const std::string& key)

@@ -464,8 +464,9 @@ int SetUpPanel_PersonAbilities(const TPerson::Ptr& person)
     TNewsItem::ListNewsItems(3);
     if (pan_PersonAbilities) {
         if (vek_ScreenName() == "matchscreen") {
-            const int w = static_cast<int>(pan_PersonAbilities->gW), h = static_cast<int>(pan_PersonAbilities->gH);
-            pan_PersonAbilities->SetTopLeft(screenW / 2 - w / 2, screenH / 2 - h / 2);
+            // Training's match screen: in the home squad's place, clear of
+            // the set pieces and the challenge's briefing on the right.
+            pan_PersonAbilities->SetTopLeft(gOffSetX + 10, gOffSetY + 62);
         } else {
             pan_PersonAbilities->SetTopLeft(gOffSetX + 10, gOffSetY + 310);
         }

@@ -192,10 +192,12 @@ int SetUpTacticsPanel(const TClub::Ptr& club)
     return 0;
 }
 
-bool TeamControlUsable(const TClub* club)
+bool MayPickLineUp(const TClub* club)
 {
-    return GetMatchEngineStatus() != 0 && club && club->m_Id == PlayerClubId && PlayerClass > 0;
+    return club && PlayerClubId > 0 && club->m_Id == PlayerClubId && PlayerClass > 0;
 }
+
+bool TeamControlUsable(const TClub* club) { return GetMatchEngineStatus() != 0 && MayPickLineUp(club); }
 
 void ShowTeamControl(const TClub* club)
 {
@@ -223,6 +225,11 @@ int SelectPlayer(int first, int personId)
         tacselect = -1;
         return 0;
     };
+    // In a match (the line-up screen too) the manager alone picks.
+    if (GetMatchEngineStatus() != 0 && !MayPickLineUp(&club)) {
+        if (club.m_Id == PlayerClubId) Screens().DoMessage("CMESSAGE_NOTMANAGER", "", "", 0);
+        return refuse();
+    }
     if (!b || first < 0 || first > 99 || bNo < 0 || bNo > 99) return refuse();
     if (match && (bNo > 15 || first > 15)) return refuse();
     if (match && ((first == 0 && bNo <= 10) || (bNo == 0 && first <= 10)) && first != bNo) return refuse();

@@ -40,9 +40,13 @@ int ButtonExpandSquadSelectPanel();
 // tableHeight high and the set-piece row along its bottom.
 void ShapeSquadPanel(int x, int y, int w, int h, int tableHeight);
 int SetUpTacticsPanel(const TClub::Ptr& club);
+// Whether the user picks this club's team: it is his club and he is its
+// manager or player-manager (a footballer only looks at it).
+bool MayPickLineUp(const TClub* club);
 // Swaps the selection numbers of the member holding `first` and the person
 // (-1: the person of the selected squad row) under the rules of the squad
-// and, during a match, of substitutions. Returns 0.
+// and, during a match, of substitutions (made by the user's club's manager
+// alone: anyone else is refused, a footballer of the club told why). Returns 0.
 int SelectPlayer(int first, int personId);
 int UpdateTakerLists();
 int ComboClubScreenFreeKickTaker();

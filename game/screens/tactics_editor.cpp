@@ -19,6 +19,7 @@
 #include "game/shell/shared_media.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/shell/title_bar.h"
+#include "gui/drawing.h"
 #include "game/worldcore/db_helpers.h"
 #include "game/worldcore/number_text.h"
 #include "gui/gadget_references.h"
@@ -61,6 +62,19 @@ void DrawLabelAbove(const std::string& text, int x, int y)
     DrawText(text, static_cast<float>(x + ImgW(imgTacTag) / 2 - TextWidth(text) / 2),
              static_cast<float>(y - TextHeight(text) - 1));
 }
+
+} // namespace
+
+std::string TacticsBoardLabel(const TFormation& f, int cell)
+{
+    constexpr int kPitch = 31; // between the tags of a row
+    const int col = TFormation::GetCol(cell);
+    const bool crowded = (col > 0 && f.m_TacPos[cell - 1] != 0) ||
+                         (col < TFormation::kColumns - 1 && f.m_TacPos[cell + 1] != 0);
+    return vek_FitText(FontSmall, f.m_TacLabel[cell], crowded ? kPitch - 2 : 2 * kPitch - 2);
+}
+
+namespace {
 
 void DrawNameUnder(const std::string& text, int x, int y)
 {
@@ -123,7 +137,7 @@ void DrawEditMode(int editable)
             if (state == 2) SetColor(255, 0, 0);
             else SetColor(255, 255, 255);
             SetAlpha(1.0f);
-            DrawLabelAbove(f.m_TacLabel[cell], x, y);
+            DrawLabelAbove(TacticsBoardLabel(f, cell), x, y);
         }
         Draw(imgTacTag, x, y);
     }
@@ -151,7 +165,7 @@ void DrawSelectMode(int editable)
         if (user) Draw(imgTacControlStar, x - 4, y - 4);
         Draw(GetTagImg(n, tacselect), x, y);
         if (user) SetColor(0, 0, 0);
-        DrawLabelAbove(f.m_TacLabel[cell], x, y);
+        DrawLabelAbove(TacticsBoardLabel(f, cell), x, y);
         const std::string name = GetPersonNameFromSelectionNo(n);
         if (CheckMouseTag(imgTacTag, x, y, editable, 0)) {
             const int tw = TextWidth(name), th = TextHeight(name);

@@ -37,6 +37,11 @@ extern int tacselect;  // first pick of a swap (selection number), -1 none
 // The global set-up: gadgets, the control button, the canvas and pictures.
 void SetUpTacticsGlobals();
 
+// A position's label on the tactics board: the formation's label, shortened
+// with an ellipsis to the room its neighbours in the row leave it (the
+// labels of two adjacent tags ran into each other), in the board's font.
+std::string TacticsBoardLabel(const TFormation& formation, int cell);
+
 // The canvas's draw callback: draws and applies clicks. Returns 0.
 int DoTacticsEd();
 // 1 when the mouse lies strictly inside the picture placed at (x, y) of the

@@ -180,10 +180,6 @@ void SpendChallengeEnergy(float energyBefore)
     SetHealth("energy", std::clamp(energyBefore - cost, 0.0f, 100.0f));
 }
 
-// The briefing panel shows the played challenge's result (its points, gain
-// and high score) until the screen is next set up.
-bool gShowChallengeResult = false;
-
 // Challenge n resolved without play: one ability rises.
 void DoNonActionChallenge(int n, float energyBefore)
 {
@@ -321,8 +317,9 @@ int SetUpScreen_Training()
     const bool keeper = user && user->m_Position == 1;
     for (const TChallenge& c : kChallenges)
         if (*c.button) (*c.button)->gTip = GetLocaleText(keeper ? c.keeperTip : c.tip);
-    SetGadgetShown(pan_TrainingChallenge, gShowChallengeResult);
-    gShowChallengeResult = false;
+    // The briefing's place on this screen (the challenge's match screen shows it elsewhere).
+    if (pan_TrainingChallenge) pan_TrainingChallenge->SetTopLeft(gOffSetX + 200, gOffSetY + 190);
+    SetGadgetShown(pan_TrainingChallenge, false);
     return 0;
 }
 
@@ -499,7 +496,6 @@ int ButtonTrainingChallenge(int n)
     SpendChallengeEnergy(energyBefore);
     UpdateRelationship(Relation::Boss, 5);
     UpdateConfidence(2);
-    gShowChallengeResult = true;
     SetUpScreen_Training();
     return 0;
 }

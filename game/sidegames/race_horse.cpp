@@ -1,6 +1,7 @@
 #include "game/sidegames/race_horse.h"
 
 #include "app/applog.h"
+#include "app/globals.h"
 #include "app/random.h"
 #include "app/text.h"
 #include "game/match/core/match_globals.h"
@@ -102,14 +103,25 @@ void TGameHorse::MoveAndGroove()
     if (mesh) e3d::PositionEntity(mesh, x, 0, z);
 }
 
+float RaceLabelX(float projectedX, int textWidth, int screenWidth)
+{
+    if (projectedX < 0 || projectedX >= static_cast<float>(screenWidth)) return -1;
+    return std::max(4.0f, std::min(projectedX, static_cast<float>(screenWidth - textWidth - 4)));
+}
+
 void TGameHorse::DoText()
 {
     if (!camera_match || !pHorse) return;
     e3d::CameraProject(camera_match, x, 50, z + 70);
     if (e3d::ProjectedZ() <= 0) return;
-    const float px = std::max(e3d::ProjectedX(), 4.0f);
-    const float py = e3d::ProjectedY() - static_cast<float>(TextHeight(pHorse->m_Name)) / 2;
+    // Measured in the font it is drawn in.
     SetFrameDrawing(0, 0, 0, 0.5f, ALPHABLEND, 1);
+    const float px = RaceLabelX(e3d::ProjectedX(), TextWidth(pHorse->m_Name), screenW);
+    if (px < 0) {
+        SetFrameDrawing(255, 255, 255, 1, ALPHABLEND, 1);
+        return;
+    }
+    const float py = e3d::ProjectedY() - static_cast<float>(TextHeight(pHorse->m_Name)) / 2;
     DrawText(pHorse->m_Name, px, py);
     SetFrameDrawing(hatcolr, hatcolg, hatcolb, 0.5f, ALPHABLEND, 1);
     DrawText(pHorse->m_Name, px + 1, py + 1);

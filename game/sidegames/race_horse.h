@@ -27,6 +27,12 @@ void RecolourHorse(TPixmap& pixmap, TRaceColour coat, TRaceColour first, TRaceCo
 
 class THorseEngine;
 
+// Where a runner's name label starts on a screen screenWidth wide, from the
+// projected point ahead of the runner: its left edge there, kept at least 4
+// pixels inside either side so the whole name shows; no label (-1) for a
+// runner whose point is off the screen, whose labels would pile up at the edge.
+float RaceLabelX(float projectedX, int textWidth, int screenWidth);
+
 class TGameHorse : public TGameObject {
 public:
     static constexpr float kAnimSpeed = 3.0f;

@@ -3,6 +3,7 @@
 #include "gui_test_support.h"
 
 #include "app/locale.h"
+#include "app/text.h"
 
 #include <cmath>
 #include <tuple>
@@ -720,6 +721,71 @@ TEST_F(GuiTable, FittingTheColumnsWidensTheShortOnesFromTheGivingColumn)
     // With no room to give, the giving column keeps its heading whole.
     t->FitColumnsToText({1}, 50);
     EXPECT_EQ(t->ShownHeading(1), "Player");
+}
+
+} // namespace
+
+namespace {
+
+using namespace guitest;
+
+// The drawn texts that start with prefix.
+std::vector<vek_DrawCall> TextsStarting(const std::vector<vek_DrawCall>& calls, const std::string& prefix)
+{
+    std::vector<vek_DrawCall> out;
+    for (const auto& c : calls)
+        if (c.kind == vek_DrawCall::Text && c.text.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+}
+
+// A text too wide for its cell (or a heading for its column) is drawn
+// shortened to a whole-character start and an ellipsis, inside the cell; a
+// text that fits is drawn whole; a centred one stays centred.
+TEST_F(GuiTest, TableTextsTooWideForTheirCellsEndInAnEllipsis)
+{
+    vek_TPanel* panel = vek_CreatePanel("p", 100, 100, 500, 400);
+    vek_TTable* t = vek_CreateTable("tbl", 10, 10, 200, "", 50, nullptr, 0, 20, 1, panel);
+    t->AddColumn(30, "", nullptr, 0, 1);
+    t->SetColumnTextAll({"Position of the player", "Rating"});
+    t->AddItem({"Jön Jönsson-Åkerlund", "100000"}, 1);
+    t->AddItem({"Ray", "7"}, 2);
+    ShowPanels({panel});
+    const std::string ellipsis = kVekEllipsis;
+    const auto ends = [&](const std::string& s) { return s.size() > ellipsis.size() && s.compare(s.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0; };
+    const auto calls = TraceFrame();
+    struct Cell {
+        int row, column;
+        std::string full;
+        bool shortened;
+    };
+    for (const Cell& c : {Cell{-1, 0, "Position of the player", true}, Cell{-1, 1, "Rating", true},
+                          Cell{0, 0, "Jön Jönsson-Åkerlund", true}, Cell{0, 1, "100000", true},
+                          Cell{1, 0, "Ray", false}, Cell{1, 1, "7", false}}) {
+        SCOPED_TRACE(c.full);
+        const std::string shown = t->ShownText(c.row, c.column);
+        EXPECT_LE(TextWidth(t->gFont, shown), t->CellTextRoom(c.row, c.column));
+        EXPECT_GT(t->CellTextRoom(c.row, c.column), 0);
+        if (!c.shortened) {
+            EXPECT_EQ(shown, c.full);
+        } else {
+            ASSERT_TRUE(ends(shown)) << shown;
+            const std::string start = shown.substr(0, shown.size() - ellipsis.size());
+            EXPECT_EQ(c.full.rfind(start, 0), 0u) << "a start of the text: " << shown;
+            EXPECT_TRUE(Utf8Valid(start)) << "whole characters";
+        }
+        // Drawn as shown, inside its column.
+        const auto drawn = TextsStarting(calls, shown);
+        ASSERT_FALSE(drawn.empty()) << shown;
+        const float left = 100 + 10 + (c.column == 0 ? 0 : 53);
+        const float width = c.column == 0 ? 50 : 30;
+        EXPECT_GE(drawn.front().x, left);
+        EXPECT_LE(drawn.front().x + TextWidth(t->gFont, shown), left + width);
+    }
+    // A centred text that fits keeps its place; a shortened one is centred again.
+    const auto seven = TextsStarting(calls, "7");
+    ASSERT_FALSE(seven.empty());
+    EXPECT_NEAR(seven.front().x + TextWidth(t->gFont, "7") / 2.0f, 100 + 10 + 53 + 1 + 15, 2);
+    EXPECT_EQ(vek_FitText(t->gFont, "abc", 0), "");
 }
 
 } // namespace

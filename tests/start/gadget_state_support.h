@@ -159,6 +159,45 @@ inline std::string FrameWords()
     return out.str();
 }
 
+// The tables a person sees on the screen, their cells and headings read
+// against their columns with the toolkit's own measure: " tables=" how many,
+// " cut=" the texts drawn wider than their room (cut mid-letter at the
+// column's edge) and " shortened=" the cells drawn shortened with an
+// ellipsis, as "panel/table:row:column" between "|" (row -1 the heading).
+inline std::string TableFitWords()
+{
+    int tables = 0, cut = 0;
+    std::string shortened;
+    std::function<void(vek_TGadget*, const std::string&)> walk = [&](vek_TGadget* g, const std::string& path) {
+        for (auto& child : g->gChildren) {
+            vek_TGadget* c = &*child;
+            if (c->gHidden) continue;
+            const std::string at = path + "/" + c->gName;
+            if (auto* t = dynamic_cast<vek_TTable*>(c)) {
+                ++tables;
+                for (int col = 0; col < t->CountColumns(); ++col) {
+                    if (t->GetColumn(col)->GetWidth() <= 0) continue;
+                    for (int row = t->gHeader == 1 ? -1 : 0; row < t->CountItems(); ++row) {
+                        const std::string text = row == -1 ? t->GetColumn(col)->gHeading : t->GetText(row, col);
+                        if (text.empty()) continue;
+                        const std::string shown = t->ShownText(row, col);
+                        if (shown.empty() || TextWidth(t->gFont, shown) > t->CellTextRoom(row, col)) ++cut;
+                        else if (shown != text)
+                            shortened += (shortened.empty() ? "" : "|") + at + ":" + std::to_string(row) + ":" +
+                                         std::to_string(col);
+                    }
+                }
+            }
+            walk(c, at);
+        }
+    };
+    if (vek_TScreen* screen = vek_GUI::gCurrentScreen)
+        for (vek_TPanel* panel : screen->gPanels)
+            if (!panel->gHidden) walk(panel, panel->gName);
+    return " tables=" + std::to_string(tables) + " cut=" + std::to_string(cut) +
+           " shortened=" + (shortened.empty() ? "-" : shortened);
+}
+
 // The watch list that the test hands the game in TVL_WATCH (paths
 // separated by spaces).
 inline std::vector<std::string> WatchList()
@@ -313,6 +352,35 @@ inline std::vector<State> ReadStates(const std::string& file)
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) states.push_back(ParseState(line));
     return states;
+}
+
+// The cells of a state's TableFitWords shortened outside the columns that
+// may be ("panel/table:column", as names and event texts): what the layout
+// should have room for. Empty when every other text shows whole.
+inline std::vector<std::string> ShortenedOutside(const State& s, const std::vector<std::string>& mayShorten)
+{
+    std::vector<std::string> out;
+    std::istringstream in(s["shortened"] == "-" ? "" : s["shortened"]);
+    for (std::string cell; std::getline(in, cell, '|');) {
+        // "panel/table:row:column" -> "panel/table:column"
+        const size_t first = cell.find(':'), last = cell.rfind(':');
+        const std::string column = cell.substr(0, first) + cell.substr(last);
+        if (std::find(mayShorten.begin(), mayShorten.end(), column) == mayShorten.end()) out.push_back(cell);
+    }
+    return out;
+}
+
+// What of the match screen's tables does not show whole in a state: texts
+// cut at a column's edge, and shortened cells but for the names and event
+// texts, which may end in an ellipsis. Empty when all is well.
+inline std::vector<std::string> MatchTablesUnfit(const State& s)
+{
+    std::vector<std::string> out =
+        ShortenedOutside(s, {"matchsquad1/tbl_squad:1", "matchsquad2/tbl_squad:1", "matchevents/tbl_info:1",
+                             "matchevents/tbl_playerstats:1"});
+    if (s.num("tables") == 0) out.push_back("no tables");
+    if (s["cut"] != "0") out.push_back("cut=" + s["cut"]);
+    return out;
 }
 
 } // namespace gadgetstate

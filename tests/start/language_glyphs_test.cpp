@@ -4,6 +4,7 @@
 // newspaper fonts (or in the default font that stands in for their missing
 // ones), so none shows as an empty box.
 #include "app/text.h"
+#include "gui/table.h"
 #include "platform/font.h"
 #include "support/test_support.h"
 
@@ -44,6 +45,8 @@ TEST(LanguageGlyphs, EveryShippedTextHasItsGlyphs)
     }
     EXPECT_GT(files, 100);
     EXPECT_EQ(missing, "");
+    // The ellipsis the tables end a shortened text with.
+    for (const char32_t cp : Utf8Decode(kVekEllipsis)) EXPECT_TRUE(fonts["trebucbd.ttf"]->HasGlyph(cp)) << "the ellipsis";
 }
 
 } // namespace

@@ -163,6 +163,7 @@ std::string MatchState()
     std::ostringstream out;
     out << gadgetstate::FrameWords() << gadgetstate::GadgetWords(gadgetstate::WatchList())
         << " expand=" << switchSquadExpand << " info=" << (tbl_Match_Info ? tbl_Match_Info->CountItems() : -1);
+    if (vek_ScreenName() == "matchscreen") out << gadgetstate::TableFitWords();
     if (const TMatchEngine* e = matchengine) {
         const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
         const TClub* own = side == 1 ? e->Club1 : e->Club2;
@@ -196,6 +197,8 @@ constexpr const char* kPickTeam = "clubsquad/btn_pickteam";
 constexpr const char* kCancel = "navpanel/btn_Cancel";
 constexpr const char* kTactics = "pan_TacticsDisplay/can_TacticsDisplay";
 constexpr const char* kInfo = "matchevents/tbl_info";
+constexpr const char* kViewStats = "matchevents/btn_viewstats";
+constexpr const char* kPlayerStats = "matchevents/tbl_playerstats";
 // The club screen's squad rows: 14 high with 2 between, below a heading row.
 constexpr int kRowPitch = 16;
 
@@ -250,13 +253,14 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     Game game(exe_, home_.path(), {"--gtest_filter=MatchScreenChild.*"},
               {{kChildVariable, "1"},
                {"TVL_WATCH", Joined({"navpanel/btn_Play", kCancel, kSquadTable, kExpand, kPickTeam, kTactics, kInfo,
-                                     "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
+                                     kViewStats, kPlayerStats, "matchsquad1/btn_viewsquad", "matchsquad2/btn_viewsquad",
                                      WindowDriver::kKitScreenPlay, WindowDriver::kMessageText})}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
     ASSERT_NO_FATAL_FAILURE(ToTheMatchScreen(d, game));
     const Geometry g = WindowGeometry(id);
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "before the kick-off";
 
     // The mouse over the tactics display: the markers go where the ball would be.
     const Rect tactics = d.Now().rect(kTactics);
@@ -320,6 +324,13 @@ TEST_F(MatchScreenWindow, APlayerManagerSubstitutesInABreakAndIsRefusedInPlay)
     KeepShot(eventsAfter, "match_screen_substituted.png");
     EXPECT_GT(ShotsDiffer(eventsBefore, eventsAfter, info.x, info.y, info.w, info.h, 1), 0.0)
         << "the event table is drawn as before";
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "after the substitution";
+    // The players' figures in place of the events, then the events again.
+    ASSERT_TRUE(d.ClickGadget(kViewStats, [](const State& s) { return s.rect(kPlayerStats).shown; }, 30)) << d.Trace();
+    Sleep(500);
+    KeepShot(Shot(g), "match_screen_player_figures.png");
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "the players' figures";
+    ASSERT_TRUE(d.ClickGadget(kViewStats, [](const State& s) { return s.rect(kInfo).shown; }, 30)) << d.Trace();
 
     // Play, Esc while the ball is live (a pause at a set piece allows
     // changes: then play on and pause again): his squad button is refused.

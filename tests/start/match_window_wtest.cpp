@@ -12,6 +12,11 @@
 #include "app/globals.h"
 #include "app/sqliter.h"
 #include "game/match/window/window_match.h"
+#include "platform/system.h"
+#include "gui/table.h"
+#include "game/screens/modal_frame.h"
+#include "game/match/window/match_screen.h"
+#include "game/model/achievement.h"
 #include "game/model/kit_colours.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/actors/player.h"
@@ -46,6 +51,10 @@ using namespace gamewindow;
 
 constexpr const char* kChildVariable = "TVL_MATCH_WINDOW_CHILD";
 constexpr const char* kPickTeam = "clubsquad/btn_pickteam";
+constexpr const char* kSwapShirts = "matchevents/btn_swapshirts";
+constexpr const char* kPickerList = "pan_squadnofore/cmb_num";
+constexpr const char* kPickerOk = "pan_squadnofore/btn_ok";
+constexpr const char* kSquadTable = "clubsquad/tbl_squad";
 
 // --- The game side (the child process) ------------------------------------------------
 
@@ -115,6 +124,72 @@ std::string KickOffWords()
            " inplace=" + std::to_string(TPlayer::CheckAllPlayersInPosition()) + " team=" + std::to_string(e->teammode);
 }
 
+// The user's person in the squads of the match (null outside a match).
+TPerson* UsersPerson()
+{
+    if (!matchengine) return nullptr;
+    for (const TClub* club : {matchengine->Club1, matchengine->Club2})
+        if (club)
+            for (const auto& p : club->l_Squad)
+                if (p->m_Id == PlayerId) return p.get();
+    return nullptr;
+}
+
+// On the line-up screen the user's footballer is put in the place his mode
+// needs (once a match): "career" in the eleven (he plays, and may swap
+// shirts), "bench" among the substitutes.
+void PlaceUsersFootballer(const std::string& mode)
+{
+    static bool placed = false;
+    const int slot = mode == "career" ? 6 : mode == "bench" ? 12 : -1;
+    if (slot < 0 || placed || !matchengine || matchengine->matchstatus != TMatchEngine::kLineUp || !ViewClub) return;
+    const TPerson::Ptr me = ViewClub->SelectPersonFromSquadById(PlayerId);
+    if (!me) return;
+    placed = true;
+    if (const TPerson::Ptr holder = ViewClub->SelectPersonFromSquadBySelectionNo(slot)) holder->m_SelectionNo = me->m_SelectionNo;
+    me->m_SelectionNo = slot;
+}
+
+// Whether a footballer of the match has scored (an own goal counts for nobody).
+bool AScorer()
+{
+    if (!matchengine) return false;
+    for (const TClub* club : {matchengine->Club1, matchengine->Club2})
+        if (club)
+            for (const auto& p : club->l_Squad)
+                if (p->m_MatchGoals > 0 && p->m_SelectionNo != 0) return true;
+    return false;
+}
+
+// The user's selection number and his side's substitutions; the goals of
+// the match; each scorer as "id:goals:cell", the cell the "Gls" column of
+// his squad table shows.
+std::string SquadWords()
+{
+    const TMatchEngine* e = matchengine;
+    if (!e) return "";
+    std::ostringstream out;
+    const TPerson* me = UsersPerson();
+    const int side = e->Club1 && e->Club1->m_Id == PlayerClubId ? 1 : 2;
+    const TClub* own = side == 1 ? e->Club1 : e->Club2;
+    out << " own=" << (me ? me->m_SelectionNo : -1) << " side=" << side << " subs=" << (own ? own->m_SubsUsed : -1)
+        << " goals=" << e->matchscore1 + e->matchscore2 << " half=" << e->half << " min=" << e->matchmin << " gls=";
+    std::string scorers;
+    for (int s = 1; s <= 2; ++s) {
+        const TClub* club = s == 1 ? e->Club1 : e->Club2;
+        vek_TTable* table = s == 1 ? tbl_Match_Squad1 : tbl_Match_Squad2;
+        if (!club || !table) continue;
+        for (const auto& p : club->l_Squad) {
+            if (p->m_MatchGoals <= 0 || p->m_SelectionNo == 0) continue;
+            const int row = table->FindData(p->m_Id);
+            scorers += (scorers.empty() ? "" : ",") + std::to_string(p->m_Id) + ":" + std::to_string(p->m_MatchGoals) +
+                       ":" + gadgetstate::Encode(row >= 0 ? table->GetText(row, 3) : "?");
+        }
+    }
+    out << (scorers.empty() ? "-" : scorers);
+    return out.str();
+}
+
 std::string MatchState()
 {
     std::ostringstream out;
@@ -126,13 +201,17 @@ std::string MatchState()
         << " side2=" << SideColour(matchengine ? matchengine->m_Colour2 : 0) << " steps=" << WindowMatchCounts().steps
         << KickOffWords() << " eleven=" << ElevenOfViewedClub()
         << " pframes=" << WindowMatchCounts().playFrames
-        << " user=" << PlayerClubId << " class=" << PlayerClass << " db=" << (db.IsOpen() ? 1 : 0) << " nulls=";
+        << " user=" << PlayerClubId << " class=" << PlayerClass << " db=" << (db.IsOpen() ? 1 : 0) << SquadWords();
+    if (vek_ScreenName() == "matchscreen") out << gadgetstate::TableFitWords();
+    out << " nulls=";
     // The stand-ins reached so far.
     std::string nulls;
     for (const std::string& name : NullMembersReached()) nulls += (nulls.empty() ? "" : ",") + name;
     out << gadgetstate::Encode(nulls);
     if (db.IsOpen() && PlayerClubId > 0) {
-        out << NextFixtureWords() << " club=" << PlayerClubId
+        TStatement shirts = db.Prepare("SELECT COUNT(*) FROM achievements WHERE type = ?", TAchievement::kShirt);
+        out << NextFixtureWords() << " shirts=" << (shirts.Ok() && shirts.Next() ? shirts.Int(0) : -1)
+            << " club=" << PlayerClubId
             << " results=" << SumOverTables("fixtures", "COUNT(*)", "result != 0 AND (hometeam = ? OR awayteam = ?)")
             << " played=" << SumOverTables("league", "COALESCE(SUM(played), 0)", "clubid = ? OR clubid = ?");
     }
@@ -148,7 +227,7 @@ TEST(MatchWindowChild, RunsTheGame)
     // played with the game's own screens (its questions, its globe).
     StartHooks().setUpScreenStartGame = [mode] {
         static bool made = false;
-        if (made) return mode == "quick" ? SetUpScreen_StartGame() : (vek_SetScreen("startscreen", 1), 0);
+        if (made) return mode.rfind("quick", 0) == 0 ? SetUpScreen_StartGame() : (vek_SetScreen("startscreen", 1), 0);
         made = true;
         MakeDefaultCareerOrExit(false);
         InstallModalCareerUi();
@@ -158,7 +237,7 @@ TEST(MatchWindowChild, RunsTheGame)
             db.Execute("UPDATE person SET classification = 1 WHERE id = ?", PlayerId);
             PlayerClass = 1;
         }
-        if (mode == "quick") {
+        if (mode == "quick" || mode == "quickgoal") {
             db.Close();
             dbGame = "TVL4.db";
             PlayerId = PlayerClubId = 0;
@@ -170,9 +249,24 @@ TEST(MatchWindowChild, RunsTheGame)
     };
     // The frames of play write the state too.
     auto play = MatchPlayFramePass();
-    MatchPlayFramePass() = [play] {
-        play();
+    MatchPlayFramePass() = [play, mode] {
+        // Waiting for a goal, the clock runs 32 times as fast and one frame
+        // in 32 is drawn: the match plays by its steps alone.
+        static int frame = 0;
+        const bool hurry = mode == "quickgoal" && !AScorer();
+        if (!hurry || ++frame % 32 == 0) play();
+        else PollSystem();
         statefile::WriteOnChange(MatchState());
+    };
+    if (mode == "quickgoal") {
+        auto clock = MatchLoopClock();
+        MatchLoopClock() = [clock] { return clock() * 32; };
+    }
+    // The line-up's frames place the user's footballer for his mode.
+    auto lineUp = ModalFramePass();
+    ModalFramePass() = [lineUp, mode] {
+        PlaceUsersFootballer(mode);
+        lineUp();
     };
     // The frame count lets a shot wait for the picture to hold.
     statefile::WriteMouseEveryFrame();
@@ -198,6 +292,21 @@ std::string KickOffState(const State& s)
     for (const char* k : {"steps", "ps", "taker", "ready", "buddy", "inplace", "team"})
         out += std::string(" ") + k + "=" + s[k];
     return out;
+}
+
+// From the start screen's quick match to its match screen, the user taking
+// neither team (a click on his team's icon): the computer plays both, kicks
+// off, and there is no line-up to pick. kit: the kit screen's state.
+void ToTheComputersQuickMatch(Game& game, WindowDriver& d, State& kit)
+{
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    kit = d.Now();
+    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
+        << d.Trace();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+        << d.Trace();
 }
 
 // On the match screen: Play; once the ball is in play two shots half a
@@ -265,7 +374,7 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
     Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
               {{kChildVariable, mode},
                {"TVL_WATCH", Joined({"navpanel/btn_Play", "navpanel/btn_Home", "navpanel/btn_News", kPickTeam,
-                                     WindowDriver::kKitScreenPlay})}});
+                                     WindowDriver::kKitScreenPlay, kSwapShirts, kPickerList, kPickerOk})}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
@@ -299,6 +408,8 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
     EXPECT_EQ(d.Now()["panel1"], d.Now()["kit1"]);
     EXPECT_EQ(d.Now()["panel1"], d.Now()["side1"]);
     EXPECT_EQ(d.Now()["panel2"], d.Now()["side2"]);
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "before the kick-off";
+    if (mode == "career") EXPECT_LE(d.Now().num("own"), 10) << "he plays";
 
     // Play: the 3D match moves, nothing of the menus stands over it; Esc.
     const Geometry g = WindowGeometry(id);
@@ -327,6 +438,20 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
         return s["match"] == "3" && !s.modal() && !s.rect(WindowDriver::kMatchQuit).shown;
     }, 60)) << d.Trace();
     EXPECT_FALSE(d.Answered().empty()) << "no question before the skip";
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(d.Now()), std::vector<std::string>{}) << "at full time";
+    if (mode == "career") {
+        // He played: the shirt swap is offered; an opponent who played is
+        // chosen, and the offer is gone.
+        ASSERT_TRUE(d.Await([](const State& s) { return s.rect(kSwapShirts).shown; }, 30)) << d.Trace();
+        d.AnswerMessages(false);
+        ASSERT_TRUE(d.ClickGadget(kSwapShirts, [](const State& s) { return s.modal() && s.rect(kPickerList).shown; }, 30))
+            << d.Trace();
+        ASSERT_TRUE(d.Choose(kPickerList, 1)) << d.Trace();
+        ASSERT_TRUE(d.ClickGadget(kPickerOk, [](const State& s) { return !s.modal(); }, 30)) << d.Trace();
+        d.AnswerMessages(true);
+        EXPECT_TRUE(d.Await([](const State& s) { return !s.rect(kSwapShirts).shown; }, 30)) << d.Trace();
+        EXPECT_EQ(d.Now().num("shirts"), 1);
+    }
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.AwaitScreen("fixturescreen", 120)) << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return !s.has("match") && s.rect("navpanel/btn_Home").shown; }, 60))
@@ -370,16 +495,9 @@ TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
-    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
-    const std::string nulls = d.Now()["nulls"];
-    // The user takes neither team (a click on his team's icon): the
-    // computer plays both, kicks off, and there is no line-up to pick.
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
-        << d.Trace();
-    d.PassKitScreens(true);
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
+    State kit;
+    ASSERT_NO_FATAL_FAILURE(ToTheComputersQuickMatch(game, d, kit));
+    const std::string nulls = kit["nulls"];
     ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "quick_match_play.png", true));
     // Quit, Yes: the start screen with its ball.
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
@@ -422,6 +540,107 @@ TEST_F(MatchWindow, TheUsersSideKicksOffInAQuickMatch)
     d.PassKitScreens(true);
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
+    EXPECT_TRUE(game.running());
+}
+
+// A footballer on his club's bench, in debug mode (where his row of the
+// squad may be picked): his squad opens to look, with the reason he cannot
+// change it and no Cancel; picking himself and a starter changes nothing.
+TEST_F(MatchWindow, ABenchedFootballerCannotBringHimselfOn)
+{
+    UseDebugMode();
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
+              {{kChildVariable, "bench"},
+               {"TVL_WATCH", Joined({"navpanel/btn_Play", "navpanel/btn_Cancel", kSquadTable, WindowDriver::kKitScreenPlay,
+                                     WindowDriver::kMessageText, "matchsquad1/btn_viewsquad",
+                                     "matchsquad2/btn_viewsquad"})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.AwaitScreen("homescreen", 300)) << game.Output();
+    ASSERT_TRUE(d.PlayToKitScreen()) << d.Trace() << game.Output();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 120))
+        << d.Trace();
+    d.PassKitScreens(false);
+    ASSERT_EQ(d.Now()["own"], "12") << "on the bench";
+    const size_t told = d.Answered().size();
+    ASSERT_TRUE(d.ClickGadget("matchsquad" + d.Now()["side"] + "/btn_viewsquad",
+                              [](const State& s) { return s.screen() == "clubscreen" && !s.modal(); }, 30))
+        << d.Trace();
+    ASSERT_GT(d.Answered().size(), told) << d.Trace();
+    EXPECT_NE(d.Answered().back().find("Only the manager"), std::string::npos) << d.Answered().back();
+    EXPECT_FALSE(d.Now().rect("navpanel/btn_Cancel").shown) << "nothing to cancel";
+    // His own row (the squad in selection order: the thirteenth), then a starter's.
+    ASSERT_TRUE(d.Await([](const State& s) { return s.rect(kSquadTable).h > 14 * 16; }, 30)) << d.Trace();
+    const Rect table = d.Now().rect(kSquadTable);
+    const auto rowY = [&](int row) { return table.y + 16 + row * 16 + 7; };
+    const size_t before = d.Answered().size();
+    d.Press(table.x + 60, rowY(12));
+    Sleep(500);
+    d.Press(table.x + 60, rowY(5));
+    EXPECT_TRUE(d.Await([&](const State& s) { return d.Answered().size() > before && !s.modal(); }, 30))
+        << "no word of why" << d.Trace();
+    Sleep(500);
+    EXPECT_EQ(d.Now()["own"], "12");
+    EXPECT_EQ(d.Now()["subs"], "0");
+    ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [](const State& s) { return s.screen() == "matchscreen"; }, 30))
+        << d.Trace();
+    EXPECT_EQ(d.Now()["own"], "12");
+    EXPECT_TRUE(game.running());
+}
+
+// A quick match the computer plays for both sides (at 32 times the clock,
+// one frame in 32 drawn, until the first goal; a match that ends without a
+// scorer is played again): Esc after a goal, and the scorer's "Gls" in his
+// squad table reads his goals.
+TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
+{
+    constexpr const char* kRematch = "navpanelmatch/btn_MatchRematch";
+    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
+              {{kChildVariable, "quickgoal"},
+               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                     "kitselectpanel/btn_JoyControl1", kRematch})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    State kit;
+    ASSERT_NO_FATAL_FAILURE(ToTheComputersQuickMatch(game, d, kit));
+    // A goal with a scorer; full time without one (penalties decide no
+    // scorer's goal) plays the match again.
+    const auto scored = [](const State& s) { return s["match"] == "2" && s["gls"] != "-"; };
+    for (int match = 0; match < 3 && !scored(d.Now()); ++match) {
+        d.PassKitScreens(false);
+        ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+            << d.Trace();
+        ASSERT_TRUE(d.Await([&](const State& s) { return scored(s) || (s["match"] == "3" && s["half"] == "0"); }, 600))
+            << "neither a goal nor full time: min " << d.Now()["min"] << d.Trace();
+        if (scored(d.Now())) break;
+        d.Note("full time without a scorer: the match again");
+        d.PassKitScreens(true);
+        ASSERT_TRUE(d.ClickGadget(kRematch, [](const State& s) { return s["match"] == "9" || s["match"] == "1"; }, 60))
+            << d.Trace();
+        ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); },
+                            60))
+            << d.Trace();
+    }
+    ASSERT_TRUE(scored(d.Now())) << "no goal in three matches" << d.Trace();
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 30))
+        << d.Trace();
+    Sleep(500);
+    const State menu = d.Now();
+    KeepShot(Shot(WindowGeometry(id)), "quick_match_goal.png");
+    // Each scorer as id:goals:cell; an own goal counts for nobody.
+    std::istringstream scorers(menu["gls"] == "-" ? "" : menu["gls"]);
+    int seen = 0;
+    for (std::string one; std::getline(scorers, one, ',');) {
+        const size_t a = one.find(':'), b = one.rfind(':');
+        EXPECT_EQ(gadgetstate::Decode(one.substr(b + 1)), one.substr(a + 1, b - a - 1)) << one;
+        ++seen;
+    }
+    EXPECT_GT(seen, 0) << "goals " << menu["goals"] << " and no scorer: " << menu["gls"];
+    EXPECT_EQ(gadgetstate::MatchTablesUnfit(menu), std::vector<std::string>{}) << "after a goal";
     EXPECT_TRUE(game.running());
 }
 

@@ -12,6 +12,7 @@
 #include "app/sqliter.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/actors/player.h"
 #include "game/match/pitch/ball.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/window/training_setup.h"
@@ -59,8 +60,17 @@ std::string TrainingState()
             << " half=" << e->half << " objects=" << cones << " ps=" << e->m_PlayStatus
             << " mins=" << e->matchmin << " stadium=" << (looks::LooksScene().stadium ? 1 : 0)
             << " fans=" << (looks::LooksScene().fans ? 1 : 0) << " att=" << e->m_iAttackingTeam;
-        if (const TBall* ball = TBall::SelectActiveBall())
+        if (const TBall* ball = TBall::SelectActiveBall()) {
             out << " taker=" << ball->m_iSetPieceTaker << " ctrl=" << ball->m_iControlledBy << " user=" << PlayerId;
+            // How far the ball is from the user's footballer, in yards.
+            if (const TPlayer* me = TPlayer::SelectPlayerById(PlayerId))
+                out << " balld="
+                    << static_cast<int>(std::hypot(ball->GetX() - me->GetX(), ball->GetZ() - me->GetZ()) / e->pitchscale);
+            // Whether it lies within the pitch's lines (a parked ball is far outside).
+            out << " ballin="
+                << (ball->GetX() > e->SideLineL && ball->GetX() < e->SideLineR && ball->GetZ() > e->GoalLine2 &&
+                    ball->GetZ() < e->GoalLine1);
+        }
     }
     std::string captions;
     for (const vek_TButton* b : {btn_Training_FreeKick1, btn_Training_FreeKick2, btn_Training_Corner1,
@@ -81,6 +91,7 @@ std::string TrainingState()
         out << " skills=" << skills;
     }
     out << " tip=" << gadgetstate::Encode(lbl_TrainingChallenge_Tip ? lbl_TrainingChallenge_Tip->GetText() : "-");
+    out << " desc=" << gadgetstate::Encode(lbl_TrainingChallenge_Desc ? lbl_TrainingChallenge_Desc->GetText() : "-");
     return out.str();
 }
 
@@ -89,6 +100,8 @@ TEST(TrainingGameChild, RunsTheGame)
     if (!std::getenv(kChildVariable)) GTEST_SKIP() << "runs only as the test's game";
     MakeCareerOnFirstStart([] {
         UpdateDatabaseInt("gameoptions", "optraining3D", 1, 1);
+        // A good passer: the passing challenge's countdown is its shortest.
+        UpdateDatabaseFloat("person", "passingF", 75, PlayerId);
         vek_SetScreen("homescreen", 1);
     }, nullptr, false);
     auto play = MatchPlayFramePass();
@@ -139,8 +152,16 @@ CrowdLog ReadCrowdLog(const std::string& log, size_t from)
     return out;
 }
 
-// The training screen's challenge briefing panel.
+// The training screen's challenge briefing panel (on the challenge's match
+// screen too) and the user's abilities.
 constexpr int kBriefingX = 200, kBriefingY = 190, kBriefingW = 400, kBriefingH = 170;
+constexpr const char* kBriefing = "trainingchallenge";
+constexpr const char* kAbilities = "personabilities";
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 class TrainingGame : public GameWindowTest {
 protected:
@@ -240,7 +261,7 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
     Game game(exe_, home_.path(), {"--gtest_filter=TrainingGameChild.*"},
               {{kChildVariable, "1"},
                {"TVL_WATCH", Joined({"navpanel/btn_Training", "trainingpanel2/btn_Training_Dribbling",
-                                     WindowDriver::kKitScreenPlay})}});
+                                     WindowDriver::kKitScreenPlay, kBriefing})}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
@@ -281,18 +302,24 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
     ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.num("ctime") == 0; }, startTime + 120.0))
         << d.Trace();
     const int points = d.Now().num("cpoints");
+    // The briefing panel on the match screen shows the points and the gain.
+    Sleep(500);
+    const Shot result(g);
+    KeepShot(result, "training_challenge_result.png");
+    EXPECT_TRUE(d.Now().rect(kBriefing).shown);
+    EXPECT_NE(d.Now().text("desc").find(": " + std::to_string(points)), std::string::npos) << d.Now().text("desc");
 
-    // Play: back on the training screen; the save holds the score.
+    // Play: back on the training screen, the briefing closed; the save holds the score.
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "trainingscreen"; },
                               60))
         << d.Trace();
     const State after = d.Now();
-    // The briefing panel now shows the points and the gain.
+    EXPECT_FALSE(after.rect(kBriefing).shown);
     Sleep(500);
     const Shot trainingAfter(g);
     KeepShot(trainingAfter, "training_after_challenge.png");
-    EXPECT_GT(ShotsDiffer(trainingBefore, trainingAfter, kBriefingX, kBriefingY, kBriefingW, kBriefingH, 1), 0.02)
-        << "the challenge labels did not change";
+    EXPECT_EQ(ShotsDiffer(trainingBefore, trainingAfter, kBriefingX, kBriefingY, kBriefingW, kBriefingH, 1), 0)
+        << "the briefing stays over the training screen";
     EXPECT_EQ(after.num("hs" + type), points);
     EXPECT_NEAR(after.num("drib"), std::min(10000, dribblingBefore + static_cast<int>(training::ChallengeGain(points) * 100)),
                 2);
@@ -300,6 +327,55 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
     EXPECT_EQ(after["nulls"].find("setUpChallenge"), std::string::npos) << after["nulls"];
     EXPECT_EQ(after["nulls"].find("doChallengeScore"), std::string::npos) << after["nulls"];
     EXPECT_EQ(after["nulls"].find("PlayTrainingMatch"), std::string::npos) << after["nulls"];
+    EXPECT_TRUE(game.running());
+}
+
+// The passing challenge: its match screen shows the briefing (what to do)
+// beside the user's abilities, clear of each other and of the navigation;
+// in play a ball comes to the user; at the end the briefing shows the points,
+// and Play closes it with the match.
+TEST_F(TrainingGame, ThePassingChallengeBriefsServesItsBallAndClosesWithPlay)
+{
+    Game game(exe_, home_.path(), {"--gtest_filter=TrainingGameChild.*"},
+              {{kChildVariable, "1"},
+               {"TVL_WATCH", Joined({"navpanel/btn_Training", "trainingpanel2/btn_Training_Passing",
+                                     WindowDriver::kKitScreenPlay, kBriefing, kAbilities, "navpanelmatch"})}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    State home;
+    ASSERT_NO_FATAL_FAILURE(HomeThenTraining(game, d, home));
+    ASSERT_TRUE(d.ClickGadget("trainingpanel2/btn_Training_Passing",
+                              [](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen"; }, 120))
+        << d.Trace();
+    Sleep(500);
+    KeepShot(Shot(WindowGeometry(id)), "training_passing_briefing.png");
+    const State menu = d.Now();
+    EXPECT_TRUE(menu["ctype"] == "9" || menu["ctype"] == "10") << menu["ctype"];
+    ASSERT_TRUE(menu.rect(kBriefing).shown) << "no briefing";
+    EXPECT_GT(menu.text("desc").size(), 20u) << "the instructions: " << menu.text("desc");
+    EXPECT_TRUE(menu.rect(kAbilities).shown) << "the user's abilities";
+    EXPECT_FALSE(Overlap(menu.rect(kBriefing), menu.rect(kAbilities)));
+    EXPECT_FALSE(Overlap(menu.rect(kBriefing), menu.rect("navpanelmatch")));
+    EXPECT_FALSE(Overlap(menu.rect(kAbilities), menu.rect("navpanelmatch")));
+    const int startTime = menu.num("ctime");
+
+    // Play: a ball is played onto the pitch for him.
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    EXPECT_TRUE(d.Await([](const State& s) { return s["ballin"] == "1" && s.num("balld") < 30; }, 30))
+        << "no ball for him: " << d.Now()["balld"] << " yards away, on the pitch " << d.Now()["ballin"];
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.num("ctime") == 0; }, startTime + 120.0))
+        << d.Trace();
+    Sleep(500);
+    KeepShot(Shot(WindowGeometry(id)), "training_passing_result.png");
+    EXPECT_TRUE(d.Now().rect(kBriefing).shown);
+    EXPECT_NE(d.Now().text("desc").find(": " + d.Now()["cpoints"]), std::string::npos) << d.Now().text("desc");
+    // Play, a click: the training screen, the briefing closed.
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s.screen() == "trainingscreen"; },
+                              60))
+        << d.Trace();
+    EXPECT_FALSE(d.Now().rect(kBriefing).shown);
     EXPECT_TRUE(game.running());
 }
 

@@ -12,6 +12,7 @@
 #include "game/match/core/tuning.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // The ball's tuning values (Engine.ini).
@@ -105,6 +106,7 @@ public:
     long long m_iSetPieceTime = 0;
     int m_bSetPieceReady = 0, m_iSetPieceTaker = 0, m_iSetPieceBuddy = 0, m_iSetPieceKickedBy = 0, m_iPassCount = 0;
     int m_iMatchPlayStatusWhenKicked = 0;
+    std::string m_sReadiness; // the readiness test's state last logged
     e3d::EntityPtr bounce, tenyardzone;
     float tenyardzone_alpha = 0;
 
@@ -142,6 +144,9 @@ public:
     // ---- set-piece readiness and challenge balls (pitch/set_piece.cpp) ------------------------
     // 1 when the set piece may be taken (or play is on), else 0.
     int CheckSetPiece();
+    // The debug log's line of the readiness test: written when the state
+    // it names changes, not at every step it holds ("" forgets it).
+    void NoteReadiness(const std::string& state);
     void SetSetPieceDelay(int seconds);
     void ValidateSetPiecePosition();
     static void QuickSetPositions();

@@ -58,21 +58,24 @@ int TBall::CheckSetPiece()
     if (!me) return 0;
     TMatchEngine& m = *me;
     if (m.matchstatus != TMatchEngine::kPlaying) {
-        AppLog("Not in progress");
+        NoteReadiness("Not in progress");
         return 0;
     }
     const int ps = m.m_PlayStatus;
-    if (ps == kInPlay) return 1;
+    if (ps == kInPlay) {
+        NoteReadiness("");
+        return 1;
+    }
     ValidateSetPiecePosition();
     const std::vector<TPlayer*> all = referee::Footballers();
     for (const TPlayer* p : all)
         if (p->m_state == TPlayer::kSentOff && p->GetX() > m.SideLineL) {
-            AppLog("Waiting for sent off player");
+            NoteReadiness("Waiting for sent off player");
             return 0;
         }
     const float speed = GetSpeed();
     if (!(speed < 1 || (speed < 4 && GetY() < 10))) {
-        AppLog("Not Ready: BALL NOT SLOWED");
+        NoteReadiness("Not Ready: BALL NOT SLOWED");
         return 0;
     }
     if (ps != kGoal && ps != kTunnel &&
@@ -83,7 +86,7 @@ int TBall::CheckSetPiece()
         // thrower, waited for at the ball, would never arrive.
         if (!(ps == kThrowIn && m_iControlledBy != 0 && m_iControlledBy == m_iSetPieceTaker)) {
             QuickSetPositions();
-            AppLog("Not ready: Ball position");
+            NoteReadiness("Not ready: Ball position");
             return 0;
         }
     }
@@ -110,7 +113,7 @@ int TBall::CheckSetPiece()
     }
 
     if (!taker) {
-        AppLog("No taker");
+        NoteReadiness("No taker");
         // A taker who left the pitch would hold the set piece for ever: the
         // referee names the side's nearest footballer instead.
         if (m.SetPiece() && WaitedTooLong(m_iTakerWaitSince, now)) {
@@ -123,7 +126,7 @@ int TBall::CheckSetPiece()
     }
     m_iTakerWaitSince = 0;
     if (GetDistance(taker->GetX(), taker->GetZ(), GetX(), GetZ()) > Yards(8)) {
-        AppLog("Not Ready: Taker");
+        NoteReadiness("Not Ready: Taker");
         return 0;
     }
     if (m_iKeeperReady == 0) {
@@ -131,7 +134,7 @@ int TBall::CheckSetPiece()
             for (TPlayer* p : all)
                 if (SelectionOf(*p) == 0 && p->m_controller == TPlayer::kComputer && ToDestination(*p) > Yards(1)) {
                     PutOnDestination(*p);
-                    AppLog("Not Ready: KEEPER " + Name(*p));
+                    NoteReadiness("Not Ready: KEEPER " + Name(*p));
                     return 0;
                 }
         m_iKeeperReady = 1;
@@ -149,7 +152,7 @@ int TBall::CheckSetPiece()
             return false;
         };
         if (offPlace()) {
-            AppLog("Keeper Not Ready For Penalty");
+            NoteReadiness("Keeper Not Ready For Penalty");
             // A computer keeper who cannot reach his place is put there after
             // a while, as the wall and the buddy are.
             if (!WaitedTooLong(m_iKeeperWaitSince, now)) return 0;
@@ -167,13 +170,13 @@ int TBall::CheckSetPiece()
     if (ps == kFreeKick)
         for (TPlayer* p : all)
             if (p->m_InWall == 1 && p->m_controller != TPlayer::kHuman && ToDestination(*p) > Yards(3)) {
-                AppLog("Wall Not Ready:" + Name(*p));
+                NoteReadiness("Wall Not Ready:" + Name(*p));
                 stuck.push_back(p);
                 break;
             }
     if (stuck.empty() && m_iSetPieceBuddy != 0)
         if (TPlayer* buddy = TPlayer::SelectPlayerById(m_iSetPieceBuddy); buddy && ToDestination(*buddy) > Yards(5)) {
-            AppLog("Not Ready: BUDDY");
+            NoteReadiness("Not Ready: BUDDY");
             stuck.push_back(buddy);
         }
     if (!stuck.empty()) {
@@ -189,7 +192,7 @@ int TBall::CheckSetPiece()
     if (m_iSetPieceDelay == 0 && ps != kGoal) {
         m_iControlledBy = m_iSetPieceTaker;
         if (m_bSetPieceReady == 0 && ps != kPenalty && ps != kShootOut && ps != kCentre) m.CheckComManagement();
-        AppLog("Set-Piece Ready");
+        NoteReadiness("Set-Piece Ready");
         return 1;
     }
     if (now > m_iSetPieceTime + 500) {
@@ -197,8 +200,15 @@ int TBall::CheckSetPiece()
         m_iSetPieceDelay -= 500;
         if (m_iSetPieceDelay == 0) TPlayer::ResetKicksAll();
     }
-    AppLog("Not Ready: DELAY " + std::to_string(static_cast<int>(m_iSetPieceDelay)));
+    NoteReadiness("Not Ready: DELAY " + std::to_string(static_cast<int>(m_iSetPieceDelay)));
     return 0;
+}
+
+void TBall::NoteReadiness(const std::string& state)
+{
+    if (state == m_sReadiness) return;
+    m_sReadiness = state;
+    if (!state.empty()) AppLog(state);
 }
 
 void TBall::SetSetPieceDelay(int seconds)

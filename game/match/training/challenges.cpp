@@ -202,6 +202,9 @@ int SetUpChallenge(TMatchEngine& m)
         TGameObject::UpdateAll();
         Destination(*user, -Y(20), 0);
         TPlayer::QuickSetPositions();
+        // The first ball is played to him: the parked one lies where he
+        // would never find it, and the call for the next is not yet known.
+        TBall::NewBallPlease();
         break;
     case 11:
     case 12:

@@ -22,7 +22,8 @@ extern vek_TPanel *pan_Match_Squad1, *pan_Match_Squad2, *pan_Match_Stats, *pan_M
 extern vek_TTable *tbl_Match_Squad1, *tbl_Match_Squad2, *tbl_Match_Data, *tbl_Match_Info, *tbl_Match_PlayerStats;
 extern vek_TComboBox* cmb_Match_ViewStatsClub;
 extern vek_TCanvas* can_TacticsDisplay;
-extern vek_TButton *btn_Match_ViewSquad1, *btn_Match_ViewSquad2, *btn_Match_SubOff, *btn_Match_ViewStats;
+extern vek_TButton *btn_Match_ViewSquad1, *btn_Match_ViewSquad2, *btn_Match_SubOff, *btn_Match_ViewStats,
+    *btn_Match_SwapShirts;
 
 // ---- texts (no gadgets) ---------------------------------------------------------------------
 
@@ -42,7 +43,8 @@ std::string MatchStateText(const TMatchEngine& engine);
 // The statistics rows: label, home value, away value.
 std::vector<std::vector<std::string>> MatchStatsRows(const TMatchEngine& engine);
 // A squad table row: position, name (captain mark outside quick matches),
-// energy, goals, rating ("-" before an appearance; goals always for a keeper).
+// energy, goals, rating ("-" for a man who has not played: neither on the
+// pitch in 3D, taken off, nor counted as appeared; goals always for a keeper).
 std::vector<std::string> SquadRow(const TPerson& person, const TClub& club, bool quickmatch);
 // A player statistics row of ten texts.
 std::vector<std::string> PlayerStatsRow(const TPerson& person, const TClub& club);
@@ -80,6 +82,9 @@ void SetUpMatchScreenPanels();
 void AddMatchScreenDispatchRows();
 // Installs the team-control port the club screen calls during a match.
 void InstallMatchTeamControl();
+// Installs the running match the shirt swap's picker asks for its clubs
+// and its button.
+void InstallMatchShirtSwap();
 
 int SetUpScreen_Match(TFixture* fixture);
 int UpdateScreen_Match(TFixture* fixture);

@@ -6,7 +6,10 @@
 #include "app/datetime.h"
 #include "app/globals.h"
 #include "app/locale.h"
+#include "app/program_constants.h"
 #include "game/match/core/match_engine.h"
+#include "game/match/core/game_object.h"
+#include "game/match/window/training_setup.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
@@ -16,6 +19,7 @@
 #include "game/screens/kit_screen.h"
 #include "game/screens/person_panels.h"
 #include "game/screens/tactics_editor.h"
+#include "game/screens/training_screen.h"
 #include "game/shell/colours.h"
 #include "game/shell/home_screen.h"
 #include "game/shell/shared_media.h"
@@ -39,6 +43,14 @@ namespace {
 constexpr int kNameLimit = 20;
 
 std::string Dash(bool shown, int value) { return shown ? std::to_string(value) : "-"; }
+
+// Whether he has played in this match so far. The appearance the career
+// counts is given at full time; a footballer on the pitch in 3D, or taken
+// off it, has played already, and his goals count as they are scored.
+bool HasPlayed(const TPerson& p)
+{
+    return p.m_MatchAppearance != 0 || p.m_Player != nullptr || p.m_MatchSubbedOff >= 0;
+}
 
 std::string Position(const TPerson& p, const TClub& club)
 {
@@ -139,7 +151,7 @@ std::vector<std::string> SquadRow(const TPerson& p, const TClub& club, bool quic
 {
     std::string name = p.GetInitialDotLastName();
     if (p.m_MatchCaptain != 0 && !quickmatch) name += " (" + GetLocaleText("sla_captain") + ")";
-    const bool played = p.m_MatchAppearance != 0;
+    const bool played = HasPlayed(p);
     return {Position(p, club), name, GetFloatAsString(p.m_EnergyF, 0),
             Dash(played && p.m_SelectionNo != Selection::Keeper, p.m_MatchGoals), Dash(played, p.m_MatchRating)};
 }
@@ -150,7 +162,7 @@ std::vector<std::string> PlayerStatsRow(const TPerson& p, const TClub& club)
     if (club.m_NationalTeam == 0)
         name = (p.m_SquadNumber < 10 ? "(0" : "(") + std::to_string(p.m_SquadNumber) + ") " + name;
     std::vector<std::string> row{Position(p, club), name};
-    const bool played = p.m_MatchAppearance != 0;
+    const bool played = HasPlayed(p);
     const int goals = p.m_SelectionNo == Selection::Keeper && p.m_MatchGoals > 0 ? -p.m_MatchGoals : p.m_MatchGoals;
     for (int v : {goals, p.m_MatchAssists, p.m_MatchShots, p.m_MatchPasses, p.m_MatchTackles, p.m_MatchYellows,
                   p.m_MatchReds, p.m_MatchRating})
@@ -171,7 +183,7 @@ std::vector<TPlayerStatsRow> PlayerStatsRows(TClub* club1, TClub* club2, int cho
         ++side;
         if (!club) continue;
         for (const auto& p : BySelectionNo(*club))
-            if (p->m_SelectionNo < 16 || p->m_MatchAppearance > 0)
+            if (p->m_SelectionNo < 16 || HasPlayed(*p))
                 rows.push_back({PlayerStatsRow(*p, *club), p->m_Id, p->m_MatchMOTM != 0});
     }
     return rows;
@@ -299,9 +311,14 @@ int UpdateScreen_Match(TFixture* fixture)
     DisplayMatchStats();
     DisplayMatchInfo();
     DisplayPlayerStats();
+    // Dimmed while too few frames are recorded to replay (the button then does nothing).
+    if (btn_MatchReplay) btn_MatchReplay->SetAlpha(TGameObject::ReplayAvailable() ? 1.0f : 0.5f);
     const int type = fixture ? fixture->m_MatchType : e->FixtureMatchType();
     const bool training = type >= 6;
-    if (training) e->UpdateHumanTrainingData();
+    if (training) {
+        e->UpdateHumanTrainingData();
+        UpdateTrainingSetUpButtons(*e);
+    }
     SetGadgetShown(pan_PersonAbilities, training);
     for (vek_TPanel* p : {pan_Match_Squad1, pan_Match_Squad2, pan_Match_Events, pan_Match_Stats})
         SetGadgetShown(p, !training);
@@ -309,6 +326,10 @@ int UpdateScreen_Match(TFixture* fixture)
         SetGadgetShown(pan_Match_Team1, false);
         SetGadgetShown(pan_Match_Team2, false);
     }
+    // A challenge's briefing: what to do before play, the points and the
+    // gain at the end. The panel is the training screen's: placed here.
+    SetGadgetShown(pan_TrainingChallenge, type == 8);
+    if (type == 8 && pan_TrainingChallenge) pan_TrainingChallenge->SetTopLeft(gOffSetX + 275, gOffSetY + 62);
     UpdatePanel_MatchTime();
     return 0;
 }
@@ -329,6 +350,7 @@ int SetUpScreen_Match(TFixture* fixture)
     // Twice: the choice of table stays as it was and is laid out again.
     ButtonMatchViewStats();
     ButtonMatchViewStats();
+    SetGadgetShown(btn_Match_SwapShirts, false);
     UpdateButtonSubOff();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "game/model/person.h"
 #include "game/ports.h"
 #include "game/screens/club_screen.h"
+#include "game/screens/pickers.h"
 #include "game/screens/squad_selection.h"
 #include "game/screens/tactics_editor.h"
 #include "game/season/day_loop.h"
@@ -143,7 +144,9 @@ int ButtonViewSquad(int side, TFixture* fixture)
     TClub* club = ClubOfSide(*e, side);
     if (!club) return 0;
     const int ps = e->m_PlayStatus;
-    if (club->m_Id == PlayerClubId && PlayerClass > 0 && (ps == 1 || ps == 6 || ps == 10)) {
+    // The user's club's manager changes it; anyone else only looks at a squad.
+    const bool manages = MayPickLineUp(club);
+    if (manages && (ps == 1 || ps == 6 || ps == 10)) {
         Screens().DoMessage("CMESSAGE_CANNOTSUB", "", "", 0);
         return 0;
     }
@@ -155,8 +158,9 @@ int ButtonViewSquad(int side, TFixture* fixture)
     if (lbl_TeamControl && lbl_TeamControl->gHidden == 0 && e->teammode != 0)
         lbl_TeamControl->SetText(GetLocaleText("Team"));
     const int team = fixture ? (side == 1 ? fixture->m_HomeTeam : fixture->m_AwayTeam) : club->m_Id;
-    if (team == PlayerClubId) SetGadgetShown(btn_Cancel, true);
+    if (team == PlayerClubId && manages) SetGadgetShown(btn_Cancel, true);
     vek_SetScreen("clubscreen", 1);
+    if (club->m_Id == PlayerClubId && !manages) Screens().DoMessage("CMESSAGE_NOTMANAGER", "", "", 0);
     return 0;
 }
 
@@ -241,4 +245,22 @@ void InstallMatchTeamControl()
 {
     static TMatchTeamControl control;
     SetTeamControl(&control);
+}
+
+namespace {
+
+// The shirt swap after a match: the running match's clubs and its button.
+class TMatchShirtSwap : public TShirtSwapMatch {
+public:
+    TClub* Club1() override { return matchengine ? matchengine->Club1 : nullptr; }
+    TClub* Club2() override { return matchengine ? matchengine->Club2 : nullptr; }
+    void HideSwapShirtsButton() override { SetGadgetShown(btn_Match_SwapShirts, false); }
+};
+
+} // namespace
+
+void InstallMatchShirtSwap()
+{
+    static TMatchShirtSwap swap;
+    SetShirtSwapMatch(&swap);
 }

@@ -12,6 +12,7 @@
 #include "game/model/formation.h"
 #include "game/model/person.h"
 #include "game/screens/modal_frame.h"
+#include "game/screens/pickers.h"
 #include "game/screens/tactics_editor.h"
 #include "game/shell/colours.h"
 #include "game/shell/dispatcher.h"
@@ -27,6 +28,7 @@
 #include <unordered_map>
 
 vek_TCanvas* can_TacticsDisplay = nullptr;
+vek_TButton *btn_Match_SwapShirts = nullptr;
 vek_TButton *btn_Match_ViewSquad1 = nullptr, *btn_Match_ViewSquad2 = nullptr, *btn_Match_SubOff = nullptr,
             *btn_Match_ViewStats = nullptr;
 
@@ -148,6 +150,7 @@ void SetUpMatchScreenPanels()
     btn_Match_ViewSquad2 = vek_GetGadgetAs<vek_TButton>("matchsquad2/btn_viewsquad");
     btn_Match_ViewStats = vek_GetGadgetAs<vek_TButton>("matchevents/btn_viewstats");
     btn_Match_SubOff = vek_GetGadgetAs<vek_TButton>("matchevents/btn_suboff");
+    btn_Match_SwapShirts = vek_GetGadgetAs<vek_TButton>("matchevents/btn_swapshirts");
     can_TacticsDisplay = vek_GetGadgetAs<vek_TCanvas>("pan_TacticsDisplay/can_TacticsDisplay");
     if (can_TacticsDisplay) {
         can_TacticsDisplay->SetBackground(0);
@@ -156,6 +159,7 @@ void SetUpMatchScreenPanels()
     SetGadgetShown(tbl_Match_PlayerStats, false);
     SetGadgetShown(cmb_Match_ViewStatsClub, false);
     SetGadgetShown(btn_Match_SubOff, false);
+    SetGadgetShown(btn_Match_SwapShirts, false);
 }
 
 void AddMatchScreenDispatchRows()
@@ -165,6 +169,7 @@ void AddMatchScreenDispatchRows()
         DispatchRow(kSelect, btn_Match_ViewSquad1, true, [](TFixture* f) { ButtonViewSquad1(f); }),
         DispatchRow(kSelect, btn_Match_ViewSquad2, true, [](TFixture* f) { ButtonViewSquad2(f); }),
         DispatchRow(kSelect, btn_Match_SubOff, true, [](TFixture*) { SubMeOff(); }),
+        DispatchRow(kSelect, btn_Match_SwapShirts, true, [](TFixture*) { SwapShirts(); }),
         DispatchRow(kSelect, btn_Match_ViewStats, true, [](TFixture*) { ButtonMatchViewStats(); }),
         DispatchRow(kSelect, cmb_Match_ViewStatsClub, true, [](TFixture*) { DisplayPlayerStats(); }),
         DispatchRow(kSelect, btn_Cancel, true, [](TFixture*) {
@@ -179,5 +184,5 @@ namespace {
     lbl_Match_State, lbl_Match_Time, pan_Match_Squad1, pan_Match_Squad2, pan_Match_Stats, pan_Match_Events,
     tbl_Match_Squad1, tbl_Match_Squad2, tbl_Match_Data, tbl_Match_Info, tbl_Match_PlayerStats,
     cmb_Match_ViewStatsClub, can_TacticsDisplay, btn_Match_ViewSquad1, btn_Match_ViewSquad2, btn_Match_SubOff,
-    btn_Match_ViewStats);
+    btn_Match_ViewStats, btn_Match_SwapShirts);
 } // namespace

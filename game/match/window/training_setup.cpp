@@ -51,12 +51,21 @@ void SetUpTrainingSetUpButtons()
     }
 }
 
+void UpdateTrainingSetUpButtons(const TMatchEngine& engine)
+{
+    for (const TSetPieceButton& b : kButtons)
+        if (*b.button) (*b.button)->SetAlpha(engine.m_PlayStatus == 1 ? 1.0f : 0.5f);
+}
+
 void AddTrainingSetUpDispatchRows()
 {
     std::vector<TDispatchRow> rows;
     for (const TSetPieceButton& b : kButtons)
         rows.push_back(DispatchRow(vek_EventGadgetSelect, *b.button, true, [b](TFixture*) {
-            if (matchengine) b.setPiece(*matchengine, b.side);
+            if (!matchengine) return;
+            b.setPiece(*matchengine, b.side);
+            // The ball is dead now: no second set piece until play goes on.
+            UpdateTrainingSetUpButtons(*matchengine);
         }));
     AddDispatchRows(rows);
 }

@@ -19,6 +19,7 @@
 #include "game/shell/navigation.h"
 
 #include "app/applog.h"
+#include "app/datetime.h"
 #include "app/globals.h"
 #include "app/locale.h"
 #include "app/program_constants.h"
@@ -27,6 +28,7 @@
 #include "game/model/contract_offer.h"
 #include "game/model/fixture.h"
 #include "game/model/message_tip.h"
+#include "game/model/model_codes.h"
 #include "game/model/news_item.h"
 #include "game/model/null_member.h"
 #include "game/model/screen_message.h"
@@ -36,6 +38,7 @@
 #include "game/screens/help_pages.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/modal_frame.h"
+#include "game/screens/person_panels.h"
 #include "game/screens/squad_selection.h"
 #include "game/screens/squad_table.h"
 #include "game/season/day_loop.h"
@@ -97,7 +100,8 @@ vek_TButton* ButtonNamed(const std::string& name)
     const std::pair<const char*, vek_TButton**> buttons[] = {
         {"btn_MatchPlay", &btn_MatchPlay},       {"btn_MatchQuit", &btn_MatchQuit},
         {"btn_MatchOptions", &btn_MatchOptions}, {"btn_MatchHelp", &btn_MatchHelp},
-        {"btn_MatchReplay", &btn_MatchReplay},   {"btn_MatchRematch", &btn_MatchRematch}};
+        {"btn_MatchReplay", &btn_MatchReplay},   {"btn_MatchRematch", &btn_MatchRematch},
+        {"btn_Match_SwapShirts", &btn_Match_SwapShirts}, {"btn_Match_SubOff", &btn_Match_SubOff}};
     for (const auto& [n, b] : buttons)
         if (name == n) return *b;
     return nullptr;
@@ -114,6 +118,17 @@ public:
     }
     void UpdatePanelMatchTime(TMatchEngine&) override { UpdatePanel_MatchTime(); }
     void DisplayPlayerStats(TMatchEngine&) override { ::DisplayPlayerStats(); }
+    // Training's and the challenges' panel of the user's abilities.
+    void ShowPersonAbilities(TPerson& person) override
+    {
+        TPerson::Ptr shown;
+        if (matchengine)
+            for (const TClub* club : {matchengine->Club1, matchengine->Club2})
+                if (club)
+                    for (const auto& p : club->l_Squad)
+                        if (p.get() == &person) shown = p;
+        if (shown) SetUpPanel_PersonAbilities(shown);
+    }
     void MatchOptionsLoaded(TMatchEngine&) override { RefreshMatchOptionButtons(); }
 };
 
@@ -178,6 +193,14 @@ void SetQuitButton(bool skip)
     if (!btn_MatchQuit) return;
     btn_MatchQuit->LoadImage(ButtonPictureFolder() + (skip ? "Skip.png" : "Quit.png"));
     btn_MatchQuit->gTip = GetLocaleText(skip ? "Skip Action" : "Quit Match");
+}
+
+// The kit screen's hint in the info box beside the match's navigation: it
+// belongs to the kit screen and is cleared when the kit screen closes.
+void ShowKitHint(bool shown)
+{
+    if (auto* info = vek_GetGadgetAs<vek_TLabel>("matchinfo/lbl_info"))
+        info->SetText(shown ? GetLocaleText("KIT_INFO") : std::string());
 }
 
 // The match screen: the team panels in the colours of the kits chosen, the
@@ -320,11 +343,16 @@ void StartMatch(TFixture& fixture, int teammode, int quickmatch, int challengeTy
     SetGadgetShown(pan_TrainingSetUp, type == 7);
     SetQuitButton(quickmatch == 0 && type < 6);
     SetUpWindowEngine(fixture, teammode, quickmatch, challengeType);
+    // The event table opens with the day and the sides.
+    if (const TMatchEngine& e = *matchengine; e.Club1 && e.Club2)
+        matchengine->AddInfoLine(TDateTime::Get_String(dateGame, "DD-MMM-YY"),
+                                 e.Club1->m_Name + " " + GetLocaleText("sla_versus") + " " + e.Club2->m_Name);
     FillKitScreenMatch(fixture, *matchengine);
     gKitMatch.teamMode = teammode;
     while (vek_PollEvent() != 0) {
     }
     EnsureKitCamera();
+    ShowKitHint(true);
     // The kit camera stands at ground level inside the match's world: the
     // weather's sky would fill the picture behind the footballers. It shows
     // again when the match camera takes over.
@@ -473,6 +501,7 @@ int ButtonPlayDuringMatch(TFixture* fixture)
     switch (e->matchstatus) {
     case TMatchEngine::kKitScreen: {
         FreeKitScreen();
+        ShowKitHint(false);
         if (e->sky) e3d::ShowEntity(e->sky);
         e->matchstatus = TMatchEngine::kLineUp;
         e->Kit1 = gKitMatch.Kit1;
@@ -528,19 +557,36 @@ int ButtonPlayDuringMatch(TFixture* fixture)
     return 0;
 }
 
+TMatchLeaveQuestion MatchLeaveQuestion(const TMatchEngine& e)
+{
+    const int type = e.FixtureMatchType();
+    if (type == 8) return {"CMESSAGE_QUIT_CHALLENGE", ""};
+    if (type >= 6) return {"CMESSAGE_QUIT_TRAINING", ""};
+    if (e.quickmatch != 0) return {"CMESSAGE_QUIT_QUICKMATCH", ""};
+    // The rest is worked out until the end, or until the user comes on.
+    bool bench = false;
+    for (const TClub* club : {e.Club1, e.Club2})
+        if (club)
+            for (const auto& p : club->l_Squad)
+                if (p->m_Id == PlayerId && p->m_SelectionNo >= Selection::FirstSub &&
+                    p->m_SelectionNo <= Selection::LastSub && p->m_MatchAppearance == 0)
+                    bench = true;
+    return {"CMESSAGE_SKIP", GetLocaleText(bench ? "MATCH_SKIP_TO_SUBON" : "MATCH_SKIP_TO_FULLTIME")};
+}
+
 int ButtonMatchQuit()
 {
     TMatchEngine* e = matchengine;
     if (!e) return 0;
     const bool career = e->quickmatch == 0 && e->FixtureMatchType() < 6;
+    const TMatchLeaveQuestion question = MatchLeaveQuestion(*e);
+    if (Screens().Message(question.key, question.file, "", 0) != 1 || !matchengine) return 0;
     if (career) {
-        if (Screens().Message("CMESSAGE_SKIP", "", "", 0) != 1 || !matchengine) return 0;
         AppLog("ButtonMatchQuit: skip");
         e->FullTime(0);
         MatchView().UpdateScreenMatch(*e);
         return 0;
     }
-    if (Screens().Message("CMESSAGE_QUIT", "", "", 0) != 1 || !matchengine) return 0;
     AppLog("ButtonMatchQuit: quit");
     e->UpdateHumanSkillsProgress();
     e->matchstatus = TMatchEngine::kEnded;
@@ -639,6 +685,7 @@ void InstallWindowMatch()
     static TWindowMatchScreen screen;
     SetMatchScreen(&screen);
     InstallMatchTeamControl();
+    InstallMatchShirtSwap();
     ShellHooks().matchEngineStatus = [previous = ShellHooks().matchEngineStatus] {
         if (matchengine) return matchengine->matchstatus;
         return previous ? previous() : 0;

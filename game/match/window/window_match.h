@@ -5,6 +5,7 @@
 // Runs inside the caller's frame: the day loop's transaction stays open
 // until the match is decided, also when the window is closed mid-match.
 #include <functional>
+#include <string>
 
 class TFixture;
 class TMatchEngine;
@@ -29,6 +30,14 @@ int WindowMatchLoop(TFixture& fixture, int teammode, int quickmatch, int challen
 
 // The handlers of the match's screens.
 int ButtonPlayDuringMatch(TFixture* fixture);
+// The question the skip or quit button asks in the engine's kind of match
+// (a career match skips to full time, or to the user's coming on when he
+// waits on the bench; a quick match, training and a challenge are left),
+// and the text its "$file" takes.
+struct TMatchLeaveQuestion {
+    std::string key, file;
+};
+TMatchLeaveQuestion MatchLeaveQuestion(const TMatchEngine& engine);
 // Skip (a career match: the rest by the text match) or Quit (others).
 int ButtonMatchQuit();
 int ButtonMatchRematch();

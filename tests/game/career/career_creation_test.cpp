@@ -1,5 +1,6 @@
 #include "support/career_db.h"
 
+#include "app/applog.h"
 #include "app/sqliter.h"
 #include "game/ports.h"
 #include "game/career/save_names.h"
@@ -61,7 +62,7 @@ TEST(CareerCreation, CareerTablesHoldTheirFirstRows)
         relations += std::to_string(id) + (warm ? "|50.0f" : "|0.0f") + "|0|0|0\n";
     }
     EXPECT_EQ(dump("relations"), relations);
-    EXPECT_EQ(dump("gameoptions"), "1|50|50|'C2CFF5'|'B9F597'|'FFFFFF'|'5078DC'|0.75f|'GBP'|0|1|1|0|'0'|'0'\n");
+    EXPECT_EQ(dump("gameoptions"), "1|50|50|'C2CFF5'|'B9F597'|'FFFFFF'|'5078DC'|0.75f|'GBP'|1|1|1|0|'0'|'0'\n");
     EXPECT_EQ(dump("matchoptions"),
               "1|0|6|5|1|0|38|39|40|37|90|88|67|32|160|2|0|1|3|5|50|50|2|3|0|1|1|1|0\n");
     EXPECT_EQ(CareerValue("SELECT count(*) FROM pragma_table_info('matchoptions')"), 29);
@@ -288,7 +289,15 @@ namespace {
 TEST(CareerCreation, TheWholeCreationStartsTheSeasonAndPlaysOn)
 {
     TestCareer career;
-    ASSERT_TRUE(career.CreateAndStart());
+    // The debug log of the creation: no step reads a table the career has yet to make.
+    std::vector<std::string> missing;
+    AppLogMode(1, [&](const std::string& line) {
+        if (line.find("no such table") != std::string::npos) missing.push_back(line);
+    });
+    const bool made = career.CreateAndStart();
+    AppLogMode(0);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(missing, std::vector<std::string>{});
     const std::string where = " FROM person WHERE id = " + std::to_string(PlayerId);
     // The season start moved the game date on from 1 June; the contract
     // starts on the date it was given, before the first day played.

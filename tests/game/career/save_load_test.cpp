@@ -116,7 +116,7 @@ TEST_F(SaveLoad, SaveCloseLoadGivesTheSameState)
     EXPECT_EQ(OpPanelAlpha, 0.6f);
     EXPECT_EQ(OpCurrency, "EUR");
     EXPECT_EQ(raceno, 1);
-    EXPECT_EQ(shell_.boxes, "011"); // no 3D training matches in a new career
+    EXPECT_EQ(shell_.boxes, "111"); // 3D training matches on in a new career
     EXPECT_EQ(shell_.volumes, 1);
     EXPECT_EQ(shell_.colours, 1);
     EXPECT_EQ(shell_.globeView, 1);

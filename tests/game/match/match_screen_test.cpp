@@ -1,9 +1,12 @@
 // The match screen's texts on an engine at a pause (two clubs of our own
 // making): team panels, clock, statistics, squad and player rows; the
 // tactics markers; the numbers given back to the footballers taken off.
+#include "app/globals.h"
 #include "app/locale.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/window/match_screen.h"
+#include "game/match/window/window_match.h"
+#include "game/screens/message_box.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/model/model_codes.h"
@@ -152,6 +155,11 @@ TEST_F(MatchScreenTextTest, SquadRowsDashWhatWasNotPlayedAndMarkTheCaptainOutsid
     EXPECT_EQ(SquadRow(*keeper, home_, true)[1], "A.Player1");
     EXPECT_EQ(SquadRow(*sub, home_, false), (std::vector<std::string>{"", "A.Player2", "50", "-", "-"}));
     EXPECT_EQ(SquadRow(*striker, home_, false), (std::vector<std::string>{"", "A.Player3", "50", "2", "8"}));
+    // Taken off in the 3D match, before full time counts his appearance.
+    auto off = Member(home_, 4, 101);
+    off->m_MatchSubbedOff = 30;
+    off->m_MatchGoals = 1;
+    EXPECT_EQ(SquadRow(*off, home_, false)[3], "1");
 }
 
 TEST_F(MatchScreenTextTest, PlayerStatisticsListHomeAwayOrBothWithASeparatorRow)
@@ -187,6 +195,51 @@ TEST_F(MatchScreenTextTest, PlayerStatisticsListHomeAwayOrBothWithASeparatorRow)
     EXPECT_EQ(both[3].texts, std::vector<std::string>{""});
     EXPECT_EQ(both[3].personId, 0);
     EXPECT_EQ(both[4].personId, 5);
+}
+
+// The skip or quit question of each kind of match, filled as the message
+// box fills it: a career match names where the skip goes (to the end, or
+// to the user's coming on when he waits on the bench), the others what is
+// left; none holds an empty argument or a placeholder.
+TEST_F(MatchScreenTextTest, TheSkipAndQuitQuestionsNameWhatTheyDoInEveryKindOfMatch)
+{
+    const int oldId = PlayerId;
+    PlayerId = 7;
+    auto user = Member(home_, 7, 12);
+    struct Case {
+        const char* kind;
+        int matchType, quick;
+        int userSelection;
+        const char* key;
+        const char* words; // in the question
+    };
+    const Case cases[] = {
+        {"career, the user on the pitch", 0, 0, 5, "CMESSAGE_SKIP", "final whistle"},
+        {"career, the user on the bench", 1, 0, 12, "CMESSAGE_SKIP", "brought on"},
+        {"career, the user not in the squad", 3, 0, 99, "CMESSAGE_SKIP", "final whistle"},
+        {"quick match", 3, 1, 99, "CMESSAGE_QUIT_QUICKMATCH", "quick match"},
+        {"indoor training", 6, 1, 5, "CMESSAGE_QUIT_TRAINING", "training"},
+        {"outdoor training", 7, 1, 5, "CMESSAGE_QUIT_TRAINING", "training"},
+        {"challenge", 8, 1, 5, "CMESSAGE_QUIT_CHALLENGE", "challenge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fixture_.m_MatchType = c.matchType;
+        engine_->quickmatch = c.quick;
+        user->m_SelectionNo = c.userSelection;
+        const TMatchLeaveQuestion q = MatchLeaveQuestion(*engine_);
+        EXPECT_EQ(q.key, c.key);
+        EXPECT_TRUE(IsQuestionKey(q.key)) << "asked with Yes and No";
+        const std::string text = GetLocaleText(q.key);
+        if (text.find("$file") != std::string::npos) EXPECT_FALSE(q.file.empty());
+        const std::string shown = FillMessageText(text, q.file, "", 0);
+        EXPECT_NE(shown.find(c.words), std::string::npos) << shown;
+        EXPECT_EQ(shown.find('$'), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(" ?"), std::string::npos) << shown;
+    }
+    // The rematch question is asked without an argument.
+    EXPECT_EQ(GetLocaleText("CMESSAGE_REPLAYMATCH").find('$'), std::string::npos);
+    PlayerId = oldId;
 }
 
 TEST(TacPlayerTest, MarkersGlideByThreeTimesTheGameSpeedAndMayDither)

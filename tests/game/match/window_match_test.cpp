@@ -2,7 +2,9 @@
 // world with a fake clock: the states from the kit screen to the end as a
 // user passes them, the frame timing, the window closed mid-match, the
 // quick match and rematches.
+#include "app/datetime.h"
 #include "app/globals.h"
+#include "app/locale.h"
 #include "app/program_constants.h"
 #include "app/random.h"
 #include "app/sqliter.h"
@@ -19,11 +21,13 @@
 #include "game/match/view/match_window_view.h"
 #include "game/match/window/frame_timer.h"
 #include "game/match/window/match_options.h"
+#include "game/match/window/training_setup.h"
 #include "game/match/window/window_match.h"
 #include "game/match/window/match_screen.h"
 #include "game/model/club.h"
 #include "game/model/person.h"
 #include "game/ports.h"
+#include "game/screens/pickers.h"
 #include "game/screens/squad_selection.h"
 #include "game/season/day_loop.h"
 #include "game/shell/shell_gadgets.h"
@@ -51,6 +55,7 @@
 #include "game/worldcore/db_helpers.h"
 #include "game/shell/shell_hooks.h"
 #include "gui/gui_test_support.h"
+#include "gui/label.h"
 #include "gui/toolkit.h"
 #include "game/screens/modal_test_support.h"
 #include "platform/filesystem.h"
@@ -203,7 +208,18 @@ protected:
 TEST_F(WindowMatchTest, ACareerMatchPassesTheStatesAndIsDecidedBySkip)
 {
     TFixture f = UsersFixture();
+    // The event table opens with the day and the sides.
+    std::vector<TMatchInfoLine> opening;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (opening.empty() && e.matchstatus == TMatchEngine::kKitScreen) opening = e.matchInfo;
+        return false;
+    };
     MatchDaySeams().MatchLoop(f);
+    ASSERT_EQ(opening.size(), 1u);
+    EXPECT_EQ(opening[0].time, TDateTime::Get_String(dateGame, "DD-MMM-YY"));
+    const TClub::Ptr home = SelectClub(f.m_HomeTeam, SquadMode::Pick, 0), away = SelectClub(f.m_AwayTeam, SquadMode::Pick, 0);
+    ASSERT_TRUE(home && away);
+    EXPECT_EQ(opening[0].text, home->m_Name + " v " + away->m_Name);
     EXPECT_EQ(StateRuns(), (std::vector<int>{9, 1, 3})) << "the menu before and after play";
     EXPECT_GE(playFrames_, pauseAfter);
     // One step a frame of one step's time: no more, no fewer.
@@ -413,9 +429,17 @@ TEST_F(WindowMatchTest, RematchesLoopWithoutDeepeningTheStack)
 
 
 // Who passes which screen: training matches and a user without a club of
-// his own go from the kit screen straight to the match screen.
+// his own go from the kit screen straight to the match screen. The kit
+// screen's hint goes with it.
 TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
 {
+    const vek_TLabel* hint = vek_GetGadgetAs<vek_TLabel>("matchinfo/lbl_info");
+    ASSERT_NE(hint, nullptr);
+    std::map<int, std::set<std::string>> hints; // by state
+    onWaitFrame = [&](TMatchEngine& e) {
+        hints[e.matchstatus].insert(hint->GetText());
+        return false;
+    };
     struct Case {
         int matchType;
         bool quick, noClub;
@@ -440,10 +464,48 @@ TEST_F(WindowMatchTest, TrainingAndAUserWithoutAClubSkipTheLineUp)
         else MatchDaySeams().MatchLoop(f);
         EXPECT_EQ(StateRuns(), c.states) << "match type " << c.matchType << (c.noClub ? " without a club" : "");
         EXPECT_EQ(matchengine, nullptr);
+        EXPECT_EQ(hints[TMatchEngine::kKitScreen], std::set<std::string>{GetLocaleText("KIT_INFO")});
+        EXPECT_EQ(hints[TMatchEngine::kMenu], std::set<std::string>{""}) << "match type " << c.matchType;
+        hints.clear();
     }
     PlayerClubId = club;
 }
 
+
+// The menu's replay button is dimmed until enough frames are recorded to
+// replay; outdoor training's set-piece buttons are usable only while the
+// ball is in play, and dim again once one has been given.
+TEST_F(WindowMatchTest, TheMenusReplayAndSetPieceButtonsAreDimmedWhenTheyCannotAct)
+{
+    ASSERT_NE(btn_Training_FreeKick1, nullptr);
+    TFixture f = UsersFixture();
+    f.m_MatchType = 7;
+    std::vector<std::pair<float, float>> kickOff, inPlay; // replay, set piece
+    bool done = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus != TMatchEngine::kMenu || done) return false;
+        if (kickOff.empty()) {
+            kickOff.push_back({btn_MatchReplay->gAlpha, btn_Training_FreeKick1->gAlpha});
+            return false;
+        }
+        if (playFrames_ < pauseAfter) return false;
+        done = true;
+        e.m_PlayStatus = 1;
+        UpdateScreen_Match(e.fixture);
+        inPlay.push_back({btn_MatchReplay->gAlpha, btn_Training_FreeKick1->gAlpha});
+        vek_CreateEvent(vek_EventGadgetSelect, btn_Training_FreeKick1);
+        CheckInput(e.fixture);
+        inPlay.push_back({btn_MatchReplay->gAlpha, btn_Training_FreeKick1->gAlpha});
+        EXPECT_NE(e.m_PlayStatus, 1) << "the free kick was given";
+        return false;
+    };
+    MatchDaySeams().PlayQuickMatch(f);
+    ASSERT_EQ(kickOff.size(), 1u);
+    EXPECT_EQ(kickOff[0], (std::pair<float, float>{0.5f, 0.5f})) << "no frames, the ball dead at the kick-off";
+    ASSERT_EQ(inPlay.size(), 2u);
+    EXPECT_EQ(inPlay[0], (std::pair<float, float>{1.0f, 1.0f}));
+    EXPECT_EQ(inPlay[1], (std::pair<float, float>{1.0f, 0.5f}));
+}
 
 // ---- substitutions during a break -------------------------------------------------------------
 
@@ -567,6 +629,101 @@ TEST_F(WindowMatchTest, APlayerManagerSubstitutesInABreakAndCancelsASecondChange
     while (st.Next())
         if (st.Int(0) != Selection::NotSelected) numbers.insert(st.Int(0));
     for (int n : numbers) EXPECT_EQ(numbers.count(n), 1u) << "selection number " << n;
+}
+
+// Who changes the user's club's side in a match, by his role: the manager
+// and the player-manager swap on the line-up screen, open the squad with
+// Cancel and substitute in a break, and are refused while the ball is live;
+// a footballer, on the bench or on the pitch, opens the squad at any time
+// to look, is told why he cannot change it, and changes nothing.
+TEST_F(WindowMatchTest, OnlyTheClubsManagerChangesItsSideInAMatch)
+{
+    TRecordingScreens screens;
+    TScreensPort* const oldScreens = &Screens();
+    SetScreens(&screens);
+    const int oldId = PlayerId, oldClass = PlayerClass;
+    enum Where { Bench, Pitch, Stands };
+    struct Role {
+        const char* name;
+        int playerClass;
+        Where where;
+        bool changes;
+    };
+    const Role roles[] = {{"footballer on the bench", 0, Bench, false},
+                          {"footballer on the pitch", 0, Pitch, false},
+                          {"manager", 2, Stands, true},
+                          {"player-manager", 1, Pitch, true}};
+    TFixture f = UsersFixture();
+    // The user's person in the role: a substitute, a starter or a man
+    // outside the squad.
+    const auto take = [&](const Role& r, const TClub& club) {
+        const std::map<int, int> ids = LineUp(club);
+        PlayerClass = r.playerClass;
+        PlayerId = r.where == Bench ? ids.at(12) : r.where == Pitch ? ids.at(6) : 1 << 29;
+        screens.keys.clear();
+    };
+    const std::vector<std::string> none, notManager{"CMESSAGE_NOTMANAGER"};
+    bool lineUpDone = false, breakDone = false;
+    onWaitFrame = [&](TMatchEngine& e) {
+        if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !lineUpDone) {
+            lineUpDone = true;
+            ViewClub->ComPickTeam(1);
+            for (const Role& r : roles) {
+                SCOPED_TRACE(std::string("line-up: ") + r.name);
+                take(r, *ViewClub);
+                const std::map<int, int> before = LineUp(*ViewClub);
+                SelectPlayer(5, before.at(12));
+                EXPECT_EQ(LineUp(*ViewClub) != before, r.changes);
+                EXPECT_EQ(screens.keys, r.changes ? none : notManager);
+                if (r.changes) SelectPlayer(5, before.at(5));
+                EXPECT_EQ(LineUp(*ViewClub), before);
+            }
+            PlayerId = oldId;
+            PlayerClass = oldClass;
+        }
+        if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || breakDone) return false;
+        breakDone = true;
+        TClub& own = *e.Club1;
+        for (const Role& r : roles) {
+            SCOPED_TRACE(std::string("break: ") + r.name);
+            // The ball live: the manager is refused, a footballer looks.
+            take(r, own);
+            e.m_PlayStatus = 1;
+            ButtonViewSquad1(&f);
+            EXPECT_EQ(vek_ScreenName(), r.changes ? "matchscreen" : "clubscreen");
+            EXPECT_EQ(screens.keys, r.changes ? std::vector<std::string>{"CMESSAGE_CANNOTSUB"} : notManager);
+            if (vek_ScreenName() == "clubscreen") ButtonPlayDuringMatch(&f);
+            // The ball dead: the squad with Cancel for the manager; a substitution.
+            take(r, own);
+            e.m_PlayStatus = 0;
+            const std::map<int, int> before = LineUp(own);
+            const int subs = own.m_SubsUsed;
+            ButtonViewSquad1(&f);
+            EXPECT_EQ(vek_ScreenName(), "clubscreen");
+            if (btn_Cancel) {
+                EXPECT_EQ(btn_Cancel->gHidden == 0, r.changes);
+            }
+            SelectPlayer(5, before.at(12));
+            EXPECT_EQ(own.m_SubsUsed, subs + (r.changes ? 1 : 0));
+            EXPECT_EQ(LineUp(own) != before, r.changes);
+            EXPECT_EQ(screens.keys, r.changes ? none : std::vector<std::string>(2, "CMESSAGE_NOTMANAGER"));
+            if (r.changes) ButtonCancel();
+            else ButtonPlayDuringMatch(&f);
+            EXPECT_EQ(vek_ScreenName(), "matchscreen");
+            EXPECT_EQ(LineUp(own), before);
+            EXPECT_EQ(own.m_SubsUsed, subs);
+        }
+        PlayerId = oldId;
+        PlayerClass = oldClass;
+        return false;
+    };
+    pauseAfter = 5;
+    MatchDaySeams().MatchLoop(f);
+    EXPECT_TRUE(lineUpDone);
+    EXPECT_TRUE(breakDone);
+    PlayerId = oldId;
+    PlayerClass = oldClass;
+    SetScreens(oldScreens);
 }
 
 // A player-manager's substitution in a break, then the rest skipped: the
@@ -729,13 +886,29 @@ TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch
     TScreensPort* const oldScreens = &Screens();
     SetScreens(&screens);
     TFixture f = UsersFixture();
-    bool picked = false, done = false;
+    bool picked = false, done = false, afterFullTime = false;
     onWaitFrame = [&](TMatchEngine& e) {
         if (e.matchstatus == TMatchEngine::kLineUp && ViewClub && !picked) {
             picked = true;
             ViewClub->ComPickTeam(1);
+            // Put into the eleven by the test: a footballer picks no side.
             const TPerson::Ptr me = ViewClub->SelectPersonFromSquadById(PlayerId);
-            if (me && me->m_SelectionNo > 10) SelectPlayer(me->m_Position == 1 ? 0 : 10, PlayerId);
+            if (me && me->m_SelectionNo > 10) {
+                const int slot = me->m_Position == 1 ? 0 : 10;
+                if (const TPerson::Ptr out = ViewClub->SelectPersonFromSquadBySelectionNo(slot))
+                    out->m_SelectionNo = me->m_SelectionNo;
+                me->m_SelectionNo = slot;
+            }
+        }
+        // After full time: his request's button gone, the shirt swap offered.
+        if (e.matchstatus == TMatchEngine::kMenu && e.half == 0 && done && !afterFullTime) {
+            afterFullTime = true;
+            EXPECT_NE(btn_Match_SubOff->gHidden, 0);
+            EXPECT_TRUE(btn_Match_SwapShirts && btn_Match_SwapShirts->gHidden == 0)
+                << "he played: the shirt swap is offered";
+            EXPECT_EQ(ShirtSwapMatch().Club1(), e.Club1);
+            EXPECT_EQ(ShirtSwapMatch().Club2(), e.Club2);
+            return false;
         }
         if (e.matchstatus != TMatchEngine::kMenu || e.half == 0 || done) return false;
         done = true;
@@ -766,6 +939,7 @@ TEST_F(WindowMatchTest, TheSubOffButtonBelongsToTheUsersFootballerInACareerMatch
     };
     MatchDaySeams().MatchLoop(f);
     EXPECT_TRUE(done);
+    EXPECT_TRUE(afterFullTime);
     SetScreens(oldScreens);
 }
 

@@ -190,11 +190,12 @@ TEST_F(PersonPanelsTest, PanelsPlaceThemselvesByScreen)
         EXPECT_EQ(shown(btn_Person_SquadView), c.squadButton);
     }
 
-    // Abilities: centred on the match screen, else below the card.
+    // Abilities: on training's match screen in the home squad's place (the
+    // centre is the challenge's briefing's), else below the card.
     onScreen("matchscreen");
     SetUpPanel_PersonAbilities(me);
-    EXPECT_EQ(int(pan_PersonAbilities->gX), screenW / 2 - int(pan_PersonAbilities->gW) / 2);
-    EXPECT_EQ(int(pan_PersonAbilities->gY), screenH / 2 - int(pan_PersonAbilities->gH) / 2);
+    EXPECT_EQ(int(pan_PersonAbilities->gX), 10);
+    EXPECT_EQ(int(pan_PersonAbilities->gY), 62);
     onScreen("personscreen");
     SetUpPanel_PersonAbilities(me);
     EXPECT_EQ(int(pan_PersonAbilities->gX), 10);

@@ -9,6 +9,8 @@
 #include "game/screens/club_screen.h"
 #include "game/screens/squad_selection.h"
 #include "game/screens/tactics_editor.h"
+#include "game/shell/shared_media.h"
+#include "gui/table.h"
 #include "game/season/day_loop.h"
 #include "game/season/season_career_support.h"
 #include "game/shell/dispatcher.h"
@@ -351,6 +353,22 @@ TEST_F(TeamPickingTest, SlotFactsAndNames)
     EXPECT_EQ(GetTagImg(4, -1), imgTacTag);
     EXPECT_EQ(GetPersonIdFromSelectionNo(50), 0);
     EXPECT_EQ(GetPersonNameFromSelectionNo(2), bySel(2).GetInitialDotLastName());
+
+    // The board's labels: a position between two free cells keeps its whole
+    // label; one beside another taken cell is cut to its half of the room
+    // with an ellipsis, so two neighbours' labels never meet.
+    TFormation board;
+    board.m_TacPos.fill(0);
+    const int lone = 31, left = 2, right = 3; // a striker alone, two centre-backs side by side
+    for (int cell : {lone, left, right}) board.m_TacPos[cell] = 1;
+    board.UpdateLabels();
+    EXPECT_EQ(TacticsBoardLabel(board, lone), board.m_TacLabel[lone]);
+    for (int cell : {left, right}) {
+        const std::string label = TacticsBoardLabel(board, cell);
+        EXPECT_LE(TextWidth(FontSmall, label), 29) << label;
+        EXPECT_NE(label, board.m_TacLabel[cell]);
+        EXPECT_NE(label.find(kVekEllipsis), std::string::npos) << label;
+    }
 }
 
 TEST_F(TeamPickingTest, SavingAndDeletingTactics)

@@ -1,6 +1,6 @@
 // From the home screen to the training screen in a real window: the health
 // bars and the dimmed gym machines, a workout on the owned treadmill and an
-// indoor training resolved without play (no 3D match yet), each checked in
+// indoor training resolved without play (3D training off), each checked in
 // the career database.
 #include "app/program_constants.h"
 #include "game/screens/person_panels.h"
@@ -62,6 +62,9 @@ protected:
 TEST_F(TrainingCareerWindow, GymWorkoutAndIndoorTraining)
 {
     startCareer("Training");
+    // Training matches not played in 3D (new careers play them so): the
+    // indoor training below is resolved at once.
+    db.Execute("UPDATE gameoptions SET optraining3D = 0 WHERE id = 1");
     db.Execute("UPDATE shopitems SET owned = 1 WHERE id = 42");
     db.Execute("UPDATE personhealth SET energy = 100, freetime = 100, injurylength = 0 WHERE id = ?", PlayerId);
     const float paceBefore = stored("paceF", "person");
@@ -101,7 +104,7 @@ TEST_F(TrainingCareerWindow, GymWorkoutAndIndoorTraining)
     EXPECT_LT(stored("freetime", "personhealth"), 100.0f);
     EXPECT_EQ(vek_ScreenName(), "trainingscreen");
 
-    // Indoor training: no 3D match is built, so it is resolved at once.
+    // Indoor training: 3D training is off, so it is resolved at once.
     const float shootingBefore = stored("shootingF", "person");
     const float passingBefore = stored("passingF", "person");
     clickInModalBoxes([] { return btn_MessageBox_Yes; });

@@ -28,13 +28,15 @@ class TFakeTrainingMatch : public TMatchDaySeams {
 public:
     struct Call {
         int matchType, home, away, challenge;
+        bool briefed; // the briefing panel shown to the match
     };
     std::vector<Call> calls;
     float drain = 35;
     int played = 1;
     int PlayTrainingMatch(TFixture& fixture, int challengeType) override
     {
-        calls.push_back({fixture.m_MatchType, fixture.m_HomeTeam, fixture.m_AwayTeam, challengeType});
+        calls.push_back({fixture.m_MatchType, fixture.m_HomeTeam, fixture.m_AwayTeam, challengeType,
+                         pan_TrainingChallenge && pan_TrainingChallenge->gHidden == 0});
         const float energy = GetDatabaseFloat("energy", "personhealth", PlayerId);
         UpdateDatabaseFloat("personhealth", "energy", energy - drain, PlayerId);
         return played;
@@ -443,10 +445,11 @@ TEST_F(TrainingScreenTest, ChallengesWithAndWithoutPlay)
     EXPECT_FLOAT_EQ(health("freetime"), 70);
     EXPECT_FLOAT_EQ(relation(Relation::Boss), 55);
     EXPECT_FLOAT_EQ(confidence(), 42);
-    EXPECT_EQ(pan_TrainingChallenge->gHidden, 0) << "the briefing shows the result";
+    // The briefing goes to the challenge's own screen, where it also shows
+    // the result; back here it is closed.
+    EXPECT_TRUE(match.calls[0].briefed);
+    EXPECT_NE(pan_TrainingChallenge->gHidden, 0);
     EXPECT_NEAR(ability("shootingF"), 9.5f, 1e-4); // the match raises it, not the screen
-    SetUpScreen_Training();
-    EXPECT_NE(pan_TrainingChallenge->gHidden, 0) << "until the screen is set up again";
 
     // A goalkeeper's challenge never reaches the match.
     db.Execute("UPDATE person SET position = 1 WHERE id = ?", kUser);

@@ -126,6 +126,21 @@ TEST_F(RaceCourseTest, RunnersTakeTheirLanesInTheirColoursAndTheCameraStopsAtThe
     EXPECT_EQ(TGameObject::Count(), 0) << "the runners leave the course";
 }
 
+// A runner's name starts where the point ahead of him is projected, kept
+// 4 pixels inside either side of the screen; a runner off the screen has
+// none (the labels of a pack off the left edge piled up there).
+TEST(RaceLabels, ANameShowsWholeOnTheScreenOrNotAtAll)
+{
+    struct Case {
+        float projected;
+        int width;
+        float x;
+    };
+    for (const Case& c : {Case{300, 80, 300}, Case{2, 80, 4}, Case{760, 80, 716}, Case{-1, 80, -1},
+                          Case{-300, 80, -1}, Case{800, 80, -1}, Case{900, 80, -1}})
+        EXPECT_FLOAT_EQ(RaceLabelX(c.projected, c.width, 800), c.x) << c.projected;
+}
+
 TEST(RaceColours, CoatBySecondLetterAndTheSilksCascade)
 {
     const struct {

@@ -163,6 +163,33 @@ TEST_F(MatchLoopTest, AComputerOnlyMatchSteersNobodyEvenTheUsersFootballer)
     EXPECT_EQ(TGameObject::Count(), 0);
 }
 
+// In debug mode the ball's readiness test names its state when it changes:
+// a set piece waiting for its taker, or ready and waiting for his kick,
+// writes its line once, not at every step.
+TEST_F(MatchLoopTest, TheDebugLogNamesASetPiecesStateOnceWhenItChanges)
+{
+    fixture_.m_MatchType = 1;
+    fixture_.m_HomeTeam = PlayerClubId;
+    fixture_.m_AwayTeam = 1;
+    TComputerMatch match(fixture_, 9, 0);
+    match.Engine().UpdateAfterSubs(1);
+    TLogCapture log;
+    TMatchRunLimits limits;
+    limits.timeLimitMs = 10 * 60 * 1000;
+    match.Play(limits);
+    match.End();
+    int readiness = 0;
+    for (size_t i = 0; i < log.lines.size(); ++i) {
+        const std::string& l = log.lines[i];
+        const bool state = l.rfind("Not Ready", 0) == 0 || l.rfind("Not ready", 0) == 0 || l == "Set-Piece Ready" ||
+                           l == "No taker" || l.rfind("Wall Not Ready", 0) == 0;
+        if (!state) continue;
+        ++readiness;
+        EXPECT_TRUE(i == 0 || log.lines[i - 1] != l) << "line " << i << " repeats: " << l;
+    }
+    EXPECT_GT(readiness, 0) << "no set piece in the minutes played";
+}
+
 // An attacker through on goal with the ball at his feet, the defenders left
 // behind: within 20 seconds of play the move ends in a goal, a save, a shot
 // or a defender's clearance, and one seed plays it the same way twice.

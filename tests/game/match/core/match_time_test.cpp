@@ -8,6 +8,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_stats.h"
 #include "game/match/pitch/ball.h"
+#include "game/match/window/match_screen.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/model/match_report.h"
@@ -375,6 +376,8 @@ TEST_F(MatchTimeTest, AGoalCountsForTheSideAttackingThatGoalInThisHalf)
         e.matchreport = TMatchReport::CreateMatchReport(1, 2);
         ball_->m_iLastKickedBy = scorer.m_Person->m_Id;
         ball_->m_iAssistedBy = maker.m_Person->m_Id;
+        scorer.m_Person->m_Player = &scorer; // on the pitch, not yet counted as appeared
+        ASSERT_EQ(SquadRow(*scorer.m_Person, club1_, true)[3], "0");
         e.GoalScored(c.goal);
         EXPECT_EQ(e.m_PlayStatus, 8);
         EXPECT_EQ(e.m_iAttackingTeam, c.team);
@@ -382,6 +385,9 @@ TEST_F(MatchTimeTest, AGoalCountsForTheSideAttackingThatGoalInThisHalf)
         EXPECT_EQ(c.team == 1 ? e.matchscore2 : e.matchscore1, 0);
         EXPECT_EQ(ball_->m_iControlledBy, scorer.m_Person->m_Id);
         EXPECT_EQ(scorer.m_Person->m_MatchGoals, 1);
+        // The squad table's "Gls" cell counts it at once, as the players' figures do.
+        EXPECT_EQ(SquadRow(*scorer.m_Person, club1_, true)[3], "1");
+        EXPECT_EQ(PlayerStatsRow(*scorer.m_Person, club1_)[2], "1");
         EXPECT_EQ(maker.m_Person->m_MatchAssists, 1);
         const std::string name = scorer.m_Person->GetKnownName();
         EXPECT_EQ(c.team == 1 ? e.lScorer1 : e.lScorer2, std::vector<std::string>{name + " 67"});
@@ -405,9 +411,11 @@ TEST_F(MatchTimeTest, AnOwnGoalIsWrittenToTheOtherSide)
     e.matchmin = 30;
     e.matchreport = TMatchReport::CreateMatchReport(1, 2);
     ball_->m_iLastKickedBy = unlucky.m_Person->m_Id;
+    unlucky.m_Person->m_Player = &unlucky;
     e.GoalScored(1); // team 1 attacks goal 1 in the first half
     EXPECT_EQ(e.matchscore1, 1);
     EXPECT_EQ(unlucky.m_Person->m_MatchGoals, 0);
+    EXPECT_EQ(SquadRow(*unlucky.m_Person, club2_, true)[3], "0") << "an own goal is no goal of his";
     EXPECT_EQ(e.lScorer1, std::vector<std::string>{unlucky.m_Person->GetKnownName() + " (og) 30"});
     EXPECT_TRUE(e.lScorer2.empty());
     EXPECT_EQ(e.matchreport->l_MatchReport->front().m_EventType, kEventOwnGoal);

@@ -121,11 +121,15 @@ TEST_F(ChallengeTest, TacklingAndPassingSetUpsPlaceTheirConesTheBallAndTheTarget
             EXPECT_LE(std::abs(cone->GetX()), Y(30) + 1);
             EXPECT_LE(std::abs(cone->GetZ()), Y(30) + 1);
         }
-        EXPECT_EQ(TBall::SelectActiveBall()->m_iControlledBy == PlayerId, c.ballAtFeet);
+        const TBall* ball = TBall::SelectActiveBall();
+        EXPECT_EQ(ball->m_iControlledBy == PlayerId, c.ballAtFeet);
         if (c.target) {
             EXPECT_EQ(TargetX(), 0);
             EXPECT_EQ(TargetZ(), 0);
             EXPECT_EQ(user->m_desX, -Y(20));
+            // The first ball is served from beside the pitch, on its way to him.
+            EXPECT_GT(std::abs(ball->GetX()), Y(45)) << ball->GetX();
+            EXPECT_GT(ball->vecVelocity.X * (user->GetX() - ball->GetX()), 0);
         } else {
             EXPECT_LT(TargetX(), -Y(500)) << "the target is put far away";
             EXPECT_NEAR(user->GetX(), 0, Y(1)) << "the user starts at the centre";

@@ -7,7 +7,11 @@
 #include "game/shell/frame_display.h"
 #include "game/worldcore/pitch_geometry.h"
 
+#include "support/test_support.h"
+
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -74,6 +78,28 @@ TEST_F(HudTest, RadarSizeAndPlace)
     TRecordingPainter off;
     RenderRadar(me(), off, images_, frame_);
     EXPECT_TRUE(off.drawn.empty());
+}
+
+// The replay viewer draws the radar over its panel's corner: the panel of
+// its controls (the layout's) starts right of the widest radar, large and
+// turned across the screen.
+TEST_F(HudTest, TheReplayPanelStartsRightOfTheRadar)
+{
+    const std::string layout = testsupport::readFile(testsupport::sourceDir() + "/data/Skin/Panels/match/replay.xml");
+    const std::string panel = "name=\"matchreplaycampanel\" x=\"";
+    const size_t at = layout.find(panel);
+    ASSERT_NE(at, std::string::npos);
+    const int panelX = std::atoi(layout.c_str() + at + panel.size());
+    me().matchstatus = TMatchEngine::kReplay;
+    for (int size : {1, 2})
+        for (int mode : {0, 1, 2}) {
+            me().radarsize = size, me().camdirection = mode;
+            TRecordingPainter p;
+            RenderRadar(me(), p, images_, frame_);
+            ASSERT_FALSE(p.drawn.empty());
+            for (const TDrawn& d : p.drawn)
+                EXPECT_LT(d.x + d.w, static_cast<float>(panelX)) << d.op << " size " << size << " mode " << mode;
+        }
 }
 
 TEST_F(HudTest, RadarLeavesOffWarmingSubstitutesButShowsTheInjured)
