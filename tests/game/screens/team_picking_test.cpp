@@ -355,8 +355,9 @@ TEST_F(TeamPickingTest, SlotFactsAndNames)
     EXPECT_EQ(GetPersonNameFromSelectionNo(2), bySel(2).GetInitialDotLastName());
 
     // The board's labels: a position between two free cells keeps its whole
-    // label; one beside another taken cell is cut to its half of the room
-    // with an ellipsis, so two neighbours' labels never meet.
+    // label; one beside another taken cell keeps it when it fits half the
+    // room, and is cut to that half with an ellipsis when it does not, so two
+    // neighbours' labels never meet.
     TFormation board;
     board.m_TacPos.fill(0);
     const int lone = 31, left = 2, right = 3; // a striker alone, two centre-backs side by side
@@ -364,6 +365,8 @@ TEST_F(TeamPickingTest, SlotFactsAndNames)
     board.UpdateLabels();
     EXPECT_EQ(TacticsBoardLabel(board, lone), board.m_TacLabel[lone]);
     for (int cell : {left, right}) {
+        EXPECT_EQ(TacticsBoardLabel(board, cell), board.m_TacLabel[cell]);
+        board.m_TacLabel[cell] = "Centre Back";
         const std::string label = TacticsBoardLabel(board, cell);
         EXPECT_LE(TextWidth(FontSmall, label), 29) << label;
         EXPECT_NE(label, board.m_TacLabel[cell]);
