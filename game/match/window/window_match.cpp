@@ -54,6 +54,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -79,11 +80,13 @@ int gLastTik = 0;
 int gInjuryBefore = 0;
 int gMatchViewStats = 0;
 TFixture* gFixture = nullptr;
-// The frames of play drawn and the milliseconds they took in the period
-// under way (its number counts on through extra time), for the debug log.
+// The frames of play drawn, the milliseconds they took and the longest of
+// them in the period under way (its number counts on through extra time),
+// for the debug log.
 struct THalfFrames {
     int period = 1, half = -1;
     long long frames = 0, ms = 0;
+    int longest = 0;
 };
 THalfFrames gHalfFrames;
 
@@ -254,12 +257,13 @@ void LogHalfFrames()
 {
     THalfFrames& h = gHalfFrames;
     if (gDebugMode != 0 && h.frames > 0) {
-        char line[160];
-        std::snprintf(line, sizeof line, "MatchLoop: half %d: %lld frames drawn in %.1f s of play, %.1f frames a second",
-                      h.period, h.frames, h.ms / 1000.0, h.ms > 0 ? h.frames * 1000.0 / h.ms : 0.0);
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "MatchLoop: half %d: %lld frames drawn in %.1f s of play, %.1f frames a second, longest frame %d ms",
+                      h.period, h.frames, h.ms / 1000.0, h.ms > 0 ? h.frames * 1000.0 / h.ms : 0.0, h.longest);
         AppLog(line);
     }
-    h = {h.period + 1, -1, 0, 0};
+    h = {h.period + 1, -1, 0, 0, 0};
 }
 
 // One frame of play: the steps that fit, then the frame.
@@ -278,6 +282,7 @@ void PlayFrame(TMatchEngine& e)
     if (e.half != 0) {
         ++gHalfFrames.frames;
         gHalfFrames.ms += dt;
+        gHalfFrames.longest = std::max(gHalfFrames.longest, dt);
     }
     MatchPlayFramePass()();
     if (e.half != gHalfFrames.half) LogHalfFrames();
