@@ -8,6 +8,7 @@
 #include "game/match/core/match_view.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/window/frame_timer.h"
+#include "game/match/window/held_picture.h"
 #include "game/match/window/match_screen.h"
 #include "game/match/window/match_options.h"
 #include "game/match/window/replay_window.h"
@@ -135,18 +136,28 @@ void PlaceMatchCamera()
 }
 
 // The 3D part of a frame while the match is on. The kit screen's models
-// turn by the frame's time; the match's world moves only by its steps.
+// turn by the frame's time; the match's world moves only by its steps, so
+// the line-up and the match screen hold its picture.
 void DrawMatchWorld(int status)
 {
-    e3d::End2D();
-    if (status == TMatchEngine::kKitScreen) {
-        if (gKitMatch.camera) e3d::CameraViewport(gKitMatch.camera, 0, 0, screenW, screenH);
-        e3d::UpdateWorld(static_cast<float>(dt / 1000.0 * cGameSpeed));
-    } else if (camera_match) {
-        e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
+    static THeldPicture held;
+    const auto render = [status] {
+        e3d::End2D();
+        if (status == TMatchEngine::kKitScreen) {
+            if (gKitMatch.camera) e3d::CameraViewport(gKitMatch.camera, 0, 0, screenW, screenH);
+            e3d::UpdateWorld(static_cast<float>(dt / 1000.0 * cGameSpeed));
+        } else if (camera_match) {
+            e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
+        }
+        e3d::RenderWorld();
+        e3d::Begin2D();
+    };
+    if (status == TMatchEngine::kLineUp || status == TMatchEngine::kMenu) {
+        held.Draw(status, vek_ScreenName(), render);
+        return;
     }
-    e3d::RenderWorld();
-    e3d::Begin2D();
+    held.Drop();
+    render();
 }
 
 void EnsureKitCamera()
