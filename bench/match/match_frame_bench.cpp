@@ -104,7 +104,7 @@ struct TChild {
     Clock::time_point playStart{}, lastFrame{};
     long long frames = 0;
     double longest = 0;
-    std::string weather;
+    std::string longestAt = "-", weather;
 };
 TChild gChild;
 
@@ -114,7 +114,7 @@ void WriteResults()
     const double played = Seconds(c.playStart, c.lastFrame);
     std::ofstream(std::string(std::getenv("HOME")) + "/bench.txt")
         << "frames " << c.frames << "\nseconds " << played << "\nfps " << (played > 0 ? double(c.frames) / played : 0)
-        << "\nlongest " << c.longest * 1000 << "\nmenu_cores " << c.menu.cores << "\nmenu_fps " << c.menu.fps
+        << "\nlongest " << c.longest * 1000 << "\nlongest_at " << c.longestAt << "\nmenu_cores " << c.menu.cores << "\nmenu_fps " << c.menu.fps
         << "\npaused_cores " << c.rest.cores << "\npaused_fps " << c.rest.fps << "\nweather " << c.weather << "\n";
 }
 
@@ -167,7 +167,12 @@ void AfterPlayFrame()
         return;
     }
     ++c.frames;
-    c.longest = std::max(c.longest, Seconds(c.lastFrame, now));
+    if (const double took = Seconds(c.lastFrame, now); took > c.longest && matchengine) {
+        // When in the match it came: a set piece, a goal, a substitution.
+        c.longest = took;
+        c.longestAt = std::to_string(matchengine->matchmin) + ":" + std::to_string(matchengine->matchsec) +
+                      ",status" + std::to_string(matchengine->m_PlayStatus);
+    }
     c.lastFrame = now;
     if (!c.paused && Seconds(c.playStart, now) >= c.playSeconds && matchengine) {
         c.paused = true;
@@ -276,10 +281,11 @@ void Measure(const TRow& row, double playSeconds)
         std::fflush(stdout);
         return;
     }
-    std::printf("%-18s play: %s frames a second, longest frame %.0f ms (%s frames in %.1f s, weather %s); match "
-                "screen: %s cores, %s frames a second; paused: %s cores, %s frames a second; load %s\n"
+    std::printf("%-18s play: %s frames a second, longest frame %.0f ms (at %s; %s frames in %.1f s, weather %s); "
+                "match screen: %s cores, %s frames a second; paused: %s cores, %s frames a second; load %s\n"
                 "%-18s the game's log: %s\n",
                 row.name, Figure(figures, "fps").substr(0, 5).c_str(), std::atof(Figure(figures, "longest").c_str()),
+                Figure(figures, "longest_at").c_str(),
                 Figure(figures, "frames").c_str(), std::atof(Figure(figures, "seconds").c_str()),
                 Figure(figures, "weather").c_str(), Figure(figures, "menu_cores").substr(0, 4).c_str(),
                 Figure(figures, "menu_fps").substr(0, 4).c_str(), Figure(figures, "paused_cores").substr(0, 4).c_str(),

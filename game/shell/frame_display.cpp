@@ -39,9 +39,9 @@ int gFramesPerSecond = 0;
 // the frame loop near 60 frames a second, and an idle screen whose frames
 // are slower than that rests between them.
 TFramePacer gPacer;
-// An idle match menu's frame: 10 frames a second (its rest ends at the
+// An idle match menu's frame: 5 frames a second (its rest ends at the
 // user's first input).
-constexpr int kMatchMenuIdleFrameMillis = 100;
+constexpr int kMatchMenuIdleFrameMillis = 200;
 
 std::vector<std::pair<vek_TButton**, std::string>>& ToolTips()
 {
