@@ -102,6 +102,8 @@ struct TChild {
     bool started = false, playing = false, timing = false, paused = false;
     TRestSample menu, rest;
     Clock::time_point playStart{}, lastFrame{};
+    // Processor seconds of all threads over the frames of play.
+    double playCpu = 0;
     long long frames = 0;
     double longest = 0;
     std::string longestAt = "-", weather;
@@ -113,7 +115,7 @@ void WriteResults()
     const TChild& c = gChild;
     const double played = Seconds(c.playStart, c.lastFrame);
     std::ofstream(std::string(std::getenv("HOME")) + "/bench.txt")
-        << "frames " << c.frames << "\nseconds " << played << "\nfps " << (played > 0 ? double(c.frames) / played : 0)
+        << "frames " << c.frames << "\nseconds " << played << "\ncpu_ms " << (c.frames > 0 ? c.playCpu * 1000 / double(c.frames) : 0) << "\nfps " << (played > 0 ? double(c.frames) / played : 0)
         << "\nlongest " << c.longest * 1000 << "\nlongest_at " << c.longestAt << "\nmenu_cores " << c.menu.cores << "\nmenu_fps " << c.menu.fps
         << "\npaused_cores " << c.rest.cores << "\npaused_fps " << c.rest.fps << "\nweather " << c.weather << "\n";
 }
@@ -164,6 +166,7 @@ void AfterPlayFrame()
     if (!c.timing) {
         c.timing = true;
         c.playStart = c.lastFrame = now;
+        c.playCpu = CpuSeconds();
         return;
     }
     ++c.frames;
@@ -176,6 +179,7 @@ void AfterPlayFrame()
     c.lastFrame = now;
     if (!c.paused && Seconds(c.playStart, now) >= c.playSeconds && matchengine) {
         c.paused = true;
+        c.playCpu = CpuSeconds() - c.playCpu;
         matchengine->PauseGame();
     }
 }
@@ -281,11 +285,12 @@ void Measure(const TRow& row, double playSeconds)
         std::fflush(stdout);
         return;
     }
-    std::printf("%-18s play: %s frames a second, longest frame %.0f ms (at %s; %s frames in %.1f s, weather %s); "
-                "match screen: %s cores, %s frames a second; paused: %s cores, %s frames a second; load %s\n"
+    std::printf("%-18s play: %s frames a second, longest frame %.0f ms (at %s; %.1f ms of processor time a frame, "
+                "all threads; %s frames in %.1f s, weather %s); match screen: %s cores, %s frames a second; paused: %s "
+                "cores, %s frames a second; load %s\n"
                 "%-18s the game's log: %s\n",
                 row.name, Figure(figures, "fps").substr(0, 5).c_str(), std::atof(Figure(figures, "longest").c_str()),
-                Figure(figures, "longest_at").c_str(),
+                Figure(figures, "longest_at").c_str(), std::atof(Figure(figures, "cpu_ms").c_str()),
                 Figure(figures, "frames").c_str(), std::atof(Figure(figures, "seconds").c_str()),
                 Figure(figures, "weather").c_str(), Figure(figures, "menu_cores").substr(0, 4).c_str(),
                 Figure(figures, "menu_fps").substr(0, 4).c_str(), Figure(figures, "paused_cores").substr(0, 4).c_str(),
