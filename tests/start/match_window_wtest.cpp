@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,6 +244,15 @@ protected:
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
     }
+    // The game to play the start screen's quick match in, with the
+    // variables of env beside the test's own.
+    Game QuickMatchGame(std::map<std::string, std::string> env = {})
+    {
+        env[kChildVariable] = "quick";
+        env["TVL_WATCH"] = Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                   "kitselectpanel/btn_JoyControl1"});
+        return Game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"}, env);
+    }
     // A career of mode ("career": a footballer, "manager": a player-manager)
     // whose match is today: played, paused, skipped, back in the career,
     // the next day's newspaper.
@@ -363,25 +373,18 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
 // Quit, Yes: the start screen again, no career open, no stand-in reached.
 TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
 {
-    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
-              {{kChildVariable, "quick"},
-               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
-                                     "kitselectpanel/btn_JoyControl1"})}});
+    Game game = QuickMatchGame();
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
     ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
     const std::string nulls = d.Now()["nulls"];
-    // The user takes neither team (a click on his team's icon): the
-    // computer plays both, kicks off, and there is no line-up to pick.
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
-        << d.Trace();
-    d.PassKitScreens(true);
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
+    // The user takes neither team: the computer plays both, kicks off, and
+    // there is no line-up to pick.
+    ASSERT_NO_FATAL_FAILURE(ComputerPlaysBothToMatchScreen(d));
     ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "quick_match_play.png", true));
     // Quit, Yes: the start screen with its ball.
+    d.PassKitScreens(true);
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
     EXPECT_EQ(d.Now()["db"], "0");
@@ -397,22 +400,12 @@ TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
 TEST_F(MatchWindow, AQuickMatchLogsTheFramesOfItsFirstMinutes)
 {
     UseDebugMode();
-    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
-              {{kChildVariable, "quick"},
-               {"TVL_SEED", "3"},
-               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
-                                     "kitselectpanel/btn_JoyControl1"})}});
+    Game game = QuickMatchGame({{"TVL_SEED", "3"}});
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
     ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
-        << d.Trace();
-    d.PassKitScreens(true);
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
-    d.PassKitScreens(false);
+    ASSERT_NO_FATAL_FAILURE(ComputerPlaysBothToMatchScreen(d));
     ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
         << d.Trace();
     ASSERT_TRUE(d.Await([](const State& s) { return s.num("min") >= 2; }, 300)) << d.Trace();
