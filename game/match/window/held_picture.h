@@ -22,8 +22,13 @@ public:
     // draws the held copy, or calls render (which renders the world and
     // returns to 2D mode) and keeps a copy once the input is quiet.
     void Draw(int status, const std::string& screen, const std::function<void()>& render);
-    // Any other frame: the world may move, the copy is dropped.
-    void Drop() { held_ = false; }
+    // Any other frame: the world may move, the copy is dropped (also at the
+    // match's end: no picture outlives the window).
+    void Drop()
+    {
+        held_ = false;
+        copy_.reset();
+    }
     bool Holding() const { return held_; }
 
 private:

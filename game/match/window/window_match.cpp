@@ -138,9 +138,10 @@ void PlaceMatchCamera()
 // The 3D part of a frame while the match is on. The kit screen's models
 // turn by the frame's time; the match's world moves only by its steps, so
 // the line-up and the match screen hold its picture.
+THeldPicture gHeld;
+
 void DrawMatchWorld(int status)
 {
-    static THeldPicture held;
     const auto render = [status] {
         e3d::End2D();
         if (status == TMatchEngine::kKitScreen) {
@@ -153,10 +154,10 @@ void DrawMatchWorld(int status)
         e3d::Begin2D();
     };
     if (status == TMatchEngine::kLineUp || status == TMatchEngine::kMenu) {
-        held.Draw(status, vek_ScreenName(), render);
+        gHeld.Draw(status, vek_ScreenName(), render);
         return;
     }
-    held.Drop();
+    gHeld.Drop();
     render();
 }
 
@@ -455,6 +456,7 @@ int WindowMatchLoop(TFixture& fixture, int teammode, int quickmatch, int challen
         EndWindowMatch();
         break;
     }
+    gHeld.Drop();
     gKitScreenPlay = oldKitPlay;
     ShellHooks().do3D = old3D;
     gFixture = outerFixture;
