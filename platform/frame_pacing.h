@@ -13,12 +13,16 @@ public:
     // An idle slow frame rests this many times its own time, at most kMaxRestMillis.
     static constexpr int kIdleRestPerFrame = 2;
     static constexpr int kMaxRestMillis = 250;
+    // A rest longer than a frame looks for input this often.
+    static constexpr int kWakeMillis = 10;
 
-    // How long to wait after a frame that took spent milliseconds.
-    static int RestMillis(int spent, bool idle);
+    // How long to wait after a frame that took spent milliseconds; an idle
+    // screen whose picture stands still may ask for longer frames
+    // (idleFrameMillis), so it draws fewer of them.
+    static int RestMillis(int spent, bool idle, int idleFrameMillis = 0);
     // Waits out what is left of the frame since the previous call; an idle
-    // slow frame rests only when mayRest is set.
-    void Wait(bool mayRest = true);
+    // frame rests only when mayRest is set.
+    void Wait(bool mayRest = true, int idleFrameMillis = 0);
 
 private:
     int last_ = -1;

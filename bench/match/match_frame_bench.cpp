@@ -1,75 +1,217 @@
-// Frames per second of a whole match scene at 800 x 600 in a real window
-// (run under Xvfb for Mesa's software GL): the test world's fixture 5 v 1
-// played by the computer from seed 1 with the window's view and looks, so
-// the stadium, crowd, hoardings, sky, 22 skinned footballers in their kit
-// textures, their overlays and the heads-up display are drawn as in the
-// game. Each frame runs a 30 fps frame's worth of steps, then draws. Rows:
-// detail 1 (the main row), detail 0, a rain spell, and snow of 2,000 flakes
-// (an Engine.ini of its own beside the data folder's). A last pass of
-// frames, each part finished before the next, tells where a frame goes.
+// Frames a second of the match as the player gets them: the real game (a
+// copy of this program started as the game, settings window, start-up, main
+// loop) in an 800 x 600 window of the X server it is run under (Xvfb, where
+// OpenGL is Mesa's software renderer, llvmpipe, whose drawing threads count
+// with the game's own). The game opens the start screen's quick match from a
+// fixed seed, passes the kit screen and the line-up, rests on the match
+// screen, plays, pauses (as Esc does), rests paused and quits. So a frame is
+// the window match's own: the steps its time asks for, the 3D world with the
+// stadium, crowd, hoardings, sky and weather, the footballers' overlays, the
+// heads-up display, the sound mixing, the flip and the frame pacing.
+//
+// Each row prints the frames a second and the longest frame of play by this
+// program's clock, the same period's line of the game's debug log (the two
+// must agree), and the cores (all threads together) used on the match
+// screen before the kick-off and paused. Rows: detail 1 (the main row),
+// detail 0, snow of 2,000 flakes (an Engine.ini of its own beside the data
+// folder's). Arguments: the seconds of play (30) and the rows to run (a
+// part of their names; all).
 #include "app/globals.h"
-#include "app/locale.h"
-#include "app/program_constants.h"
-#include "app/sqliter.h"
-#include "app/volumes.h"
-#include "bench/game_window.h"
-#include "bench/real_backend.h"
-#include "engine3d/engine_api.h"
-#include "engine3d/scene/global.h"
-#include "game/career/composition_root.h"
-#include "game/match/actors/player.h"
-#include "game/match/core/game_object.h"
+#include "app/random.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/core/match_globals.h"
-#include "game/match/core/match_runner.h"
-#include "game/match/core/step_driver.h"
 #include "game/match/core/weather.h"
-#include "game/match/view/match_looks.h"
-#include "game/match/view/match_window_view.h"
-#include "game/match/view/weather_view.h"
-#include "game/model/fixture.h"
-#include "game/worldcore/pitch_geometry.h"
-#include "game/shell/shared_media.h"
-#include "platform/platform.h"
-#include "tools/match/match_run.h"
+#include "game/match/window/window_match.h"
+#include "game/screens/kit_screen.h"
+#include "game/screens/quick_match.h"
+#include "gui/toolkit.h"
+#include "platform/system.h"
+#include "support/test_support.h"
+#include "state_file_support.h"
+// Last: the X11 headers define macros that clash with names of the game.
+#include "game_window_support.h"
 
-#include <GL/glew.h>
-#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace gamewindow;
 using Clock = std::chrono::steady_clock;
 
-enum class TRow { Detail1, Detail0, Rain, Snow };
+constexpr const char* kChildVariable = "TVL_MATCH_FRAME_BENCH_CHILD";
+constexpr const char* kPlayVariable = "TVL_MATCH_FRAME_BENCH_PLAY";
+// The seed of the quick match: its clubs, its weather, its play.
+constexpr std::uint64_t kSeed = 3;
+// Seconds on the match screen before and after play: one to settle, then
+// the processor time measured.
+constexpr double kSettle = 1.0, kRest = 5.0;
 
-// The window, with the fonts and texts the heads-up display writes with.
-bool OpenWindow()
+// --- The game side -------------------------------------------------------------------------
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// User and system time of all the process's threads, in seconds.
+double CpuSeconds()
 {
-    static const bool open = [] {
-        if (!OpenGameWindow()) return false;
-        LoadSharedFonts();
-        LoadLocaleFile(std::string(TVL_DATA_DIR) + "Languages/TVL4.blf");
-        return true;
-    }();
-    return open;
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) + double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
+
+// The cores used and frames drawn while the game rests on a screen: the
+// first second is let pass, the next kRest seconds measured.
+struct TRestSample {
+    Clock::time_point first{};
+    double cpu = -1, cores = 0, fps = 0;
+    long frames = 0;
+    bool started = false;
+    // One frame of the screen; true once the sample is complete.
+    bool Frame()
+    {
+        const auto now = Clock::now();
+        if (!started) {
+            started = true;
+            first = now;
+        }
+        const double since = Seconds(first, now);
+        if (since < kSettle) return false;
+        if (cpu < 0) {
+            cpu = CpuSeconds();
+            frames = 0;
+            return false;
+        }
+        ++frames;
+        if (since < kSettle + kRest) return false;
+        cores = (CpuSeconds() - cpu) / (since - kSettle);
+        fps = double(frames) / (since - kSettle);
+        return true;
+    }
+};
+
+struct TChild {
+    double playSeconds = 30;
+    bool started = false, playing = false, timing = false, paused = false;
+    TRestSample menu, rest;
+    Clock::time_point playStart{}, lastFrame{};
+    // Processor seconds of all threads over the frames of play.
+    double playCpu = 0;
+    long long frames = 0;
+    double longest = 0;
+    std::string longestAt = "-", weather;
+};
+TChild gChild;
+
+void WriteResults()
+{
+    const TChild& c = gChild;
+    const double played = Seconds(c.playStart, c.lastFrame);
+    std::ofstream(std::string(std::getenv("HOME")) + "/bench.txt")
+        << "frames " << c.frames << "\nseconds " << played << "\ncpu_ms " << (c.frames > 0 ? c.playCpu * 1000 / double(c.frames) : 0) << "\nfps " << (played > 0 ? double(c.frames) / played : 0)
+        << "\nlongest " << c.longest * 1000 << "\nlongest_at " << c.longestAt << "\nmenu_cores " << c.menu.cores << "\nmenu_fps " << c.menu.fps
+        << "\npaused_cores " << c.rest.cores << "\npaused_fps " << c.rest.fps << "\nweather " << c.weather << "\n";
+}
+
+// After every frame of a waiting screen: the start screen opens the quick
+// match; in the match the kit screen and the line-up are passed, the match
+// screen rests, then play; paused, it rests again and the game quits.
+void AfterWaitingFrame()
+{
+    TChild& c = gChild;
+    TMatchEngine* e = matchengine;
+    if (!e) {
+        if (c.started || vek_ScreenName() != "startscreen") return;
+        c.started = true;
+        // The same clubs, weather and play every run.
+        GameRandom().Seed(kSeed);
+        FxRandom().Seed(kSeed);
+        ButtonQuickMatch();
+        ButtonQuickMatchPlay();
+        return;
+    }
+    switch (e->matchstatus) {
+    case TMatchEngine::kKitScreen: vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay); break;
+    case TMatchEngine::kLineUp: vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay); break;
+    case TMatchEngine::kMenu:
+        if (vek_ScreenName() != "matchscreen" || AppTerminate()) break;
+        if (!c.playing) {
+            if (!c.menu.Frame()) break;
+            if (e->weather) c.weather = std::to_string(e->weather->weatherType);
+            c.playing = true;
+            vek_CreateEvent(vek_EventGadgetSelect, btn_MatchPlay);
+        } else if (c.paused && c.rest.Frame()) {
+            WriteResults();
+            SetAppTerminate(true);
+        }
+        break;
+    default: break;
+    }
+}
+
+// After every frame of play: its time; the pause once the seconds are played.
+// The clock starts at the end of the first frame: the press of Play before it
+// waits in debug mode (the log's clock starts after that wait).
+void AfterPlayFrame()
+{
+    TChild& c = gChild;
+    const auto now = Clock::now();
+    if (!c.timing) {
+        c.timing = true;
+        c.playStart = c.lastFrame = now;
+        c.playCpu = CpuSeconds();
+        return;
+    }
+    ++c.frames;
+    if (const double took = Seconds(c.lastFrame, now); took > c.longest && matchengine) {
+        // When in the match it came: a set piece, a goal, a substitution.
+        c.longest = took;
+        c.longestAt = std::to_string(matchengine->matchmin) + ":" + std::to_string(matchengine->matchsec) +
+                      ",status" + std::to_string(matchengine->m_PlayStatus);
+    }
+    c.lastFrame = now;
+    if (!c.paused && Seconds(c.playStart, now) >= c.playSeconds && matchengine) {
+        c.paused = true;
+        c.playCpu = CpuSeconds() - c.playCpu;
+        matchengine->PauseGame();
+    }
+}
+
+[[noreturn]] void RunChild()
+{
+    if (const char* play = std::getenv(kPlayVariable)) gChild.playSeconds = std::atof(play);
+    statefile::AfterEveryFrame(AfterWaitingFrame);
+    auto play = MatchPlayFramePass();
+    MatchPlayFramePass() = [play] {
+        play();
+        AfterPlayFrame();
+    };
+    static std::string self = GetExecutablePath();
+    char* argv[] = {self.data(), nullptr};
+    RunProgram(1, argv);
+    std::exit(0);
+}
+
+// --- The measuring side --------------------------------------------------------------------
+
+struct TRow {
+    const char* name;
+    int detail;
+    bool snow;
+};
 
 // A data folder of links to the built one whose Engine.ini forces snow of
 // 2,000 flakes (the engine reads its tuning from the data folder).
-std::string SnowDataFolder(const fs::path& root)
+void MakeSnowDataFolder(const fs::path& out)
 {
-    const fs::path data = TVL_DATA_DIR;
-    const fs::path out = root / "data";
+    const fs::path data = TVL_DATA_FOLDER;
     fs::create_directories(out / "Settings");
     for (const auto& entry : fs::directory_iterator(data))
         if (entry.path().filename() != "Settings") fs::create_directory_symlink(entry.path(), out / entry.path().filename());
@@ -84,186 +226,92 @@ std::string SnowDataFolder(const fs::path& root)
         if (line.rfind("cSnowFlakes=", 0) == 0) line = "cSnowFlakes=2000";
         ini << line << '\n';
     }
-    return out.string() + "/";
 }
 
-// Where the frames of the last timed pass went, in milliseconds a frame.
-struct TFrameSplit {
-    long long frames = 0;
-    double step = 0, world = 0, overlays = 0, hud = 0, flip = 0;
-};
-
-double Millis(Clock::time_point a, Clock::time_point b)
+std::string Figure(const std::string& text, const std::string& key)
 {
-    return std::chrono::duration<double, std::milli>(b - a).count();
+    std::istringstream in(text);
+    for (std::string k, v; in >> k >> v;)
+        if (k == key) return v;
+    return "-";
 }
 
-const char* RowName(TRow row)
+// The debug log's line of the first period of play, from "half".
+std::string LogLine(const fs::path& home)
 {
-    switch (row) {
-    case TRow::Detail1: return "detail 1";
-    case TRow::Detail0: return "detail 0";
-    case TRow::Rain: return "rain";
-    case TRow::Snow: return "snow, 2000 flakes";
+    for (const auto& e : fs::recursive_directory_iterator(home)) {
+        if (e.path().extension() != ".log") continue;
+        std::istringstream in(readFile(e.path().string()));
+        for (std::string line; std::getline(in, line);)
+            if (const size_t at = line.find("MatchLoop: half "); at != std::string::npos) return line.substr(at + 11);
     }
-    return "";
+    return "(no line in the game's log)";
 }
 
-// The match of one row, set up in the window, played past the kick-off.
-class TBenchMatch {
-public:
-    explicit TBenchMatch(TRow row) : row_(row)
-    {
-        root_ = fs::temp_directory_path() / ("tvl-bench-frame-" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "Save");
-        fs::create_directories(root_ / "Images" / "Temp");
-        gSaveLoc = root_.string() + "/";
-        gAppLoc = row == TRow::Snow ? SnowDataFolder(root_) : std::string(TVL_DATA_DIR);
-        gDetail = row == TRow::Detail0 ? 0 : 1;
-        // A fresh world: the camera and the model of the last row went with the old.
-        e3d::ClearWorld(1, 1, 1);
-        camera_match.reset();
-        ResetPlayerModel();
-        SetUpMatchEngineGlobals();
-        PlayerId = PlayerClubId = PlayerClass = 0;
-        InstallLogicServices();
-        InstallMatchLooks();
-        InstallMatchWeather();
-        problem_ = OpenWorldForMatch(TVL_TEST_WORLD);
-        if (!problem_.empty()) return;
-        fixture_.m_HomeTeam = 5;
-        fixture_.m_AwayTeam = 1;
-        fixture_.m_MatchType = 3;
-        fixture_.m_Leg = 1;
-        match_ = std::make_unique<TComputerMatch>(fixture_, 1, 1, nullptr, &view_);
-        // The window poses every footballer's bones at every update.
-        e3d::PoseBonesWhenRead(false);
-        TMatchEngine& e = match_->Engine();
-        if (camera_match) {
-            e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
-            e3d::CameraClsMode(camera_match, 1, 1);
-            e3d::CameraRange(camera_match, 1, Yards(1000));
-            e3d::ShowEntity(camera_match);
-        }
-        if (e.weather) {
-            // The main rows stay dry; the rain row rains from the start.
-            const bool rain = row == TRow::Rain;
-            e.weather->rainMatchStartTime = 0;
-            e.weather->rainMatchFinishTime = rain ? 9999 : 0;
-        }
-        e.UnPauseMatch();
-        // Two minutes into play, undrawn: the sides spread over the pitch.
-        for (int i = 0; i < 20000 && e.matchmin < 2; ++i) Step();
-        std::printf("\n%s: frames from %02d:%02d, play status %d\n", RowName(row), e.matchmin, e.matchsec,
-                    e.m_PlayStatus);
-    }
-    ~TBenchMatch()
-    {
-        if (match_) match_->End();
-        match_.reset();
-        db.Close();
-        gDetail = 1;
-        gAppLoc = TVL_DATA_DIR;
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    const std::string& Problem() const { return problem_; }
-    TMatchEngine& Engine() { return match_->Engine(); }
-
-    // A 30 fps frame's worth of steps; the menu at half time is left and
-    // a finished match is held at its last picture.
-    void Step()
-    {
-        TMatchEngine& e = Engine();
-        if (e.matchstatus == TMatchEngine::kMenu && e.half != 0) e.UnPauseMatch();
-        if (e.matchstatus != TMatchEngine::kPlaying) return;
-        if (e.m_PlayStatus == 9) e.SkipToTunnel();
-        driver_.Frame(e, 33);
-    }
-
-    // One frame as the window draws it in play; with finish, each part is
-    // finished before the next starts and its time added to split.
-    void Frame(TFrameSplit* split)
-    {
-        TMatchEngine& e = Engine();
-        auto t0 = Clock::now();
-        Step();
-        auto t1 = Clock::now();
-        TGameObject::DrawAll();
-        e3d::End2D();
-        e3d::RenderWorld();
-        e3d::Begin2D();
-        if (split) glFinish();
-        auto t2 = Clock::now();
-        DoWeatherFrame(e, 3.3f);
-        TGameObject::DoTextAll();
-        if (split) glFinish();
-        auto t3 = Clock::now();
-        e.RenderMatch();
-        if (split) glFinish();
-        auto t4 = Clock::now();
-        Flip(0);
-        if (split) glFinish();
-        auto t5 = Clock::now();
-        if (!split) return;
-        ++split->frames;
-        split->step += Millis(t0, t1);
-        split->world += Millis(t1, t2);
-        split->overlays += Millis(t2, t3);
-        split->hud += Millis(t3, t4);
-        split->flip += Millis(t4, t5);
-    }
-
-private:
-    TRow row_;
-    fs::path root_;
-    std::string problem_;
-    TFixture fixture_;
-    TMatchWindowView view_;
-    std::unique_ptr<TComputerMatch> match_;
-    TStepDriver driver_;
-};
-
-void Frames(benchmark::State& state, TRow row)
+std::string LoadAverage()
 {
-    if (SkipOnNullBackend(state)) return;
-    if (!OpenWindow()) {
-        state.SkipWithError("no window (run under Xvfb)");
+    std::istringstream in(readFile("/proc/loadavg"));
+    std::string one;
+    in >> one;
+    return one;
+}
+
+void Measure(const TRow& row, double playSeconds)
+{
+    testsupport::TempDir install, home;
+    const std::string exe = (install.path() / "torvalo").string();
+    fs::copy_file(GetExecutablePath(), exe);
+    if (row.snow) MakeSnowDataFolder(install.path() / "Data");
+    else fs::create_directory_symlink(fs::path(TVL_DATA_FOLDER), install.path() / "Data");
+    std::string settings = kDefaultSettings;
+    settings.replace(settings.find("debug=0"), 7, "debug=1");
+    settings.replace(settings.find("detail=1"), 8, "detail=" + std::to_string(row.detail));
+    writeFile(home.str() + "Documents/Torvalo 4/Settings/Settings.ini", settings);
+    const std::string load = LoadAverage();
+    Game game(exe, home.path(), {},
+              {{kChildVariable, "1"}, {kPlayVariable, std::to_string(playSeconds)}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
+               {"SDL_AUDIODRIVER", "dummy"}});
+    if (FindWindow(60).empty()) {
+        std::printf("%-18s no window (run under Xvfb)\n", row.name);
         return;
     }
-    TBenchMatch match(row);
-    if (!match.Problem().empty()) {
-        state.SkipWithError(match.Problem().c_str());
+    Sleep(1500);
+    Xdo("key Return");
+    const int code = game.WaitExit(playSeconds + 300);
+    const std::string figures = readFile(home.str() + "bench.txt");
+    if (code != 0 || figures.empty()) {
+        std::printf("%-18s the game did not finish (%s):\n%s\n", row.name, code < 0 ? "still running" : game.Ended().c_str(),
+                    game.Output().c_str());
+        std::fflush(stdout);
         return;
     }
-    for (auto _ : state) {
-        match.Frame(nullptr);
-        glFinish();
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    TFrameSplit split;
-    for (int i = 0; i < 60; ++i) match.Frame(&split);
-    const double n = double(split.frames);
-    std::printf("\n%s: ms a frame: steps %.2f, 3D %.2f, weather and overlays %.2f, HUD %.2f, flip %.2f\n",
-                RowName(row), split.step / n, split.world / n, split.overlays / n, split.hud / n, split.flip / n);
+    std::printf("%-18s play: %s frames a second, longest frame %.0f ms (at %s; %.1f ms of processor time a frame, "
+                "all threads; %s frames in %.1f s, weather %s); match screen: %s cores, %s frames a second; paused: %s "
+                "cores, %s frames a second; load %s\n"
+                "%-18s the game's log: %s\n",
+                row.name, Figure(figures, "fps").substr(0, 5).c_str(), std::atof(Figure(figures, "longest").c_str()),
+                Figure(figures, "longest_at").c_str(), std::atof(Figure(figures, "cpu_ms").c_str()),
+                Figure(figures, "frames").c_str(), std::atof(Figure(figures, "seconds").c_str()),
+                Figure(figures, "weather").c_str(), Figure(figures, "menu_cores").substr(0, 4).c_str(),
+                Figure(figures, "menu_fps").substr(0, 4).c_str(), Figure(figures, "paused_cores").substr(0, 4).c_str(),
+                Figure(figures, "paused_fps").substr(0, 4).c_str(), load.c_str(), "", LogLine(home.path()).c_str());
+    // Before the next game is forked, which would write the buffer again.
     std::fflush(stdout);
-    if (const char* shot = std::getenv("TVL_FRAME_BENCH_SHOT"))
-        SavePixmapPNG(GrabPixmap(0, 0, 800, 600), std::string(shot) + "-" + std::to_string(int(row)) + ".png");
 }
-
-void BM_MatchFrameDetail1(benchmark::State& state) { Frames(state, TRow::Detail1); }
-void BM_MatchFrameDetail0(benchmark::State& state) { Frames(state, TRow::Detail0); }
-void BM_MatchFrameRain(benchmark::State& state) { Frames(state, TRow::Rain); }
-void BM_MatchFrameSnow2000(benchmark::State& state) { Frames(state, TRow::Snow); }
-
-// Each row sets its match up once: a fixed count of frames.
-constexpr int kFrames = 300;
 
 } // namespace
 
-BENCHMARK(BM_MatchFrameDetail1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
-BENCHMARK(BM_MatchFrameDetail0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
-BENCHMARK(BM_MatchFrameRain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
-BENCHMARK(BM_MatchFrameSnow2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kFrames);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (std::getenv(kChildVariable)) RunChild();
+    const double playSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
+    const std::string only = argc > 2 ? argv[2] : "";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+        std::printf("xdotool is not installed\n");
+        return 0;
+    }
+    const TRow rows[] = {{"detail 1", 1, false}, {"detail 0", 0, false}, {"snow, 2000 flakes", 1, true}};
+    for (const TRow& row : rows)
+        if (std::string(row.name).find(only) != std::string::npos) Measure(row, playSeconds);
+    return 0;
+}

@@ -39,6 +39,9 @@ int gFramesPerSecond = 0;
 // the frame loop near 60 frames a second, and an idle screen whose frames
 // are slower than that rests between them.
 TFramePacer gPacer;
+// An idle match menu's frame: 5 frames a second (its rest ends at the
+// user's first input).
+constexpr int kMatchMenuIdleFrameMillis = 200;
 
 std::vector<std::pair<vek_TButton**, std::string>>& ToolTips()
 {
@@ -177,10 +180,14 @@ int DoDisplay(int flip)
         return ShellHooks().doWeather ? ShellHooks().doWeather() : 0;
     if (flip == 1) {
         Flip(cFlipGlobal);
-        // A match in play keeps its frame rate however still the player sits.
-        // The loading screen draws between stretches of work: the time since
-        // its last frame is the work's, and resting on it would slow the work.
-        gPacer.Wait(!matchExists && screen != "loadingscreen");
+        // A match in play keeps its frame rate however still the player sits
+        // (its frames are not flipped here). The line-up and the match screen
+        // hold the match's picture: left idle they draw few frames (the null
+        // backend draws nothing, so nothing is saved). The loading screen
+        // draws between stretches of work: the time since its last frame is
+        // the work's, and resting on it would slow the work.
+        const bool matchMenu = matchExists && (status == 1 || status == 3) && !NullBackend();
+        gPacer.Wait((!matchExists || matchMenu) && screen != "loadingscreen", matchMenu ? kMatchMenuIdleFrameMillis : 0);
     }
     return 0;
 }
@@ -274,7 +281,8 @@ std::string GroupThousands(long long bytes)
 
 std::string GetMem()
 {
-    malloc_trim(0);
+    // Memory in use; no trim first: it does not change the figure, and giving
+    // the free memory back every frame made the next frame fault it in again.
     const struct mallinfo2 info = mallinfo2();
     return "MEMORY: " + GroupThousands(static_cast<long long>(info.uordblks + info.hblkhd));
 }

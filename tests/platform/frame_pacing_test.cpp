@@ -19,4 +19,12 @@ TEST(FramePacing, RestAfterAFrameByItsTimeAndWhetherTheScreenIsIdle)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TFramePacer::RestMillis(c.spent, c.idle), c.rest) << c.spent << (c.idle ? " idle" : " active");
+    // A screen whose picture stands still asks for 50 ms frames when idle:
+    // a fast frame fills them, a slow one still rests twice its time, and
+    // somebody at the controls gets every frame as before.
+    const Case still[] = {
+        {5, true, 45}, {16, true, 34}, {30, true, 60}, {10, false, 6}, {30, false, 0},
+    };
+    for (const Case& c : still)
+        EXPECT_EQ(TFramePacer::RestMillis(c.spent, c.idle, 50), c.rest) << c.spent << (c.idle ? " idle" : " active");
 }

@@ -40,6 +40,20 @@ inline void QuickMatchKitScreen(Game& game, WindowDriver& d)
     ASSERT_TRUE(d.AwaitScreen("kitscreen", 60));
 }
 
+// From the quick match's kit screen, where the user takes neither side (a
+// click on his team's icon), to the match screen before the kick-off: the
+// computer plays both sides.
+inline void ComputerPlaysBothToMatchScreen(WindowDriver& d)
+{
+    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
+        << d.Trace();
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
+        << d.Trace();
+    d.PassKitScreens(false);
+}
+
 // Points of the 800 x 600 layout: the footballers stand left and right of
 // the middle in the upper part of the window, above the kit panel.
 constexpr int kLeftX = 150, kRightX = 410, kAreaY = 70, kAreaW = 240, kAreaH = 400;

@@ -149,13 +149,7 @@ protected:
     void QuickMatchInPlay(Game& game, WindowDriver& d)
     {
         ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
-        ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
-            << d.Trace();
-        d.PassKitScreens(true);
-        ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-        ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-            << d.Trace();
-        d.PassKitScreens(false);
+        ASSERT_NO_FATAL_FAILURE(ComputerPlaysBothToMatchScreen(d));
         ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
             << d.Trace();
         ASSERT_TRUE(d.Await([](const State& s) { return s.num("steps") > kAfterKickOff; }, 120)) << d.Trace();

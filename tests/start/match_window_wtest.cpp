@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -200,7 +201,7 @@ std::string MatchState()
         << " side1=" << SideColour(matchengine ? matchengine->m_Colour1 : 0)
         << " side2=" << SideColour(matchengine ? matchengine->m_Colour2 : 0) << " steps=" << WindowMatchCounts().steps
         << KickOffWords() << " eleven=" << ElevenOfViewedClub()
-        << " pframes=" << WindowMatchCounts().playFrames
+        << " pframes=" << WindowMatchCounts().playFrames << " min=" << (matchengine ? matchengine->matchmin : -1)
         << " user=" << PlayerClubId << " class=" << PlayerClass << " db=" << (db.IsOpen() ? 1 : 0) << SquadWords();
     if (vek_ScreenName() == "matchscreen") out << gadgetstate::TableFitWords();
     out << " nulls=";
@@ -301,12 +302,7 @@ void ToTheComputersQuickMatch(Game& game, WindowDriver& d, State& kit)
 {
     ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
     kit = d.Now();
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
-        << d.Trace();
-    d.PassKitScreens(true);
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
+    ASSERT_NO_FATAL_FAILURE(ComputerPlaysBothToMatchScreen(d));
 }
 
 // On the match screen: Play; once the ball is in play two shots half a
@@ -351,6 +347,15 @@ protected:
         GameWindowTest::SetUp();
         if (IsSkipped()) return;
         testsupport::MakeTestWorldDataFolder(install_.path() / "Data");
+    }
+    // The game to play the start screen's quick match in, with the
+    // variables of env beside the test's own.
+    Game QuickMatchGame(std::map<std::string, std::string> env = {})
+    {
+        env[kChildVariable] = "quick";
+        env["TVL_WATCH"] = Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
+                                   "kitselectpanel/btn_JoyControl1"});
+        return Game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"}, env);
     }
     // A career of mode ("career": a footballer, "manager": a player-manager)
     // whose match is today: played, paused, skipped, back in the career,
@@ -488,10 +493,7 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
 // Quit, Yes: the start screen again, no career open, no stand-in reached.
 TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
 {
-    Game game(exe_, home_.path(), {"--gtest_filter=MatchWindowChild.*"},
-              {{kChildVariable, "quick"},
-               {"TVL_WATCH", Joined({"startpanel/btn_quickmatch", "quickmatchpanel/btn_quickmatchplay",
-                                     "kitselectpanel/btn_JoyControl1"})}});
+    Game game = QuickMatchGame();
     std::string id;
     ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
     WindowDriver d(game, id, home_.str() + "state.txt");
@@ -500,12 +502,44 @@ TEST_F(MatchWindow, AQuickMatchIsPlayedAndQuit)
     const std::string nulls = kit["nulls"];
     ASSERT_NO_FATAL_FAILURE(PlayAWhileAndPause(d, id, "quick_match_play.png", true));
     // Quit, Yes: the start screen with its ball.
+    d.PassKitScreens(true);
     ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
     ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
     EXPECT_EQ(d.Now()["db"], "0");
     EXPECT_FALSE(d.Now().has("match"));
     EXPECT_EQ(d.Now()["nulls"], nulls) << "a stand-in was reached in the match";
     EXPECT_TRUE(game.running());
+}
+
+// A seeded quick match's first minutes, the computer playing both sides, in
+// debug mode: the game's log gives the frames a second and the longest frame
+// of that play, printed (a figure of the machine the test runs on, not a
+// pass mark: speed is measured by bench_match_frame).
+TEST_F(MatchWindow, AQuickMatchLogsTheFramesOfItsFirstMinutes)
+{
+    UseDebugMode();
+    Game game = QuickMatchGame({{"TVL_SEED", "3"}});
+    std::string id;
+    ASSERT_NO_FATAL_FAILURE(ConfirmSettingsWindow(game, id));
+    WindowDriver d(game, id, home_.str() + "state.txt");
+    ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
+    ASSERT_NO_FATAL_FAILURE(ComputerPlaysBothToMatchScreen(d));
+    ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+        << d.Trace();
+    ASSERT_TRUE(d.Await([](const State& s) { return s.num("min") >= 2; }, 300)) << d.Trace();
+    Xdo("key --window " + id + " Escape");
+    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << d.Trace();
+    // Quit, Yes: the period's line is written as the match ends.
+    d.PassKitScreens(true);
+    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
+    ASSERT_TRUE(d.AwaitScreen("startscreen", 120)) << d.Trace();
+    const std::string log = GameLog();
+    const size_t at = log.find("MatchLoop: half 1: ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    EXPECT_NE(line.find("frames a second, longest frame "), std::string::npos) << line;
+    std::printf("%s\n", line.c_str());
+    RecordProperty("frames", line);
 }
 
 // The user's side in a quick match, the home side, kicks off first: the

@@ -179,13 +179,7 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     WindowDriver d(game, id, home_.str() + "state.txt");
     ASSERT_NO_FATAL_FAILURE(QuickMatchKitScreen(game, d));
     const std::string nulls = d.Now()["nulls"];
-    ASSERT_TRUE(d.ClickGadget("kitselectpanel/btn_JoyControl1", [](const State& s) { return s["user"] == "0"; }, 30))
-        << d.Trace();
-    d.PassKitScreens(true);
-    ASSERT_TRUE(d.PassKitScreen(d.Now())) << d.Trace();
-    ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }, 60))
-        << d.Trace();
-    d.PassKitScreens(false);
+    ASSERT_NO_FATAL_FAILURE(ComputerPlaysBothToMatchScreen(d));
 
     // Fifteen seconds of play, and eleven since open play began, then F1:
     // the viewer. It shows the last ten seconds (1,000 steps), so none of

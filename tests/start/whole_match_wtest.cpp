@@ -215,7 +215,8 @@ std::string Why(WindowDriver& d)
 bool OnMatchScreen(const State& s) { return s["match"] == "3" && s.screen() == "matchscreen" && !s.modal(); }
 
 // The frames a second of each period of play, from the game's debug log
-// ("MatchLoop: half N: F frames drawn in S s of play, R frames a second").
+// ("MatchLoop: half N: F frames drawn in S s of play, R frames a second,
+// longest frame M ms").
 std::vector<std::string> HalfFrameLines(const std::string& output)
 {
     std::vector<std::string> lines;

@@ -10,6 +10,7 @@
 #include "game/match/core/match_view.h"
 #include "game/match/core/step_driver.h"
 #include "game/match/window/frame_timer.h"
+#include "game/match/window/held_picture.h"
 #include "game/match/window/match_screen.h"
 #include "game/match/window/match_options.h"
 #include "game/match/window/replay_window.h"
@@ -59,6 +60,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -84,11 +86,13 @@ int gLastTik = 0;
 int gInjuryBefore = 0;
 int gMatchViewStats = 0;
 TFixture* gFixture = nullptr;
-// The frames of play drawn and the milliseconds they took in the period
-// under way (its number counts on through extra time), for the debug log.
+// The frames of play drawn, the milliseconds they took and the longest of
+// them in the period under way (its number counts on through extra time),
+// for the debug log.
 struct THalfFrames {
     int period = 1, half = -1;
     long long frames = 0, ms = 0;
+    int longest = 0;
 };
 THalfFrames gHalfFrames;
 
@@ -163,18 +167,29 @@ void PlaceMatchCamera()
 }
 
 // The 3D part of a frame while the match is on. The kit screen's models
-// turn by the frame's time; the match's world moves only by its steps.
+// turn by the frame's time; the match's world moves only by its steps, so
+// the line-up and the match screen hold its picture.
+THeldPicture gHeld;
+
 void DrawMatchWorld(int status)
 {
-    e3d::End2D();
-    if (status == TMatchEngine::kKitScreen) {
-        if (gKitMatch.camera) e3d::CameraViewport(gKitMatch.camera, 0, 0, screenW, screenH);
-        e3d::UpdateWorld(static_cast<float>(dt / 1000.0 * cGameSpeed));
-    } else if (camera_match) {
-        e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
+    const auto render = [status] {
+        e3d::End2D();
+        if (status == TMatchEngine::kKitScreen) {
+            if (gKitMatch.camera) e3d::CameraViewport(gKitMatch.camera, 0, 0, screenW, screenH);
+            e3d::UpdateWorld(static_cast<float>(dt / 1000.0 * cGameSpeed));
+        } else if (camera_match) {
+            e3d::CameraViewport(camera_match, 0, 0, screenW, screenH);
+        }
+        e3d::RenderWorld();
+        e3d::Begin2D();
+    };
+    if (status == TMatchEngine::kLineUp || status == TMatchEngine::kMenu) {
+        gHeld.Draw(status, vek_ScreenName(), render);
+        return;
     }
-    e3d::RenderWorld();
-    e3d::Begin2D();
+    gHeld.Drop();
+    render();
 }
 
 void EnsureKitCamera()
@@ -293,12 +308,13 @@ void LogHalfFrames()
 {
     THalfFrames& h = gHalfFrames;
     if (gDebugMode != 0 && h.frames > 0) {
-        char line[160];
-        std::snprintf(line, sizeof line, "MatchLoop: half %d: %lld frames drawn in %.1f s of play, %.1f frames a second",
-                      h.period, h.frames, h.ms / 1000.0, h.ms > 0 ? h.frames * 1000.0 / h.ms : 0.0);
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "MatchLoop: half %d: %lld frames drawn in %.1f s of play, %.1f frames a second, longest frame %d ms",
+                      h.period, h.frames, h.ms / 1000.0, h.ms > 0 ? h.frames * 1000.0 / h.ms : 0.0, h.longest);
         AppLog(line);
     }
-    h = {h.period + 1, -1, 0, 0};
+    h = {h.period + 1, -1, 0, 0, 0};
 }
 
 // One frame of play: the steps that fit, then the frame.
@@ -317,6 +333,7 @@ void PlayFrame(TMatchEngine& e)
     if (e.half != 0) {
         ++gHalfFrames.frames;
         gHalfFrames.ms += dt;
+        gHalfFrames.longest = std::max(gHalfFrames.longest, dt);
     }
     MatchPlayFramePass()();
     if (e.half != gHalfFrames.half) LogHalfFrames();
@@ -484,6 +501,7 @@ int WindowMatchLoop(TFixture& fixture, int teammode, int quickmatch, int challen
         EndWindowMatch();
         break;
     }
+    gHeld.Drop();
     gKitScreenPlay = oldKitPlay;
     ShellHooks().do3D = old3D;
     gFixture = outerFixture;
