@@ -1,5 +1,6 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
+#include "app/random.h"
 #include "app/settings.h"
 #include "start/setup_constants.h"
 #include "start/splash.h"
@@ -178,7 +179,11 @@ TEST_F(StartTest, MusicCyclesThroughTheFourTracks)
     ShellHooks().matchEngineStatus = nullptr;
     ShellHooks().updateVolumes = nullptr;
 
+    // The pick draws from the effects' generator: the game's numbers (a
+    // match's, in the window) are where they were.
+    TRandom game = GameRandom();
     CheckMusicTrack();
+    EXPECT_EQ(game.Next64(), TRandom(GameRandom()).Next64());
     const int first = CurrentMusicTrack();
     ASSERT_GE(first, 1);
     ASSERT_LE(first, 4);
