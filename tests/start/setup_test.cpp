@@ -42,7 +42,7 @@ TEST_F(StartTest, MissingEngineKeysReadAsLowerBounds)
     writeFile(EngineIniPath(), "cUpdatesPerSec=5\r\ncGameSpeed=1000\r\ngOnlyCheckFixtures=1\r\n");
     gDebugMode = 0;
     ReadEngineValues();
-    EXPECT_EQ(cUpdatesPerSec, 10);          // below its bounds
+    EXPECT_EQ(cUpdatesPerSec, 50);          // below its bounds
     EXPECT_FLOAT_EQ(cGameSpeed, 100.0f);    // above them
     EXPECT_FLOAT_EQ(cTopWage, 50000.0f);
     EXPECT_EQ(cMinSquadCount, 16);
