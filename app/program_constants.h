@@ -61,6 +61,12 @@ extern int cPort;                    // 0: none
 extern std::string cProxy;           // "": none
 extern int cUpdatesPerSec;           // fixed match and race steps per second
 extern float cGameSpeed;             // speed factor of the 3D world
+// Their bounds in the tuning file. Below 50 steps a second (gs = cGameSpeed
+// / cUpdatesPerSec above 2) a bouncing ball settles into a hop of
+// Gravity x gs x gs x Bounce / (1 + Bounce) for ever, out of the reach of the
+// footballers standing at it, and a match need never end.
+inline constexpr int kMinUpdatesPerSec = 50, kMaxUpdatesPerSec = 1000;
+inline constexpr float kMinGameSpeed = 10, kMaxGameSpeed = 100;
 extern int cMinSquadCount;
 extern float cGymProgression1, cGymProgression2;
 extern float cGymEnergyCost1, cGymEnergyCost2;

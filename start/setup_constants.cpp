@@ -44,8 +44,8 @@ void ReadEngineValues()
     cNetTimeOut = IntVariable(engine, "cNetTimeOut", 1, 30);
     cPort = IntVariable(engine, "cPort", 0, 100000000);
     cProxy = LoadVariableString(engine, "cProxy");
-    cUpdatesPerSec = IntVariable(engine, "cUpdatesPerSec", 10, 1000);
-    cGameSpeed = LoadVariable(engine, "cGameSpeed", 10, 100);
+    cUpdatesPerSec = IntVariable(engine, "cUpdatesPerSec", kMinUpdatesPerSec, kMaxUpdatesPerSec);
+    cGameSpeed = LoadVariable(engine, "cGameSpeed", kMinGameSpeed, kMaxGameSpeed);
     cGymProgression1 = LoadVariable(engine, "cGymProgression1", 0.0001f, 10);
     cGymProgression2 = LoadVariable(engine, "cGymProgression2", 0.0001f, 10);
     cGymEnergyCost1 = LoadVariable(engine, "cGymEnergyCost1", 0.0001f, 100);

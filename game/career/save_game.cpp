@@ -15,6 +15,7 @@
 #include "game/model/contract_offer.h"
 #include "game/model/currency.h"
 #include "game/model/incident.h"
+#include "game/model/match_report.h"
 #include "game/model/sponsor.h"
 #include "game/season/day_loop.h"
 #include "game/world/competition_selections.h"
@@ -218,6 +219,7 @@ TLoadResult loadCareer(bool whole)
         }
     }
     restoreState();
+    TMatchReport::RemoveUncommitted();
     return TLoadResult::Loaded;
 }
 

@@ -7,9 +7,11 @@
 #include "app/text_file.h"
 #include "app/volumes.h"
 #include "game/model/person.h"
+#include "game/worldcore/db_batch.h"
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -200,11 +202,44 @@ int TMatchReport::SaveMatchReport()
     const std::string path = ReportPath();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (!WriteTextLines(path, lines)) {
-        AppLog("Could not write match report: " + path, LOG_ERROR);
+    // The report stands or falls with the day that played the match: it
+    // waits beside its place until the day commits (at once outside a day),
+    // so a day rolled back by a crash leaves no report of its match.
+    const std::string pending = path + ".pending";
+    // A place the file could not be put in fails now, not at the commit.
+    if (std::filesystem::is_directory(path, ec) || !WriteTextLines(pending, lines)) {
+        AppLog("Could not write match report: " + pending, LOG_ERROR);
         return -1;
     }
+    AtCommit([pending, path] {
+        std::error_code renamed;
+        // A second report of the day has gone in place with the first's move.
+        if (!std::filesystem::exists(pending, renamed)) return;
+        std::filesystem::rename(pending, path, renamed);
+        if (renamed) AppLog("Could not put the match report in place: " + path + ": " + renamed.message(), LOG_ERROR);
+    });
     return 0;
+}
+
+void TMatchReport::RemoveUncommitted()
+{
+    // A report whose day never committed, and what a killed writer left
+    // (its temporary copies): <file>.<anything> beside the two files.
+    const std::filesystem::path folder = std::filesystem::path(ReportPath()).parent_path();
+    std::vector<std::string> stems;
+    for (const std::string& file : {ReportPath(), MatchPicturePath()})
+        stems.push_back(std::filesystem::path(file).filename().string() + ".");
+    std::error_code ec;
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        for (const std::string& stem : stems)
+            if (name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0) leftovers.push_back(entry.path());
+    }
+    for (const auto& file : leftovers) {
+        AppLog("Removing what a match day left unfinished: " + file.string());
+        std::filesystem::remove(file, ec);
+    }
 }
 
 std::unique_ptr<TMatchReport> TMatchReport::LoadMatchReport()

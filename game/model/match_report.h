@@ -127,8 +127,12 @@ public:
     int FinalizeReport(const TPerson* person, const TMatchStats& stats);
     // A person's figures of the match just played.
     static TMatchFigures FiguresOf(const TPerson& person);
-    // 0, or -1 when the file could not be written (logged).
+    // 0, or -1 when the file could not be written (logged). Inside a
+    // transaction (the match day's) the file is put in place when it commits.
     int SaveMatchReport();
+    // Removes a report (and match picture) file left unfinished by a match
+    // day that never committed: run when a career is loaded.
+    static void RemoveUncommitted();
     static std::unique_ptr<TMatchReport> LoadMatchReport();
     // The report file of the user's player.
     static std::string ReportPath();

@@ -136,6 +136,8 @@ std::string frameFault(const TReplayFrameData& f)
         return "a ball frame with animation sequence " + std::to_string(f.animsequence);
     if (f.obType == 2 && (f.animsequence < 0 || f.animsequence > kMaxSequence))
         return "animation sequence " + std::to_string(f.animsequence);
+    if (f.obType == 2 && !(f.animframe >= 0 && f.animframe <= kMaxAnimTime))
+        return "animation time " + std::to_string(f.animframe);
     return {};
 }
 

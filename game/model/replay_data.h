@@ -55,6 +55,10 @@ inline constexpr size_t kLineMax = 255; // bytes of a line with its CR LF
 inline constexpr int kMaxFootballers = 22;
 inline constexpr int kLongestWindowMs = 50000; // the longest recording window
 inline constexpr int kMaxSequence = 35;        // a footballer's animation sequences
+// A footballer's animation time lies within one sequence of his animation
+// (1046 frames in all): a larger one is refused, as the viewer would walk
+// it back one sequence length at a time.
+inline constexpr float kMaxAnimTime = 2048;
 inline constexpr size_t kHeaderNumbersBytes = 17 * 4;
 inline constexpr size_t kFrameNumbersBytes = 22 * 4;
 

@@ -98,7 +98,9 @@ void ResetMusicTrack() { gTrack = 0; }
 
 void CheckMusicTrack()
 {
-    if (gTrack == 0) gTrack = Rand(1, kMusicTracks);
+    // The music only sounds: it draws from the effects' generator, so the
+    // frames of a window never move the game's numbers on.
+    if (gTrack == 0) gTrack = FxRand(1, kMusicTracks);
     const int status = GetMatchEngineStatus();
     if (chn_music && !ChannelPlaying(chn_music) && OpVolumeMusic > 1 && status != 2) {
         SetChannelRate(chn_music, 1.0f);

@@ -6,6 +6,8 @@
 // transaction and its release commits.
 #include "app/sqliter.h"
 
+#include <functional>
+
 class TDbBatch {
 public:
     // open false makes an empty batch (for "own transaction" flags).
@@ -34,3 +36,9 @@ private:
 
 // True while the connection has a transaction open.
 bool DbInTransaction(TSQLiter& database = db);
+
+// Work outside the database that belongs with what the open transaction
+// writes (a file put in place): it runs when the outermost batch commits,
+// or at once when no transaction is open. An undone outermost batch drops
+// it; a process that dies before the commit never runs it.
+void AtCommit(std::function<void()> action, TSQLiter& database = db);

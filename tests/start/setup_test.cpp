@@ -1,5 +1,6 @@
 #include "app/globals.h"
 #include "app/program_constants.h"
+#include "app/random.h"
 #include "app/settings.h"
 #include "start/setup_constants.h"
 #include "start/splash.h"
@@ -41,7 +42,7 @@ TEST_F(StartTest, MissingEngineKeysReadAsLowerBounds)
     writeFile(EngineIniPath(), "cUpdatesPerSec=5\r\ncGameSpeed=1000\r\ngOnlyCheckFixtures=1\r\n");
     gDebugMode = 0;
     ReadEngineValues();
-    EXPECT_EQ(cUpdatesPerSec, 10);          // below its bounds
+    EXPECT_EQ(cUpdatesPerSec, 50);          // below its bounds
     EXPECT_FLOAT_EQ(cGameSpeed, 100.0f);    // above them
     EXPECT_FLOAT_EQ(cTopWage, 50000.0f);
     EXPECT_EQ(cMinSquadCount, 16);
@@ -178,7 +179,11 @@ TEST_F(StartTest, MusicCyclesThroughTheFourTracks)
     ShellHooks().matchEngineStatus = nullptr;
     ShellHooks().updateVolumes = nullptr;
 
+    // The pick draws from the effects' generator: the game's numbers (a
+    // match's, in the window) are where they were.
+    TRandom game = GameRandom();
     CheckMusicTrack();
+    EXPECT_EQ(game.Next64(), TRandom(GameRandom()).Next64());
     const int first = CurrentMusicTrack();
     ASSERT_GE(first, 1);
     ASSERT_LE(first, 4);

@@ -241,7 +241,7 @@ TEST(EngineIni, EveryKeyIsSetInsideItsBounds)
 {
     struct Key { const char* key; double lo, hi; };
     static const Key keys[] = {
-        {"cNetTimeOut", 1, 30}, {"cPort", 0, 1e8}, {"cUpdatesPerSec", 10, 1000}, {"cGameSpeed", 10, 100}, {"cMinSquadCount", 16, 33},
+        {"cNetTimeOut", 1, 30}, {"cPort", 0, 1e8}, {"cUpdatesPerSec", 50, 1000}, {"cGameSpeed", 10, 100}, {"cMinSquadCount", 16, 33},
         {"cGymProgression1", 0.0001, 10}, {"cGymProgression2", 0.0001, 10}, {"cGymEnergyCost1", 0.0001, 100}, {"cGymEnergyCost2", 0.0001, 100},
         {"cGymTimeCost1", 0, 100}, {"cGymTimeCost2", 0, 100}, {"cDailyPaceDrain", 0.0001, 10}, {"cDailyAccelerationDrain", 0.0001, 10},
         {"cDailyStrengthDrain", 0.0001, 10}, {"cDailyStaminaDrain", 0.0001, 10}, {"cSkillProgression", 0.001, 1.5}, {"cYellowCardFreq", 100, 1000},

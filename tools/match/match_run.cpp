@@ -35,10 +35,15 @@
 #include "platform/audio.h"
 #include "platform/system.h"
 #include "tools/match/match_figures.h"
+#include "tools/cli/run_folder.h"
+#include "app/notify.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <iomanip>
 #include <map>
@@ -56,16 +61,6 @@ const char* const kMatchCsvHeader =
     "away_reds,result_type,steps,wall_ms";
 
 namespace {
-
-// A folder of the run's own, removed at the end.
-struct TRunFolder {
-    fs::path path;
-    ~TRunFolder()
-    {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
 
 // The database a seed's match is played on, copied afresh for each seed.
 struct TSource {
@@ -109,14 +104,39 @@ void resetProgramState()
 
 } // namespace
 
+std::string CheckWorldFile(const std::string& world)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(world, ec)) return "no world database at " + world;
+    const auto size = fs::file_size(world, ec);
+    if (ec) return "cannot read the world " + world + ": " + ec.message();
+    if (size == 0) return "the world " + world + " is empty";
+    // Every SQLite database starts with these 16 bytes.
+    static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char head[16] = {};
+    std::ifstream in(world, std::ios::binary);
+    if (!in) return "cannot read the world " + world;
+    in.read(head, sizeof head);
+    if (in.gcount() != sizeof head || std::memcmp(head, kMagic, sizeof head) != 0)
+        return "the world " + world + " is not a database";
+    return {};
+}
+
 std::string OpenWorldForMatch(const std::string& world)
 {
+    if (std::string why = CheckWorldFile(world); !why.empty()) return why;
     dbGame = "QuickMatch";
     const std::string copy = CareerFilePath(dbGame);
     if (CopyWholeDatabaseFile(world, copy) != SQLITE_OK) return "cannot copy the world " + world;
     const std::string problem = CheckDatabaseFileIntegrity(copy);
     if (!problem.empty()) return "the world " + world + " is damaged: " + problem;
     if (OpenMyDatabase(copy) != SQLITE_OK || SetUpPragmas() != SQLITE_OK) return "cannot open " + world;
+    // A database of something else: the tables a match reads.
+    for (const char* table : {"club", "person", "nation"}) {
+        TStatement st = db.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", table);
+        if (!st.Ok() || !st.Next() || st.Int(0) == 0)
+            return "the world " + world + " is not a world database: no table " + table;
+    }
     CreateTempTables();
     CreateOptionTables();
     CreatePersonTables();
@@ -168,6 +188,32 @@ std::vector<int> competitionsWithFixture(int fixtureId)
     return out;
 }
 
+// Text from a file as the terminal shows it: control characters (C0, DEL
+// and C1, which a terminal takes as commands) and the backslash escaped.
+std::string printable(const std::string& utf8)
+{
+    std::string out;
+    char hex[8];
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        unsigned code = 256;
+        if (c < 0x20 || c == 0x7f) code = c;
+        // U+0080..U+009F in UTF-8.
+        else if (c == 0xc2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xa0 &&
+                 static_cast<unsigned char>(utf8[i + 1]) >= 0x80)
+            code = static_cast<unsigned char>(utf8[++i]);
+        if (code < 256) {
+            std::snprintf(hex, sizeof hex, "\\x%02X", code);
+            out += hex;
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string resultTypeText(int type)
 {
     switch (type) {
@@ -194,8 +240,8 @@ std::string eventText(int type)
 
 void collect(TMatchEngine& e, TFixture& fixture, TPlayed& p)
 {
-    p.home = e.Club1 ? e.Club1->m_Name : "?";
-    p.away = e.Club2 ? e.Club2->m_Name : "?";
+    p.home = e.Club1 ? printable(e.Club1->m_Name) : "?";
+    p.away = e.Club2 ? printable(e.Club2->m_Name) : "?";
     p.homeId = fixture.m_HomeTeam;
     p.awayId = fixture.m_AwayTeam;
     p.score1 = e.matchscore1;
@@ -209,8 +255,9 @@ void collect(TMatchEngine& e, TFixture& fixture, TPlayed& p)
             const std::string what = eventText(ev.m_EventType);
             if (what.empty()) continue;
             std::ostringstream line;
-            line << std::setw(4) << ev.m_MatchTime << "' " << what << ": " << World().GetPersonName(ev.m_PlayerId1, 0)
-                 << " (" << ev.m_Score1 << "-" << ev.m_Score2 << ")";
+            line << std::setw(4) << ev.m_MatchTime << "' " << what << ": "
+                 << printable(World().GetPersonName(ev.m_PlayerId1, 0)) << " (" << ev.m_Score1 << "-" << ev.m_Score2
+                 << ")";
             p.events.push_back(line.str());
         }
     int h = 0, a = 0;
@@ -284,16 +331,21 @@ std::string csvRow(const TPlayed& p)
     return row.str();
 }
 
-// Why a file cannot be written at path (its folder missing or closed),
-// found before any match is played; empty when it can be tried.
+// Why a file cannot be written at path, found before any match is played:
+// a file is made in its folder and removed again (a folder may say it is
+// writable and refuse every new file, as /proc does). Empty when it can.
 std::string unwritableFolder(const std::string& path)
 {
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return "cannot write " + path + ": no folder " + folder.string();
-    if (access(folder.c_str(), W_OK) != 0) return "cannot write " + path + ": the folder is not writable";
     if (fs::is_directory(target, ec)) return "cannot write " + path + ": it is a folder";
+    std::string probe = (folder / ".torvalo-match-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
     return {};
 }
 
@@ -308,7 +360,8 @@ std::string userDocuments()
 
 int CheckReplayFile(const std::string& path, std::ostream& out, std::ostream& err)
 {
-    // The step the game's matches run at: an object may hold its longest window.
+    // The step the game's matches run at (the tuning file's, read first):
+    // an object may hold its longest window.
     const int step = cUpdatesPerSec > 0 ? 1000 / cUpdatesPerSec : 100;
     TReplayFileData data;
     std::string error;
@@ -317,8 +370,9 @@ int CheckReplayFile(const std::string& path, std::ostream& out, std::ostream& er
         return kMatchToolBadInput;
     }
     const TReplayHeaderData& h = data.header;
-    out << "title: " << h.pname << "\n"
-        << "sides: " << h.sixname1 << " v " << h.sixname2 << " (" << h.id1 << " v " << h.id2 << ")\n"
+    out << "title: " << printable(h.pname) << "\n"
+        << "sides: " << printable(h.sixname1) << " v " << printable(h.sixname2) << " (" << h.id1 << " v " << h.id2
+        << ")\n"
         << "score: " << h.scr1 << "-" << h.scr2 << "\n"
         << "date: " << h.year << "-" << h.month << "-" << h.day << "\n"
         << "level " << h.level << ", match type " << h.matchtype << ", kits " << h.kitchoices << ", mowing "
@@ -329,7 +383,7 @@ int CheckReplayFile(const std::string& path, std::ostream& out, std::ostream& er
             out << "ball: " << obj.frames.size() << " frames\n";
         } else {
             ++footballers;
-            out << "footballer " << obj.obId << " " << obj.frames.front().obText << ": " << obj.frames.size()
+            out << "footballer " << obj.obId << " " << printable(obj.frames.front().obText) << ": " << obj.frames.size()
                 << " frames\n";
         }
     }
@@ -338,14 +392,62 @@ int CheckReplayFile(const std::string& path, std::ostream& out, std::ostream& er
     return kMatchToolOk;
 }
 
+namespace {
+
+// What the run reads of the data folder, before anything is played: the
+// folder, its language file, and the step rate and game speed of its
+// tuning file (a missing tuning file is said once: every key takes its bound).
+bool readDataFolder(const std::string& folder, bool needLanguage, std::ostream& err)
+{
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        err << "torvalo-match: no data folder at " << folder << "\n";
+        return false;
+    }
+    const std::string language = folder + "Languages/TVL4.blf";
+    if (needLanguage && !fs::is_regular_file(language, ec)) {
+        err << "torvalo-match: the data folder " << folder << " has no language file Languages/TVL4.blf\n";
+        return false;
+    }
+    const std::string engineIni = folder + "Settings/Engine.ini";
+    std::vector<std::string> lines;
+    if (!ReadTextLines(engineIni, lines))
+        err << "torvalo-match: cannot read " << engineIni << ": every tuning key takes its bound\n";
+    cUpdatesPerSec = static_cast<int>(LoadVariable(engineIni, "cUpdatesPerSec", kMinUpdatesPerSec, kMaxUpdatesPerSec));
+    cGameSpeed = LoadVariable(engineIni, "cGameSpeed", kMinGameSpeed, kMaxGameSpeed);
+    return true;
+}
+
+int runMatches(const TMatchToolOptions& o, std::ostream& out, std::ostream& err);
+
+} // namespace
+
 int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& err)
 {
     SetNullBackend(true);
     e3d::TGlobal::InitEngineModule();
     gAppLoc = o.dataFolder;
     gCareerFileWait = 0;
+    if (!readDataFolder(gAppLoc, o.checkReplay.empty(), err)) return kMatchToolBadInput;
     if (!o.checkReplay.empty()) return CheckReplayFile(o.checkReplay, out, err);
+    // A fatal error of the game's code (a file it must have) ends the run
+    // with its reason, through the folder's removal, instead of exit().
+    const FatalHandler previous = SetFatalHandler(ThrowOnFatal);
+    int code = kMatchToolFailed;
+    try {
+        code = runMatches(o, out, err);
+    } catch (const TFatalError& e) {
+        err << "torvalo-match: " << e.what() << "\n";
+        db.Close();
+    }
+    SetFatalHandler(previous);
+    return code;
+}
 
+namespace {
+
+int runMatches(const TMatchToolOptions& o, std::ostream& out, std::ostream& err)
+{
     // What is played: a world's clubs or a career's fixture. Nothing given
     // is ever opened for writing: each match plays on a copy.
     TSource source;
@@ -366,8 +468,8 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
         }
     } else {
         source.file = o.world.empty() ? fs::path(gAppLoc) / "Database" / "TVL4.db" : fs::path(o.world);
-        if (!fs::is_regular_file(source.file, ec)) {
-            err << "torvalo-match: no world database at " << source.file.string() << "\n";
+        if (const std::string why = CheckWorldFile(source.file.string()); !why.empty()) {
+            err << "torvalo-match: " << why << "\n";
             return kMatchToolBadInput;
         }
     }
@@ -377,23 +479,14 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
                 err << "torvalo-match: " << why << "\n";
                 return kMatchToolFailed;
             }
-    const std::string engineIni = gAppLoc + "Settings/Engine.ini";
-    {
-        std::vector<std::string> lines;
-        if (!ReadTextLines(engineIni, lines))
-            err << "torvalo-match: cannot read " << engineIni << ": every tuning key takes its bound\n";
-    }
-    cUpdatesPerSec = static_cast<int>(LoadVariable(engineIni, "cUpdatesPerSec", 10, 1000));
-    cGameSpeed = LoadVariable(engineIni, "cGameSpeed", 10, 100);
-
+    // The run's save folder; those of runs that were killed go first.
     TRunFolder saves;
-    std::string tmpl = (fs::temp_directory_path() / ("torvalo-match-" + std::to_string(getpid()) + "-XXXXXX")).string();
-    if (!mkdtemp(tmpl.data())) {
-        err << "torvalo-match: cannot make a temporary folder\n";
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec || !saves.Make(temp, "torvalo-match")) {
+        err << "torvalo-match: cannot make a temporary folder in " << temp.string() << "\n";
         return kMatchToolFailed;
     }
-    saves.path = tmpl;
-    gSaveLoc = saves.path.string() + "/";
+    gSaveLoc = saves.Path().string() + "/";
     fs::create_directories(gSaveLoc + "Save", ec);
     fs::create_directories(gSaveLoc + "Images/Temp", ec);
     LoadLocaleFile(gAppLoc + "Languages/TVL4.blf");
@@ -566,3 +659,5 @@ int RunMatchTool(const TMatchToolOptions& o, std::ostream& out, std::ostream& er
     }
     return unfinished.empty() ? kMatchToolOk : kMatchToolFailed;
 }
+
+} // namespace

@@ -15,6 +15,9 @@ enum TMatchToolExit { kMatchToolOk = 0, kMatchToolFailed = 1, kMatchToolBadInput
 // left open: the world copied, the option and person tables a match needs.
 // Empty, or what went wrong.
 std::string OpenWorldForMatch(const std::string& world);
+// Why a file cannot be a world (missing, empty, not a database); empty when
+// it may be one. OpenWorldForMatch then checks its tables.
+std::string CheckWorldFile(const std::string& world);
 
 int RunMatchTool(const TMatchToolOptions& options, std::ostream& out, std::ostream& err);
 // Reads and checks a replay file as the game does and prints its header and

@@ -29,6 +29,7 @@
 #include "tools/sim/sim_dump.h"
 #include "tools/sim/sim_population.h"
 #include "tools/sim/sim_record.h"
+#include "tools/cli/run_folder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -198,45 +199,8 @@ void printDayCosts(const std::vector<TDayCost>& days, std::ostream& out)
     out << "\n";
 }
 
-// A folder that goes with the object unless kept.
-struct TTempFolder {
-    fs::path path;
-    bool keep = false;
-    ~TTempFolder()
-    {
-        std::error_code ec;
-        if (!keep && !path.empty()) fs::remove_all(path, ec);
-    }
-};
-
-fs::path makeTempFolder(const fs::path& in, const std::string& stem)
-{
-    std::string tmpl = (in / (stem + "-XXXXXX")).string();
-    if (!mkdtemp(tmpl.data())) return {};
-    return tmpl;
-}
-
-// A run's own temporary folders carry its process id; those of a run that
-// was killed are removed by the next run.
+// The data copy of another world, in the run's save folder.
 const std::string kSimDataStem = "torvalo-sim-data";
-
-std::string ownStem(const std::string& stem) { return stem + "-" + std::to_string(getpid()); }
-
-void removeStaleFolders(const fs::path& in, const std::string& stem)
-{
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(in, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(stem + "-", 0) != 0 || !entry.is_directory(ec)) continue;
-        // <stem>-<pid>-XXXXXX, nothing else.
-        const std::string rest = name.substr(stem.size() + 1);
-        const std::size_t dash = rest.find('-');
-        if (dash == 0 || dash == std::string::npos || rest.size() != dash + 7) continue;
-        if (rest.find_first_not_of("0123456789") != dash) continue;
-        const pid_t pid = static_cast<pid_t>(std::atol(rest.substr(0, dash).c_str()));
-        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
-    }
-}
 
 // A data folder for another world: the game's data folder's files read in
 // place, its settings copied (with the world's competition lists), and the
@@ -418,26 +382,21 @@ int RunSim(const TSimOptions& o, std::ostream& out, std::ostream& err, TSimFigur
     // save folder of the run's own. The data copy lives inside the save
     // folder (--out or a temporary one), so a killed run leaves nothing
     // elsewhere, and the next run removes what a killed one left.
-    TTempFolder dataCopy, saves;
+    TRunFolder dataCopy, saves;
     std::error_code ec;
     if (o.saveFolder.empty()) {
-        removeStaleFolders(fs::temp_directory_path(), "torvalo-sim-save");
-        saves.path = makeTempFolder(fs::temp_directory_path(), ownStem("torvalo-sim-save"));
-        if (saves.path.empty()) return kSimFailed;
-        gSaveLoc = saves.path.string() + "/";
+        if (!saves.Make(fs::temp_directory_path(), "torvalo-sim-save")) return kSimFailed;
+        gSaveLoc = saves.Path().string() + "/";
     } else {
-        saves.path = o.saveFolder;
-        saves.keep = true;
+        saves.Adopt(o.saveFolder);
         gSaveLoc = (fs::absolute(o.saveFolder) / "").string();
         fs::create_directories(gSaveLoc, ec);
     }
     if (o.world.empty()) {
         gAppLoc = o.dataFolder;
     } else {
-        removeStaleFolders(gSaveLoc, kSimDataStem);
-        dataCopy.path = makeTempFolder(gSaveLoc, ownStem(kSimDataStem));
-        if (dataCopy.path.empty() || !makeDataFolder(o, dataCopy.path, err)) return kSimFailed;
-        gAppLoc = dataCopy.path.string() + "/";
+        if (!dataCopy.Make(gSaveLoc, kSimDataStem) || !makeDataFolder(o, dataCopy.Path(), err)) return kSimFailed;
+        gAppLoc = dataCopy.Path().string() + "/";
     }
     if (!fs::exists(gAppLoc + "Database/TVL4.db")) {
         err << "no world database at " << gAppLoc << "Database/TVL4.db\n";

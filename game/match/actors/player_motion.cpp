@@ -402,7 +402,10 @@ void TPlayer::SmoothGroove(float tx, float tz, float rate)
     const TBall* ball = TBall::SelectActiveBall();
     if (ball && MatchMillisecs() < ball->m_iCurlCountDown + 250) return;
     const float gs = Gs();
-    const float nx = GetX() + (tx - GetX()) * rate * gs, nz = GetZ() + (tz - GetZ()) * rate * gs;
+    // A step long enough to carry him past the spot (a low step rate) puts him on it.
+    const bool onSpot = rate * gs >= 1;
+    const float nx = onSpot ? tx : GetX() + (tx - GetX()) * rate * gs;
+    const float nz = onSpot ? tz : GetZ() + (tz - GetZ()) * rate * gs;
     if (nx > me->SideLineL && nx < me->SideLineR && nz > me->GoalLine2 && nz < me->GoalLine1)
         e3d::PositionEntity(mesh, nx, GetY(), nz);
 }

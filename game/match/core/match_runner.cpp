@@ -74,8 +74,6 @@ TMatchRunResult TComputerMatch::Play(const TMatchRunLimits& limits)
     TMatchEngine& e = *engine_;
     TStepDriver driver;
     const long long start = MatchMillisecs();
-    long long tunnelSince = -1;
-    bool tunnelSkipped = false;
     for (;;) {
         if (e.matchstatus == TMatchEngine::kMenu || e.matchstatus == TMatchEngine::kEnded) {
             // Play on the match screen: full time ends the match, else play resumes.
@@ -88,17 +86,18 @@ TMatchRunResult TComputerMatch::Play(const TMatchRunLimits& limits)
             e.UnPauseMatch();
         }
         if (e.matchstatus != TMatchEngine::kPlaying) break;
+        if (limits.steps > 0 && r.steps >= limits.steps) return r;
         if (MatchMillisecs() - start >= limits.timeLimitMs) break;
         r.steps += driver.Frame(e, MatchClock().UpdateTime());
         if (e.m_PlayStatus == 9) {
-            if (tunnelSince < 0) tunnelSince = MatchMillisecs();
-            if (!tunnelSkipped && (allInPlace() || MatchMillisecs() - tunnelSince >= limits.tunnelWaitMs)) {
-                tunnelSkipped = true;
+            if (tunnelSince_ < 0) tunnelSince_ = MatchMillisecs();
+            if (!tunnelSkipped_ && (allInPlace() || MatchMillisecs() - tunnelSince_ >= limits.tunnelWaitMs)) {
+                tunnelSkipped_ = true;
                 e.SkipToTunnel();
             }
         } else {
-            tunnelSince = -1;
-            tunnelSkipped = false;
+            tunnelSince_ = -1;
+            tunnelSkipped_ = false;
         }
     }
     const long long clockSeconds = (MatchMillisecs() - start) / 1000;

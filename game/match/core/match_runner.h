@@ -19,6 +19,9 @@ struct TMatchRunLimits {
     long long timeLimitMs = 4LL * 3600 * 1000;
     // The longest wait at a tunnel before it is skipped.
     int tunnelWaitMs = 20000;
+    // Play stops after this many steps (0: no such stop) without an error;
+    // a later Play goes on with the same match as if it had not stopped.
+    long long steps = 0;
 };
 
 struct TMatchRunResult {
@@ -57,4 +60,8 @@ private:
     std::unique_ptr<TMatchEngine> engine_;
     // The bone posing before the match (restored at its end).
     bool posedAtEveryUpdate_ = true;
+    // The tunnel the footballers walk to (match clock when it began; -1
+    // none) and whether it was skipped: kept from one Play to the next.
+    long long tunnelSince_ = -1;
+    bool tunnelSkipped_ = false;
 };

@@ -418,9 +418,11 @@ void TBall::UpdateBallPosition()
 void TBall::Smooth(float tx, float ty, float tz, float rate)
 {
     if (!m_bActiveBall) return;
-    const float gs = GetGameSpeed();
+    // A step never carries the ball past the point: with long steps (a low
+    // step rate) gs x rate passes 1 and each step would swing it further out.
+    const float f = std::min(GetGameSpeed() * rate, 1.0f);
     const float x0 = GetX(), y0 = GetY(), z0 = GetZ();
-    e3d::PositionEntity(mesh, x0 + gs * rate * (tx - x0), y0 + gs * rate * (ty - y0), z0 + gs * rate * (tz - z0));
+    e3d::PositionEntity(mesh, x0 + f * (tx - x0), y0 + f * (ty - y0), z0 + f * (tz - z0));
     e3d::ResetEntity(mesh);
 }
 

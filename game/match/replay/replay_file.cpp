@@ -171,14 +171,19 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
     return true;
 }
 
-bool TReplay::WriteReplayFile(const std::string& path, std::string& error)
+std::string TReplay::ReplayBytes()
 {
     std::ostringstream out(std::ios::binary);
     TReplay header;
     header.WriteHeader(out);
     for (TGameObject* o : TGameObject::List())
         for (const TReplayFrame& f : framesOf(*o)) f.Save(out);
-    if (!WriteWholeFile(path, out.str(), error)) {
+    return out.str();
+}
+
+bool TReplay::WriteReplayFile(const std::string& path, std::string& error)
+{
+    if (!WriteWholeFile(path, ReplayBytes(), error)) {
         error = "Could not save replay: " + error;
         AppLog(error, LOG_ERROR);
         return false;

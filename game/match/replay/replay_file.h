@@ -31,8 +31,11 @@ public:
     // Reads a header from the stream's remaining bytes (the list's reader).
     bool ReadHeader(const std::string& bytes, std::string& error);
 
-    // Writes the match's recorded frames under a header to path (folder
-    // and name). False with a message in error when it could not be written.
+    // The replay file's bytes of the match being played: its recorded
+    // frames under a header.
+    static std::string ReplayBytes();
+    // Writes ReplayBytes to path (folder and name). False with a message
+    // in error when it could not be written.
     static bool WriteReplayFile(const std::string& path, std::string& error);
     // Saves the match's recorded frames as the first free "Replay_NN.rep"
     // of the save folder's "Replays/" (made when missing) and returns that

@@ -60,7 +60,10 @@ void TPlayer::Draw()
         if (cursor) e3d::HideEntity(cursor);
         if (playercursor) e3d::HideEntity(playercursor);
     } else {
-        e3d::RotateEntity(mesh, 0, 90.0f - float(m_facing), 0);
+        // The body is turned to his facing by the step alone: turned again
+        // here, his bones would be rebuilt from their Euler angles, a last
+        // bit off the pose the rules read (the hand holding the ball), and
+        // a drawn match would part from the headless one.
         int q = 0;
         TPlayer* local = me->localPlayer;
         if (local && me->challenge_type != 7 && me->challenge_type != 8) {

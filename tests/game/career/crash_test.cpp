@@ -8,12 +8,16 @@
 #include "game/worldcore/fixtures_of_day.h"
 #include "game/worldcore/person_store.h"
 #include "game/season/day_loop_host.h"
+#include "game/season/day_loop.h"
+#include "game/model/fixture.h"
+#include "game/model/match_report.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -87,6 +91,23 @@ void killAtChildTime(pid_t child, long at, int& status)
     }
 }
 
+// A child that runs body (which never returns) with the write end of a
+// pipe; the parent gets the read end. -1 when it could not be made.
+pid_t forkTelling(const std::function<void(int)>& body, int& told)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        body(fds[1]);
+        _exit(1);
+    }
+    close(fds[1]);
+    told = fds[0];
+    return child;
+}
+
 TEST(CareerCrash, AKilledWriterLeavesASoundCareer)
 {
     TestCareer career;
@@ -94,24 +115,22 @@ TEST(CareerCrash, AKilledWriterLeavesASoundCareer)
     db.Close();
 
     for (int round = 0; round < 3; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            dbGame = "TestCareer";
-            writeForever(fds[1]);
-        }
-        close(fds[1]);
+        int told = -1;
+        const pid_t child = forkTelling(
+            [](int out) {
+                dbGame = "TestCareer";
+                writeForever(out);
+            },
+            told);
+        ASSERT_GT(child, 0);
         // Let a few batches commit, then kill it at some point inside the next.
         char c;
-        for (int i = 0; i < 2 + round; ++i) ASSERT_EQ(read(fds[0], &c, 1), 1);
+        for (int i = 0; i < 2 + round; ++i) ASSERT_EQ(read(told, &c, 1), 1);
         usleep(2000 + 7000 * round);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        close(fds[0]);
+        close(told);
         ASSERT_TRUE(WIFSIGNALED(status));
 
         dbGame = "TestCareer";
@@ -424,6 +443,105 @@ TEST(CareerCrash, AKilledDayIsNeverAppliedTwice)
         db.Close();
     }
     PersonStore().SetWriteThrough(true);
+}
+
+// The user's match of a day decided as the game's full time leaves it: its
+// result, and the match report written as full time writes it. With
+// `told` set the child then says so on the pipe and waits to be killed:
+// the match is over and its day not yet committed.
+class TReportingMatchDay : public TDayLoopMatchDay {
+public:
+    int told = -1;
+    void MatchLoop(TFixture& fixture) override
+    {
+        TDayLoopMatchDay::MatchLoop(fixture);
+        auto report = TMatchReport::CreateMatchReport(fixture.m_HomeTeam, fixture.m_AwayTeam);
+        report->m_DateJulian = TDateTime::Conv_Date2Julian(dateGame);
+        TMatchStats stats;
+        stats.clubId1 = fixture.m_HomeTeam;
+        stats.clubId2 = fixture.m_AwayTeam;
+        stats.score1 = fixture.m_Score1;
+        stats.score2 = fixture.m_Score2;
+        if (report->FinalizeReport(static_cast<const TMatchFigures*>(nullptr), stats) != 0) _exit(5);
+        if (told < 0) return;
+        const char c = 'r';
+        if (write(told, &c, 1) != 1) _exit(6);
+        for (;;) pause();
+    }
+};
+
+// The child: plays the career on from its file until its user's match has
+// been played (the day after it), or stops at the match as above.
+[[noreturn]] void playToTheUsersMatch(int told)
+{
+    TReportingMatchDay matchDay;
+    matchDay.told = told;
+    TStopOn host;
+    host.until = 20991231;
+    InstallDayLoop(&host, &matchDay);
+    dbGame = "TestCareer";
+    if (LoadGame() != 1) _exit(3);
+    for (int turn = 0; turn < 120; ++turn) {
+        const int before = ymd(dateGame);
+        PlayTime(0);
+        if (std::filesystem::exists(TMatchReport::ReportPath()) && ymd(dateGame) > before) _exit(0);
+    }
+    _exit(4);
+}
+
+// The files of the save folder's Images/Temp beginning with the report's name.
+std::vector<std::string> reportFiles()
+{
+    std::vector<std::string> out;
+    const std::string stem = std::filesystem::path(TMatchReport::ReportPath()).filename().string();
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(gSaveLoc + "Images/Temp", ec))
+        if (e.path().filename().string().rfind(stem, 0) == 0) out.push_back(e.path().filename().string());
+    return out;
+}
+
+// A day killed after its match's full time and before its commit is played
+// again from its start, and the report of its match, written at full time,
+// is not there for the newspaper (nor any file of it); a day left to commit
+// puts its report in place.
+TEST(CareerCrash, ADayKilledAfterFullTimeLeavesNoReportTheNewspaperReads)
+{
+    TestCareer career;
+    ASSERT_TRUE(career.CreateAndStart());
+    db.Close();
+    const std::string base = testsupport::readFile(career.CareerFile());
+
+    int told = -1;
+    const pid_t child = forkTelling(playToTheUsersMatch, told);
+    ASSERT_GT(child, 0);
+    char c = 0;
+    ASSERT_EQ(read(told, &c, 1), 1) << "the child never reached its user's match";
+    close(told);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    dbGame = "TestCareer";
+    ASSERT_EQ(LoadCareer(), TLoadResult::Loaded);
+    EXPECT_EQ(TMatchReport::LoadMatchReport(), nullptr) << "the rolled-back day's report";
+    EXPECT_EQ(reportFiles(), std::vector<std::string>{}) << "what the killed day wrote";
+    db.Close();
+
+    // From the same file, left to commit.
+    DeleteDatabaseFiles(career.CareerFile());
+    testsupport::writeFile(career.CareerFile(), base);
+    const pid_t whole = fork();
+    ASSERT_GE(whole, 0);
+    if (whole == 0) playToTheUsersMatch(-1);
+    waitpid(whole, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(LoadCareer(), TLoadResult::Loaded);
+    const auto report = TMatchReport::LoadMatchReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_LT(report->m_DateJulian, TDateTime::Conv_Date2Julian(dateGame));
+    EXPECT_EQ(reportFiles(), std::vector<std::string>{std::filesystem::path(TMatchReport::ReportPath()).filename().string()});
+    db.Close();
 }
 
 } // namespace

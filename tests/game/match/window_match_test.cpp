@@ -65,14 +65,18 @@
 #include "game/match/core/match_fixture.h"
 #include "game/match/actors/joy_device.h"
 #include "game/match/actors/scripted_input.h"
+#include "game/match/core/replay_frame.h"
+#include "app/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <array>
 #include <functional>
 #include <map>
+#include <limits>
 #include <set>
 #include <cstdlib>
 #include <functional>
@@ -1242,7 +1246,9 @@ TEST_F(WindowMatchTest, PlayWaitsATenthOfASecondInDebugModeOrAtDetailZero)
 
 // The window's loop with the view, looks and sounds of the game installed
 // plays a computer-only match of a seed step for step as the headless
-// match the match tool plays: the same replay bytes.
+// match the match tool plays: the same replay bytes. Both are given the
+// same match (not in team mode: there a kicker with no user's footballer
+// curls every kick with his own controls, and the headless match has none).
 TEST_F(WindowMatchTest, AComputerOnlyMatchOfASeedWritesTheHeadlessReplayBytes)
 {
     constexpr std::uint64_t kSeed = 11;
@@ -1287,7 +1293,7 @@ TEST_F(WindowMatchTest, AComputerOnlyMatchOfASeedWritesTheHeadlessReplayBytes)
     SeedRnd(kSeed);
     FxSeedRnd(kSeed);
     TFixture f = fixture();
-    MatchDaySeams().PlayQuickMatch(f);
+    WindowMatchLoop(f, 0, 1, 0);
     PlayerId = user;
     PlayerClubId = club;
     SetMatchView(nullptr);
@@ -1304,6 +1310,132 @@ TEST_F(WindowMatchTest, AComputerOnlyMatchOfASeedWritesTheHeadlessReplayBytes)
     EXPECT_TRUE(window == headless) << "the replays part at byte "
                                     << std::mismatch(window.begin(), window.end(), headless.begin(), headless.end()).first -
                                            window.begin();
+}
+
+// One match whatever the tuning: for tuning files at the bounds of what
+// the file accepts, the window's loop (its step banking at two and a half
+// steps a frame, drawn every eighth frame) and the headless match of the
+// match tool give the same replay bytes over the whole first half, read
+// once a recording window so that every frame is compared; and the match
+// reaches full time. The match clock runs ten times as fast (a hundred
+// where it is the case's own bound), so the matches are short: about a
+// minute of play for the table.
+TEST_F(WindowMatchTest, EveryTuningPlaysOneMatchInTheWindowAndHeadlessToFullTime)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        // A cup tie goes on to extra time and penalties; a league match ends at 90 minutes.
+        bool cup = false;
+    };
+    const std::string fewest = "cUpdatesPerSec=" + std::to_string(kMinUpdatesPerSec);
+    const std::vector<Case> cases = {
+        {"shipped", {}},
+        {"top speed and jog at their tops", {"cMinTopSpeed=10", "cMaxTopSpeed=10", "cJogSpeed=1"}},
+        {"the fewest steps a second, a cup tie", {fewest}, true},
+        {"the fewest steps at the top game speed", {fewest, "cGameSpeed=100"}},
+        {"the most steps a second, the fastest clock", {"cUpdatesPerSec=" + std::to_string(kMaxUpdatesPerSec), "cClockSpeed=1"}},
+        {"accelerations and collisions", {"cMinAcceleration=10", "cMaxAcceleration=10", "cCollision=100"}},
+        {"the ball's bounds", {"TopSpeed=10", "Bounce=0.1", "CurlMax=50", "KnockPower=20", "cReplayLength=5"}},
+    };
+    constexpr std::uint64_t kSeed = 3;
+    // The window's match as the game has it: its view and looks.
+    InstallMatchWindowView();
+    InstallMatchLooks();
+    const std::string ini = gAppLoc + "Settings/Engine.ini";
+    const std::string shipped = testsupport::readFile(ini);
+    const int user = PlayerId, club = PlayerClubId, rate = cUpdatesPerSec;
+    const float speed = cGameSpeed;
+    PlayerId = PlayerClubId = 0;
+    const auto fixture = [club](bool cup) {
+        TFixture f;
+        f.m_HomeTeam = club;
+        f.m_AwayTeam = club == 1 ? 2 : 1;
+        f.m_MatchType = cup ? 3 : 0;
+        f.m_Leg = cup ? 1 : 0;
+        f.m_FixtureDate = dateGame;
+        return f;
+    };
+    const auto savedWait = MatchButtonWait();
+    MatchButtonWait() = [](int) {};
+    // A frame as the game draws it, without presenting it.
+    const auto draw = [] {
+        TGameObject::DrawAll();
+        DoDisplay(0);
+        if (matchengine) matchengine->RenderMatch();
+        TGameObject::DoTextAll();
+    };
+    struct Check {
+        long long step;
+        std::size_t size, hash;
+    };
+    const auto read = [](long long step) {
+        const std::string bytes = TReplay::ReplayBytes();
+        return Check{step, bytes.size(), std::hash<std::string>{}(bytes)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = shipped + "\r\ncClockSpeed=10\r\n";
+        for (const std::string& line : c.lines) text += line + "\r\n";
+        testsupport::writeFile(ini, text);
+        // What the start-up reads of the file.
+        cUpdatesPerSec = static_cast<int>(LoadVariable(ini, "cUpdatesPerSec", kMinUpdatesPerSec, kMaxUpdatesPerSec));
+        cGameSpeed = LoadVariable(ini, "cGameSpeed", kMinGameSpeed, kMaxGameSpeed);
+
+        // The window's first half.
+        std::vector<Check> window;
+        long long nextRead = 0;
+        int windowSteps = 0;
+        bool halfTime = false;
+        playFrames_ = 0;
+        pauseAfter = std::numeric_limits<int>::max();
+        frameSteps = 2.5;
+        onPlayFrame = [&](TMatchEngine& e) {
+            if (windowSteps == 0) windowSteps = std::max(1, ReplayWindowSteps(e.cReplayLength, MatchClock().UpdateTime()));
+            if (playFrames_ % 8 == 0) draw();
+            const long long steps = WindowMatchCounts().steps;
+            halfTime = e.half == 2 && e.m_PlayStatus == 9;
+            if (steps >= nextRead || halfTime) {
+                window.push_back(read(steps));
+                nextRead = steps + windowSteps;
+            }
+            if (halfTime) pauseAfter = playFrames_;
+        };
+        SeedRnd(kSeed);
+        FxSeedRnd(kSeed);
+        TFixture wf = fixture(c.cup);
+        WindowMatchLoop(wf, 0, 1, 0);
+        onPlayFrame = nullptr;
+        ASSERT_TRUE(halfTime) << "the window's match ended before half time";
+        ASSERT_GT(window.size(), 2u);
+
+        // Headless, as torvalo-match plays it, read at the same steps.
+        TFixture hf = fixture(c.cup);
+        TComputerMatch match(hf, kSeed, 1);
+        long long steps = 0;
+        for (const Check& w : window) {
+            TMatchRunLimits limits;
+            limits.steps = w.step - steps;
+            const TMatchRunResult r = match.Play(limits);
+            steps += r.steps;
+            ASSERT_EQ(steps, w.step) << r.error;
+            const Check h = read(steps);
+            ASSERT_TRUE(h.size == w.size && h.hash == w.hash) << "the replays part within the window read at step " << steps;
+        }
+        EXPECT_TRUE(match.Engine().half == 2 && match.Engine().m_PlayStatus == 9) << "headless, half time at step " << steps;
+        const TMatchRunResult r = match.Play();
+        EXPECT_TRUE(r.fullTime) << r.error;
+        std::printf("%s: %lld steps to half time, %lld more to full time\n", c.name, steps, r.steps);
+    }
+    testsupport::writeFile(ini, shipped);
+    MatchButtonWait() = savedWait;
+    cUpdatesPerSec = rate;
+    cGameSpeed = speed;
+    PlayerId = user;
+    PlayerClubId = club;
+    SetMatchView(nullptr);
+    looks::FreeLooks();
+    TeamsHooks() = {};
 }
 
 } // namespace

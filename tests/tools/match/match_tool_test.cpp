@@ -35,6 +35,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +135,18 @@ TEST(MatchTool, BadInputGivesAMessageAndChangesNothing)
     fs::create_directories(dir.path() / "saves" / "Save");
     testsupport::writeFile(dir.path() / "saves" / "Save" / "Broken.db", "not a career at all");
     const std::string w = (dir.path() / "world.db").string(), saves = (dir.path() / "saves").string();
+    // Worlds that are none: an empty file, a text file, a database of other tables.
+    testsupport::writeFile(dir.path() / "empty.db", "");
+    testsupport::writeFile(dir.path() / "text.db", "a world, it says\n");
+    {
+        TSQLiter other;
+        ASSERT_EQ(other.Open((dir.path() / "other.db").string(), 0, TSQLiter::OpenMode::Create), SQLITE_OK);
+        other.Execute("CREATE TABLE notes (id INTEGER)");
+        other.Close();
+    }
+    // A data folder without the language file.
+    fs::create_directories(dir.path() / "bare" / "Settings");
+    const std::string nodata = (dir.path() / "nodata").string(), bare = (dir.path() / "bare").string();
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -150,6 +166,12 @@ TEST(MatchTool, BadInputGivesAMessageAndChangesNothing)
         {{"--world", w, "--league", "999999", "--seeds", "1-2"}, "no league 999999"},
         {{"--world", w, "--league", "13", "--seed", "1"}, "no league 13"},
         {{"--world", w, "--league", "11", "--home", "1"}, "--league does not go"},
+        {{"--data", nodata, "--world", w, "--home", "1", "--away", "5"}, "no data folder at " + nodata},
+        {{"--data", bare, "--world", w, "--home", "1", "--away", "5"}, "has no language file Languages/TVL4.blf"},
+        {{"--world", (dir.path() / "empty.db").string(), "--home", "1", "--away", "5"}, "empty.db is empty"},
+        {{"--world", (dir.path() / "text.db").string(), "--home", "1", "--away", "5"}, "text.db is not a database"},
+        {{"--world", (dir.path() / "other.db").string(), "--home", "1", "--away", "5"},
+         "other.db is not a world database: no table club"},
     };
     const auto before = filesIn(dir.path());
     for (const Case& c : cases) {
@@ -158,6 +180,7 @@ TEST(MatchTool, BadInputGivesAMessageAndChangesNothing)
         SCOPED_TRACE(joined);
         const TRun r = runTool(c.args, dir.path());
         EXPECT_EQ(r.code, kMatchToolBadInput);
+        EXPECT_NE(r.err.find("torvalo-match: "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(filesIn(dir.path()), before) << "nothing changed";
@@ -169,15 +192,16 @@ TEST(MatchTool, AFileThatCannotBeWrittenIsReportedBeforePlayAndLeavesNothing)
     testsupport::TempDir dir;
     testsupport::writeFile(dir.path() / "plain", "a file, not a folder");
     const auto before = filesIn(dir.path());
-    for (const char* option : {"--replay", "--csv"}) {
-        SCOPED_TRACE(option);
-        const TRun r = runTool({"--world", world(), "--home", "1", "--away", "5", option,
-                                (dir.path() / "plain" / "out").string()},
-                               dir.path());
-        EXPECT_EQ(r.code, kMatchToolFailed);
-        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-        EXPECT_EQ(filesIn(dir.path()), before) << "no partial file";
-    }
+    // A folder that takes no new file though it says it is writable (/proc).
+    for (const std::string& target : {(dir.path() / "plain" / "out").string(), std::string("/proc/self/out")})
+        for (const char* option : {"--replay", "--csv"}) {
+            SCOPED_TRACE(std::string(option) + " " + target);
+            const TRun r = runTool({"--world", world(), "--home", "1", "--away", "5", option, target}, dir.path());
+            EXPECT_EQ(r.code, kMatchToolFailed);
+            EXPECT_NE(r.err.find("torvalo-match: cannot write " + target), std::string::npos) << r.err;
+            EXPECT_EQ(r.out, "") << "nothing played";
+            EXPECT_EQ(filesIn(dir.path()), before) << "no partial file";
+        }
 }
 
 // A match that is not at full time within the limit ends the run with the
@@ -245,11 +269,70 @@ TEST(MatchTool, OneSeedTwiceGivesTheSameMatchAndReplayBytes)
     EXPECT_EQ(withoutWallTime(runs[0].out), withoutWallTime(runs[1].out));
     EXPECT_NE(runs[0].out.find("Result type"), std::string::npos);
     EXPECT_EQ(testsupport::readFile(dir.path() / "1.rep"), testsupport::readFile(dir.path() / "2.rep"));
+    // What the tool writes its check reads, at the data folder's step rate
+    // (a ten-second window of the shipped 100 steps a second).
+    const TRun check = runTool({"--check-replay", (dir.path() / "1.rep").string()}, dir.path());
+    EXPECT_EQ(check.code, 0) << check.err;
+    EXPECT_NE(check.out.find("objects: 23 (22 footballers)"), std::string::npos) << check.out;
     const std::string csv = testsupport::readFile(dir.path() / "1.csv");
     EXPECT_EQ(csv.substr(0, csv.find('\n')), kMatchCsvHeader);
     // The same row but for its last column, the wall time.
     const std::string other = testsupport::readFile(dir.path() / "2.csv");
     EXPECT_EQ(csv.substr(0, csv.rfind(',')), other.substr(0, other.rfind(',')));
+}
+
+// The folders of runs in the temporary folder: this run's own, or none.
+std::vector<fs::path> runFolders(const fs::path& tmp, pid_t pid)
+{
+    std::vector<fs::path> out;
+    const std::string stem = "torvalo-match-" + std::to_string(pid) + "-";
+    for (const auto& e : fs::directory_iterator(tmp))
+        if (e.path().filename().string().rfind(stem, 0) == 0) out.push_back(e.path());
+    return out;
+}
+
+// A run's temporary folder goes with a run ended by a signal it can take,
+// and the next run removes one that a run killed outright left; the folder
+// of a run still going is left alone.
+TEST(MatchTool, ARunsTemporaryFolderGoesWithItOrWithTheNextRun)
+{
+    testsupport::TempDir dir;
+    const fs::path tmp = dir.path() / "tmp";
+    fs::create_directories(tmp);
+    const pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const fs::path stale = tmp / ("torvalo-match-" + std::to_string(dead) + "-AbCdEf");
+    const fs::path live = tmp / ("torvalo-match-" + std::to_string(getpid()) + "-GhIjKl");
+    for (const fs::path& f : {stale, live}) {
+        fs::create_directories(f / "Save");
+        testsupport::writeFile(f / "Save" / "QuickMatch.db", "left by a run");
+    }
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        const pid_t run = fork();
+        ASSERT_GE(run, 0);
+        if (run == 0) {
+            setenv("TMPDIR", tmp.c_str(), 1);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            const std::string tool = std::string(TVL_BIN_DIR) + "/torvalo-match";
+            execl(tool.c_str(), tool.c_str(), "--world", world().c_str(), "--home", "1", "--away", "5", nullptr);
+            _exit(127);
+        }
+        // Its folder made (the match is being played), it is ended.
+        for (int i = 0; i < 3000 && runFolders(tmp, run).empty(); ++i) usleep(10000);
+        ASSERT_EQ(runFolders(tmp, run).size(), 1u);
+        kill(run, sig);
+        int status = 0;
+        waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        EXPECT_EQ(runFolders(tmp, run), std::vector<fs::path>{});
+        EXPECT_FALSE(fs::exists(stale));
+        EXPECT_TRUE(fs::exists(live / "Save" / "QuickMatch.db"));
+    }
 }
 
 TEST(MatchTool, AMissingTuningFileIsSaidOnceAndEveryKeyTakesItsBound)

@@ -96,4 +96,33 @@ TEST_F(ReplayCheckTest, ASeededMatchsReplayLoadsAndSavesTheSameBytes)
     EXPECT_NE(out.find("cannot be played: it ends inside"), std::string::npos) << out;
 }
 
+// The check prints a file's texts with their control characters escaped:
+// a title may not drive the terminal (colours, a bell, a cleared screen).
+TEST_F(ReplayCheckTest, TheCheckPrintsControlCharactersEscaped)
+{
+    TReplayHeaderData h;
+    h.pname = "\x1b[2J\x1b]0;owned\x07Title";
+    h.sixname1 = "A\xc2\x9b" "31mB"; // the 8-bit CSI (U+009B, the file's byte 0x9B)
+    h.sixname2 = "C\\D";
+    std::ostringstream bytes;
+    WriteReplayHeaderData(bytes, h);
+    TReplayFrameData ball;
+    ball.obType = 1;
+    WriteReplayFrameData(bytes, ball);
+    TReplayFrameData man;
+    man.obType = 2;
+    man.obId = 7;
+    man.obText = "\x1b[5mMAN";
+    WriteReplayFrameData(bytes, man);
+    const fs::path file = dir_.path() / "Escapes.rep";
+    testsupport::writeFile(file, bytes.str());
+    std::string out;
+    ASSERT_EQ(Check(file, out), 0) << out;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+    EXPECT_EQ(out.find('\x07'), std::string::npos) << out;
+    EXPECT_NE(out.find("title: \\x1B[2J\\x1B]0;owned\\x07Title\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("sides: A\\x9B31mB v C\\\\D"), std::string::npos) << out;
+    EXPECT_NE(out.find("footballer 7 \\x1B[5mMAN: 1 frames"), std::string::npos) << out;
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 // chest-downs, and the goalkeeper's catches, parries and saves.
 #include "touch_support.h"
 
+#include "app/program_constants.h"
 #include "game/shell/frame_display.h"
+#include "game/shell/shell_gadgets.h"
 
 #include <cmath>
 
@@ -170,6 +172,33 @@ TEST_F(TouchTest, AfterTheKickOffAFastBallIsControlledAndTheMarkerEnds)
     ball->Dribble(p, 1);
     EXPECT_NEAR(Speed(ball->vecVelocity), 1.1, 1e-4) << "close control, no push";
     EXPECT_EQ(ball->m_iMatchPlayStatusWhenKicked, 1);
+}
+
+// Easing the ball toward a point (a hand, a dribbler's feet) never carries
+// it past the point, however long the step: with gs x rate above 1 each
+// step swung it further out (a thrown-in ball at 10 steps a second reached
+// infinity within a second, and the match never ended).
+TEST_F(TouchTest, EasingNeverCarriesTheBallPastItsPoint)
+{
+    const float speed = cGameSpeed;
+    const int step = update_time;
+    update_time = 100;
+    for (const float game : {10.0f, 60.0f, 100.0f}) { // gs 1, 6 and 10
+        SCOPED_TRACE(game);
+        cGameSpeed = game;
+        Put(0, ball->radius, 0);
+        const float target = Y(3);
+        float last = 0;
+        for (int i = 0; i < 12; ++i) {
+            ball->Smooth(target, ball->radius, 0, 0.75f);
+            EXPECT_GE(ball->GetX(), last);
+            EXPECT_LE(ball->GetX(), target);
+            last = ball->GetX();
+        }
+        EXPECT_NEAR(last, target, 0.01f);
+    }
+    cGameSpeed = speed;
+    update_time = step;
 }
 
 TEST_F(TouchTest, CloseControlKeepsTheBallInFrontOfHim)

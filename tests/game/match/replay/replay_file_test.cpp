@@ -175,6 +175,11 @@ TEST_F(ReplayFileTest, ADamagedFileGivesItsReasonAndBuildsNothing)
     nan.replace(2 + 44, 4, Float(std::numeric_limits<float>::quiet_NaN()));
     std::string type5 = BallFrame(1);
     type5.replace(2, 4, Int(5));
+    // The animation time is a footballer frame's last 4 bytes: one the
+    // viewer would walk back for seconds, and one before the sequence.
+    std::string slow = FootballerFrame(7, 1), early = slow;
+    slow.replace(slow.size() - 4, 4, Float(1.5e8f));
+    early.replace(early.size() - 4, 4, Float(-1));
     struct Case {
         std::string name, bytes, reason;
     };
@@ -186,6 +191,8 @@ TEST_F(ReplayFileTest, ADamagedFileGivesItsReasonAndBuildsNothing)
         {"more frames than the window", header + ballOnly, "more than 5001 frames"},
         {"a label without CR LF", header + std::string(10000, 'x'), "longer than 255"},
         {"animation sequence 99", header + FootballerFrame(7, 1, 99), "animation sequence 99"},
+        {"animation time 1.5e8", header + slow, "animation time 150000000"},
+        {"animation time -1", header + early, "animation time -1"},
         {"a NaN coordinate", header + nan, "not a finite number"},
         {"a second ball", header + BallFrame(1) + FootballerFrame(7, 1) + BallFrame(2), "more than one ball"},
         {"a lone LF", "Title\nALPHA\r\n", "CR LF"},
