@@ -495,9 +495,9 @@ inline int ClassBand(float strength)
 // value, entered in every race of the day it is allowed into (energy 20 or
 // more), treated whenever it falls ill, kept `days` days and sold to the
 // dealer. The owner's side of the rules as the game applies them: prizes at
-// the line, a raced horse gains 1..3 class and keeps the energy it has left,
-// the daily upkeep (energy back while healthy, a sick horse weakens) and the
-// one-in-thirty illness of a healthy horse.
+// the line, a raced horse gains THorse::RaceClassGain and keeps the energy
+// it has left, the daily upkeep (energy back while healthy, a sick horse
+// weakens) and the one-in-thirty illness of a healthy horse.
 inline TTradeTally TradeHorses(int trials, int days, std::uint64_t seed, const horserace::TCourse& course)
 {
     SeedRnd(seed);
@@ -522,7 +522,7 @@ inline TTradeTally TradeHorses(int trials, int days, std::uint64_t seed, const h
                     continue;
                 }
                 pool.Run(pool.SetUpRace(mine, false), course);
-                mine->m_Strength = std::min(mine->m_Strength + static_cast<float>(Rand(1, 3)), 100.0f);
+                mine->m_Strength = std::min(mine->m_Strength + THorse::RaceClassGain(), 100.0f);
                 mine->m_Energy = std::max(mine->m_Energy, 1.0f);
                 ++races;
             }
