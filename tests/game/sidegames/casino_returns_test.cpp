@@ -19,12 +19,7 @@ TEST(CasinoReturns, TheSlotMachinePlayedAtItsBestReturnsEightyFiveToNinetyEightP
     EXPECT_LT(best.Value(), 0.98);
     // 200,000 spins: the return's standard error is about 0.006, the play's
     // value 0.89 lies at least six of them inside either end.
-    TSlotTally played;
-    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-        const TSlotTally t = PlaySlots(50000, seed, &best);
-        played.staked += t.staked;
-        played.paid += t.paid;
-    }
+    const TSlotTally played = PlaySlots(200000, 1, &best);
     EXPECT_GT(played.Return(), 0.85);
     EXPECT_LT(played.Return(), 0.98);
     // Never nudging returns less (about an eighth of the stakes).
@@ -40,13 +35,7 @@ TEST(CasinoReturns, TheSlotMachinePlayedAtItsBestReturnsEightyFiveToNinetyEightP
     // stopped within a few symbols of where they rested).
     const TSlotPlay varied(shifts, MachineMultiples(), 50.0 / 10000.0, 0.95);
     EXPECT_LT(varied.Value(), 0.0);
-    TSlotTally raised;
-    for (std::uint64_t seed = 6; seed <= 7; ++seed) {
-        const TSlotTally t = PlaySlots(50000, seed, &varied);
-        raised.staked += t.staked;
-        raised.paid += t.paid;
-    }
-    EXPECT_LT(raised.Return(), 1.0);
+    EXPECT_LT(PlaySlots(100000, 6, &varied).Return(), 1.0);
 }
 
 TEST(CasinoReturns, NoFavouriteRankOfTheHorseBetsReturnsItsStake)
