@@ -295,6 +295,15 @@ std::string KickOffState(const State& s)
     return out;
 }
 
+// The play's words of a state (for a match that does not go on).
+std::string PlayState(const State& s)
+{
+    std::string out;
+    for (const char* k : {"match", "half", "min", "steps", "ps", "kicked", "taker", "ready", "inplace", "screen", "modal"})
+        out += std::string(" ") + k + "=" + s[k];
+    return out + "\n";
+}
+
 // From the start screen's quick match to its match screen, the user taking
 // neither team (a click on his team's icon): the computer plays both, kicks
 // off, and there is no line-up to pick. kit: the kit screen's state.
@@ -625,8 +634,8 @@ TEST_F(MatchWindow, ABenchedFootballerCannotBringHimselfOn)
 }
 
 // A quick match the computer plays for both sides (at 32 times the clock,
-// one frame in 32 drawn, until the first goal; a match that ends without a
-// scorer is played again): Esc after a goal, and the scorer's "Gls" in his
+// one frame in 32 drawn, until the first goal, played on at half time; a
+// match that ends without a scorer is played again): Esc after a goal, and the scorer's "Gls" in his
 // squad table reads his goals.
 TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
 {
@@ -647,7 +656,26 @@ TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
         d.PassKitScreens(false);
         ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
             << d.Trace();
-        ASSERT_TRUE(d.Await([&](const State& s) { return scored(s) || (s["match"] == "3" && s["half"] == "0"); }, 600))
+        // At a period's end the sides walk to the tunnel and wait there for
+        // the user's Esc or call key (the computer presses neither); Esc
+        // brings the match screen up, and it waits for Play.
+        const auto tunnel = [](const State& s) { return s["match"] == "2" && s["ps"] == "9" && s["inplace"] == "1"; };
+        for (int pause = 0; pause < 8; ++pause) {
+            ASSERT_TRUE(d.Await([&](const State& s) { return scored(s) || s["match"] == "3" || tunnel(s); }, 600))
+                << "neither a goal nor a break: min " << d.Now()["min"] << PlayState(d.Now()) << d.Trace();
+            const State now = d.Now();
+            if (scored(now) || (now["match"] == "3" && now["half"] == "0")) break;
+            if (now["match"] == "2") {
+                d.Note("the tunnel at min " + now["min"] + ": Esc");
+                Xdo("key --window " + id + " Escape");
+                ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << PlayState(d.Now()) << d.Trace();
+                continue;
+            }
+            d.Note("a break at min " + now["min"] + ": play on");
+            ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+                << d.Trace();
+        }
+        ASSERT_TRUE(scored(d.Now()) || (d.Now()["match"] == "3" && d.Now()["half"] == "0"))
             << "neither a goal nor full time: min " << d.Now()["min"] << d.Trace();
         if (scored(d.Now())) break;
         d.Note("full time without a scorer: the match again");
