@@ -126,6 +126,11 @@ int TPlayer::CheckKick()
         if (heading) ball->Chest(*this);
         else CheckDribbleOrDeflect(*ball);
     } else if (bone == m_RightHand || bone == m_LeftHand) {
+        // The ball in a keeper's hands meets his hand every step: it goes
+        // only with a kick he has chosen. A kick of no kind dropped it as
+        // soon as his catch ended, before his three seconds to choose one,
+        // and he caught it again, over and over.
+        if (IsKeeper() && m_kicktype == 0 && CheckKeeperHoldingBall()) return 0;
         if (PlayerThrowing() || IsKeeper()) KickBall();
         else if (heading) ball->Chest(*this);
         else CheckDribbleOrDeflect(*ball);

@@ -1334,6 +1334,7 @@ TEST_F(WindowMatchTest, EveryTuningPlaysOneMatchInTheWindowAndHeadlessToFullTime
         {"top speed and jog at their tops", {"cMinTopSpeed=10", "cMaxTopSpeed=10", "cJogSpeed=1"}},
         {"the fewest steps a second, a cup tie", {fewest}, true},
         {"the fewest steps at the top game speed", {fewest, "cGameSpeed=100"}},
+        {"the lowest game speed", {"cGameSpeed=" + std::to_string(static_cast<int>(kMinGameSpeed))}},
         {"the most steps a second, the fastest clock", {"cUpdatesPerSec=" + std::to_string(kMaxUpdatesPerSec), "cClockSpeed=1"}},
         {"accelerations and collisions", {"cMinAcceleration=10", "cMaxAcceleration=10", "cCollision=100"}},
         {"the ball's bounds", {"TopSpeed=10", "Bounce=0.1", "CurlMax=50", "KnockPower=20", "cReplayLength=5"}},
