@@ -4,7 +4,7 @@
 // quick pass in team mode, the shot statistic, the wall and the resets.
 #include "kick_fixture.h"
 
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 
 #include <vector>
 
