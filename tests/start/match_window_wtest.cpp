@@ -656,10 +656,10 @@ TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
         d.PassKitScreens(false);
         ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
             << d.Trace();
-        // At a period's end the sides walk to the tunnel and wait there for
-        // the user's Esc or call key (the computer presses neither); Esc
-        // brings the match screen up, and it waits for Play.
-        const auto tunnel = [](const State& s) { return s["match"] == "2" && s["ps"] == "9" && s["inplace"] == "1"; };
+        // At a period's end, full time too, the sides walk to the tunnel and
+        // wait there for the user's Esc or call key (the computer presses
+        // neither); Esc brings the match screen up, and it waits for Play.
+        const auto tunnel = [](const State& s) { return s["match"] == "2" && s["ps"] == "9"; };
         for (int pause = 0; pause < 8; ++pause) {
             ASSERT_TRUE(d.Await([&](const State& s) { return scored(s) || s["match"] == "3" || tunnel(s); }, 600))
                 << "neither a goal nor a break: min " << d.Now()["min"] << PlayState(d.Now()) << d.Trace();
