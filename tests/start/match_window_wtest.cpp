@@ -286,22 +286,21 @@ constexpr double kMoved = 0;
 // Paused, the 3D match shows between the squads, above the tactics.
 constexpr int kPausedX = 215, kPausedY = 65, kPausedW = 370, kPausedH = 345;
 
-// The kick-off's words of a state (for a kick-off not taken).
-std::string KickOffState(const State& s)
+// Some words of a state as " key=value" (for a failure's message).
+std::string Words(const State& s, std::initializer_list<const char*> keys)
 {
     std::string out;
-    for (const char* k : {"steps", "ps", "taker", "ready", "buddy", "inplace", "team"})
-        out += std::string(" ") + k + "=" + s[k];
+    for (const char* k : keys) out += std::string(" ") + k + "=" + s[k];
     return out;
 }
+
+// The kick-off's words of a state (for a kick-off not taken).
+std::string KickOffState(const State& s) { return Words(s, {"steps", "ps", "taker", "ready", "buddy", "inplace", "team"}); }
 
 // The play's words of a state (for a match that does not go on).
 std::string PlayState(const State& s)
 {
-    std::string out;
-    for (const char* k : {"match", "half", "min", "steps", "ps", "kicked", "taker", "ready", "inplace", "screen", "modal"})
-        out += std::string(" ") + k + "=" + s[k];
-    return out + "\n";
+    return Words(s, {"match", "half", "min", "steps", "ps", "kicked", "taker", "ready", "inplace", "screen", "modal"}) + "\n";
 }
 
 // From the start screen's quick match to its match screen, the user taking
