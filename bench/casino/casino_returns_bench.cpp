@@ -1,7 +1,8 @@
 // What the slot machine and the stable's bookmaker pay back of what is
 // staked, and what buying, racing and selling a horse makes, on the game's
 // own rules (tests/game/sidegames/casino_returns.h): the slot machine over a
-// million seeded spins played without nudges and with the best use of them;
+// million seeded spins played without nudges and with the best use of them,
+// at one stake and at the lowest or highest stake as best suits the player;
 // win and each-way bets on every favourite rank over 10,000 seeded races,
 // each field priced by the game's odds; and horses bought off the market,
 // raced whenever allowed and sold after a day, a week, a month, a quarter
@@ -21,6 +22,15 @@ using namespace casinoreturns;
 constexpr long long kSpins = 1000000;
 constexpr int kRaces = 10000;
 
+void PrintHolding(const TSlotTally& t)
+{
+    for (std::size_t n = 0; n < 4; ++n) {
+        const double staked = t.stakedHolding[n];
+        std::printf("      %zu held: %5.1f %% of the stakes, return %.4f\n", n, 100.0 * staked / t.staked,
+                    staked > 0 ? t.paidHolding[n] / staked : 0.0);
+    }
+}
+
 void BM_SlotMachineReturn(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -31,7 +41,9 @@ void BM_SlotMachineReturn(benchmark::State& state)
         const TSlotTally nudged = PlaySlots(kSpins, 3, &best);
         std::printf("\nSlot machine, multiples of the stake for three of a kind:");
         for (int m : pays) std::printf(" %d", m);
-        std::printf("\n  reel shifts per spin (symbols on : chance):\n");
+        std::printf("\n  a win that needed a nudge pays at the stake the nudges were earned with, when lower: %s\n",
+                    kNudgesKeepTheirStake ? "yes" : "no");
+        std::printf("  reel shifts per spin (symbols on : chance):\n");
         for (int r = 0; r < 3; ++r) {
             std::printf("    reel %d:", r + 1);
             for (int d = 0; d < 8; ++d)
@@ -39,17 +51,31 @@ void BM_SlotMachineReturn(benchmark::State& state)
                     std::printf("  %d : %.3f", d, shifts[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)]);
             std::printf("\n");
         }
-        std::printf("  return to player over %lld seeded spins, stake 1 a spin:\n", kSpins);
-        std::printf("    no nudges          %.4f\n", plain.Return());
-        std::printf("    best nudges        %.4f   (the play's long-run value: %.4f)\n", nudged.Return(), best.Value());
-        std::printf("    best nudges, by nudges held for the spin:\n");
-        for (std::size_t n = 0; n < 4; ++n) {
-            const double staked = nudged.stakedHolding[n];
-            std::printf("      %zu held: %5.1f %% of spins, return %.4f\n", n, 100.0 * staked / nudged.staked,
-                        staked > 0 ? nudged.paidHolding[n] / staked : 0.0);
-        }
+        std::printf("  return to player over %lld seeded spins:\n", kSpins);
+        std::printf("    one stake, no nudges      %.4f\n", plain.Return());
+        std::printf("    one stake, best nudges    %.4f   (the play's long-run value: %.4f)\n", nudged.Return(),
+                    best.Value());
+        PrintHolding(nudged);
+        // The box's lowest and highest stakes (50 and 10,000), chosen before
+        // every spin that starts with no nudge held (the box is hidden while
+        // one is) by the reels, the nudge pending and its stake.
+        const double low = 50.0 / 10000.0;
+        const double bestVaried = BestVariedReturn(shifts, pays, low, true);
+        const TSlotPlay varied(shifts, pays, low, bestVaried);
+        const TSlotTally played = PlaySlots(kSpins, 4, &varied);
+        std::printf("    stake 50 or 10,000 by the reels and nudges, best nudges   %.4f   (the best such play's "
+                    "long-run return: %.4f)\n",
+                    played.Return(), bestVaried);
+        PrintHolding(played);
+        const double bestPlain = BestVariedReturn(shifts, pays, low, false);
+        const TSlotPlay plainVaried(shifts, pays, low, bestPlain, false);
+        const TSlotTally byReels = PlaySlots(kSpins, 5, &plainVaried);
+        std::printf("    stake 50 or 10,000 by the reels, no nudges                %.4f   (best: %.4f)\n",
+                    byReels.Return(), bestPlain);
         state.counters["no_nudges"] = plain.Return();
         state.counters["best_nudges"] = nudged.Return();
+        state.counters["varied_stake"] = played.Return();
+        state.counters["varied_stake_no_nudges"] = byReels.Return();
     }
 }
 

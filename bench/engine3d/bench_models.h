@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in footballer of the engine benches: a skinned model about the
 // size of the game's player model, written once to a temporary file.
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 #include <cmath>
 #include <filesystem>

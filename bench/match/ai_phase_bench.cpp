@@ -10,7 +10,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 
 #include <benchmark/benchmark.h>
 

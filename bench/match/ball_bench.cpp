@@ -6,7 +6,7 @@
 #include "app/program_constants.h"
 #include "engine3d/scene/global.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/worldcore/pitch_geometry.h"
 #include "platform/system.h"
 

@@ -5,7 +5,7 @@
 #include "app/program_constants.h"
 #include "app/volumes.h"
 #include "engine3d/scene/global.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "platform/system.h"
 
 inline void StartBenchWorld()

@@ -19,7 +19,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/core/weather.h"
+#include "game/match/rules/weather.h"
 #include "game/match/window/window_match.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/quick_match.h"

@@ -228,6 +228,13 @@ int THorse::SalePrice(int value)
     return value / 2;
 }
 
+float THorse::RaceClassGain()
+{
+    // Tenths of a class point: a horse raced all year gains some 40, not
+    // the whole range, so a weak horse bought cheap is not sold dear.
+    return static_cast<float>(Rand(1, 3)) / 10.0f;
+}
+
 int THorse::SellHorse(int id)
 {
     const int value = SalePrice(GetValueFunc(id));
@@ -647,7 +654,7 @@ void THorse::UpdateData()
         m_Energy = 100;
         m_Health = 100;
     } else {
-        m_Strength = std::min(m_Strength + static_cast<float>(Rand(1, 3)), 100.0f);
+        m_Strength = std::min(m_Strength + RaceClassGain(), 100.0f);
     }
     const int place = m_Place > 6 ? 0 : m_Place;
     {

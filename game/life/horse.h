@@ -146,6 +146,9 @@ public:
     // What the dealer pays for a horse of that value: half, so a horse
     // bought, raced a few weeks and sold back does not pay for itself.
     static int SalePrice(int value);
+    // The class an owned runner gains from a race (drawn from the game's
+    // generator).
+    static float RaceClassGain();
     std::string GetValueString() const;
     std::string GetBetString() const;
     std::string GetEnergyString() const;

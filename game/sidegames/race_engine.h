@@ -47,7 +47,9 @@ public:
     static constexpr float kMinSpeed = horserace::kMinSpeed, kMaxSpeed = horserace::kMaxSpeed;
     // Half the horse's length: its nose is this far ahead of its position.
     static constexpr float kNoseOffset = horserace::kNoseOffset;
-    static constexpr int kPrizes[3] = {25000, 10000, 5000};
+    // A strong horse runs some 180 races a year: at these it earns less in
+    // a year than the half of its price that buying and selling it costs.
+    static constexpr int kPrizes[3] = {10000, 4000, 2000};
 
     struct TRunner {
         THorse::Ptr horse;

@@ -84,17 +84,20 @@ void TSlotStrip::Spin(int reel, long long now)
     spintime = now;
     const float slower = fruitCount == 6 ? 4.0f : 0.0f;
     const int shorter = fruitCount == 6 ? 750 : 0;
+    // Each reel's speed spreads its run by about one turn of the strip, so
+    // where it stops does not depend on where it rested: a player who sees
+    // the reels cannot tell a good spin from a bad one before staking.
     switch (reel) {
     case 1:
-        yVel = static_cast<float>(Rnd(22, 24)) - slower;
+        yVel = static_cast<float>(Rnd(18, 28)) - slower;
         spinlength = 1500 + Rand(1, 250) - shorter;
         break;
     case 2:
-        yVel = static_cast<float>(Rnd(24, 26)) - slower;
+        yVel = static_cast<float>(Rnd(21, 29)) - slower;
         spinlength = 2000 + Rand(1, 250) - shorter;
         break;
     default:
-        yVel = static_cast<float>(Rnd(26, 28)) - slower;
+        yVel = static_cast<float>(Rnd(24, 30)) - slower;
         spinlength = 2500 + Rand(1, 250) - shorter;
         break;
     }
@@ -167,8 +170,8 @@ void TSlotStrip::Draw() const
 
 int TSlotMachine::Multiplier(int fruit)
 {
-    // Played as well as the nudges allow, these return about 93 % of the
-    // stakes (bench_casino); the machine's odds and nudges stay as they are.
+    // Played as well as the nudges allow, these return about 89 % of the
+    // stakes, and no choice of stakes returns more (bench_casino).
     static constexpr std::array<int, 8> pays{1, 2, 4, 6, 8, 10, 13, 15};
     return fruit >= 0 && fruit < 8 ? pays[static_cast<std::size_t>(fruit)] : 0;
 }
@@ -199,6 +202,7 @@ void TSlotMachine::SetUp(int relationId)
     nudging = 0;
     nudges = 0;
     hiddennudges = 0;
+    nudgestake = 0;
     stopTime_ = -1;
     lastFrame_ = -1;
     slot1.SetUp(256, relationId);
@@ -282,13 +286,15 @@ void TSlotMachine::DoPrize()
         return;
     }
     UpdateGambling(0.35f, stake);
-    if (nudging) {
+    const bool nudged = nudging != 0;
+    if (nudged) {
         nudging = 0;
     } else if ((f1 == f2 && f3 != f1) || (f2 == f3 && f1 != f2) || (f1 == f3 && f2 != f1)) {
+        nudgestake = nudges == 0 ? stake : std::min(nudgestake, stake);
         ++hiddennudges;
     }
     if (f1 == f2 && f2 == f3) {
-        CasinoWin(stake * Multiplier(f1), -1, -1);
+        CasinoWin((nudged ? std::min(nudgestake, stake) : stake) * Multiplier(f1), -1, -1);
         nudges = 0;
         hiddennudges = 0;
     }

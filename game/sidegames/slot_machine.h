@@ -55,6 +55,10 @@ public:
     int minislots = 0;
     // The stake taken by the last paid spin: its prize and meter settle on it.
     int stake = 0;
+    // The lowest stake of the paid spins that earned the nudges held or
+    // pending: a win that needed a nudge pays at it when the spin's stake is
+    // higher, so a stake raised after a pair does not buy the nudge's win.
+    int nudgestake = 0;
     ImagePtr imgBG;
 
     void SetUp(int relationId);

@@ -11,7 +11,7 @@
 #include "engine3d/scene/texture.h"
 #include "platform/pixmap.h"
 #include "support/test_support.h"
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The kqf writer: refusals, the tag-aliasing nudge, sizes, determinism and
 // the text description.
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 #include <gtest/gtest.h>
 

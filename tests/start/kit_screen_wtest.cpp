@@ -11,7 +11,7 @@
 #include "game/model/kit.h"
 #include "game/model/kit_colours.h"
 #include "game/ports.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/screens/controller_settings.h"
 #include "game/screens/kit_screen.h"
 #include "game/screens/start_screen.h"

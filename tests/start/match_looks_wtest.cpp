@@ -20,12 +20,12 @@
 #include "app/program_constants.h"
 #include "app/sqliter.h"
 #include "engine3d/engine_api.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
 #include "game/match/core/match_view.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/match/pitch/pitch_markings.h"
 #include "game/match/view/hud.h"
 #include "game/match/view/match_looks.h"
@@ -645,11 +645,11 @@ TEST_F(MatchLooks, AtDetailZeroWithTheHorizontalCameraNoStandsAndTheRadarOnItsSi
     EXPECT_TRUE(game.running());
 }
 
-// Where two pictures of one frame differ: some channel by more than 24.
-bool Differs(uint32_t a, uint32_t b)
+// Where two pictures of one frame differ: some channel by more than by.
+bool Differs(uint32_t a, uint32_t b, int by = 24)
 {
     for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(int(a >> shift & 255) - int(b >> shift & 255)) > 24) return true;
+        if (std::abs(int(a >> shift & 255) - int(b >> shift & 255)) > by) return true;
     return false;
 }
 
@@ -692,7 +692,10 @@ TEST_F(MatchLooks, TheCircleAtItsSizeAndTheNearSideThrowInInClearView)
         for (int r = 10; r < 250; ++r) {
             const int x = int(std::lround(cx + r * std::cos(a))), y = int(std::lround(cy + r * std::sin(a)));
             if (x < 0 || y < 0 || x >= marked->Width() || y >= marked->Height()) break;
-            if (Differs(marked->ReadPixel(x, y), bare->ReadPixel(x, y))) {
+            // The two pictures are one frame drawn with and without the
+            // markings; on a snow-covered pitch the white lines stand only
+            // 15-20 above the snow.
+            if (Differs(marked->ReadPixel(x, y), bare->ReadPixel(x, y), 8)) {
                 radii.push_back(r);
                 break;
             }

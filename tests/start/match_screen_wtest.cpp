@@ -14,9 +14,9 @@
 // test world.
 #include "app/globals.h"
 #include "app/sqliter.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/match/window/match_screen.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"

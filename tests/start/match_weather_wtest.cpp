@@ -7,7 +7,7 @@
 // newspaper prints. The test runs a copy of this program as the game.
 #include "app/globals.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/core/weather.h"
+#include "game/match/rules/weather.h"
 #include "game/match/window/window_match.h"
 #include "game/screens/modal_ui.h"
 #include "game/screens/start_screen.h"

@@ -19,8 +19,8 @@
 #include "game/model/achievement.h"
 #include "game/model/kit_colours.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/actors/player.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/player.h"
+#include "game/match/play/ball.h"
 #include "game/season/day_loop.h"
 #include "game/shell/colours.h"
 #include "game/worldcore/db_helpers.h"
@@ -286,13 +286,21 @@ constexpr double kMoved = 0;
 // Paused, the 3D match shows between the squads, above the tactics.
 constexpr int kPausedX = 215, kPausedY = 65, kPausedW = 370, kPausedH = 345;
 
-// The kick-off's words of a state (for a kick-off not taken).
-std::string KickOffState(const State& s)
+// Some words of a state as " key=value" (for a failure's message).
+std::string Words(const State& s, std::initializer_list<const char*> keys)
 {
     std::string out;
-    for (const char* k : {"steps", "ps", "taker", "ready", "buddy", "inplace", "team"})
-        out += std::string(" ") + k + "=" + s[k];
+    for (const char* k : keys) out += std::string(" ") + k + "=" + s[k];
     return out;
+}
+
+// The kick-off's words of a state (for a kick-off not taken).
+std::string KickOffState(const State& s) { return Words(s, {"steps", "ps", "taker", "ready", "buddy", "inplace", "team"}); }
+
+// The play's words of a state (for a match that does not go on).
+std::string PlayState(const State& s)
+{
+    return Words(s, {"match", "half", "min", "steps", "ps", "kicked", "taker", "ready", "inplace", "screen", "modal"}) + "\n";
 }
 
 // From the start screen's quick match to its match screen, the user taking
@@ -625,8 +633,8 @@ TEST_F(MatchWindow, ABenchedFootballerCannotBringHimselfOn)
 }
 
 // A quick match the computer plays for both sides (at 32 times the clock,
-// one frame in 32 drawn, until the first goal; a match that ends without a
-// scorer is played again): Esc after a goal, and the scorer's "Gls" in his
+// one frame in 32 drawn, until the first goal, played on at half time; a
+// match that ends without a scorer is played again): Esc after a goal, and the scorer's "Gls" in his
 // squad table reads his goals.
 TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
 {
@@ -647,7 +655,26 @@ TEST_F(MatchWindow, AfterAGoalInAQuickMatchTheScorersGoalsShow)
         d.PassKitScreens(false);
         ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
             << d.Trace();
-        ASSERT_TRUE(d.Await([&](const State& s) { return scored(s) || (s["match"] == "3" && s["half"] == "0"); }, 600))
+        // At a period's end, full time too, the sides walk to the tunnel and
+        // wait there for the user's Esc or call key (the computer presses
+        // neither); Esc brings the match screen up, and it waits for Play.
+        const auto tunnel = [](const State& s) { return s["match"] == "2" && s["ps"] == "9"; };
+        for (int pause = 0; pause < 8; ++pause) {
+            ASSERT_TRUE(d.Await([&](const State& s) { return scored(s) || s["match"] == "3" || tunnel(s); }, 600))
+                << "neither a goal nor a break: min " << d.Now()["min"] << PlayState(d.Now()) << d.Trace();
+            const State now = d.Now();
+            if (scored(now) || (now["match"] == "3" && now["half"] == "0")) break;
+            if (now["match"] == "2") {
+                d.Note("the tunnel at min " + now["min"] + ": Esc");
+                Xdo("key --window " + id + " Escape");
+                ASSERT_TRUE(d.Await([](const State& s) { return s["match"] == "3"; }, 30)) << PlayState(d.Now()) << d.Trace();
+                continue;
+            }
+            d.Note("a break at min " + now["min"] + ": play on");
+            ASSERT_TRUE(d.ClickGadget(WindowDriver::kKitScreenPlay, [](const State& s) { return s["match"] == "2"; }, 30))
+                << d.Trace();
+        }
+        ASSERT_TRUE(scored(d.Now()) || (d.Now()["match"] == "3" && d.Now()["half"] == "0"))
             << "neither a goal nor full time: min " << d.Now()["min"] << d.Trace();
         if (scored(d.Now())) break;
         d.Note("full time without a scorer: the match again");

@@ -11,7 +11,7 @@
 #include "app/sqliter.h"
 #include "app/volumes.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/match/window/replay_window.h"
 #include "game/match/window/window_match.h"
 #include "game/model/null_member.h"

@@ -12,8 +12,8 @@
 #include "app/sqliter.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/actors/player.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/player.h"
+#include "game/match/play/ball.h"
 #include "game/match/view/match_looks.h"
 #include "game/match/window/training_setup.h"
 #include "game/match/training/challenges.h"
@@ -287,11 +287,20 @@ TEST_F(TrainingGame, TheDribblingChallengeIsPlayedIn3DAndItsScoreKept)
     ASSERT_TRUE(d.Await([&](const State& s) { return s.num("ctime") < startTime; }, 30)) << d.Trace();
     const Shot playing(g);
     KeepShot(playing, "training_challenge.png");
-    // The challenge bar along the top in its green blend.
+    // The challenge bar along the top: green (100, 250, 90) blended half
+    // over the picture, so at its lower edge a pixel inside is half the one
+    // just outside plus (50, 125, 45), whatever the 3D picture behind it
+    // (over a blue sky the blend itself is not green-dominant).
     int bar = 0;
     for (int x = 200; x < 600; x += 4) {
-        const Rgb c = RgbOf(playing.at(x, 20));
-        bar += c.g > c.r + 40 && c.g > c.b + 40;
+        for (int y = 24; y < 70; ++y) {
+            const Rgb in = RgbOf(playing.at(x, y)), out = RgbOf(playing.at(x, y + 1));
+            const auto near = [](int got, int bg, int add) { return std::abs(got - (bg / 2 + add)) <= 12; };
+            if (near(in.r, out.r, 50) && near(in.g, out.g, 125) && near(in.b, out.b, 45)) {
+                ++bar;
+                break;
+            }
+        }
     }
     EXPECT_GT(bar, 50) << "no challenge bar";
     for (const char* key : {"Right", "Up", "Left", "Down"}) {

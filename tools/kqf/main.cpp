@@ -3,7 +3,7 @@
 //   kqf write <description.txt> <out.kqf>
 //   kqf dump <file.kqf>
 //   kqf check <file.kqf>
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 #include <fstream>
 #include <iostream>

@@ -19,7 +19,7 @@
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_clock.h"
-#include "game/match/core/match_runner.h"
+#include "game/match/engine/match_runner.h"
 #include "game/match/replay/replay_file.h"
 #include "game/match/view/match_sounds.h"
 #include "game/model/club.h"

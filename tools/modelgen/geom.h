@@ -1,7 +1,7 @@
 #pragma once
 // Small vector and rotation maths for the model generator, and a builder that
 // turns shapes into kqf mesh data. Double precision; the writer stores floats.
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 #include <array>
 #include <cmath>

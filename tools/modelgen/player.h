@@ -7,7 +7,7 @@
 // +x, feet on y = 0). The file's bind pose lies along +z (feet at z = 0,
 // front toward -y), so the mesh's depth is the body height and its height
 // the body depth; the bone "Root" turns every posed frame upright.
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 #include "tools/modelgen/geom.h"
 
 #include <map>

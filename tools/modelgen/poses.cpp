@@ -1,7 +1,7 @@
 // Reading the footballer's sources and posing the skeleton.
 #include "tools/modelgen/player.h"
 
-#include "game/match/player_anims.h"
+#include "game/match/play/player_anims.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 // The ball and the pitch props as kqf models.
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 namespace modelgen {
 

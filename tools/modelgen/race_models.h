@@ -2,7 +2,7 @@
 // The race course's models: the horse with its jockey (a gallop cycle on
 // frames 14..55, nose at -z, exactly 200 units from nose to tail) and the
 // course's rail.
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 namespace modelgen {
 

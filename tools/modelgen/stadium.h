@@ -1,7 +1,7 @@
 #pragma once
 // The stadium around the pitch, its advertising board and its crowd, as kqf
 // models (the game loads the stadium and crowd at 0.6, the board as it is).
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 namespace modelgen {
 

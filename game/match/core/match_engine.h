@@ -225,16 +225,16 @@ public:
     // Leaves the viewer: every object back to its newest frame, the menu
     // (3), or the end (0) when a replay file is playing.
     void ExitReplay();
-    // ---- 16. footballers' fundamentals (actors/player_fundamentals.cpp) ---------------------
+    // ---- 16. footballers' fundamentals (play/player_fundamentals.cpp) ---------------------
     int lastSecond = 0; // matchsec at the previous pass: energy drains once per match second
     // ---- 17. the dribbler's path finder over Grid (core/pathfinder.h) --------------------
     TPathfinder pathfinder;
-    // ---- 18. touches and kicks of the ball (pitch/ball_touch.cpp, pitch/kick.cpp) --------
+    // ---- 18. touches and kicks of the ball (play/ball_touch.cpp, play/kick.cpp) --------
     int dribbleTouchCount = 0;         // counted touches of the footballer in control
     long long dribbleTouchTime = 0;    // match clock of the last counted touch
     SoundPtr soundBooShort, soundCheer, soundKick;
 
-    // ---- 19. the referee: play status and set pieces (core/referee.cpp) ---------------------
+    // ---- 19. the referee: play status and set pieces (rules/referee.cpp) ---------------------
     int UpdatePlayStatus();
     int SetUpCentre();
     int SetUpThrowIn(int x);
@@ -279,7 +279,7 @@ public:
     int LastToucherSide(const TBall& ball) const;
     SoundPtr snd_ChallengeTarget; // the whistle and the groan are with the clock's sounds
 
-    // ---- 20. clock, goals and full time (core/match_time.cpp, core/full_time.cpp) -------------
+    // ---- 20. clock, goals and full time (rules/match_time.cpp, rules/full_time.cpp) -------------
     int UpdateMatchTime();
     // 1 while play may go on, else 0.
     int CheckMatchTime();
@@ -302,7 +302,7 @@ public:
     std::vector<std::string> l_PenScores1, l_PenScores2; // "score" / "miss" per shoot-out kick
     SoundPtr soundWhistle, soundFinalWhistle, soundGoal, soundGroan, snd_ChallengeTick;
 
-    // ---- 21. the engine's loop without screens (core/match_loop.cpp) ---------------------------
+    // ---- 21. the engine's loop without screens (engine/match_loop.cpp) ---------------------------
     // The scene's part of the set-up, after SetUpEngine stored the match's
     // arguments: the first leg's score, pitch, match options, the names of
     // the scene's entities, both sides, and a career match's old report
@@ -334,9 +334,9 @@ public:
     bool WantsSubstitution(const TPersonActor* actor) const override;
     void PlayCurrentFixtureWithoutUser() override;
 
-    // ---- 24. fouls, cards and falls (actors/player_fouls.cpp) ---------------------------------
+    // ---- 24. fouls, cards and falls (play/player_fouls.cpp) ---------------------------------
     SoundPtr soundBoo, soundOof; // the crowd at a card, a footballer going down
-    // ---- 23. assisted aiming (actors/player_aim.cpp) --------------------------------------
+    // ---- 23. assisted aiming (play/player_aim.cpp) --------------------------------------
     long long quickPassSearchTime = 0; // match clock of the last full search for a pass target
     // ---- 25. the match's other sounds (view/match_sounds.cpp) -----------------------------------
     SoundPtr soundSkill, soundCrowd1, soundCrowd2;
@@ -344,7 +344,7 @@ public:
     SoundPtr soundBird1, soundBird2, soundBird3, soundBird4;
     SoundPtr snd_ChallengeCone, snd_ChallengeConeSplit, snd_ChallengeMarker;
 
-    // ---- 26. weather (core/weather.cpp; the looks in view/weather_view.cpp) ---------------
+    // ---- 26. weather (rules/weather.cpp; the looks in view/weather_view.cpp) ---------------
     // After SetUpPitch: the weather object, its type and rain spell (the
     // game's generator: the ball's friction reads them), the mowing type,
     // then the view's ground, mowing, clear colour, sky and flakes. Returns 0.

@@ -42,3 +42,9 @@ void TReplayFrames::Assign(const std::vector<TReplayFrame>& frames)
 }
 
 int ReplayWindowSteps(int replayLengthMs, int updateTime) { return updateTime > 0 ? replayLengthMs / updateTime : 0; }
+
+bool& ReplayNamesShown()
+{
+    static bool shown = false;
+    return shown;
+}

@@ -51,3 +51,6 @@ private:
 
 // The steps a recording keeps: cReplayLength (ms) div update_time.
 int ReplayWindowSteps(int replayLengthMs, int updateTime);
+
+// The replay screen's names box: the objects' labels show in the viewer.
+bool& ReplayNamesShown();

@@ -6,8 +6,8 @@
 #include "app/applog.h"
 #include "app/datetime.h"
 #include "app/globals.h"
-#include "game/match/actors/input_source.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/input_source.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/core/debug_line.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_clock.h"
@@ -29,12 +29,6 @@ TReplayViewerHooks& ReplayViewerHooks()
 {
     static TReplayViewerHooks hooks;
     return hooks;
-}
-
-bool& ReplayNamesShown()
-{
-    static bool shown = false;
-    return shown;
 }
 
 TReplayPace ReplayPaceFor(bool passing, bool lobbing, float axisX)

@@ -32,6 +32,3 @@ struct TReplayViewerHooks {
     void (*cameraChanged)(TMatchEngine&) = nullptr;
 };
 TReplayViewerHooks& ReplayViewerHooks();
-
-// The replay screen's names box: the objects' labels show in the viewer.
-bool& ReplayNamesShown();

@@ -1,10 +1,10 @@
 #include "game/match/view/hud.h"
 
-#include "game/match/actors/joy_device.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/joy_device.h"
+#include "game/match/play/player.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/match/view/match_looks.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"

@@ -6,7 +6,7 @@
 #include "app/program_constants.h"
 #include "app/random.h"
 #include "app/volumes.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"

@@ -5,7 +5,7 @@
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_view.h"
-#include "game/match/core/weather.h"
+#include "game/match/rules/weather.h"
 #include "game/match/view/weather_view.h"
 #include "game/shell/loaders.h"
 #include "game/shell/shell_hooks.h"

@@ -6,7 +6,6 @@
 #include "game/match/view/match_grab.h"
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/weather_view.h"
-#include "game/match/window/match_screen.h"
 #include "game/shell/game_images.h"
 #include "platform/input.h"
 
@@ -53,10 +52,6 @@ void TMatchWindowView::RenderMatch(TMatchEngine& engine)
 }
 
 int TMatchWindowView::GetCamDirection(const TMatchEngine& engine) const { return CamDirection(engine); }
-
-void TMatchWindowView::UpdateScreenMatch(TMatchEngine& engine) { UpdateScreen_Match(engine.fixture); }
-
-void TMatchWindowView::UpdateButtonSubOff(TMatchEngine&) { ::UpdateButtonSubOff(); }
 
 void TMatchWindowView::UpdateReplayCamera(TMatchEngine& engine) { ::UpdateReplayCamera(engine); }
 

@@ -9,7 +9,7 @@
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"
-#include "game/match/core/weather.h"
+#include "game/match/rules/weather.h"
 #include "game/match/view/match_looks.h"
 #include "game/shell/loaders.h"
 #include "game/shell/loaders_3d.h"

@@ -9,6 +9,7 @@
 #include "app/program_constants.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/game_object.h"
+#include "game/match/view/match_window_view.h"
 #include "game/match/window/training_setup.h"
 #include "game/match/window/window_match.h"
 #include "game/model/club.h"
@@ -354,3 +355,8 @@ int SetUpScreen_Match(TFixture* fixture)
     UpdateButtonSubOff();
     return 0;
 }
+
+// The window view's calls into the match screen, which stands above it.
+void TMatchWindowView::UpdateScreenMatch(TMatchEngine& engine) { UpdateScreen_Match(engine.fixture); }
+
+void TMatchWindowView::UpdateButtonSubOff(TMatchEngine&) { ::UpdateButtonSubOff(); }

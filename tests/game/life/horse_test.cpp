@@ -89,7 +89,9 @@ TEST_F(HorseTest, OddsFollowEachRunnersChanceAndLeaveTheGamesGeneratorAlone)
     for (int id = 5; id <= 12; ++id) EXPECT_LE(price[id], price[id - 1]) << id;
     for (const auto& [id, p] : price) {
         EXPECT_LE(p, THorse::kLongestPrice);
-        if (p > 20) EXPECT_EQ(p % 5, 0) << id;
+        if (p > 20) {
+            EXPECT_EQ(p % 5, 0) << id;
+        }
     }
 
     // The same field is priced the same whatever the list's order.
@@ -136,7 +138,9 @@ TEST_F(HorseTest, APriceNeverPaysBackMoreThanTheBookAllows)
             EXPECT_GE(p, 0);
             EXPECT_LE(p, THorse::kLongestPrice);
             EXPECT_LE(returns(p), p == 0 ? 1.0 : 1 - THorse::kBookKeeps + 1e-9) << c[0] << " " << runners;
-            if (p < 20 && p > 0) EXPECT_GT(returns(p + 1), 1 - THorse::kBookKeeps) << c[0] << " " << runners;
+            if (p < 20 && p > 0) {
+                EXPECT_GT(returns(p + 1), 1 - THorse::kBookKeeps) << c[0] << " " << runners;
+            }
         }
 }
 
@@ -389,8 +393,9 @@ TEST_F(HorseTest, RaceWriteBackShiftsTheFormAndRecordsSeventhAsNone)
     EXPECT_EQ(st.Int(5), 5000);
     EXPECT_EQ(st.Int(6), TDateTime::Conv_Date2Julian(dateGame));
     EXPECT_FLOAT_EQ(static_cast<float>(st.Double(7)), 55.5f); // an owned runner keeps what it spent
-    EXPECT_GE(st.Double(8), strength + 1);
-    EXPECT_LE(st.Double(8), std::min(strength + 3, 100.0f));
+    // An owned runner gains a tenth to three tenths of a class point.
+    EXPECT_GE(st.Double(8), strength + 0.1 - 1e-4);
+    EXPECT_LE(st.Double(8), std::min(strength + 0.3, 100.0) + 1e-4);
     // A pool horse comes back fresh.
     EXPECT_EQ(value("SELECT energy FROM horse WHERE id = 2"), 100);
     EXPECT_EQ(value("SELECT health FROM horse WHERE id = 2"), 100);

@@ -8,7 +8,7 @@
 #include "app/random.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/view/match_grab.h"
-#include "game/match/core/weather.h"
+#include "game/match/rules/weather.h"
 #include "game/match/view/match_sounds.h"
 #include "game/match/view/weather_view.h"
 #include "game/model/fixture.h"

@@ -4,10 +4,10 @@
 // score is kept in the save.
 #include "app/globals.h"
 #include "app/sqliter.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/kit_match_loop.h"
+#include "game/match/window/kit_match_loop.h"
 #include "game/match/training/challenges.h"
 #include "game/match/training/cones.h"
 #include "game/match/window/window_match.h"

@@ -12,9 +12,9 @@
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/core/match_runner.h"
+#include "game/match/engine/match_runner.h"
 #include "game/match/core/match_view.h"
-#include "game/match/kit_match_loop.h"
+#include "game/match/window/kit_match_loop.h"
 #include "game/match/replay/replay_file.h"
 #include "game/match/teams/teams.h"
 #include "game/match/view/match_looks.h"
@@ -34,7 +34,7 @@
 #include "app/sqliter.h"
 #include "game/worldcore/db_helpers.h"
 #include "game/model/model_codes.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "game/screens/tactics_editor.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/loaders.h"
@@ -63,7 +63,7 @@
 #include "support/career_db.h"
 #include "game/screens/kit_screen_test_support.h"
 #include "game/match/core/match_fixture.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/actors/scripted_input.h"
 #include "game/match/core/replay_frame.h"
 #include "app/settings.h"
@@ -1334,6 +1334,7 @@ TEST_F(WindowMatchTest, EveryTuningPlaysOneMatchInTheWindowAndHeadlessToFullTime
         {"top speed and jog at their tops", {"cMinTopSpeed=10", "cMaxTopSpeed=10", "cJogSpeed=1"}},
         {"the fewest steps a second, a cup tie", {fewest}, true},
         {"the fewest steps at the top game speed", {fewest, "cGameSpeed=100"}},
+        {"the lowest game speed", {"cGameSpeed=" + std::to_string(static_cast<int>(kMinGameSpeed))}},
         {"the most steps a second, the fastest clock", {"cUpdatesPerSec=" + std::to_string(kMaxUpdatesPerSec), "cClockSpeed=1"}},
         {"accelerations and collisions", {"cMinAcceleration=10", "cMaxAcceleration=10", "cCollision=100"}},
         {"the ball's bounds", {"TopSpeed=10", "Bounce=0.1", "CurlMax=50", "KnockPower=20", "cReplayLength=5"}},

@@ -7,7 +7,7 @@
 #include "game/shell/loaders_3d.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 #include "support/folder_swap.h"
 
 #include <gtest/gtest.h>

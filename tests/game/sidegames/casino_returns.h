@@ -63,15 +63,36 @@ inline std::array<int, 8> MachineMultiples()
     return pays;
 }
 
-// The best use of the nudges for a player who stakes the same on every spin
-// and knows the reels: for every state after the reels stop (the three
-// symbols, the nudges held, a hidden nudge pending for the next spin), spin
-// again or nudge a reel, chosen to get the most back per spin in the long
-// run (relative value iteration; the nudges cost no spin).
+// Whether the machine keeps the stake its nudges were earned with, so that
+// a nudge's win pays at that stake when the spin's is higher; without it
+// every win pays at the spin's stake.
+template <class TMachine>
+constexpr bool KeepsNudgeStake = requires(TMachine& m) { m.nudgestake; };
+inline constexpr bool kNudgesKeepTheirStake = KeepsNudgeStake<TSlotMachine>;
+
+// The stakes of a state of the machine, 1 the highest, 0 the low one: the
+// box's (the last paid spin's) and the one the nudges held or pending were
+// earned with.
+struct TSlotStakes {
+    int box = 1, nudges = 1;
+};
+
+// The best play for a player who knows the reels: for every state after the
+// reels stop (the three symbols, the nudges held, a hidden nudge pending for
+// the next spin and TSlotStakes), spin again or nudge a reel, and when no
+// nudge is held (the bet box shown) the stake of the next spin: the highest,
+// or `low` of it (a `low` of 1 stakes the same on every spin). Chosen to
+// make the most of what is paid less `charge` times what is staked, per spin
+// in the long run (relative value iteration; the nudges cost no spin). With
+// `charge` 0 and one stake that is the best return; no play returns its
+// stakes when the best value at `charge` 1 is below nothing. Without
+// `nudge` the nudges are never used.
 class TSlotPlay {
 public:
     static constexpr int kSpin = -1;
-    TSlotPlay(const TReelShifts& shifts, const std::array<int, 8>& pays)
+    TSlotPlay(const TReelShifts& shifts, const std::array<int, 8>& pays, double low = 1, double charge = 0,
+              bool nudge = true)
+        : low_(std::min(low, 1.0))
     {
         std::vector<std::pair<int, double>> moves[3];
         for (std::size_t r = 0; r < 3; ++r)
@@ -79,24 +100,58 @@ public:
                 const double p = shifts[r][static_cast<std::size_t>(d)];
                 if (p > 0) moves[r].emplace_back(d, p);
             }
+        const bool varied = low_ < 1;
         auto pay = [&](int fruit) { return static_cast<double>(pays[static_cast<std::size_t>(fruit)]); };
         std::vector<double> w(kStates, 0.0), spinValue(kStates), next(kStates);
+        // What a spin leads to, by the nudges it holds, its stake and the
+        // nudges' stake: first as a function of where the reels stop, then
+        // summed over where they started from, one reel at a time.
+        std::vector<double> after(kLayers * 512), pass(512);
         action_.assign(kStates, kSpin);
+        high_.assign(kStates, 1);
         for (int iteration = 0; iteration < 5000; ++iteration) {
-            // A spin: the held and pending nudges join, the reels move on.
+            for (int layer = 0; layer < kLayers; ++layer) {
+                const int held = layer / 4, k = layer / 2 % 2, m = layer % 2;
+                double* f = &after[static_cast<std::size_t>(layer) * 512];
+                for (int x = 0; x < 8; ++x)
+                    for (int y = 0; y < 8; ++y)
+                        for (int z = 0; z < 8; ++z) {
+                            const bool three = x == y && y == z;
+                            const bool pair = !three && (x == y || y == z || x == z);
+                            f[(x * 8 + y) * 8 + z] =
+                                three ? pay(x) * Stake(k) + w[Index(x, y, z, 0, 0, {k, k})]
+                                : pair ? w[Index(x, y, z, held, 1, {k, held == 0 ? k : std::min(m, k)})]
+                                       : w[Index(x, y, z, held, 0, {k, held == 0 ? k : m})];
+                        }
+                for (int r = 0; r < 3; ++r) {
+                    for (int i = 0; i < 512; ++i) {
+                        int c[3] = {i / 64, i / 8 % 8, i % 8};
+                        const int from = c[r];
+                        double v = 0;
+                        for (auto [d, p] : moves[r]) {
+                            c[r] = (from + d) % 8;
+                            v += p * f[(c[0] * 8 + c[1]) * 8 + c[2]];
+                        }
+                        pass[static_cast<std::size_t>(i)] = v;
+                    }
+                    std::copy(pass.begin(), pass.end(), f);
+                }
+            }
+            // A spin: the held and pending nudges join, the reels move on;
+            // with none held the stake may change.
             for (int i = 0; i < kStates; ++i) {
                 const TState s = Decode(i);
                 const int held = std::min(3, s.n + s.h);
-                double v = 0;
-                for (auto [s1, p1] : moves[0])
-                    for (auto [s2, p2] : moves[1])
-                        for (auto [s3, p3] : moves[2]) {
-                            const int x = (s.a + s1) % 8, y = (s.b + s2) % 8, z = (s.c + s3) % 8;
-                            const bool pair = x == y || y == z || x == z;
-                            v += p1 * p2 * p3 *
-                                 (x == y && y == z ? pay(x) + w[Index(x, y, z, 0, 0)] : w[Index(x, y, z, held, pair)]);
-                        }
-                spinValue[static_cast<std::size_t>(i)] = v;
+                const int reels = (s.a * 8 + s.b) * 8 + s.c;
+                auto value = [&](int k) {
+                    const int layer = (held * 2 + k) * 2 + s.stakes.nudges;
+                    return after[static_cast<std::size_t>(layer) * 512 + static_cast<std::size_t>(reels)] -
+                           charge * Stake(k);
+                };
+                int k = s.stakes.box;
+                if (s.n == 0) k = varied && value(0) > value(1) + 1e-12 ? 0 : 1;
+                spinValue[static_cast<std::size_t>(i)] = value(k);
+                high_[static_cast<std::size_t>(i)] = static_cast<signed char>(k);
             }
             // Or a nudge, which leads to a state holding one less: fewer first.
             for (int n = 0; n < 4; ++n)
@@ -105,12 +160,17 @@ public:
                     if (s.n != n) continue;
                     double best = spinValue[static_cast<std::size_t>(i)];
                     int act = kSpin;
-                    for (int r = 0; r < 3 && n > 0; ++r) {
+                    const int k = s.stakes.box, m = s.stakes.nudges;
+                    const int prize = kNudgesKeepTheirStake ? std::min(m, k) : k;
+                    for (int r = 0; r < 3 && n > 0 && nudge; ++r) {
                         int f[3] = {s.a, s.b, s.c};
                         f[r] = (f[r] + 1) % 8;
                         const bool three = f[0] == f[1] && f[1] == f[2];
-                        const double v = three ? pay(f[0]) + next[Index(f[0], f[1], f[2], 0, 0)]
-                                               : next[Index(f[0], f[1], f[2], n - 1, s.h)];
+                        // With the last nudge gone and none pending, the
+                        // nudges' stake is the box's again.
+                        const bool none = n == 1 && s.h == 0;
+                        const double v = three ? pay(f[0]) * Stake(prize) + next[Index(f[0], f[1], f[2], 0, 0, {k, k})]
+                                               : next[Index(f[0], f[1], f[2], n - 1, s.h, {k, none ? k : m})];
                         if (v > best + 1e-12) {
                             best = v;
                             act = r;
@@ -119,7 +179,7 @@ public:
                     next[static_cast<std::size_t>(i)] = best;
                     action_[static_cast<std::size_t>(i)] = static_cast<signed char>(act);
                 }
-            const double ref = next[0];
+            const double ref = next[Index(0, 0, 0, 0, 0, {})];
             double change = 0;
             for (std::size_t i = 0; i < w.size(); ++i) {
                 // Half steps: the reels' chain may be periodic.
@@ -132,28 +192,54 @@ public:
         }
     }
     // kSpin, or the reel (0..2) to nudge.
-    int Act(int a, int b, int c, int nudges, int hidden) const
+    int Act(int a, int b, int c, int nudges, int hidden, TSlotStakes stakes = {}) const
     {
-        return action_[Index(a, b, c, std::clamp(nudges, 0, 3), hidden ? 1 : 0)];
+        return action_[Index(a, b, c, std::clamp(nudges, 0, 3), hidden ? 1 : 0, stakes)];
     }
-    // What this play returns per spin (a stake of 1), in the long run.
+    // The stake (1 the highest, 0 the low one) of the next spin.
+    int NextStake(int a, int b, int c, int nudges, int hidden, TSlotStakes stakes = {}) const
+    {
+        return high_[Index(a, b, c, std::clamp(nudges, 0, 3), hidden ? 1 : 0, stakes)];
+    }
+    double Stake(int high) const { return high ? 1.0 : low_; }
+    // What this play makes per spin in the long run: paid less `charge`
+    // times staked (the highest stake 1).
     double Value() const { return value_; }
 
 private:
     struct TState {
         int a, b, c, n, h;
+        TSlotStakes stakes;
     };
-    static constexpr int kStates = 8 * 8 * 8 * 4 * 2;
-    static std::size_t Index(int a, int b, int c, int n, int h)
+    static constexpr int kStates = 512 * 4 * 2 * 4, kLayers = 4 * 4;
+    static std::size_t Index(int a, int b, int c, int n, int h, TSlotStakes stakes)
     {
-        return static_cast<std::size_t>((((a * 8 + b) * 8 + c) * 4 + n) * 2 + h);
+        return static_cast<std::size_t>(((((a * 8 + b) * 8 + c) * 4 + n) * 2 + h) * 4 + stakes.box * 2 +
+                                        stakes.nudges);
     }
-    static TState Decode(int i) { return {i / 512, i / 64 % 8, i / 8 % 8, i / 2 % 4, i % 2}; }
-    std::vector<signed char> action_;
+    static TState Decode(int i)
+    {
+        return {i / 2048, i / 256 % 8, i / 32 % 8, i / 8 % 4, i / 4 % 2, {i / 2 % 2, i % 2}};
+    }
+    double low_;
+    std::vector<signed char> action_, high_;
     double value_ = 0;
 };
 
-// Stakes and prizes of a run of paid spins, the stake 1 a spin; also split
+// The best return of a play that may stake `low` of the highest stake on
+// some spins and the highest on others: the charge a unit staked at which
+// the best play just makes nothing (bisection; every play returns less).
+inline double BestVariedReturn(const TReelShifts& shifts, const std::array<int, 8>& pays, double low, bool nudge,
+                               double from = 0.05, double to = 8.0, double within = 1e-3)
+{
+    while (to - from > within) {
+        const double mid = (from + to) / 2;
+        (TSlotPlay(shifts, pays, low, mid, nudge).Value() > 0 ? from : to) = mid;
+    }
+    return (from + to) / 2;
+}
+
+// Stakes and prizes of a run of paid spins, the highest stake 1; also split
 // by the nudges the player held for the spin (0..3).
 struct TSlotTally {
     double staked = 0, paid = 0;
@@ -164,8 +250,10 @@ struct TSlotTally {
 // `spins` paid spins on the machine's three reels with its nudge rules: a
 // pair on a spin earns a hidden nudge for the next spin, at most three are
 // held, a nudge's result earns none, three of a kind pays reel 1's multiple
-// and clears the nudges. With `play` the nudges are used its way; without,
-// never.
+// and clears the nudges; the stake changes only while no nudge is held (the
+// bet box is hidden while one is), and wins that needed a nudge pay as
+// kNudgesKeepTheirStake says. With `play` the nudges and stakes are used its
+// way; without, the nudges never, the stake always the highest.
 inline TSlotTally PlaySlots(long long spins, std::uint64_t seed, const TSlotPlay* play)
 {
     SeedRnd(seed);
@@ -174,39 +262,58 @@ inline TSlotTally PlaySlots(long long spins, std::uint64_t seed, const TSlotPlay
     for (int r = 0; r < 3; ++r) reels[r].SetUp(256 + 101 * r, 0);
     long long clock = 0;
     int nudges = 0, hidden = 0;
+    TSlotStakes stakes;
     TSlotTally tally;
     int holding = 0;
-    auto settle = [&](bool nudged) {
-        const int a = reels[0].fruit, b = reels[1].fruit, c = reels[2].fruit;
-        if (!nudged && ((a == b && c != a) || (b == c && a != b) || (a == c && b != a))) ++hidden;
-        if (a == b && b == c) {
-            const double prize = pays[static_cast<std::size_t>(a)];
-            tally.paid += prize;
-            tally.paidHolding[static_cast<std::size_t>(holding)] += prize;
-            nudges = 0;
-            hidden = 0;
-        }
+    auto stake = [&](int high) { return play ? play->Stake(high) : 1.0; };
+    auto win = [&](int fruit, int at) {
+        const double prize = pays[static_cast<std::size_t>(fruit)] * stake(at);
+        tally.paid += prize;
+        tally.paidHolding[static_cast<std::size_t>(holding)] += prize;
+        nudges = 0;
+        hidden = 0;
     };
+    auto fruits = [&] { return std::array<int, 3>{reels[0].fruit, reels[1].fruit, reels[2].fruit}; };
     for (long long s = 0; s < spins; ++s) {
+        if (play && nudges == 0) {
+            const auto [a, b, c] = fruits();
+            stakes.box = play->NextStake(a, b, c, nudges, hidden, stakes);
+        }
         nudges = std::min(3, nudges + hidden);
         hidden = 0;
         holding = nudges;
-        tally.staked += 1;
-        tally.stakedHolding[static_cast<std::size_t>(holding)] += 1;
+        tally.staked += stake(stakes.box);
+        tally.stakedHolding[static_cast<std::size_t>(holding)] += stake(stakes.box);
         for (int r = 0; r < 3; ++r) reels[r].Spin(r + 1, clock);
         // The three turn together, one machine step at a time.
         while (!(reels[0].reelstopped && reels[1].reelstopped && reels[2].reelstopped)) {
             clock += TSlotMachine::mpf;
             for (TSlotStrip& reel : reels) reel.Update(clock);
         }
-        settle(false);
+        const auto [a, b, c] = fruits();
+        if (a == b && b == c) {
+            win(a, stakes.box);
+            stakes.nudges = stakes.box;
+        } else if (a == b || b == c || a == c) {
+            stakes.nudges = nudges == 0 ? stakes.box : std::min(stakes.nudges, stakes.box);
+            ++hidden;
+        } else if (nudges == 0) {
+            stakes.nudges = stakes.box;
+        }
         while (play && nudges > 0) {
-            const int act = play->Act(reels[0].fruit, reels[1].fruit, reels[2].fruit, nudges, hidden);
+            const auto [x, y, z] = fruits();
+            const int act = play->Act(x, y, z, nudges, hidden, stakes);
             if (act == TSlotPlay::kSpin) break;
             --nudges;
             reels[act].Nudge(clock);
             RunToStop(reels[act], clock);
-            settle(true);
+            const auto [f, g, h] = fruits();
+            if (f == g && g == h) {
+                win(f, kNudgesKeepTheirStake ? std::min(stakes.nudges, stakes.box) : stakes.box);
+                stakes.nudges = stakes.box;
+            } else if (nudges == 0 && hidden == 0) {
+                stakes.nudges = stakes.box;
+            }
         }
     }
     return tally;
@@ -388,9 +495,9 @@ inline int ClassBand(float strength)
 // value, entered in every race of the day it is allowed into (energy 20 or
 // more), treated whenever it falls ill, kept `days` days and sold to the
 // dealer. The owner's side of the rules as the game applies them: prizes at
-// the line, a raced horse gains 1..3 class and keeps the energy it has left,
-// the daily upkeep (energy back while healthy, a sick horse weakens) and the
-// one-in-thirty illness of a healthy horse.
+// the line, a raced horse gains THorse::RaceClassGain and keeps the energy
+// it has left, the daily upkeep (energy back while healthy, a sick horse
+// weakens) and the one-in-thirty illness of a healthy horse.
 inline TTradeTally TradeHorses(int trials, int days, std::uint64_t seed, const horserace::TCourse& course)
 {
     SeedRnd(seed);
@@ -415,7 +522,7 @@ inline TTradeTally TradeHorses(int trials, int days, std::uint64_t seed, const h
                     continue;
                 }
                 pool.Run(pool.SetUpRace(mine, false), course);
-                mine->m_Strength = std::min(mine->m_Strength + static_cast<float>(Rand(1, 3)), 100.0f);
+                mine->m_Strength = std::min(mine->m_Strength + THorse::RaceClassGain(), 100.0f);
                 mine->m_Energy = std::max(mine->m_Energy, 1.0f);
                 ++races;
             }

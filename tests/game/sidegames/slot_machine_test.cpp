@@ -144,6 +144,55 @@ TEST_F(SlotMachineTest, NudgesCostNothingEarnNothingButCanWin)
     EXPECT_EQ(m.spinning, 0);
 }
 
+TEST_F(SlotMachineTest, ANudgesWinPaysAtTheLowerOfItsSpinsStakeAndTheStakesThatEarnedTheNudges)
+{
+    auto nudgeToWin = [&](int fruit) {
+        const int before = cash();
+        m.Nudge(2);
+        land(fruit, fruit, fruit);
+        return cash() - before;
+    };
+    // A pair at 100, the box raised to 1,000 for the spin that holds its
+    // nudge (the box shows while the nudge is pending): a pair there too,
+    // then the nudge's win pays 8 x 100, not 8 x 1,000.
+    cmb_SlotMachineBetAmount->SelectItem(1);
+    spinTo(2, 2, 5);
+    EXPECT_FALSE(cmb_SlotMachineBetAmount->gHidden);
+    cmb_SlotMachineBetAmount->SelectItem(5);
+    m.Spin(0);
+    land(4, 1, 4);
+    ASSERT_EQ(m.nudges, 1);
+    EXPECT_EQ(nudgeToWin(4), 8 * 100);
+
+    // A paid spin's own win pays its stake, nudges held or not.
+    spinTo(1, 1, 0);
+    m.Spin(0);
+    ASSERT_EQ(m.nudges, 1);
+    const int before = cash();
+    land(3, 3, 3);
+    EXPECT_EQ(cash(), before + 6 * 1000);
+
+    // Earned at 1,000 and the spin lowered to 100: the win pays 100's.
+    spinTo(5, 5, 0);
+    cmb_SlotMachineBetAmount->SelectItem(1);
+    m.Spin(0);
+    land(1, 2, 5);
+    EXPECT_EQ(nudgeToWin(5), 10 * 100);
+
+    // Earned at 1,000 and played at 1,000: 1,000's.
+    cmb_SlotMachineBetAmount->SelectItem(5);
+    spinTo(6, 6, 0);
+    m.Spin(0);
+    land(6, 0, 1);
+    EXPECT_EQ(nudgeToWin(6), 13 * 1000);
+
+    // A visit starts with no nudge and no stake behind one.
+    spinTo(7, 7, 0);
+    SetUpScreen_SlotMachine(0);
+    EXPECT_EQ(m.hiddennudges, 0);
+    EXPECT_EQ(m.nudgestake, 0);
+}
+
 TEST_F(SlotMachineTest, ReelsSnapOnASymbolFromEveryPosition)
 {
     for (int mini : {0, 7}) {

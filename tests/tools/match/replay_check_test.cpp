@@ -6,7 +6,7 @@
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_fixture.h"
-#include "game/match/core/match_runner.h"
+#include "game/match/engine/match_runner.h"
 #include "game/match/replay/replay_file.h"
 #include "game/model/fixture.h"
 #include "game/model/replay_data.h"

@@ -5,7 +5,7 @@
 #include "engine3d/engine_api.h"
 #include "engine3d/render/overlay2d.h"
 #include "engine3d/scene/global.h"
-#include "game/match/player_anims.h"
+#include "game/match/play/player_anims.h"
 #include "game/model/player_layout.h"
 #include "platform/platform.h"
 #include "support/test_support.h"

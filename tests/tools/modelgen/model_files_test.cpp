@@ -2,11 +2,11 @@
 // same from every build, and have the sizes the game scales them by.
 #include "model_support.h"
 
-#include "game/match/player_anims.h"
+#include "game/match/play/player_anims.h"
 #include "game/model/player_layout.h"
 #include "platform/pixmap.h"
 #include "support/test_support.h"
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 #include <cstdlib>
 #include <filesystem>

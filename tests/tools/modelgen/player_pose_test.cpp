@@ -3,7 +3,7 @@
 // headers, dives, throws, celebrations and get-ups that look like themselves.
 #include "model_support.h"
 
-#include "game/match/player_anims.h"
+#include "game/match/play/player_anims.h"
 
 #include <algorithm>
 #include <cmath>

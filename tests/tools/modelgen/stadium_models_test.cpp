@@ -3,7 +3,7 @@
 // each way, and the crowd planes carry the crowd picture.
 #include "model_support.h"
 
-#include "tools/kqf/kqf_writer.h"
+#include "kqf/kqf_writer.h"
 
 #include <fstream>
 #include <iterator>

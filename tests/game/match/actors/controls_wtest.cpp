@@ -2,7 +2,7 @@
 // keys steer it, Shift and the mouse buttons arrive as their key codes, and
 // a window that loses the focus lets go of what was held.
 #include "app/globals.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/core/tuning.h"
 #include "platform/platform.h"
 #include "support/xdo_window.h"

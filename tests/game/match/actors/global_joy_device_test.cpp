@@ -3,9 +3,9 @@
 // kit screen's controls button stepping its type. In a match of the career
 // every footballer plays with it, a binding changed in the match options
 // reaches the footballer the user steers, and an unplugged pad lets go.
-#include "game/match/actors/global_joy_device.h"
-#include "game/match/actors/joy_device.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/global_joy_device.h"
+#include "game/match/play/joy_device.h"
+#include "game/match/play/player.h"
 #include "game/match/core/match_fixture.h"
 #include "game/match/window/match_options.h"
 #include "game/model/fixture.h"

@@ -1,6 +1,6 @@
 // The controller record stepped by scripted keys, mouse and joystick.
 #include "app/globals.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/core/match_fixture.h"
 #include "game/match/actors/scripted_input.h"
 #include "platform/input.h"

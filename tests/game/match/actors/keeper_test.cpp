@@ -4,9 +4,9 @@
 #include "player_fixture.h"
 
 #include "app/random.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/core/match_clock.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/model/null_member.h"
 #include "game/worldcore/pitch_geometry.h"
 

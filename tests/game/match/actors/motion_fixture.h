@@ -7,11 +7,11 @@
 #include "player_fixture.h"
 
 #include "app/globals.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_globals.h"
-#include "game/match/core/step_driver.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/engine/step_driver.h"
+#include "game/match/play/ball.h"
 #include "game/model/fixture.h"
 #include "game/worldcore/pitch_geometry.h"
 

@@ -4,10 +4,10 @@
 #include "player_fixture.h"
 
 #include "app/random.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_globals.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/model/formation.h"

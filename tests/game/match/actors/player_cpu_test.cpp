@@ -4,7 +4,7 @@
 #include "motion_fixture.h"
 
 #include "app/random.h"
-#include "game/match/actors/cpu_geometry.h"
+#include "game/match/play/cpu_geometry.h"
 #include "game/model/club.h"
 #include "game/model/formation.h"
 #include "game/model/person.h"

@@ -5,7 +5,7 @@
 #include "kick_fixture.h"
 
 #include "app/random.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 
 #include <cmath>
 #include <vector>
@@ -308,6 +308,53 @@ TEST_F(KickTest, AGoalkeeperInOpenPlayCatchesOrParriesWhicheverBoneMeetsTheBall)
     EXPECT_EQ(ball->m_iLastKickedBy, k.PersonId());
     EXPECT_EQ(ball->m_iLastKickType, 2);
     EXPECT_EQ(ball->m_iLastKickPower, 40);
+}
+
+// The ball in the keeper's hands meets his hand every step: only a kick he
+// has chosen lets it go. The computer chooses after three seconds held (here
+// a pass to a free team-mate he faces); the user's keeper holds it until he
+// kicks.
+TEST_F(KickTest, AKeeperHoldingTheBallLetsItGoOnlyWithAChosenKick)
+{
+    struct Case {
+        const char* name;
+        int controller;
+        bool releases;
+    };
+    const std::vector<Case> cases = {{"computer", TPlayer::kComputer, true}, {"user", TPlayer::kHuman, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewMatch();
+        const float gz = static_cast<float>(engine_->GoalLine2);
+        TPlayer& k = On(1, 0, 0, gz + Y(10), c.controller);
+        const TPlayer& mate = On(1, 4, Y(3), gz + Y(30));
+        k.m_facing = static_cast<int>(-GetDirection(k.GetX(), k.GetZ(), mate.GetX(), mate.GetZ()));
+        k.m_DistToNearestOpponent = 20;
+        Step();
+        const int id = k.PersonId();
+        ball->m_iControlledBy = id;
+        const long long caught = Now();
+        ball->m_iHeld = caught;
+        PutAt(k.m_RightHand);
+        ASSERT_EQ(k.CheckTouchingBall(), k.m_RightHand);
+        long long released = 0;
+        while (Now() < caught + 5000 && released == 0) {
+            Step();
+            if (c.controller == TPlayer::kComputer) k.UpdateJoyDeviceKickingCPU();
+            k.CheckKick();
+            if (ball->m_iControlledBy != id) released = Now();
+        }
+        if (!c.releases) {
+            EXPECT_EQ(released, 0) << "let go without a kick " << released - caught << " ms after the catch";
+            EXPECT_EQ(ball->m_iHeld, caught);
+            continue;
+        }
+        ASSERT_NE(released, 0);
+        EXPECT_GT(released - caught, 3000);
+        EXPECT_EQ(ball->m_iLastKickedBy, id);
+        EXPECT_EQ(ball->m_iLastKickType, 2);
+        EXPECT_GE(ball->m_iLastKickPower, 30);
+    }
 }
 
 TEST_F(KickTest, ABlockTackleOnTheDribblerMakesTheKickAKnock)

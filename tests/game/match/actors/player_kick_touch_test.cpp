@@ -3,7 +3,7 @@
 // the goalkeeper's catch or parry, block tackles and curl.
 #include "kick_fixture.h"
 
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 
 #include <vector>
 

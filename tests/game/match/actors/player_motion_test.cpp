@@ -2,7 +2,7 @@
 // goalkeeper's line, the kick-off pause, easing toward a spot.
 #include "motion_fixture.h"
 
-#include "game/match/player_anims.h"
+#include "game/match/play/player_anims.h"
 #include "game/model/person.h"
 #include "game/shell/actor_models.h"
 

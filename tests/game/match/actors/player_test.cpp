@@ -3,9 +3,9 @@
 // body, and the match port that puts him on the pitch.
 #include "player_fixture.h"
 
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 
-#include "game/match/player_anims.h"
+#include "game/match/play/player_anims.h"
 #include "game/model/club.h"
 #include "game/worldcore/db_helpers.h"
 #include "game/worldcore/pitch_geometry.h"

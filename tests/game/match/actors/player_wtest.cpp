@@ -7,7 +7,7 @@
 #include "engine3d/engine_api.h"
 #include "engine3d/render/overlay2d.h"
 #include "engine3d/scene/global.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_engine.h"
 #include "game/model/person.h"

@@ -4,11 +4,11 @@
 
 #include "app/globals.h"
 #include "app/random.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_globals.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"
 #include "game/worldcore/pitch_geometry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Input for controller tests: what is held, pressed and where, set by the
 // test before each step. A key or button going down counts one press.
-#include "game/match/actors/input_source.h"
+#include "game/match/play/input_source.h"
 
 #include <map>
 #include <set>

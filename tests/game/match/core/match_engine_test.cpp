@@ -3,7 +3,7 @@
 #include "app/random.h"
 #include "game/match/core/match_audio.h"
 #include "game/match/core/match_clock.h"
-#include "game/match/core/step_driver.h"
+#include "game/match/engine/step_driver.h"
 #include "game/shell/frame_display.h"
 #include "game/shell/shell_gadgets.h"
 #include "game/ports.h"

@@ -7,7 +7,7 @@
 #include "app/random.h"
 #include "game/match/core/match_clock.h"
 #include "game/match/core/match_stats.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/play/ball.h"
 #include "game/match/window/match_screen.h"
 #include "game/model/club.h"
 #include "game/model/fixture.h"

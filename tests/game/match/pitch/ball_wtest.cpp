@@ -3,8 +3,8 @@
 // landing marker while it is above 40 units; lower the marker goes.
 #include "app/program_constants.h"
 #include "game/match/core/match_engine.h"
-#include "game/match/core/step_driver.h"
-#include "game/match/pitch/ball.h"
+#include "game/match/engine/step_driver.h"
+#include "game/match/play/ball.h"
 #include "game/model/fixture.h"
 #include "pitch_window_support.h"
 

@@ -6,7 +6,7 @@
 #include "app/volumes.h"
 #include "engine3d/engine_api.h"
 #include "engine3d/scene/brush.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/tuning.h"

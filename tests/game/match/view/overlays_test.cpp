@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "engine3d/engine_api.h"
 #include "engine3d/scene/global.h"
-#include "game/match/actors/player.h"
+#include "game/match/play/player.h"
 #include "game/match/core/game_object.h"
 #include "game/match/core/match_engine.h"
 #include "game/match/core/match_globals.h"

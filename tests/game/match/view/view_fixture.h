@@ -3,7 +3,7 @@
 // hand, and the user's footballer when a test makes one.
 #include "game/match/actors/player_fixture.h"
 #include "app/globals.h"
-#include "game/match/actors/joy_device.h"
+#include "game/match/play/joy_device.h"
 #include "game/match/core/match_globals.h"
 
 namespace viewtest {
