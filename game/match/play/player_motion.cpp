@@ -467,24 +467,26 @@ int TPlayer::CheckCollisions()
             if (!q->PlayerCelebrating()) e3d::PositionEntity(q->mesh, qxz[0] + ox, q->GetY(), qxz[1] + oz);
             if (p->m_team == q->m_team) continue;
             const auto knock = [&](TPlayer& a, float speedA, TPlayer& b, float speedB, const TMyVector& momB) {
-                if (!a.PlayerOnFeet() || !(b.mass > a.mass)) return;
-                a.vecVelocity.X += momB.X;
-                a.vecVelocity.Z += momB.Z;
-                // A momentum (a body's mass is in the hundreds of thousands)
-                // is far beyond any run: the push leaves him at his top speed
-                // at most. His own next step would cap him there, but until
-                // it the ball's and his team's guesses of where he goes read
-                // this velocity (a ball ten billion units away).
-                const float gained = a.GetSpeed();
-                if (gained > a.m_topspeed) {
-                    const double k = a.m_topspeed > 0 ? a.m_topspeed / gained : 0.0;
-                    a.vecVelocity.X *= k;
-                    a.vecVelocity.Z *= k;
+                if (!a.PlayerOnFeet()) return;
+                if (b.mass > a.mass) {
+                    a.vecVelocity.X += momB.X;
+                    a.vecVelocity.Z += momB.Z;
+                    // A momentum (a body's mass is in the hundreds of thousands)
+                    // is far beyond any run: the push leaves him at his top speed
+                    // at most. His own next step would cap him there, but until
+                    // it the ball's and his team's guesses of where he goes read
+                    // this velocity (a ball ten billion units away).
+                    const float gained = a.GetSpeed();
+                    if (gained > a.m_topspeed) {
+                        const double k = a.m_topspeed > 0 ? a.m_topspeed / gained : 0.0;
+                        a.vecVelocity.X *= k;
+                        a.vecVelocity.Z *= k;
+                    }
+                    if (a.m_DistanceToBall < 10 && speedB > 0.8f * speedA) a.FallOver(1);
                 }
-                if (a.m_DistanceToBall < 10 && speedB > 0.8f * speedA) {
-                    a.FallOver(1);
-                    b.CheckFoulOnOpponent(a);
-                }
+                // Every contact with an opponent is judged, whoever is heavier
+                // or faster: a slide that hits the man fells him as a foul.
+                b.CheckFoulOnOpponent(a);
             };
             knock(*p, speedP, *q, speedQ, momQ);
             knock(*q, speedQ, *p, speedP, momP);

@@ -638,6 +638,7 @@ TEST_F(ShotTest, RangeBandsAndTheLineOfSight)
 TEST_F(ShotTest, TheKeeperInFrontOfTheAimingPointDoesNotHideItAFieldPlayerThereDoes)
 {
     engine_->cMaxShootingDistance = 40;
+    engine_->cPlayerRadius = 3.5f; // the sight line below is drawn for bodies this wide
     // 14 yards out; someone 3 yards off the line, 1 yard right of the middle
     // (the keeper's side: the aim goes to the left post), 11 yards from him.
     const float x = Y(1.5f), z = Line1() - Y(3);

@@ -158,6 +158,39 @@ TEST_F(FoulsTest, ASlidingOpponentWhoKnocksHimDownIsJudged)
     }
 }
 
+TEST_F(FoulsTest, EverySlideThatHitsAnOpponentWithoutTheBallIsJudgedWhateverTheWeightsAndSpeeds)
+{
+    // The slider of side 2 comes at him from behind (head-on to his facing):
+    // lighter, as heavy or heavier, slower or faster than the man he hits.
+    struct Case {
+        double massRatio, sliderSpeed, victimSpeed;
+    };
+    const std::vector<Case> cases = {
+        {0.5, 2, 1}, {0.5, 1, 3}, {0.9, 4, 4}, {1.0, 1, 2}, {1.0, 3, 0}, {2.0, 1, 3}, {2.0, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mass x" << c.massRatio << ", slider " << c.sliderSpeed << ", man "
+                                        << c.victimSpeed);
+        Fresh();
+        TPlayer& man = On(1, 5, 0, -Y(20));
+        TPlayer& slider = On(2, 6, 3, -Y(20));
+        man.vecVelocity.SetXYZ(-c.victimSpeed, 0, 0);
+        slider.vecVelocity.SetXYZ(-c.sliderSpeed, 0, 0);
+        slider.mass = static_cast<float>(man.mass * c.massRatio);
+        man.m_DistanceToBall = slider.m_DistanceToBall = 5;
+        man.m_facing = 180;
+        man.m_DistanceToGoalOpp = 60, slider.m_DistanceToGoalOwn = 30;
+        slider.m_state = TPlayer::kSliding, slider.m_fallcount = static_cast<int>(MatchMillisecs());
+        engine_->injuries1 = 3;
+        TPlayer::CheckCollisions();
+        EXPECT_EQ(man.m_state, TPlayer::kFallenOver);
+        EXPECT_EQ(FreeKicks(), 1);
+        // Within 7.5 yards of the ball, along his facing: a booking.
+        EXPECT_EQ(slider.m_Person->m_MatchYellows, 1);
+        EXPECT_EQ(man.m_Person->m_MatchYellows, 0);
+    }
+}
+
 // ---- which card ---------------------------------------------------------------------------
 
 TEST_F(FoulsTest, TheCardFollowsDistanceAngleAndTheOpponentsChance)

@@ -445,6 +445,7 @@ TEST_F(FundamentalsTest, AlcoholBelowTwentyOneNeverFellsAndTwoHundredDoes)
 
 TEST_F(FundamentalsTest, UpdateAllRunsTheFundamentalsBeforeAndTheContactsAfterTheFootballers)
 {
+    engine_->cPlayerRadius = 3.5f; // the push apart below is measured for bodies this wide
     TPlayer& a = On(1, 5, 0, -Y(20));
     TPlayer& b = On(1, 6, 3, -Y(20));
     engine_->UpdateMatch();

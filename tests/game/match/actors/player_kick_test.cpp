@@ -4,8 +4,10 @@
 // quick pass in team mode, the shot statistic, the wall and the resets.
 #include "kick_fixture.h"
 
+#include "app/random.h"
 #include "game/match/play/joy_device.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -430,6 +432,49 @@ TEST_F(KickTest, KicksHaveTheirLeastPowers)
         EXPECT_EQ(ball->m_iLastKickType, c.type);
         EXPECT_EQ(ball->m_iLastKickPower, c.kicked);
     }
+}
+
+// On the shipped tuning the power bar sets a shot's pace over its whole
+// range: no power is past the ball's speed cap.
+TEST_F(KickTest, AShotsPaceGrowsWithThePowerAcrossTheWholeBar)
+{
+    double before = 0;
+    for (float power : {16.0f, 25.0f, 40.0f, 55.0f, 70.0f, 85.0f, 95.0f, 100.0f}) {
+        SCOPED_TRACE(power);
+        NewMatch();
+        engine_->autopass = 0;
+        TPlayer& p = On(1, 5, 0, Y(-30), TPlayer::kHuman);
+        Put(0, ball->radius, Y(-29));
+        p.m_kicktype = 1, p.m_kickpower = power;
+        p.KickBall();
+        ball->MoveAndGroove(); // the ball's first step applies its speed cap
+        const double pace = ball->GetSpeed();
+        // Each step of the table (5 points or more) adds a clear share of the top speed.
+        EXPECT_GT(pace, before + 0.02 * ball->TopSpeed) << "after " << before;
+        before = pace;
+    }
+}
+
+// A poor footballer's kicks stray clearly more than a great one's (the
+// shipped tuning's largest error against the least, 5 degrees).
+TEST_F(KickTest, TheKickErrorAtSkillTenIsClearlyLargerThanAtSkillOneHundred)
+{
+    double meanError[2] = {};
+    const float skills[2] = {10, 100};
+    for (int s = 0; s < 2; ++s) {
+        NewMatch();
+        TPlayer& p = On(1, 5, 0, Y(-30)); // the computer: only shots carry an error
+        p.m_Person->m_AbShootingF = skills[s];
+        p.m_Person->m_AbWeakFootF = skills[s];
+        for (int i = 0; i < 200; ++i) {
+            SeedRnd(1000 + i);
+            Put(0, ball->radius, Y(-29));
+            p.m_kicktype = 1, p.m_kickpower = 50, p.m_kickdirection = 90;
+            p.KickBall();
+            meanError[s] += std::fabs(ball->direction - 90) / 200;
+        }
+    }
+    EXPECT_GT(meanError[0], 1.5 * meanError[1]) << meanError[0] << " against " << meanError[1] << " degrees";
 }
 
 TEST_F(KickTest, ASliderDoesNotKickAndTheLocalPlayersCallEndsWithAKick)

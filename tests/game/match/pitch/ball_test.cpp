@@ -132,6 +132,31 @@ TEST_F(BallTest, ARollingBallStopsOneAxisFirst)
     EXPECT_FLOAT_EQ(ball->GetX(), x);
 }
 
+// With the shipped tuning a footballer reading a ground pass's look-ahead
+// point runs to where it stops: as it leaves the passer (the passes' cap
+// of 0.85 x TopSpeed and the shots' TopSpeed itself), and as it dies.
+TEST_F(BallTest, OnTheShippedTuningARollingBallsLookAheadIsWithinThreeYardsOfWhereItStops)
+{
+    TGameObject::FreeObjectsAll();
+    engine_ = std::make_unique<TMatchEngine>(); // the data folder's Engine.ini
+    engine_->SetUpEngine(&fixture_, 0, 0, 0);
+    engine_->SetUpPitch();
+    ball = TBall::Create(1);
+    const double top = ball->TopSpeed;
+    for (double pace : {top, 0.85 * top, 0.75 * top, 2.0, 1.0}) {
+        SCOPED_TRACE(pace);
+        Put(0, ball->radius, 0, pace * 0.8, 0, pace * 0.6);
+        ball->m_iLastKickType = 1; // a shot's cap: TopSpeed itself
+        ball->UpdateMetaEntity();
+        const float mx = ball->GetMetaX(), mz = ball->GetMetaZ();
+        for (int i = 0; i < 10000 && ball->GetSpeed() > 0; ++i) ball->MoveAndGroove();
+        ASSERT_EQ(ball->GetSpeed(), 0) << "it stops";
+        EXPECT_LT(std::hypot(mx - ball->GetX(), mz - ball->GetZ()), Yards(3))
+            << "look-ahead " << std::hypot(mx, mz) / Yards(1) << " yards, stopped after "
+            << std::hypot(ball->GetX(), ball->GetZ()) / Yards(1);
+    }
+}
+
 TEST_F(BallTest, FrictionByGroundWeatherControlAndAir)
 {
     struct Case {
