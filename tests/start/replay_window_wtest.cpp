@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -88,16 +89,17 @@ TEST(ReplayWindowChild, RunsTheGame)
 // The 3D picture between the top (the word and the title) and the panel.
 constexpr int kViewX = 0, kViewY = 60, kViewW = 800, kViewH = 420;
 
-// Light pixels of the band at the top centre where the word "Replay" and a
-// replay file's title begin, above the picture's bright sky (the clear
-// colour, pitch green, stands there).
+// White pixels of the band at the top centre where the word "Replay" and a
+// replay file's title stand. Both are drawn pure white; the fine sky behind
+// them is light (about 180-220 a channel) and the grass below it is green, so
+// only the words and a cloud come near white.
 int TopWhite(const Shot& s)
 {
     int white = 0;
-    for (int y = 4; y < 18; ++y)
+    for (int y = 12; y < 40; ++y)
         for (int x = 250; x < 550; ++x) {
             const Rgb c = RgbOf(s.at(x, y));
-            white += c.r >= 160 && c.g >= 160 && c.b >= 160;
+            white += c.r >= 245 && c.g >= 245 && c.b >= 245;
         }
     return white;
 }
@@ -125,6 +127,22 @@ Shot ShotAfterViewerFrames(WindowDriver& d, const Geometry& g, int since)
 {
     EXPECT_TRUE(d.Await([since](const State& s) { return s.num("viewed") >= since + 10; }, 60)) << d.Trace();
     return Shot(g);
+}
+
+// A shot whose 3D picture differs from `from`, taken each ten viewer frames
+// for at most 1,000 frames (the ten seconds a replay holds). Ten frames are
+// a tenth of a second of play, and a replay may pass through a moment when
+// nobody moves, such as the wait before a kick-off or a free kick.
+Shot MovedShot(WindowDriver& d, const Geometry& g, const Shot& from, int since)
+{
+    Shot later = ShotAfterViewerFrames(d, g, since);
+    for (int frames = 10; frames < 1000 && ShotsDiffer(from, later, kViewX, kViewY, kViewW, kViewH, 1) == 0;
+         frames += 10) {
+        since = d.Now().num("viewed");
+        later = ShotAfterViewerFrames(d, g, since);
+        if (frames == 10) std::cout << "The replay stood still over ten frames at viewer frame " << since << std::endl;
+    }
+    return later;
 }
 
 class ReplayWindow : public GameWindowTest {
@@ -216,7 +234,7 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
         least = std::min(least, TopWhite(later));
     }
     EXPECT_GT(most - least, 15) << "no blinking word at the top: " << least << " to " << most;
-    later = ShotAfterViewerFrames(d, g, firstViewed);
+    later = MovedShot(d, g, first, firstViewed);
     EXPECT_GT(ShotsDiffer(first, later, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay stands still";
 
     // The pass key held: the picture holds. The shots are of frames the
@@ -279,8 +297,9 @@ TEST_F(ReplayWindow, AReplayIsWatchedSavedAndPlayedFromTheStartScreen)
     const Shot played(g);
     const int playedViewed = d.Now().num("viewed");
     Sleep(500);
-    const Shot playedLater = ShotAfterViewerFrames(d, g, playedViewed);
+    const Shot playedLater = MovedShot(d, g, played, playedViewed);
     KeepShot(played, "replay_file.png");
+    KeepShot(playedLater, "replay_file_later.png");
     EXPECT_GT(std::min(TopWhite(played), TopWhite(playedLater)), 15) << "no title at the top";
     EXPECT_GT(ShotsDiffer(played, playedLater, kViewX, kViewY, kViewW, kViewH, 1), 0) << "the replay file stands still";
     Xdo("key --window " + id + " Escape");
