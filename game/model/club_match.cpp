@@ -36,6 +36,19 @@ std::pair<int, int> coverFor(int position)
     }
 }
 
+// The squad in team-sheet order (selection number, then id), whatever order
+// a screen or a set piece's choice of taker left the list in: the window's
+// match screen sorts the viewed club and a match without screens does not,
+// and the computer manager must choose the same in both.
+template <class List> std::vector<TClub::PersonPtr> teamSheet(const List& squad)
+{
+    std::vector<TClub::PersonPtr> sheet(squad.begin(), squad.end());
+    std::sort(sheet.begin(), sheet.end(), [](const TClub::PersonPtr& a, const TClub::PersonPtr& b) {
+        return std::make_pair(a->m_SelectionNo, a->m_Id) < std::make_pair(b->m_SelectionNo, b->m_Id);
+    });
+    return sheet;
+}
+
 std::string clubText(const std::string& key, const std::string& club)
 {
     return TextReplace(GetLocaleText(key), "$club", club);
@@ -112,7 +125,7 @@ int TClub::SubPerson(const PersonPtr& off)
     AppLog("SubPerson");
     if (!off) return 0;
     std::vector<PersonPtr> bench;
-    for (const auto& p : l_Squad)
+    for (const auto& p : teamSheet(l_Squad))
         if (p->m_SelectionNo >= Selection::FirstSub && p->m_SelectionNo <= Selection::LastSub) bench.push_back(p);
 
     auto first = [&](auto pred) -> PersonPtr {
@@ -162,8 +175,8 @@ int TClub::CheckComManagement(int g, int h, int p, int q)
     bool changed = false, substituted = false;
     const int minute = match.MatchMinute();
 
-    // Iterate over a copy: a substitution changes numbers, not the squad.
-    const std::vector<PersonPtr> squad = l_Squad.Items();
+    // A copy: a substitution changes numbers, not the squad.
+    const std::vector<PersonPtr> squad = teamSheet(l_Squad);
     for (const auto& x : squad) {
         if (!x->m_Player) continue;
         if (m_SubsUsed >= 3 || match.PlayStatus() == 8) break;
@@ -184,13 +197,14 @@ int TClub::CheckComManagement(int g, int h, int p, int q)
 
     // A sent-off defender's place is taken by an attacker still on the pitch.
     PersonPtr sentOff;
-    for (const auto& x : l_Squad)
+    const std::vector<PersonPtr> sheet = teamSheet(l_Squad);
+    for (const auto& x : sheet)
         if (x->m_Player && x->m_SelectionNo < 5 && x->m_MatchReds > 0) {
             sentOff = x;
             break;
         }
     if (sentOff && sentOff->m_SelectionNo > 0) {
-        for (const auto& x : l_Squad)
+        for (const auto& x : sheet)
             if (x->m_Player && x->m_SelectionNo >= 8 && x->m_SelectionNo <= 10 && x->m_MatchReds == 0) {
                 SwitchPositions(sentOff->m_SelectionNo, x->m_SelectionNo);
                 break;

@@ -183,6 +183,37 @@ TEST_F(ClubMatchTest, SentOffDefenderIsCoveredByAnAttackerStillOn)
     EXPECT_EQ(keeper->m_SelectionNo, 0);
 }
 
+// The window's match screen sorts the viewed club's list and a set piece's
+// choice of taker sorts the attacking side's; a match without screens sees
+// another order. Who comes off, who comes on and who covers a sent-off
+// defender follow the team sheet either way.
+TEST_F(ClubMatchTest, ChoicesFollowTheTeamSheetWhateverOrderTheListIsIn)
+{
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "the list reversed" : "the list as the team sheet");
+        // A defender's cover on the bench at 11 and 13, a forward's at 12.
+        auto club = sideWith({4, 7, 2});
+        club->m_SubsUsed = 2;
+        for (int n : {2, 3}) club->SelectPersonFromSquadBySelectionNo(n)->m_MatchInjured = 1;
+        auto first = club->SelectPersonFromSquadBySelectionNo(2), cover = club->SelectPersonFromSquadBySelectionNo(11);
+        auto leftBack = club->SelectPersonFromSquadBySelectionNo(1), attacker = club->SelectPersonFromSquadBySelectionNo(8);
+        leftBack->m_MatchReds = 1;
+        if (reversed) {
+            TPerson::m_SortBy = SortKey::SelectionNo;
+            club->l_Squad.Sort(false);
+            ASSERT_EQ(club->l_Squad[0]->m_SelectionNo, 13);
+        }
+        match.minute = 30;
+        club->CheckComManagement(0, 0, 50, 50);
+        EXPECT_EQ(club->m_SubsUsed, 3);
+        EXPECT_EQ(first->m_SelectionNo, 103); // the first injured on the sheet
+        EXPECT_EQ(cover->m_SelectionNo, 2);   // the first cover on the bench
+        EXPECT_EQ(club->SelectPersonFromSquadBySelectionNo(3)->m_MatchInjured, 1);
+        EXPECT_EQ(leftBack->m_SelectionNo, 8);
+        EXPECT_EQ(attacker->m_SelectionNo, 1);
+    }
+}
+
 TEST_F(ClubMatchTest, NoChangeOfShapeBeforeMinute25)
 {
     for (int seed = 1; seed <= 40; ++seed) {
