@@ -219,7 +219,6 @@ void TPlayer::MoveAndGroove()
         DoAnim();
         return;
     }
-    TMotionHooks& h = MotionHooks();
     TJoyDevice& joy = Joy();
     const float gs = Gs();
     const e3d::EntityPtr touch = CheckTouchingBall();
