@@ -297,24 +297,8 @@ TEST_F(MatchWeather, ACareerMatchLeavesItsPictureForTheNextDaysNewspaper)
         << d.Trace();
     const std::string date = d.Now()["date"];
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) { return s["date"] != date; }, 120)) << d.Trace();
-    const auto where = [&d] {
-        const State now = d.Now();
-        return d.Trace() + "where the day stopped: screen=" + now.screen() + " modal=" + now["modal"] +
-               " news=" + now["navpanel/btn_News@"] + " date=" + now["date"];
-    };
-    // The day may stop on an incident of his life (or a sponsor's offer):
-    // answered as a person does, then home.
-    ASSERT_TRUE(d.Await([](const State& s) {
-        return !s.modal() && (s.rect("navpanel/btn_News").shown || s.screen() == "incidentscreen" ||
-                              s.screen() == "newspaperscreen");
-    }, 120)) << where();
-    ASSERT_TRUE(d.AnswerIncidents()) << d.Trace();
-    if (d.Now().screen() != "homescreen") {
-        ASSERT_TRUE(d.ClickGadget("navpanel/btn_Home", [](const State& s) { return s.screen() == "homescreen"; }, 60))
-            << d.Trace();
-    }
-    ASSERT_TRUE(d.Await([](const State& s) { return s.rect("navpanel/btn_News").shown && !s.modal(); }, 120))
-        << where();
+    // The day may stop on an incident of his life (or a sponsor's offer).
+    ASSERT_TRUE(d.HomeWithTheNewspaper()) << d.WhereTheDayStopped();
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_News", [](const State& s) { return s.screen() == "newspaperscreen"; }, 30))
         << d.Trace();
     Sleep(500);

@@ -480,24 +480,8 @@ void MatchWindow::PlayACareerMatch(const std::string& mode)
     const std::string date = d.Now()["date"];
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_Play", [&](const State& s) { return s["date"] != date; }, 120))
         << d.Trace();
-    const auto where = [&d] {
-        const State now = d.Now();
-        return d.Trace() + "where the day stopped: screen=" + now.screen() + " modal=" + now["modal"] +
-               " news=" + now["navpanel/btn_News@"] + " date=" + now["date"];
-    };
-    // The session's seed is new each run, so the day may stop on an incident
-    // of his life: answered as a person does, then home.
-    ASSERT_TRUE(d.Await([](const State& s) {
-        return !s.modal() && (s.rect("navpanel/btn_News").shown || s.screen() == "incidentscreen" ||
-                              s.screen() == "newspaperscreen");
-    }, 120)) << where();
-    ASSERT_TRUE(d.AnswerIncidents()) << d.Trace();
-    if (d.Now().screen() != "homescreen") {
-        ASSERT_TRUE(d.ClickGadget("navpanel/btn_Home", [](const State& s) { return s.screen() == "homescreen"; }, 60))
-            << d.Trace();
-    }
-    ASSERT_TRUE(d.Await([](const State& s) { return s.rect("navpanel/btn_News").shown && !s.modal(); }, 120))
-        << where() << GameLog();
+    // The session's seed is new each run, so the day may stop on an incident.
+    ASSERT_TRUE(d.HomeWithTheNewspaper()) << d.WhereTheDayStopped() << GameLog();
     ASSERT_TRUE(d.ClickGadget("navpanel/btn_News", [](const State& s) { return s.screen() == "newspaperscreen"; }, 30))
         << d.Trace();
     Sleep(500);

@@ -390,6 +390,31 @@ public:
         return false;
     }
 
+    // After a day's Play: the day may stop on an incident of his life (or a
+    // sponsor's offer), answered as a person does, then the home screen with
+    // its newspaper button. True once the button stands; WhereTheDayStopped()
+    // tells a failure. Watch navpanel/btn_News, navpanel/btn_Home and the
+    // incident gadgets to use it.
+    bool HomeWithTheNewspaper()
+    {
+        if (!Await([](const State& s) {
+                return !s.modal() && (s.rect("navpanel/btn_News").shown || s.screen() == "incidentscreen" ||
+                                      s.screen() == "newspaperscreen");
+            }, 120))
+            return false;
+        if (!AnswerIncidents()) return false;
+        if (Now().screen() != "homescreen" &&
+            !ClickGadget("navpanel/btn_Home", [](const State& s) { return s.screen() == "homescreen"; }, 60))
+            return false;
+        return Await([](const State& s) { return s.rect("navpanel/btn_News").shown && !s.modal(); }, 120);
+    }
+    std::string WhereTheDayStopped() const
+    {
+        const State now = Now();
+        return Trace() + "where the day stopped: screen=" + now.screen() + " modal=" + now["modal"] +
+               " news=" + now["navpanel/btn_News@"] + " date=" + now["date"];
+    }
+
     // The message box's text (watch it to read it).
     static constexpr const char* kMessageText = "pan_messageboxfore/lbl_description";
     // The kit screen's play button (watch it to click its reported place),
