@@ -197,6 +197,7 @@ int TClub::CheckComManagement(int g, int h, int p, int q)
 
     // A sent-off defender's place is taken by an attacker still on the pitch.
     PersonPtr sentOff;
+    // Sorted again: the substitutions above changed selection numbers.
     const std::vector<PersonPtr> sheet = teamSheet(l_Squad);
     for (const auto& x : sheet)
         if (x->m_Player && x->m_SelectionNo < 5 && x->m_MatchReds > 0) {
